@@ -1,0 +1,70 @@
+#pragma once
+// Link and engine state shared by the program's parts. One instance, owned by the
+// main window and handed by reference to whoever needs it.
+#include <QString>
+#include <QDateTime>
+
+namespace korvel {
+
+struct TDadesPC {
+    QString nom;
+    QString IP;
+    QString usuari;
+};
+
+struct State {
+    // Link
+    QString connex_remota;          // "" serial link, "MQTT" remote link
+    bool circuit = false;           // a communicator answers
+    bool circuittrobat = false;     // identified
+    QString StrCom;                 // last reply line handed to a consumer
+    QString espero;                 // awaited reply prefix
+    int vegades_espero = 0;         // unanswered budget
+    int tempsllegir = 0;            // device-link watchdog, 100 ms ticks
+    int tempsActu = 0;              // firmware-update watchdog, 100 ms ticks
+    QString msgerrorActu;
+    int tempsTX = 0, tempsRX = 0, tempsTXAgui = 0, tempsRXAgui = 0;
+    QString identConnectar;
+    QString firmware;
+    QString hardware;
+    QString central;                // panel model text
+    QString PartsActives;
+    int connex_korvel_Agui = 0;     // 0 off, 1 panel disconnected, 2 panel connected
+    QString panelmostrat;           // "Estat", "Programacio", "LlistaCircuits", "Mapa", "Actualitzacions"
+    bool protegit = false;          // programming lock on
+    bool inf = true;                // status frames accepted
+    bool equipdesconnectat = false; // the view comes from a cloud snapshot
+    bool bidiCentral = false;       // fire panel in telecontrol
+    bool connex_prog_Agui = false;  // telecontrol client connected
+
+    // Configuration engine
+    bool llegir = false;
+    bool llegirpag = false;
+    QString puntercamp;             // "xxx" during a full read or a table read
+    int camp_final = 0;
+    int ncampsModificats = 0;
+    int ncampsGravats = 0;
+    int numcomponentspag = 0;
+    int ncomponent = 0;
+
+    // Start-up and settings
+    bool primeravegada = true;
+    QString Titol;
+    QString ComUSB;
+    QString EmpresaEmail, EmpresaPassword, EmpresaNickname, EmpresaNom, EmpresaInstal, EmpresaRef, EmpresaClau;
+    QString CodiReg;                // cloud user id
+    QString token;                  // identity token; empty = not signed in
+    QString ErrorFirebase;
+    QString BidiIP, BidiPort;
+    QString Idioma;
+    bool encrip = true;
+    TDadesPC dadesPC;
+    int zonaHoraria = 1;
+    QString strZonaHoraria;
+    QDateTime tempsRearme;
+};
+
+inline const QString versioprog = QStringLiteral("2.4.03.15");
+inline QString titolPrograma() { return QStringLiteral("WQR - Software de programación Ver. ") + versioprog; }
+
+} // namespace korvel

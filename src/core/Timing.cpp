@@ -1,0 +1,67 @@
+#include "core/Timing.h"
+#include <QElapsedTimer>
+#include <cmath>
+
+namespace korvel {
+
+static double g_scale = 1.0;
+
+double timeScale() { return g_scale; }
+void setTimeScale(double factor) { g_scale = factor > 0 ? factor : 1.0; }
+
+int scaledMs(int ms)
+{
+    if (ms <= 1 || g_scale == 1.0)
+        return ms;
+    return std::max(1, int(std::lround(ms * g_scale)));
+}
+
+void delay(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    const qint64 wait = scaledMs(ms);
+    while (t.elapsed() < wait) {
+    }
+}
+
+KTimer::KTimer(const QString& name, int intervalMs, bool enabled, QObject* parent)
+    : QObject(parent), interval_(intervalMs), enabled_(enabled)
+{
+    setObjectName(name);
+    timer_.setSingleShot(false);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (onTimer)
+            onTimer();
+        emit timeout();
+    });
+    if (enabled_)
+        restart();
+}
+
+void KTimer::restart()
+{
+    timer_.start(scaledMs(interval_ > 0 ? interval_ : 1));
+}
+
+void KTimer::setInterval(int ms)
+{
+    if (ms == interval_)
+        return;
+    interval_ = ms;
+    if (enabled_)
+        restart();
+}
+
+void KTimer::setEnabled(bool on)
+{
+    if (on == enabled_)
+        return;
+    enabled_ = on;
+    if (on)
+        restart();
+    else
+        timer_.stop();
+}
+
+} // namespace korvel

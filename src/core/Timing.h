@@ -1,0 +1,38 @@
+#pragma once
+// Time seam: every wait and timer interval of the program goes through here, so tests
+// can shorten them all at once without touching the program's numbers.
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+namespace korvel {
+
+// Factor applied to every wait and timer interval (1.0 in the program).
+double timeScale();
+void setTimeScale(double factor);
+int scaledMs(int ms);
+
+// Busy wait in milliseconds without processing events (blocks the UI thread).
+void delay(int ms);
+
+// A timer with the semantics of the original's timers: setting the interval it already
+// has, or enabling it while enabled, does not restart it.
+class KTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit KTimer(const QString& name, int intervalMs, bool enabled, QObject* parent = nullptr);
+    void setInterval(int ms);
+    int interval() const { return interval_; }
+    void setEnabled(bool on);
+    bool enabled() const { return enabled_; }
+    std::function<void()> onTimer;
+signals:
+    void timeout();
+private:
+    void restart();
+    QTimer timer_;
+    int interval_;
+    bool enabled_;
+};
+
+} // namespace korvel
