@@ -1,0 +1,72 @@
+#pragma once
+// What the program's parts share: the state, the links, the timers, the log and the
+// hooks through which one subsystem calls another without knowing its class.
+#include "core/State.h"
+#include "core/Timing.h"
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace korvel {
+
+class SerialLink;
+
+// The remote link through the MQTT broker, as the rest of the program sees it.
+class RemoteLink {
+public:
+    virtual ~RemoteLink() = default;
+    virtual void Publica_MQTT(const QString& topic, const QString& text) = 0;
+    virtual void Publica_MQTT_Array(const QString& topic, const QByteArray& bytes) = 0;
+    virtual QString topic_publish_cfg() const = 0;
+    virtual QString topic_publish_sts() const = 0;
+    virtual void BConnectarMQTTClick() = 0;
+    virtual void DesconnectarMQTT() = 0;
+};
+
+// Calls into parts that are wired by the main window. An empty hook does nothing.
+struct Hooks {
+    std::function<void()> Esborra_Camps;        // reset every screen
+    std::function<void()> BBLlegirClick;        // full read
+    std::function<void()> Llegir_pantalla;      // one dump line in StrCom
+    std::function<void()> Llegir_LlistaOper;    // one operators line in StrCom
+    std::function<void()> Llegir_In;            // one status frame in StrCom
+    std::function<void()> escriu_TCPActu;       // one "+U" line in StrCom to the update server
+    std::function<void()> BBLlegirEstatClick;   // open the status screen
+    std::function<void()> BBLlegirPagClick;     // page read
+    std::function<void()> BBGravarPagClick;     // page write
+    std::function<void()> TCPProgAguiDisconnect;
+    std::function<void()> DesconnectarTCPAsinActu;
+    std::function<void()> ConnexioAGE44;
+    std::function<void(const QString& view)> MostraPEstat;   // brand view operation, by view name
+    std::function<void()> PaintLeds;            // LED painter of the 100 ms ticker
+    std::function<void(const QString& lamp, bool on)> setLamp;   // ComLedTX, ComLedRX, ComLedTXAgui, ComLedRXAgui
+};
+
+struct Context {
+    State st;
+    Hooks hooks;
+    SerialLink* serial = nullptr;
+    RemoteLink* remote = nullptr;
+    QWidget* window = nullptr;                  // main window: controls are found by objectName
+
+    KTimer TimerCircuit{"TimerCircuit", 5000, false};
+    KTimer TimerLeds{"TimerLeds", 100, false};
+    KTimer TimerLlegir{"TimerLlegir", 1000, false};
+    KTimer TimerGravar{"TimerGravar", 1000, false};
+
+    // Monitor log (time-stamped by the monitor window).
+    std::function<void(const QString&)> logSink;
+    void Escriure_REPortserie(const QString& s) const { if (logSink) logSink(s); }
+
+    // Serial frame as given (the caller frames it), on the serial link.
+    void escriu_port(const QString& frame);
+    // A device command on the link in use: serial "\r" + cmd + "\r", remote on the config topic.
+    void enviaComanda(const QString& cmd);
+    bool remot() const { return st.connex_remota == QLatin1String("MQTT"); }
+
+    void call(const std::function<void()>& f) const { if (f) f(); }
+};
+
+} // namespace korvel

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+#include "core/ReplyDispatcher.h"
+#include "core/Timing.h"
+
+using namespace korvel;
+
+namespace {
+struct Fixture {
+    Context ctx;
+    ReplyDispatcher d{ctx};
+    QStringList called;
+    QStringList strComs;
+    Fixture()
+    {
+        auto rec = [this](const char* n) {
+            return [this, n] {
+                called << n;
+                strComs << ctx.st.StrCom;
+            };
+        };
+        ctx.hooks.Llegir_LlistaOper = rec("Llegir_LlistaOper");
+        ctx.hooks.BBLlegirClick = rec("BBLlegirClick");
+        ctx.hooks.Llegir_pantalla = rec("Llegir_pantalla");
+        ctx.hooks.Llegir_In = rec("Llegir_In");
+        ctx.hooks.escriu_TCPActu = rec("escriu_TCPActu");
+    }
+};
+} // namespace
+
+struct RowCase {
+    const char* name;
+    QString line;
+    // state before
+    QString espero;
+    QString puntercamp;
+    bool inf;
+    int tempsActu;
+    bool circuittrobat;
+    // expected
+    int row;
+    const char* consumer;   // "" none
+};
+
+class DispatcherRows : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(DispatcherRows, FirstMatchWins)
+{
+    const RowCase& c = GetParam();
+    setTimeScale(0.001);
+    Fixture f;
+    f.ctx.st.espero = c.espero;
+    f.ctx.st.puntercamp = c.puntercamp;
+    f.ctx.st.inf = c.inf;
+    f.ctx.st.tempsActu = c.tempsActu;
+    f.ctx.st.circuittrobat = c.circuittrobat;
+    EXPECT_EQ(f.d.dispatch(c.line), c.row) << c.name;
+    if (*c.consumer)
+        EXPECT_EQ(f.called, QStringList{c.consumer}) << c.name;
+    else
+        EXPECT_TRUE(f.called.isEmpty()) << c.name;
+    setTimeScale(1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DispatcherRows,
+    ::testing::Values(
+        RowCase{"lock wins over an awaited prefix", "+0101:Protect\r", "+0101", "", true, 0, true, 1, ""},
+        RowCase{"update line with no update running is dropped", "+UFFF\r", "", "", true, 0, true, 0, ""},
+        RowCase{"update line during an update", "+U0012ab\r", "", "", true, 50, true, 2, "escriu_TCPActu"},
+        RowCase{"version reply", "+ver:Korvel_v8.7,1,Syncro\r", "+ver", "", true, 0, false, 3, ""},
+        RowCase{"status poll reply", "+Inf:1\r", "", "", false, 0, true, 4, ""},
+        RowCase{"operators line", "+8501:21401,Movistar\r", "+85xx", "", true, 0, true, 5, "Llegir_LlistaOper"},
+        RowCase{"operators line before identification", "+8501:x\r", "+85xx", "", true, 0, false, 5, ""},
+        RowCase{"operators without colon goes on", "+8501\r", "+85xx", "", true, 0, true, 0, ""},
+        RowCase{"factory restore done", "+xxx:Initialized\r", "", "", true, 0, true, 6, "BBLlegirClick"},
+        RowCase{"erase done", "+40xx:Erased\r", "+0101", "", true, 0, true, 7, ""},
+        RowCase{"erase of excluded table during a write does not stop it", "+80xx:Erased\r", "+80xx", "", true, 0,
+                true, 9, ""},
+        RowCase{"dump line", "+0101:abc\r", "", "xxx", true, 0, true, 8, "Llegir_pantalla"},
+        RowCase{"awaited echo", "+0101:abc\r", "+0101", "", true, 0, true, 9, ""},
+        RowCase{"status frame", "{#A1}", "", "", true, 0, true, 10, "Llegir_In"},
+        RowCase{"status frame while frames off", "{#A1}", "", "", false, 0, true, 0, ""},
+        RowCase{"unrelated line", "+9999:x\r", "+0101", "", true, 0, true, 0, ""}));
+
+TEST(Dispatcher, StatusReplyClearsReadFlagsAndLock)
+{
+    Fixture f;
+    f.ctx.st.llegir = f.ctx.st.llegirpag = f.ctx.st.protegit = true;
+    f.ctx.st.inf = false;
+    f.d.dispatch("+Inf:1\r");
+    EXPECT_FALSE(f.ctx.st.llegir);
+    EXPECT_FALSE(f.ctx.st.llegirpag);
+    EXPECT_FALSE(f.ctx.st.protegit);
+    EXPECT_TRUE(f.ctx.st.inf);
+    EXPECT_EQ(f.ctx.st.tempsllegir, 100);
+}
+
+TEST(Dispatcher, EchoKicksTheWriteOrPageReadTimer)
+{
+    Fixture f;
+    f.ctx.st.espero = "+0101";
+    f.d.dispatch("+0101:x\r");
+    EXPECT_EQ(f.ctx.TimerGravar.interval(), 1);
+    EXPECT_EQ(f.ctx.st.StrCom, "+0101:x\r");
+    f.ctx.st.llegirpag = true;
+    f.d.dispatch("+0101:y\r");
+    EXPECT_EQ(f.ctx.TimerLlegir.interval(), 1);
+}
+
+TEST(Dispatcher, VersionReplyKicksLinkTimer)
+{
+    Fixture f;
+    f.ctx.st.vegades_espero = 2;
+    f.d.dispatch("+vEr:a,b,c,1111\r");
+    EXPECT_EQ(f.ctx.TimerCircuit.interval(), 1);
+    EXPECT_TRUE(f.ctx.TimerCircuit.enabled());
+    EXPECT_EQ(f.ctx.st.vegades_espero, 6);
+    EXPECT_EQ(f.ctx.st.tempsllegir, 100);
+    EXPECT_EQ(f.ctx.st.StrCom, "+vEr:a,b,c,1111\r");
+}
+
+TEST(Dispatcher, UpdateLineCopiesFromPlusU)
+{
+    Fixture f;
+    f.ctx.st.tempsActu = 10;
+    f.d.dispatch("xx+U01ab\r");
+    EXPECT_EQ(f.strComs, QStringList{"+U01ab\r"});
+    EXPECT_EQ(f.ctx.st.tempsActu, 300);
+    EXPECT_EQ(f.ctx.st.tempsllegir, 0);
+}
+
+TEST(DispatcherRemote, TwoRepliesInOneMessageEachGetTheirCopy)
+{
+    Fixture f;
+    f.ctx.st.puntercamp = "xxx";
+    f.d.dispatchRemoteMessage("+0101:a\r+0102:b\r");
+    EXPECT_EQ(f.strComs, (QStringList{"+0101:a\r", "+0102:b\r"}));
+    EXPECT_EQ(f.ctx.st.vegades_espero, 10);
+}
+
+TEST(DispatcherRemote, ReplyWithoutCarriageReturnGetsOne)
+{
+    Fixture f;
+    f.d.dispatchRemoteMessage("+ver:Korvel_v8.7,1,Syncro");
+    EXPECT_EQ(f.ctx.st.StrCom, "+ver:Korvel_v8.7,1,Syncro\r");
+    EXPECT_EQ(f.ctx.st.tempsllegir, 5);
+    EXPECT_EQ(f.ctx.TimerCircuit.interval(), 1);
+}
+
+TEST(DispatcherRemote, ProtectAnywhereDropsTheWholeMessage)
+{
+    Fixture f;
+    f.ctx.st.puntercamp = "xxx";
+    f.d.dispatchRemoteMessage("+0101:a\r+0102:Protect\r");
+    EXPECT_TRUE(f.ctx.st.protegit);
+    EXPECT_TRUE(f.called.isEmpty());
+}
+
+TEST(DispatcherRemote, StatusAndFramesDifferences)
+{
+    Fixture f;
+    f.ctx.st.inf = false;
+    f.d.dispatchRemoteMessage("+INf:1");
+    EXPECT_TRUE(f.ctx.st.inf);
+    EXPECT_EQ(f.ctx.st.tempsllegir, 1);
+    f.d.dispatchRemoteMessage("{#A1}");
+    EXPECT_EQ(f.ctx.st.tempsllegir, 5);
+    EXPECT_EQ(f.called, QStringList{"Llegir_In"});
+    EXPECT_EQ(f.ctx.TimerCircuit.interval(), 5000);
+}
+
+TEST(DispatcherRemote, UpdateLineWithoutItsCarriageReturn)
+{
+    Fixture f;
+    f.ctx.st.tempsActu = 10;
+    f.d.dispatchRemoteMessage("+U01ab\r");
+    EXPECT_EQ(f.strComs, QStringList{"+U01ab"});
+}
+
+TEST(DispatcherRemote, VersionReplyLightsPanelLampsWhenPanelConnected)
+{
+    Fixture f;
+    QStringList lamps;
+    f.ctx.hooks.setLamp = [&](const QString& l, bool) { lamps << l; };
+    f.ctx.st.connex_korvel_Agui = 2;
+    f.d.dispatchRemoteMessage("+vEr:a,b,c,1111\r");
+    EXPECT_TRUE(lamps.contains("ComLedRXAgui"));
+    EXPECT_TRUE(lamps.contains("ComLedTXAgui"));
+    EXPECT_EQ(f.ctx.st.tempsRXAgui, 8);
+    EXPECT_EQ(f.ctx.st.tempsTXAgui, 6);
+}
