@@ -46,6 +46,17 @@ struct State {
     int ncampsGravats = 0;
     int numcomponentspag = 0;
     int ncomponent = 0;
+    int punteri = 0;                // table walk: slot of the bound grid list
+    int punterfila = 1;             // table walk: current row, from 1
+    int camp_inici = 0;             // exclusive lower bound of the numbers a write may send
+    bool esborra_zones = false;     // a table erase was sent in this write
+    bool progllegida = false;       // configuration read since the last screen reset
+
+    // Shown communicator
+    QString data, hora;
+    int tempsUDP = 0;
+    QString versioCircuit, imei, refmap;
+    QString BuscaCircuitEmp, BuscaCircuitInstal, BuscaCircuitRef;
 
     // Start-up and settings
     bool primeravegada = true;
