@@ -1,9 +1,50 @@
+// The program's main block: one instance, the windows, the message loop.
+#include "app/MainWindow.h"
+#include "app/SingleInstance.h"
+#include "core/Info.h"
+#include "core/MessageDlg.h"
+#include "core/Timing.h"
 #include <QApplication>
-#include <QMainWindow>
+#include <QCursor>
+#include <cstdio>
+
+namespace {
+// Test seam: answers every box at once, printing it on standard error.
+class AutoAnswer : public korvel::MessageDlgBackend {
+public:
+    int show(const korvel::DlgRequest& r) override
+    {
+        std::fprintf(stderr, "BOX [%s] %s\n", r.titol.toUtf8().constData(), r.msg.toUtf8().constData());
+        std::fflush(stderr);
+        return korvel::mrClose;
+    }
+};
+} // namespace
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.show();
+    app.setApplicationName(QStringLiteral("Korvel WQR"));
+    static AutoAnswer autoAnswer;
+    if (qEnvironmentVariableIntValue("KORVEL_AUTO_ANSWER") == 1)
+        korvel::setMessageDlgBackend(&autoAnswer);
+    if (const double scale = qEnvironmentVariable("KORVEL_TIME_SCALE").toDouble(); scale > 0)
+        korvel::setTimeScale(scale);
+
+    korvel::SingleInstance instance(korvel::kNomMutex);
+    if (!instance.first()) {
+        korvel::ElMeuMessageDlg(QString(), korvel::kTextSegonaInstancia, korvel::DlgType::Information,
+                                QMessageBox::Ok, {});
+        return 0;
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    korvel::TFPrincipalKorvelES main;
+    korvel::TFInfo info(main.ctx());
+    main.ctx().logSink = [&info](const QString& s) { info.Escriure_REPortserie(s); };
+    main.setMonitorVisible = [&info](bool v) { info.setVisible(v); };
+    main.monitorVisible = [&info] { return info.isVisible(); };
+    QApplication::restoreOverrideCursor();
+    main.show();
     return app.exec();
 }

@@ -42,6 +42,10 @@ struct Hooks {
     std::function<void(const QString& view)> MostraPEstat;   // brand view operation, by view name
     std::function<void()> PaintLeds;            // LED painter of the 100 ms ticker
     std::function<void(const QString& lamp, bool on)> setLamp;   // ComLedTX, ComLedRX, ComLedTXAgui, ComLedRXAgui
+    std::function<void(int panel, const QString& text)> setPanelEstat;   // status bar SBEstat panels 0-2
+    std::function<QString(int panel)> panelEstat;
+    std::function<void(bool busy)> setHourglass;                      // the screen cursor as busy flag
+    std::function<bool()> hourglass;
 };
 
 struct Context {

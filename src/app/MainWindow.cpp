@@ -1,0 +1,508 @@
+#include "app/MainWindow.h"
+#include "app/Lamp.h"
+#include "core/Helpers.h"
+#include "core/LinkSupervisor.h"
+#include "core/LocalSettings.h"
+#include "core/MessageDlg.h"
+#include "core/ProgramSettings.h"
+#include "core/ReplyDispatcher.h"
+#include "core/SerialLink.h"
+#include "core/Translator.h"
+#include "core/Ui.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolTip>
+
+namespace korvel {
+
+namespace {
+const QString kSinConexion = QStringLiteral("SIN   CONEXION");
+const QColor kGrisPanel(0xD4, 0xD4, 0xD4);
+
+QFrame* panelFrame(const QString& name, QWidget* parent, const QRect& geo)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::StyledPanel);
+    f->setGeometry(geo);
+    f->setAutoFillBackground(true);
+    return f;
+}
+} // namespace
+
+TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("FPrincipalKorvelES"));
+    ctx_.window = this;
+    dispatcher_ = std::make_unique<ReplyDispatcher>(ctx_);
+    buildMenus();
+    buildStatusBar();
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("PPrincipal"));
+    setCentralWidget(central);
+    buildLinkPanels();
+    buildScreens();
+    serial_ = std::make_unique<SerialLink>(ctx_, *dispatcher_, CCBPort, this);
+    serial_->guardarConfig = [this] { guardarConfig(); };
+    ctx_.serial = serial_.get();
+    supervisor_ = std::make_unique<LinkSupervisor>(ctx_);
+    ctx_.TimerCircuit.onTimer = [this] { supervisor_->TimerCircuitTimer(); };
+    ctx_.TimerLeds.onTimer = [this] { supervisor_->TimerLedsTimer(); };
+    FormCreate();
+}
+
+TFPrincipalKorvelES::~TFPrincipalKorvelES()
+{
+    ctx_.TimerCircuit.setEnabled(false);
+    ctx_.TimerLeds.setEnabled(false);
+    ctx_.serial = nullptr;
+}
+
+void TFPrincipalKorvelES::buildMenus()
+{
+    QMenuBar* mb = menuBar();
+    // The caption-less first item: its eleventh click shows the monitor window.
+    Informacio = mb->addAction(QStringLiteral("   "));
+    Informacio->setObjectName(QStringLiteral("Informacio"));
+    connect(Informacio, &QAction::triggered, this, [this] { InformacioClick(); });
+
+    QMenu* sistema = mb->addMenu(QStringLiteral("Sistema"));
+    sistema->menuAction()->setObjectName(QStringLiteral("MISistema"));
+    QMenu* idioma = sistema->addMenu(QStringLiteral("Idioma"));
+    idioma->menuAction()->setObjectName(QStringLiteral("MIIdioma"));
+    const struct { const char* name; const char* caption; int tag; } langs[] = {
+        {"LanguageSpanish", "Español", 3082}, {"LanguageEnglish", "English", 1033},
+        {"LanguagePortugues", "Português", 2070}, {"LanguageFrancais", "Français", 1036}};
+    int i = 0;
+    for (const auto& l : langs) {
+        QAction* a = idioma->addAction(QString::fromUtf8(l.caption));
+        a->setObjectName(QString::fromLatin1(l.name));
+        a->setCheckable(true);
+        a->setData(l.tag);
+        connect(a, &QAction::triggered, this, [this, a] { SwitchLanguage(a); });
+        langItems[i++] = a;
+    }
+    QAction* tancar = sistema->addAction(QStringLiteral("Cerrar sesión"));
+    tancar->setObjectName(QStringLiteral("MITancarSessio"));
+    connect(tancar, &QAction::triggered, this, [this] { MITancarSessioClick(); });
+    QAction* sortir = sistema->addAction(QStringLiteral("Salir"));
+    sortir->setObjectName(QStringLiteral("MIISortir"));
+    connect(sortir, &QAction::triggered, this, [this] { MIISortirClick(); });
+
+    QAction* estat = mb->addAction(QStringLiteral("Estado"));
+    estat->setObjectName(QStringLiteral("MIEstat"));
+    connect(estat, &QAction::triggered, this, [this] { ctx_.call(ctx_.hooks.BBLlegirEstatClick); });
+
+    QMenu* prog = mb->addMenu(QStringLiteral("Programación"));
+    prog->menuAction()->setObjectName(QStringLiteral("MIProgramacio"));
+    const struct { const char* name; const char* caption; } items[] = {
+        {"MIILlegir", "Leer el circuito"}, {"MIIGravar", "Programar el circuito"},
+        {"MIIDefecte", "Restaurar los valores de fábrica"}, {"MIIImportarPlantilla", "Importar datos de plantilla"},
+        {"MIICrearplantilla", "Guardar plantilla"}};
+    for (const auto& it : items) {
+        QAction* a = prog->addAction(QString::fromUtf8(it.caption));
+        a->setObjectName(QString::fromLatin1(it.name));
+        a->setEnabled(false);
+    }
+    connect(findChild<QAction*>(QStringLiteral("MIILlegir")), &QAction::triggered, this,
+            [this] { ctx_.call(ctx_.hooks.BBLlegirClick); });
+
+    QAction* buscar = mb->addAction(QStringLiteral("Buscar"));
+    buscar->setObjectName(QStringLiteral("MIBuscar"));
+    QAction* bidi = mb->addAction(QStringLiteral("Bidi"));
+    bidi->setObjectName(QStringLiteral("MIBidi"));
+    bidi->setVisible(false);
+
+    QMenu* com = mb->addMenu(QStringLiteral("Comunicación"));
+    com->menuAction()->setObjectName(QStringLiteral("MIComunicacio"));
+    QAction* local = com->addAction(QStringLiteral("Local"));
+    local->setObjectName(QStringLiteral("MIIComunicacioLocal"));
+    local->setCheckable(true);
+    QAction* remota = com->addAction(QStringLiteral("Remota"));
+    remota->setObjectName(QStringLiteral("MIIComunicacioRemota"));
+    remota->setCheckable(true);
+    remota->setVisible(false);
+    connect(local, &QAction::triggered, this, [this] { supervisor_->MIIComunicacioLocalClick(); });
+    connect(remota, &QAction::triggered, this, [this] { supervisor_->MIIComunicacioRemotaClick(); });
+
+    QAction* info = mb->addAction(QStringLiteral("Acerca de"));
+    info->setObjectName(QStringLiteral("MIInfo"));
+    connect(info, &QAction::triggered, this, [this] { MIInfoClick(); });
+}
+
+void TFPrincipalKorvelES::buildStatusBar()
+{
+    QStatusBar* sb = statusBar();
+    sb->setObjectName(QStringLiteral("SBEstat"));
+    sb->setSizeGripEnabled(false);
+    const int widths[3] = {180, 420, 200};
+    for (int i = 0; i < 3; ++i) {
+        SBPanels[i] = new QLabel(sb);
+        SBPanels[i]->setObjectName(QStringLiteral("SBEstatPanel%1").arg(i));
+        SBPanels[i]->setMinimumWidth(widths[i]);
+        sb->addWidget(SBPanels[i], i == 1 ? 1 : 0);
+    }
+    const struct { const char* name; QColor on; } lamps[] = {
+        {"ComLedRX", QColor(0x00, 0xFF, 0x00)}, {"ComLedTX", QColor(0xFF, 0x00, 0x00)},
+        {"ComLedRXAgui", QColor(0x00, 0xFF, 0x00)}, {"ComLedTXAgui", QColor(0xFF, 0x00, 0x00)}};
+    for (const auto& l : lamps)
+        new Lamp(QString::fromLatin1(l.name), l.on, sb);
+    auto* pb = new QProgressBar(sb);
+    pb->setObjectName(QStringLiteral("PBEstat"));
+    pb->setTextVisible(false);
+    pb->hide();
+    auto* le = new QLabel(pb);
+    le->setObjectName(QStringLiteral("LEstat"));
+    le->setAlignment(Qt::AlignCenter);
+    le->setAttribute(Qt::WA_TranslucentBackground);
+
+    ctx_.hooks.setLamp = [this](const QString& name, bool on) {
+        if (auto* l = findChild<Lamp*>(name))
+            l->setLit(on);
+    };
+    ctx_.hooks.setPanelEstat = [this](int i, const QString& t) { setPanel(i, t); };
+    ctx_.hooks.panelEstat = [this](int i) { return panel(i); };
+    ctx_.hooks.setHourglass = [](bool busy) {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    };
+    ctx_.hooks.hourglass = [] { return QApplication::overrideCursor() != nullptr; };
+}
+
+void TFPrincipalKorvelES::setPanel(int i, const QString& text)
+{
+    if (i >= 0 && i < 3)
+        SBPanels[i]->setText(text);
+}
+
+QString TFPrincipalKorvelES::panel(int i) const
+{
+    return (i >= 0 && i < 3) ? SBPanels[i]->text() : QString();
+}
+
+void TFPrincipalKorvelES::buildLinkPanels()
+{
+    QWidget* c = centralWidget();
+    QFrame* usb = panelFrame(QStringLiteral("PUSB"), c, QRect(4, 4, 150, 58));
+    auto* lu = new QLabel(QStringLiteral("USB"), usb);
+    lu->setGeometry(6, 4, 138, 18);
+    CCBPort = new QComboBox(usb);
+    CCBPort->setGeometry(6, 26, 138, 24);
+    QFrame* ip = panelFrame(QStringLiteral("PIP"), c, QRect(4, 4, 150, 58));
+    auto* li = new QLabel(QStringLiteral("COMUNICACION REMOTA"), ip);
+    li->setGeometry(6, 4, 138, 18);
+    auto* bc = new QPushButton(QStringLiteral("Conectar"), ip);
+    bc->setObjectName(QStringLiteral("BBConnectarRemot"));
+    bc->setGeometry(6, 26, 138, 26);
+    bc->hide();
+    connect(bc, &QPushButton::clicked, this, [this] { supervisor_->BBConnectarRemotClick(); });
+    for (QFrame* f : {usb, ip}) {
+        QPalette p = f->palette();
+        p.setColor(QPalette::Window, kGrisPanel);
+        f->setPalette(p);
+    }
+    connect(CCBPort, &QComboBox::activated, this, [this] { serial_->CCBPortChange(); });
+
+    // Left bar of screen buttons.
+    const struct { const char* name; const char* caption; } buttons[] = {
+        {"BBLlegirEstat", "Estado"}, {"BBProg", "Prog"}, {"BBBuscar", "Buscar"},
+        {"BBMapa", "Mapa"}, {"BBActualitzar", "Actual."}, {"BBEvents", "Registro"}};
+    int y = 70;
+    for (const auto& b : buttons) {
+        auto* pb = new QPushButton(QString::fromUtf8(b.caption), c);
+        pb->setObjectName(QString::fromLatin1(b.name));
+        pb->setGeometry(4, y, 150, 40);
+        y += 46;
+    }
+    connect(findChild<QPushButton*>(QStringLiteral("BBLlegirEstat")), &QPushButton::clicked, this,
+            [this] { ctx_.call(ctx_.hooks.BBLlegirEstatClick); });
+}
+
+void TFPrincipalKorvelES::buildScreens()
+{
+    QWidget* c = centralWidget();
+    screenArea_ = new QWidget(c);
+    screenArea_->setObjectName(QStringLiteral("PPantalles"));
+    screenArea_->setGeometry(160, 0, 921 - 160, 631 - 60);
+    // The screen shown while no communicator answers.
+    auto* pestat = new QLabel(kSinConexion, screenArea_);
+    pestat->setObjectName(QStringLiteral("PEstat"));
+    pestat->setAlignment(Qt::AlignCenter);
+    pestat->setGeometry(screenArea_->rect());
+    QFont f = pestat->font();
+    f.setPointSize(20);
+    f.setBold(true);
+    pestat->setFont(f);
+    pestat->setAutoFillBackground(true);
+}
+
+void TFPrincipalKorvelES::placeLamps()
+{
+    QStatusBar* sb = statusBar();
+    const QFontMetrics fm(sb->font());
+    const int h = std::max(8, sb->height() - 4);
+    const int x0 = fm.horizontalAdvance(SBPanels[0]->text()) + 16 + 10;
+    if (auto* l = findChild<Lamp*>(QStringLiteral("ComLedRX")))
+        l->setGeometry(x0, 2, std::min(14, h), std::min(14, h));
+    if (auto* l = findChild<Lamp*>(QStringLiteral("ComLedTX")))
+        l->setGeometry(x0 + 20, 2, std::min(14, h), std::min(14, h));
+    const int x1 = SBPanels[0]->width() + 16 + SBPanels[1]->width() + fm.horizontalAdvance(QStringLiteral(" Korvel    ")) + 10;
+    if (auto* l = findChild<Lamp*>(QStringLiteral("ComLedRXAgui")))
+        l->setGeometry(x1, 2, std::min(14, h), std::min(14, h));
+    if (auto* l = findChild<Lamp*>(QStringLiteral("ComLedTXAgui")))
+        l->setGeometry(x1 + 20, 2, std::min(14, h), std::min(14, h));
+    if (auto* pb = findChild<QProgressBar*>(QStringLiteral("PBEstat"))) {
+        pb->setGeometry(SBPanels[0]->width() + 200, 4, std::max(40, SBPanels[1]->width() - 200),
+                        std::max(8, sb->height() - 5));
+        if (auto* le = pb->findChild<QLabel*>(QStringLiteral("LEstat")))
+            le->setGeometry(pb->rect());
+    }
+}
+
+void TFPrincipalKorvelES::guardarConfig()
+{
+    if (FIniFile)
+        GuardarConfigInicial(ctx_.st, *FIniFile);
+}
+
+void TFPrincipalKorvelES::FormCreate()
+{
+    State& st = ctx_.st;
+    setFixedSize(921, 631);
+    QFont arial(QStringLiteral("Arial"));
+    setFont(arial);
+    QPalette tip = QToolTip::palette();
+    tip.setColor(QPalette::ToolTipBase, QColor(0x00, 0xFF, 0xFF));
+    QToolTip::setPalette(tip);
+
+    st.circuittrobat = false;
+    st.circuit = false;
+    st.dadesPC = ObtenirDadesPC();
+    st.Idioma.clear();
+
+    FIniFile = openLocalSettings();
+    if (!LLegirConfigInicial(st, *FIniFile)) {
+        // One write: when the settings cannot be written, go on with the defaults in memory.
+        if (GuardarConfigInicial(st, *FIniFile))
+            LLegirConfigInicial(st, *FIniFile);
+    }
+    // The list shows the stored port only when the system lists it.
+    const QString shown = serial_->selectPort(st.ComUSB);
+    if (!shown.isEmpty())
+        serial_->ComPort.setPortName(shown);
+
+    const struct { const char* idioma; int item; } langs[] = {
+        {"SPANISH", 0}, {"ENGLISH", 1}, {"PORTUGUES", 2}, {"FRANCAIS", 3}};
+    bool triat = false;
+    for (const auto& l : langs)
+        if (st.Idioma == QLatin1String(l.idioma)) {
+            SwitchLanguage(langItems[l.item]);
+            triat = true;
+        }
+    if (!triat && st.Idioma.isEmpty()) {
+        const int lcid = lcidDelSistema();
+        for (QAction* a : langItems)
+            if (a->data().toInt() == lcid)
+                SwitchLanguage(a);
+    }
+    setWindowTitle(st.Titol);
+
+    st.connex_korvel_Agui = 0;
+    setPanel(0, kSinConexion);
+    setPanel(1, QString());
+    setPanel(2, QString());
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBConnectarRemot"))) {
+        b->setText(QStringLiteral("Conectar"));
+        b->hide();
+    }
+    st.numcomponentspag = 0;
+    st.ncomponent = 0;
+    st.llegirpag = false;
+    st.llegir = false;
+    st.ncampsModificats = 0;
+    st.ncampsGravats = 0;
+    st.protegit = false;
+    alFront(this, QStringLiteral("PUSB"));
+    if (auto* local = findChild<QAction*>(QStringLiteral("MIIComunicacioLocal")))
+        local->setChecked(true);
+    placeLamps();
+    ctx_.TimerLeds.setEnabled(true);
+}
+
+void TFPrincipalKorvelES::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (ctx_.st.primeravegada)
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void TFPrincipalKorvelES::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !ctx_.st.primeravegada)
+        ctx_.st.tempsRearme = QDateTime::currentDateTime();
+}
+
+void TFPrincipalKorvelES::FormActivate()
+{
+    State& st = ctx_.st;
+    if (!st.primeravegada) {
+        ctx_.st.tempsRearme = QDateTime::currentDateTime();
+        return;
+    }
+    ctx_.Escriure_REPortserie(QStringLiteral("Servidor : ") + ProgramSettings::instance().value(QStringLiteral("CloudProjectId")));
+    st.primeravegada = false;
+    mostra(this, QStringLiteral("PEstatES"), false);
+    mostra(this, QStringLiteral("PEstatES2"), false);
+    if (auto* p = findChild<QLabel*>(QStringLiteral("PEstat")))
+        p->setText(kSinConexion);
+    alFront(this, QStringLiteral("PEstat"));
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBConnectarRemot"))) {
+        b->setText(QStringLiteral("Conectar"));
+        b->hide();
+    }
+    st.panelmostrat = QStringLiteral("Estat");
+    alFront(this, QStringLiteral("PUSB"));
+
+    // The version gate and the sign-in run only with internet.
+    if (ConnexioInternet(ProgramSettings::instance().value(QStringLiteral("InternetCheckUrl")))) {
+        if (cloudGate && !cloudGate()) {
+            QApplication::exit(0);
+            return;
+        }
+    }
+    const bool signat = !st.token.isEmpty();
+    setWindowTitle(signat ? st.Titol + QStringLiteral("        Registrado por: ") + QStringLiteral("    <") + st.EmpresaEmail + u'>'
+                          : st.Titol + QStringLiteral("        sin internet"));
+    for (const char* n : {"BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
+        habilita(this, QString::fromLatin1(n), signat);
+    if (auto* a = findChild<QAction*>(QStringLiteral("MIBuscar")))
+        a->setEnabled(signat);
+
+    st.strZonaHoraria = TexteZonaHoraria(st.zonaHoraria);
+
+    const QString port = serial_->portText();
+    if (!port.isEmpty()) {
+        if (serial_->obrir(port)) {
+            st.espero = QStringLiteral("+ver");
+            serial_->escriu_port(QStringLiteral("\rzq+ver\r"));
+            st.vegades_espero = 6;
+            st.StrCom.clear();
+            ctx_.TimerCircuit.setInterval(100);
+            ctx_.TimerCircuit.setEnabled(true);
+        }
+    }
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBLlegirEstat")))
+        b->setFocus();
+    st.tempsRearme = QDateTime::currentDateTime();
+}
+
+void TFPrincipalKorvelES::closeEvent(QCloseEvent* e)
+{
+    if (!closing_) {
+        closing_ = true;
+        FormClose();
+    }
+    QMainWindow::closeEvent(e);
+    if (setMonitorVisible)
+        setMonitorVisible(false);
+}
+
+void TFPrincipalKorvelES::FormClose()
+{
+    State& st = ctx_.st;
+    ctx_.TimerCircuit.setEnabled(false);
+    guardarConfig();
+    if (st.connex_remota.isEmpty() && st.circuittrobat && serial_->isOpen()) {
+        serial_->escriu_port(QStringLiteral("\rzq+cdp=*\r"));
+        delay(100);
+        serial_->escriu_port(QStringLiteral("\rzq+inf\r"));
+        delay(100);
+        serial_->netejaBuffers();
+        st.circuittrobat = false;   // the frames-off command is already out
+        serial_->tancar();
+    }
+    if (ctx_.remot() && ctx_.remote)
+        ctx_.remote->DesconnectarMQTT();
+    if (st.connex_prog_Agui)
+        ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+}
+
+void TFPrincipalKorvelES::InformacioClick()
+{
+    if (picar > 9 || !Informacio->text().trimmed().isEmpty()) {
+        picar = 0;
+        if (setMonitorVisible && monitorVisible)
+            setMonitorVisible(!monitorVisible());
+    } else {
+        ++picar;
+    }
+}
+
+void TFPrincipalKorvelES::MIISortirClick()
+{
+    close();
+}
+
+void TFPrincipalKorvelES::MITancarSessioClick()
+{
+    ctx_.st.EmpresaPassword.clear();
+    ctx_.st.EmpresaEmail.clear();
+    close();
+}
+
+void TFPrincipalKorvelES::MIInfoClick()
+{
+    auto* pb = findChild<QWidget*>(QStringLiteral("PBActualitzacio"));
+    if ((pb && pb->isVisible()) || ctx_.remot())
+        return;
+    if (showAbout)
+        showAbout();
+}
+
+void TFPrincipalKorvelES::SwitchLanguage(QAction* item)
+{
+    State& st = ctx_.st;
+    if (ctx_.remot() && st.circuit) {
+        ElMeuMessageDlg(kTitolAtencio,
+                        QStringLiteral("Está conectado remotamente a un equipo\r\nAntes de cambiar el idioma debe cerrar esta conexión"),
+                        DlgType::Information, QMessageBox::Ok, {kAceptar});
+        return;
+    }
+    if (!carregaModulIdioma(item->data().toInt()))
+        return;
+    serial_->tancar();
+    serial_->ComPort.setPortName(st.ComUSB);
+    if (!st.primeravegada) {
+        ctx_.call(ctx_.hooks.Esborra_Camps);
+        mostra(this, QStringLiteral("PEstatES"), false);
+        mostra(this, QStringLiteral("PEstatES2"), false);
+        if (auto* p = findChild<QLabel*>(QStringLiteral("PEstat")))
+            p->setText(kSinConexion);
+        alFront(this, QStringLiteral("PEstat"));
+        setPanel(0, kSinConexion);
+        setPanel(1, QString());
+        setPanel(2, QString());
+        alFront(this, QStringLiteral("PUSB"));
+        placeLamps();
+    }
+    static const char* noms[] = {"SPANISH", "ENGLISH", "PORTUGUES", "FRANCAIS"};
+    for (int i = 0; i < 4; ++i) {
+        langItems[i]->setChecked(langItems[i] == item);
+        if (langItems[i] == item)
+            st.Idioma = QString::fromLatin1(noms[i]);
+    }
+}
+
+} // namespace korvel

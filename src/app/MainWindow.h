@@ -1,0 +1,81 @@
+#pragma once
+// The main window: builds the shell (menus, status bar, link panels, screen area) and
+// wires the engines and screens together. The engines live in their own classes.
+#include "core/Context.h"
+#include <QMainWindow>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSettings;
+class QStatusBar;
+
+namespace korvel {
+
+class ReplyDispatcher;
+class SerialLink;
+class LinkSupervisor;
+
+class TFPrincipalKorvelES : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFPrincipalKorvelES(QWidget* parent = nullptr);
+    ~TFPrincipalKorvelES() override;
+
+    Context& ctx() { return ctx_; }
+    SerialLink& serial() { return *serial_; }
+    LinkSupervisor& supervisor() { return *supervisor_; }
+
+    void FormActivate();
+    void InformacioClick();
+    void MIISortirClick();
+    void MITancarSessioClick();
+    void MIInfoClick();
+    void SwitchLanguage(QAction* item);
+
+    // The monitor window is created after the main window (hooked in by main()).
+    std::function<void(bool)> setMonitorVisible;
+    std::function<bool()> monitorVisible;
+    // Version gate and sign-in at first activation (false ends the program).
+    std::function<bool()> cloudGate;
+    std::function<void()> showAbout;
+
+    QWidget* screenArea() const { return screenArea_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void buildMenus();
+    void buildStatusBar();
+    void buildLinkPanels();
+    void buildScreens();
+    void placeLamps();
+    void guardarConfig();
+    void setPanel(int i, const QString& text);
+    QString panel(int i) const;
+
+    Context ctx_;
+    std::unique_ptr<ReplyDispatcher> dispatcher_;
+    std::unique_ptr<SerialLink> serial_;
+    std::unique_ptr<LinkSupervisor> supervisor_;
+    std::unique_ptr<QSettings> FIniFile;
+
+    QWidget* screenArea_ = nullptr;
+    QComboBox* CCBPort = nullptr;
+    QLabel* SBPanels[3] = {nullptr, nullptr, nullptr};
+    QAction* Informacio = nullptr;
+    QAction* langItems[4] = {nullptr, nullptr, nullptr, nullptr};
+    int picar = 0;
+    bool closing_ = false;
+};
+
+} // namespace korvel

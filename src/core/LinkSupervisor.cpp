@@ -1,0 +1,530 @@
+#include "core/LinkSupervisor.h"
+#include "core/MessageDlg.h"
+#include "core/SerialLink.h"
+#include "core/Ui.h"
+#include <QAction>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace korvel {
+
+namespace {
+const QString kSinConexion = QStringLiteral("SIN   CONEXION");
+const QString kConectado = QStringLiteral("CONECTADO");
+const QColor kBlauClar(0x7D, 0xB8, 0xFF);
+} // namespace
+
+QStringList campsVersio(const QString& line, const QString& prefix)
+{
+    const int p = line.indexOf(prefix);
+    if (p < 0)
+        return {};
+    QStringList out;
+    for (QString f : line.mid(p + prefix.size()).trimmed().split(u',')) {
+        f = f.trimmed();
+        if (const int gt = f.indexOf(u'>'); gt >= 0)
+            f = f.mid(1, gt - 1);
+        out << f;
+    }
+    return out;
+}
+
+const QStringList& vistesCentral()
+{
+    static const QStringList v = {
+        "PEstatAgui", "PEstatAgui2", "PEstatBC600", "PEstatBC216", "PEstatPortes", "PEstatCofem", "PEstatDetnov",
+        "PEstatUrano", "PEstatSyncro", "PEstatAvenarBosch", "PEstatAD300", "PEstatSupra", "PEstatCofemZafir",
+        "PEstatKomttech", "PEstatID3000", "PEstatDetnovCCD", "PEstatAD600", "PEstatMA2000", "PEstatJadeBird",
+        "PEstatCtec"};
+    return v;
+}
+
+VistaCentral vistaPerCentral(const QString& c)
+{
+    struct Row { const char* test; const char* view; const char* op; };
+    if (c.contains(QLatin1String("AE/SA")) || c.contains(QLatin1String("AGE")))
+        return {"PEstatAgui", "ConnexioAGE44", true};
+    if (c.contains(QLatin1String("AE/C5")))
+        return {"PEstatAgui2", "ConnexioAGE44", true};
+    if (c.contains(QLatin1String("BC600"))) return {"PEstatBC600", "MostraPEstatBC600"};
+    if (c.contains(QLatin1String("BC216"))) return {"PEstatBC216", "MostraPEstatBC216"};
+    if (c.contains(QLatin1String("Puertas"))) return {"PEstatPortes", "MostraPEstatPortes"};
+    if (c.contains(QLatin1String("Cofem")) && !c.contains(QLatin1String("Cofem-A")))
+        return {"PEstatCofem", "MostraPEstatCofem"};
+    static const Row rows[] = {
+        {"Detnov", "PEstatDetnov", ""},
+        {"Urano", "PEstatUrano", "MostraPEstatUrano"},
+        {"Syncro", "PEstatSyncro", "MostraPEstatSyncro"},
+        {"Bosch", "PEstatAvenarBosch", "MostraPEstatAvenarBosch"},
+        {"AD300", "PEstatAD300", "MostraPEstatAD300"},
+        {"Supra", "PEstatSupra", "MostraPEstatSupra"},
+        {"Cofem-A", "PEstatCofemZafir", "MostraPEstatCofemZafir"},
+        {"Komttech", "PEstatKomttech", "MostraPEstatKomttech"},
+        {"ID3000", "PEstatID3000", "MostraPEstatID3000"},
+        {"CCD-100", "PEstatDetnovCCD", "MostraPEstatDetnovCCD"},
+        {"AD600", "PEstatAD600", "MostraPEstatAD600"},
+        {"MA-2000", "PEstatMA2000", "MostraMA2000"},
+        {"JadeBird", "PEstatJadeBird", "MostraPEstatJadeBird"},
+        {"C-TecXFP", "PEstatCtec", "MostraPEstatCtec"},
+    };
+    for (const Row& r : rows)
+        if (c.contains(QLatin1String(r.test)))
+            return {QString::fromLatin1(r.view), QString::fromLatin1(r.op)};
+    return {};
+}
+
+QWidget* LinkSupervisor::w(const char* name) const
+{
+    return ui(ctx_.window, QString::fromLatin1(name));
+}
+
+bool LinkSupervisor::localMarcat() const
+{
+    auto* a = ctx_.window ? ctx_.window->findChild<QAction*>(QStringLiteral("MIIComunicacioLocal")) : nullptr;
+    return !a || a->isChecked();
+}
+
+void LinkSupervisor::resetBarraProgres()
+{
+    if (auto* pb = qobject_cast<QProgressBar*>(w("PBEstat"))) {
+        pb->setValue(0);
+        pb->hide();
+    }
+}
+
+void LinkSupervisor::mostraVistaCentral()
+{
+    for (const QString& v : vistesCentral())
+        mostra(ctx_.window, v, false);
+    if (ctx_.window)
+        if (auto* bidi = ctx_.window->findChild<QAction*>(QStringLiteral("MIBidi")))
+            bidi->setVisible(false);
+    const VistaCentral vc = vistaPerCentral(ctx_.st.central);
+    if (vc.view.isEmpty()) {
+        alFront(ctx_.window, QStringLiteral("PEstatKorvel"));
+        return;
+    }
+    alFront(ctx_.window, vc.view);
+    alFront(ctx_.window, QStringLiteral("PEstatKorvel"));
+    if (vc.bidi && ctx_.window)
+        if (auto* bidi = ctx_.window->findChild<QAction*>(QStringLiteral("MIBidi")))
+            bidi->setVisible(true);
+    if (vc.operation == QLatin1String("ConnexioAGE44"))
+        ctx_.call(ctx_.hooks.ConnexioAGE44);
+    else if (!vc.operation.isEmpty() && ctx_.hooks.MostraPEstat)
+        ctx_.hooks.MostraPEstat(vc.operation);
+}
+
+void LinkSupervisor::parseVer(const QStringList& f)
+{
+    State& st = ctx_.st;
+    if (f.size() != 3)
+        return;
+    if (f[0].contains(QLatin1String("Korvel_v8.7"))) {
+        st.firmware = f[0];
+    } else if (!conflicteAvisat_) {
+        conflicteAvisat_ = true;
+        ElMeuMessageDlgTemps(st.Titol,
+                             QStringLiteral("\tCONFLICTO DE HARDWARE\r\n\r\nEste circuito no puede leerse con este programa\r\n"),
+                             DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
+    }
+    st.identConnectar = f[1];
+    posaLinia(w("REEmpresa2"), 0, QStringLiteral("Identificador: \t") + st.identConnectar);
+    st.central = f[2];
+    if (auto* re = w("REKorvel")) {
+        if (re->property("resetLook").toBool()) {
+            posaText(re, QString());
+            re->setProperty("resetLook", false);
+            QPalette p = re->palette();
+            p.setColor(QPalette::Text, QColor(0, 0, 0xFF));
+            re->setPalette(p);
+        }
+    }
+    mostraVistaCentral();
+}
+
+void LinkSupervisor::parseVEr(const QStringList& f)
+{
+    State& st = ctx_.st;
+    if (f.size() < 4)
+        return;   // an incomplete reply changes nothing
+    st.firmware = f[0];
+    st.identConnectar = f[1];
+    st.hardware = f[2];
+    QWidget* re = w("REEmpresa2");
+    posaLinia(re, 0, QStringLiteral("Identificador: \t") + st.identConnectar);
+    posaLinia(re, 1, QStringLiteral("Firmware: \t") + st.firmware);
+    posaLinia(re, 2, QStringLiteral("Hardware: \t") + st.hardware);
+    st.PartsActives = f[3];
+    if (st.PartsActives.size() != 4)
+        return;   // parts unknown
+    const QColor plata(0xC0, 0xC0, 0xC0);
+    if (st.PartsActives[0] == u'0') {
+        posaColorFons(w("REGPRS"), plata);
+        posaText(w("REGPRS"), QStringLiteral("GPRS: No disponible"));
+    }
+    if (st.PartsActives[1] == u'0') {
+        posaColorFons(w("READSL"), plata);
+        posaText(w("READSL"), QStringLiteral("ADSL : No disponible"));
+    }
+    if (st.PartsActives[2] == u'0') {
+        for (const QString& v : vistesCentral())
+            mostra(ctx_.window, v, false);
+        alFront(ctx_.window, QStringLiteral("PEstatKorvel"));
+    }
+    if (st.PartsActives[3] == u'0') {
+        mostra(ctx_.window, QStringLiteral("PESActivades"), false);
+        for (const char* n : {"PEntradesNoDisp", "PSortidesNoDisp"}) {
+            posaText(w(n), QStringLiteral("NO DISPONIBLE"));
+            alFront(ctx_.window, QString::fromLatin1(n));
+        }
+    }
+}
+
+void LinkSupervisor::TimerCircuitTimer()
+{
+    State& st = ctx_.st;
+    ctx_.TimerCircuit.setInterval(5000);
+    ctx_.Escriure_REPortserie(QStringLiteral("Timercircuit  Strcom= ") + st.StrCom);
+    const bool remot = ctx_.remot();
+
+    if (!st.StrCom.isEmpty() && !st.StrCom.contains(QLatin1String("{#"))) {
+        if (st.StrCom.contains(QLatin1String("+ver:"))) {
+            st.circuit = true;
+            parseVer(campsVersio(st.StrCom, QStringLiteral("+ver:")));
+        } else if (st.StrCom.contains(QLatin1String("+vEr:"))) {
+            st.circuit = true;
+            parseVEr(campsVersio(st.StrCom, QStringLiteral("+vEr:")));
+        } else if (st.StrCom.contains(QLatin1String("+inf:"))) {
+            st.inf = false;
+            if (st.panelmostrat == QLatin1String("Programacio") && st.camp_final == 0) {
+                st.StrCom.clear();
+                if (st.llegir)
+                    ctx_.call(ctx_.hooks.BBLlegirClick);
+                else if (st.llegirpag)
+                    ctx_.call(ctx_.hooks.BBLlegirPagClick);
+                else
+                    ctx_.call(ctx_.hooks.BBGravarPagClick);
+            }
+        }
+    } else {
+        if (!st.espero.isEmpty() && st.vegades_espero > 0) {
+            --st.vegades_espero;
+            if (!remot)
+                ctx_.TimerCircuit.setInterval(1000);
+        }
+        if (ctx_.TimerGravar.enabled() || ctx_.TimerLlegir.enabled() || !st.inf)
+            return;
+        const bool conegut = !st.firmware.isEmpty() && !st.hardware.isEmpty();
+        const QString cmd = conegut ? QStringLiteral("zq+ver") : QStringLiteral("zq+vEr");
+        st.espero = conegut ? QStringLiteral("+ver") : QStringLiteral("+vEr");
+        if (remot || !localMarcat()) {
+            if (remot && ctx_.remote)
+                ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), cmd);
+        } else if (ctx_.serial) {
+            SerialLink& s = *ctx_.serial;
+            if (!s.portText().isEmpty())
+                s.relistPorts();
+            if (!s.isOpen()) {
+                s.obrir(s.portText());
+                st.circuittrobat = false;
+            }
+            if (s.isOpen()) {
+                s.escriu_port(QStringLiteral("\r") + cmd + QStringLiteral("\r"));
+            } else {
+                st.circuit = false;
+                if (ctx_.hooks.setPanelEstat)
+                    ctx_.hooks.setPanelEstat(1, QStringLiteral(" No se puede acceder al puerto :") + s.portText());
+                resetBarraProgres();
+            }
+        }
+    }
+
+    // Common tail.
+    st.StrCom.clear();
+    if (st.vegades_espero == 0) {
+        st.circuit = false;
+        st.connex_korvel_Agui = 0;
+        if (ctx_.hooks.setPanelEstat) {
+            ctx_.hooks.setPanelEstat(0, kSinConexion);
+            ctx_.hooks.setPanelEstat(1, QString());
+            ctx_.hooks.setPanelEstat(2, QString());
+        }
+        resetBarraProgres();
+        alFront(ctx_.window, QStringLiteral("PUSB"));
+    }
+    if (st.circuit) {
+        const QString p0 = ctx_.hooks.panelEstat ? ctx_.hooks.panelEstat(0) : QString();
+        if (!st.circuittrobat || p0 != kConectado) {
+            accionsConnexio();
+            return;
+        }
+        if (st.panelmostrat == QLatin1String("Estat")) {
+            const bool conegut = !st.firmware.isEmpty() && !st.hardware.isEmpty();
+            if (!remot) {
+                if (conegut) {
+                    ctx_.escriu_port(QStringLiteral("\rzq+Inf\r"));
+                } else {
+                    st.espero = QStringLiteral("+vEr");
+                    ctx_.escriu_port(QStringLiteral("\rzq+vEr\r"));
+                }
+            } else {
+                ctx_.TimerCircuit.setInterval(10000);
+                if (!conegut)
+                    st.espero = QStringLiteral("+vEr");
+            }
+        }
+    } else if (st.circuittrobat) {
+        accionsPerdua();
+    } else {
+        st.protegit = false;
+    }
+}
+
+void LinkSupervisor::accionsConnexio()
+{
+    State& st = ctx_.st;
+    const bool remot = ctx_.remot();
+    if (ctx_.hooks.setHourglass)
+        ctx_.hooks.setHourglass(false);
+    st.circuittrobat = true;
+    st.protegit = false;
+    tallAvisat_ = false;
+    if (ctx_.hooks.setPanelEstat) {
+        ctx_.hooks.setPanelEstat(0, kConectado);
+        ctx_.hooks.setPanelEstat(1, QString());
+        ctx_.hooks.setPanelEstat(2, QString());
+    }
+    resetBarraProgres();
+    st.espero = QStringLiteral("+ver");
+    if (!remot) {
+        ctx_.escriu_port(QStringLiteral("\rzq+ver\r"));
+        delay(500);
+        ctx_.escriu_port(QStringLiteral("\rzq+INf\r"));
+    } else if (ctx_.remote) {
+        ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), QStringLiteral("zq+INf"));
+    }
+    mostra(ctx_.window, QStringLiteral("PEstatES"), true);
+    mostra(ctx_.window, QStringLiteral("PEstatES2"), true);
+    posaText(w("PEstat"), QString());
+    ctx_.call(ctx_.hooks.BBLlegirEstatClick);
+    if (ctx_.window) {
+        for (const char* n : {"MIILlegir", "MIIGravar", "MIIDefecte", "MIIImportarPlantilla", "MIICrearplantilla"})
+            if (auto* a = ctx_.window->findChild<QAction*>(QString::fromLatin1(n)))
+                a->setEnabled(true);
+    }
+    for (const char* n : {"BBLlegirPag", "BBGravarPag", "BBEsborraOperadores", "SGOperadores"})
+        habilita(ctx_.window, QString::fromLatin1(n), true);
+    if (!remot) {
+        posaColorFons(w("PUSB"), kBlauClar);
+    } else {
+        posaColorFons(w("PIP"), kBlauClar);
+        if (auto* b = qobject_cast<QPushButton*>(w("BBConnectarRemot"))) {
+            b->setText(QStringLiteral("Desconectar"));
+            b->show();
+        }
+    }
+    posaColorFons(w("REKorvel"), kBlauClar);
+    mostra(ctx_.window, QStringLiteral("ComLedRX"), true);
+    mostra(ctx_.window, QStringLiteral("ComLedTX"), true);
+    const bool agui = st.connex_korvel_Agui == 1 || st.connex_korvel_Agui == 2;
+    mostra(ctx_.window, QStringLiteral("ComLedRXAgui"), agui);
+    mostra(ctx_.window, QStringLiteral("ComLedTXAgui"), agui);
+    delay(200);
+}
+
+// A silent identified serial link is reported once, whichever of the watchdog and the
+// probe budget notices it first.
+void LinkSupervisor::avisaTall()
+{
+    if (tallAvisat_ || enCaixa_ || ctx_.remot())
+        return;
+    tallAvisat_ = true;
+    enCaixa_ = true;
+    ElMeuMessageDlgTemps(QStringLiteral("ERROR"), QStringLiteral("Se ha cortado la comunicación con el equipo Korvel"),
+                         DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
+    enCaixa_ = false;
+}
+
+void LinkSupervisor::accionsPerdua()
+{
+    State& st = ctx_.st;
+    st.circuittrobat = false;
+    st.protegit = false;
+    conflicteAvisat_ = false;
+    if (ctx_.hooks.setHourglass)
+        ctx_.hooks.setHourglass(false);
+    ctx_.call(ctx_.hooks.Esborra_Camps);
+    st.central.clear();
+    alFront(ctx_.window, QStringLiteral("PEstat"));
+    st.panelmostrat = QStringLiteral("Estat");
+    if (ctx_.remot() && ctx_.remote)
+        ctx_.remote->DesconnectarMQTT();
+    if (st.connex_prog_Agui)
+        ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+    avisaTall();
+}
+
+void LinkSupervisor::reobrePort(int interval)
+{
+    State& st = ctx_.st;
+    if (!ctx_.serial)
+        return;
+    SerialLink& s = *ctx_.serial;
+    s.tancar();
+    const QString port = s.portText();
+    if (!port.isEmpty())
+        s.obrir(port);
+    st.espero = QStringLiteral("+ver");
+    s.escriu_port(QStringLiteral("\rzq+ver\r"));
+    st.vegades_espero = 6;
+    st.StrCom.clear();
+    ctx_.TimerCircuit.setInterval(interval);
+    ctx_.TimerCircuit.setEnabled(true);
+}
+
+void LinkSupervisor::TimerLedsTimer()
+{
+    State& st = ctx_.st;
+    // 1. Lamp off-delays.
+    struct L { int* t; const char* name; };
+    const L lamps[] = {{&st.tempsTX, "ComLedTX"}, {&st.tempsRX, "ComLedRX"},
+                       {&st.tempsTXAgui, "ComLedTXAgui"}, {&st.tempsRXAgui, "ComLedRXAgui"}};
+    for (const L& l : lamps)
+        if (*l.t > 0 && --*l.t == 0 && ctx_.hooks.setLamp)
+            ctx_.hooks.setLamp(QString::fromLatin1(l.name), false);
+
+    // 2. Firmware-update watchdog.
+    if (st.tempsActu > 0) {
+        --st.tempsActu;
+        bool informa = false;
+        if (st.tempsActu == 999) {
+            ctx_.call(ctx_.hooks.DesconnectarTCPAsinActu);
+            informa = true;
+        } else if (st.tempsActu == 0) {
+            ctx_.call(ctx_.hooks.DesconnectarTCPAsinActu);
+            delay(100);
+            st.msgerrorActu = QStringLiteral(
+                "Se ha cortado la comunicación entre el equipo Korvel y el servidor de actualizaciones");
+            if (ctx_.remot()) {
+                if (ctx_.remote)
+                    ctx_.remote->DesconnectarMQTT();
+            } else {
+                st.circuit = false;
+                reobrePort(100);
+            }
+            if (st.connex_prog_Agui)
+                ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+            informa = true;
+        }
+        if (informa) {
+            const QString msg = st.msgerrorActu;
+            st.msgerrorActu.clear();
+            ElMeuMessageDlgTemps(QStringLiteral("ERROR"), QStringLiteral("ERROR EN LA ACTUALIZACION\r\n") + msg,
+                                 DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
+        }
+    }
+
+    // 3. Device-link watchdog.
+    if (st.tempsllegir > 0 && --st.tempsllegir == 0) {
+        if (ctx_.remot()) {
+            const QString p1 = ctx_.hooks.panelEstat ? ctx_.hooks.panelEstat(1) : QString();
+            if (p1.contains(QLatin1String("Leyendo"))) {
+                if (ctx_.hooks.setPanelEstat)
+                    ctx_.hooks.setPanelEstat(1, QString());
+                resetBarraProgres();
+                if (ctx_.hooks.setHourglass)
+                    ctx_.hooks.setHourglass(false);
+            }
+        } else if (localMarcat()) {
+            const bool avisa = st.circuit && st.circuittrobat;
+            st.circuit = false;
+            st.circuittrobat = false;
+            conflicteAvisat_ = false;
+            if (ctx_.hooks.setHourglass)
+                ctx_.hooks.setHourglass(false);
+            ctx_.call(ctx_.hooks.Esborra_Camps);
+            st.central.clear();
+            alFront(ctx_.window, QStringLiteral("PEstat"));
+            st.panelmostrat = QStringLiteral("Estat");
+            if (ctx_.hooks.setPanelEstat) {
+                ctx_.hooks.setPanelEstat(0, kSinConexion);
+                ctx_.hooks.setPanelEstat(2, QString());
+            }
+            reobrePort(3000);
+            if (ctx_.hooks.setPanelEstat)
+                ctx_.hooks.setPanelEstat(1, QString());
+            resetBarraProgres();
+            if (avisa)
+                avisaTall();
+        }
+    }
+
+    // 4. The LED painter (paused while a telecontrol client is relayed).
+    if (!st.connex_prog_Agui)
+        ctx_.call(ctx_.hooks.PaintLeds);
+}
+
+void LinkSupervisor::MIIComunicacioLocalClick()
+{
+    State& st = ctx_.st;
+    if (auto* pb = w("PBActualitzacio"); pb && pb->isVisible())
+        return;
+    if (ctx_.remote && ctx_.remot())
+        ctx_.remote->DesconnectarMQTT();
+    if (st.connex_prog_Agui)
+        ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+    if (st.panelmostrat != QLatin1String("LlistaCircuits") && ctx_.serial)
+        ctx_.serial->CCBPortChange();
+    if (ctx_.window) {
+        if (auto* a = ctx_.window->findChild<QAction*>(QStringLiteral("MIIComunicacioLocal")))
+            a->setChecked(true);
+        if (auto* a = ctx_.window->findChild<QAction*>(QStringLiteral("MIIComunicacioRemota")))
+            a->setChecked(false);
+    }
+    alFront(ctx_.window, QStringLiteral("PUSB"));
+}
+
+void LinkSupervisor::MIIComunicacioRemotaClick()
+{
+    State& st = ctx_.st;
+    if (auto* pb = w("PBActualitzacio"); pb && pb->isVisible())
+        return;
+    QAction* local = ctx_.window ? ctx_.window->findChild<QAction*>(QStringLiteral("MIIComunicacioLocal")) : nullptr;
+    if (local && local->isChecked()) {
+        local->setChecked(false);
+        if (ctx_.serial) {
+            if (st.circuittrobat) {
+                ctx_.serial->escriu_port(QStringLiteral("\rzq+inf\r"));
+                delay(100);
+            }
+            ctx_.serial->netejaBuffers();
+            st.circuittrobat = false;   // the frames-off command is already out
+            ctx_.serial->tancar();
+        }
+        ctx_.TimerCircuit.setEnabled(false);
+        st.circuittrobat = false;
+        st.tempsllegir = 0;
+        ctx_.call(ctx_.hooks.Esborra_Camps);
+    }
+    if (ctx_.window)
+        if (auto* a = ctx_.window->findChild<QAction*>(QStringLiteral("MIIComunicacioRemota")))
+            a->setChecked(true);
+    alFront(ctx_.window, QStringLiteral("PIP"));
+}
+
+void LinkSupervisor::BBConnectarRemotClick()
+{
+    auto* b = qobject_cast<QPushButton*>(w("BBConnectarRemot"));
+    if (b && b->text() == QLatin1String("Conectar")) {
+        if (ctx_.remote)
+            ctx_.remote->BConnectarMQTTClick();
+    } else {
+        if (ctx_.remote)
+            ctx_.remote->DesconnectarMQTT();
+        if (ctx_.st.connex_prog_Agui)
+            ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+    }
+}
+
+} // namespace korvel

@@ -1,0 +1,52 @@
+#pragma once
+// The state machine of the link with one communicator, on either link: identification
+// from its version replies, the panel view, polling, link-up and link-loss, and the
+// head of the 100 ms ticker (lamps and watchdogs).
+#include "core/Context.h"
+#include <QStringList>
+
+namespace korvel {
+
+// Fields of a version reply after its prefix: trimmed, split at ",", each trimmed, and a
+// field holding ">" reduced to its characters from the second up to the one before ">".
+QStringList campsVersio(const QString& line, const QString& prefix);
+
+struct VistaCentral {
+    QString view;       // panel status view, empty: the communicator's own view alone
+    QString operation;  // the brand view operation to run, empty: none
+    bool bidi = false;  // the "Bidi" menu is shown
+};
+// The panel status view of a panel model text: the first matching row wins.
+VistaCentral vistaPerCentral(const QString& central);
+// Every panel status view, in the order they are hidden.
+const QStringList& vistesCentral();
+
+class LinkSupervisor {
+public:
+    explicit LinkSupervisor(Context& ctx) : ctx_(ctx) {}
+
+    void TimerCircuitTimer();
+    void TimerLedsTimer();
+    void MIIComunicacioLocalClick();
+    void MIIComunicacioRemotaClick();
+    void BBConnectarRemotClick();
+
+private:
+    void parseVer(const QStringList& f);
+    void parseVEr(const QStringList& f);
+    void mostraVistaCentral();
+    void accionsConnexio();
+    void accionsPerdua();
+    void reobrePort(int interval);
+    void resetBarraProgres();
+    void avisaTall();
+    bool localMarcat() const;
+    QWidget* w(const char* name) const;
+
+    Context& ctx_;
+    bool conflicteAvisat_ = false;   // "CONFLICTO DE HARDWARE" shown for this identification
+    bool tallAvisat_ = false;        // link-loss box shown for this identification
+    bool enCaixa_ = false;           // a watchdog box is open
+};
+
+} // namespace korvel
