@@ -1,0 +1,452 @@
+#include "core/Helpers.h"
+#include "core/MessageDlg.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
+#include <QTimeZone>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace korvel {
+
+qint64 Hextoint(const QString& str)
+{
+    quint32 acc = 0;    // wraps like the 32-bit signed accumulator
+    for (QChar ch : str) {
+        const char16_t c = ch.unicode();
+        quint32 d;
+        if (c >= u'0' && c <= u'9')
+            d = c - u'0';
+        else if (c >= u'A' && c <= u'F')
+            d = c - u'A' + 10;
+        else if (c >= u'a' && c <= u'f')
+            d = c - u'a' + 10;
+        else
+            return 0;
+        acc = acc * 16u + d;
+    }
+    return qint64(qint32(acc));
+}
+
+QString TrimLeadingZeros(const QString& s)
+{
+    qsizetype i = 0;
+    while (i < s.size() - 1 && s[i] == u'0')
+        ++i;
+    return s.mid(i);
+}
+
+QString TexteZonaHoraria(int zonaHoraria)
+{
+    static const char* const zones[] = {
+        "Pacific/Honolulu",     // -10
+        "America/Juneau",       // -9
+        "America/Los_Angeles",  // -8
+        "America/Denver",       // -7
+        "America/Chicago",      // -6
+        "America/Bogota",       // -5
+        "America/Caracas",      // -4
+        "America/Punta_Arenas", // -3
+        "America/Noronha",      // -2
+        "Atlantic/Azores",      // -1
+        "Europe/London",        // 0
+        "Europe/Paris",         // 1
+        "Europe/Riga",          // 2
+        "Europe/Moscow",        // 3
+        "Asia/Dubai",           // 4
+        "Asia/Karachi",         // 5
+        "Asia/Omsk",            // 6
+        "Asia/Jakarta",         // 7
+        "Asia/Hong_Kong",       // 8
+        "Asia/Seoul",           // 9
+        "Asia/Vladivostok",     // 10
+        "Asia/Magadan",         // 11
+        "Antarctica/McMurdo",   // 12
+        "Pacific/Apia",         // 13
+    };
+    if (zonaHoraria < -10 || zonaHoraria > 13)
+        return QStringLiteral("Europe/Paris");
+    return QString::fromLatin1(zones[zonaHoraria + 10]);
+}
+
+static QDateTime asUtc(const QDateTime& dt)
+{
+    return QDateTime(dt.date(), dt.time(), QTimeZone::utc());
+}
+
+QDateTime ConvertirHoraLocal(const QDateTime& utc, const QString& zone)
+{
+    if (!utc.isValid())
+        return utc;
+    const QTimeZone tz(zone.toLatin1());
+    if (!tz.isValid())
+        return utc;
+    return asUtc(utc).toTimeZone(tz);
+}
+
+QDateTime LocalDateTimeFromUTCDateTime(const QDateTime& utc)
+{
+    if (!utc.isValid())
+        return utc;
+    const QDateTime local = asUtc(utc).toLocalTime();
+    return local.isValid() ? local : utc;
+}
+
+// ---- validators
+
+namespace {
+
+// A compiled PCRE2 pattern (UTF mode); a pattern that does not compile matches nothing.
+class Pattern {
+public:
+    explicit Pattern(const char* pattern)
+    {
+        int err = 0;
+        PCRE2_SIZE offset = 0;
+        code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED, PCRE2_UTF,
+                              &err, &offset, nullptr);
+    }
+    ~Pattern() { pcre2_code_free(code_); }
+    Pattern(const Pattern&) = delete;
+    Pattern& operator=(const Pattern&) = delete;
+
+    bool found(const QString& text) const
+    {
+        if (!code_)
+            return false;
+        const QByteArray utf8 = text.toUtf8();
+        pcre2_match_data* md = pcre2_match_data_create_from_pattern(code_, nullptr);
+        if (!md)
+            return false;
+        const int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(utf8.constData()), PCRE2_SIZE(utf8.size()),
+                                   0, 0, md, nullptr);
+        pcre2_match_data_free(md);
+        return rc >= 0;
+    }
+
+private:
+    pcre2_code* code_ = nullptr;
+};
+
+const Pattern& ipPattern()
+{
+    static const Pattern p(
+        R"re(\b(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\.)re"
+        R"re((25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\b)re");
+    return p;
+}
+
+const Pattern& emailPattern()
+{
+    static const Pattern p(R"re(^[a-zA-Z0-9][\w\.-]*[a-zA-Z0-9]@[\w.-]*[a-zA-Z0-9]\.[a-zA-Z]{2,7}$)re");
+    return p;
+}
+
+QString trimLeft(const QString& s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s[i].unicode() <= u' ')
+        ++i;
+    return s.mid(i);
+}
+
+} // namespace
+
+bool IPIncorrecta(const QString& cadena)
+{
+    return ipPattern().found(cadena);
+}
+
+bool EmailInCorrecte(const QString& cadena)
+{
+    QStringList parts;
+    if (cadena.contains(u';'))
+        parts = cadena.split(u';');
+    else if (cadena.contains(u','))
+        parts = cadena.split(u',');
+    else
+        parts << cadena;
+    for (const QString& p : parts)
+        if (!emailPattern().found(trimLeft(p)))
+            return false;
+    return true;
+}
+
+static void avisInvalid(QLineEdit* edit, bool (*valid)(const QString&), const QString& msg)
+{
+    if (!edit)
+        return;
+    const QString text = edit->text();
+    if (text.isEmpty() || valid(text))
+        return;
+    ElMeuMessageDlg(kTitolAtencio, msg, DlgType::Warning, QMessageBox::Ok, {kAceptar});
+    edit->setFocus();
+}
+
+void EditIPExit(QLineEdit* edit)
+{
+    avisInvalid(edit, IPIncorrecta,
+                QStringLiteral("Esta dirección IP no es válida\rPor favor, entre una dirección correcta"));
+}
+
+void EEmailExit(QLineEdit* edit)
+{
+    avisInvalid(edit, EmailInCorrecte,
+                QStringLiteral("Esta dirección e-mail no es válida\rPor favor, entre una dirección correcta"));
+}
+
+// ---- edit filters
+
+namespace {
+
+class ExitFilter : public QObject {
+public:
+    ExitFilter(QLineEdit* edit, void (*handler)(QLineEdit*)) : QObject(edit), handler_(handler) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                // After the focus change has finished: the handler may show a box.
+                QPointer<QLineEdit> edit = qobject_cast<QLineEdit*>(watched);
+                auto handler = handler_;
+                QTimer::singleShot(0, this, [edit, handler] {
+                    if (edit)
+                        handler(edit);
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    void (*handler_)(QLineEdit*);
+};
+
+class KeyFilterObject : public QObject {
+public:
+    KeyFilterObject(QLineEdit* edit, KeyFilter kind) : QObject(edit), kind_(kind) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text.size() != 1 || text[0].category() == QChar::Other_Control)
+            return false;
+        return !acceptsKey(kind_, text[0]);
+    }
+
+private:
+    KeyFilter kind_;
+};
+
+} // namespace
+
+void installExitHandler(QLineEdit* edit, void (*handler)(QLineEdit*))
+{
+    if (edit && handler)
+        edit->installEventFilter(new ExitFilter(edit, handler));
+}
+
+bool acceptsKey(KeyFilter kind, QChar key)
+{
+    const char16_t c = key.unicode();
+    if (c == u'\b' || (c >= u'0' && c <= u'9'))
+        return true;
+    switch (kind) {
+    case KeyFilter::Numero:
+        return false;
+    case KeyFilter::Hexa:
+        return (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+    case KeyFilter::Telefon:
+        return c == u'+' || c == u';';
+    }
+    return false;
+}
+
+void installKeyFilter(QLineEdit* edit, KeyFilter kind)
+{
+    if (edit)
+        edit->installEventFilter(new KeyFilterObject(edit, kind));
+}
+
+// ---- text width
+
+int dpiPad(int dpi)
+{
+    switch (dpi) {
+    case 96: return 10;
+    case 120: return 20;
+    case 144: return 30;
+    case 168: return 40;
+    default: return 0;
+    }
+}
+
+int GetWidthText(const QString& text, const QFont& font)
+{
+    int dpi = 96;
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        dpi = qRound(s->logicalDotsPerInch());
+    return QFontMetrics(font).horizontalAdvance(text) + dpiPad(dpi);
+}
+
+// ---- internet check
+
+namespace {
+
+class SystemProxies : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
+    {
+        return systemProxyForQuery(query);
+    }
+};
+
+} // namespace
+
+bool ConnexioInternet(const QString& url, int timeoutMs)
+{
+    const QUrl u(url.trimmed());
+    if (url.trimmed().isEmpty() || !u.isValid())
+        return false;
+    QNetworkAccessManager nam;
+    nam.setProxyFactory(new SystemProxies);
+    QNetworkRequest req(u);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    req.setHeader(QNetworkRequest::UserAgentHeader,
+                  QApplication::applicationDisplayName().isEmpty() ? QApplication::applicationName()
+                                                                   : QApplication::applicationDisplayName());
+    req.setTransferTimeout(timeoutMs);
+    QNetworkReply* reply = nam.head(req);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(timeoutMs);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    bool answered = false;
+    if (reply->isFinished()) {
+        // Any HTTP status is an answer; only a failure to reach the server is not.
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        answered = status.isValid() && status.toInt() > 0;
+    } else {
+        reply->abort();
+    }
+    delete reply;
+    return answered;
+}
+
+// ---- new-version dialog
+
+HyperlinkDialog::HyperlinkDialog(const QString& titol, const QString& msg, const QString& downloadUrl,
+                                 QWidget* parent)
+    : QDialog(parent), url_(downloadUrl)
+{
+    setObjectName(QStringLiteral("HyperlinkDialog"));
+    setWindowTitle(QStringLiteral("Nueva actualización"));
+    setWindowIcon(QApplication::windowIcon());
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("Icona"));
+    QIcon appIcon = QApplication::windowIcon();
+    if (appIcon.isNull())
+        appIcon = style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    icon->setPixmap(appIcon.pixmap(32, 32));
+    icon->setAlignment(Qt::AlignTop);
+
+    auto* title = new QLabel(titol, this);
+    title->setObjectName(QStringLiteral("Titol"));
+    title->setTextFormat(Qt::PlainText);
+    QFont tf = title->font();
+    tf.setBold(true);
+    tf.setPointSizeF(tf.pointSizeF() * 1.25);
+    title->setFont(tf);
+
+    auto* text = new QLabel(QString(msg).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n'),
+                            this);
+    text->setObjectName(QStringLiteral("Missatge"));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+
+    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">Descargar ahora</a>").arg(url_.toHtmlEscaped()), this);
+    link->setObjectName(QStringLiteral("Enllac"));
+    link->setTextFormat(Qt::RichText);
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    link->setOpenExternalLinks(false);
+    connect(link, &QLabel::linkActivated, this, &HyperlinkDialog::TaskDialogHyperlinkClicked);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(title);
+    texts->addWidget(text);
+    texts->addWidget(link);
+    auto* row = new QHBoxLayout;
+    row->addWidget(icon);
+    row->addLayout(texts, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(row);
+    outer->addWidget(buttons);
+}
+
+void HyperlinkDialog::TaskDialogHyperlinkClicked()
+{
+    QDesktopServices::openUrl(QUrl(url_));
+    accept();
+    // End the program once control is back in an event loop.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+static void showHyperlinkDialog(const QString& titol, const QString& msg, const QString& url)
+{
+    HyperlinkDialog dlg(titol, msg, url, QApplication::activeWindow());
+    dlg.exec();
+}
+
+static HyperlinkDlgFn& hyperlinkFn()
+{
+    static HyperlinkDlgFn fn;
+    return fn;
+}
+
+void setHyperlinkDlgFn(HyperlinkDlgFn fn)
+{
+    hyperlinkFn() = std::move(fn);
+}
+
+void ElMeuMessageDlgHyperlink(const QString& titol, const QString& msg, const QString& downloadUrl)
+{
+    if (hyperlinkFn())
+        hyperlinkFn()(titol, msg, downloadUrl);
+    else
+        showHyperlinkDialog(titol, msg, downloadUrl);
+}
+
+} // namespace korvel

@@ -1,0 +1,282 @@
+#include "core/Info.h"
+#include "core/Context.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QThread>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace korvel {
+
+QString liniaHexa(const QString& msg, const QString& stamp)
+{
+    QString out = stamp + u' ';
+    const qsizetype sep = msg.indexOf(QLatin1String(": "));
+    qsizetype from = 1;
+    if (sep >= 0) {
+        out += msg.left(sep + 1);
+        from = sep + 2;
+    }
+    for (qsizetype i = from; i < msg.size(); ++i)
+        out += u' ' + QString::number(msg[i].unicode(), 16).toUpper().rightJustified(2, u'0');
+    return out;
+}
+
+QColor colorLinia(const QString& line)
+{
+    if (line.contains(QLatin1String("APayload")))
+        return QColor(0x00, 0x00, 0xFF);
+    if (line.contains(QLatin1String("AGE44")))
+        return QColor(0x00, 0x80, 0x00);
+    return QColor(0x00, 0x00, 0x00);
+}
+
+QList<LiniaLog> liniesLog(const QString& msg, const QString& stamp)
+{
+    QString s = msg;
+    s.replace(QChar(0), QChar(1));
+    QList<LiniaLog> out;
+    auto add = [&](const QString& text) { out.append({text, colorLinia(text)}); };
+    for (;;) {
+        qsizetype brk = -1;
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            if (s[i] == u'\r' || s[i] == u'\n') {
+                brk = i;
+                break;
+            }
+        }
+        if (brk < 0)
+            break;
+        const QString piece = s.left(brk);
+        s.remove(0, brk + 1);
+        if (!piece.isEmpty())
+            add(stamp + u' ' + piece);
+    }
+    if (s.size() > 1)
+        add(stamp + u' ' + s + QLatin1String("   "));
+    return out;
+}
+
+bool fontVermella(const QWidget* w)
+{
+    return w->palette().color(QPalette::ButtonText) == QColor(0xFF, 0x00, 0x00);
+}
+
+void posaColorFont(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::ButtonText, c);
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+static QColor vermell() { return QColor(0xFF, 0x00, 0x00); }
+static QColor colorTextFinestra() { return QApplication::palette().color(QPalette::WindowText); }
+
+TFInfo::TFInfo(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
+{
+    setObjectName(QStringLiteral("FInfo"));
+    setWindowTitle(QStringLiteral("Informació port sèrie i TCP"));
+    setFont(QFont(QStringLiteral("Tahoma")));
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("PInfo"));
+    panel->setFixedHeight(73);
+
+    auto edit = [&](const char* name, int x, int y, int w) {
+        auto* e = new QLineEdit(panel);
+        e->setObjectName(QLatin1String(name));
+        e->setGeometry(x, y, w, 23);
+        return e;
+    };
+    auto button = [&](const char* name, const QString& caption, int x, int y, int w) {
+        auto* b = new QPushButton(caption, panel);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(x, y, w, 25);
+        b->setAutoDefault(false);
+        return b;
+    };
+    EEnviarModul = edit("EEnviarModul", 8, 8, 180);
+    BEnviarModul = button("BEnviarModul", QStringLiteral("Enviar al GSM"), 192, 7, 100);
+    EEnviarKorvel = edit("EEnviarKorvel", 8, 41, 180);
+    BEnviarKorvel = button("BEnviarKorvel", QStringLiteral("Enviar al Korvel"), 192, 40, 100);
+    BInfo = button("BInfo", QStringLiteral("Info"), 300, 7, 52);
+    BGsm = button("BGsm", QStringLiteral("Gsm"), 356, 7, 52);
+    BUart = button("BUart", QStringLiteral("Uart"), 412, 7, 52);
+    BTest = button("BTest", QStringLiteral("Test"), 300, 40, 52);
+    BEsborrarREportSerie = button("BEsborrarREportSerie", QStringLiteral("Borrar"), 356, 40, 52);
+    BPararREportSerie = button("BPararREportSerie", QStringLiteral("Parar"), 412, 40, 52);
+    CBHexa = new QCheckBox(QStringLiteral("Hexa"), panel);
+    CBHexa->setObjectName(QStringLiteral("CBHexa"));
+    CBHexa->setGeometry(470, 10, 56, 20);
+
+    REPortserie = new QPlainTextEdit(this);
+    REPortserie->setObjectName(QStringLiteral("REPortserie"));
+    REPortserie->setReadOnly(true);
+    REPortserie->setLineWrapMode(QPlainTextEdit::NoWrap);
+    REPortserie->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    REPortserie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(panel);
+    layout->addWidget(REPortserie, 1);
+    resize(529, 614);
+
+    for (QPushButton* b : {BInfo, BGsm, BUart, BPararREportSerie})
+        posaColorFont(b, colorTextFinestra());
+
+    connect(BEsborrarREportSerie, &QPushButton::clicked, this, &TFInfo::BEsborrarREportSerieClick);
+    connect(BPararREportSerie, &QPushButton::clicked, this, &TFInfo::BPararREportSerieClick);
+    connect(BEnviarModul, &QPushButton::clicked, this, &TFInfo::BEnviarModulClick);
+    connect(BEnviarKorvel, &QPushButton::clicked, this, &TFInfo::BEnviarKorvelClick);
+    connect(BInfo, &QPushButton::clicked, this, &TFInfo::BInfoClick);
+    connect(BGsm, &QPushButton::clicked, this, &TFInfo::BGsmClick);
+    connect(BUart, &QPushButton::clicked, this, &TFInfo::BUartClick);
+    connect(BTest, &QPushButton::clicked, this, &TFInfo::BTestClick);
+}
+
+bool TFInfo::pausat() const
+{
+    return fontVermella(BPararREportSerie);
+}
+
+void TFInfo::Escriure_REPortserie(const QString& str)
+{
+    const QString stamp = QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+    {
+        QMutexLocker lock(&mutex_);
+        pendents_.push_back({str, stamp});
+    }
+    if (QThread::currentThread() == thread())
+        buida();
+    else
+        QMetaObject::invokeMethod(this, &TFInfo::buida, Qt::QueuedConnection);
+}
+
+// Shows every waiting message in the order they came (window thread only).
+void TFInfo::buida()
+{
+    for (;;) {
+        Pendent p;
+        {
+            QMutexLocker lock(&mutex_);
+            if (pendents_.empty())
+                return;
+            p = std::move(pendents_.front());
+            pendents_.pop_front();
+        }
+        afegeix(p.msg, p.stamp);
+    }
+}
+
+void TFInfo::afegeix(const QString& msg, const QString& stamp)
+{
+    if (pausat())
+        return;
+    const QString hexa = liniaHexa(msg, stamp);
+    for (const LiniaLog& l : liniesLog(msg, stamp))
+        afegeixLinia(l.text, l.color);
+    if (CBHexa->isChecked()) {
+        afegeixLinia(hexa, vermell());
+        afegeixLinia(QStringLiteral(" "), vermell());
+    }
+    REPortserie->verticalScrollBar()->setValue(REPortserie->verticalScrollBar()->maximum());
+}
+
+void TFInfo::afegeixLinia(const QString& text, const QColor& color)
+{
+    QTextDocument* doc = REPortserie->document();
+    QTextCursor c(doc);
+    c.movePosition(QTextCursor::End);
+    if (!doc->isEmpty())
+        c.insertBlock();
+    QTextCharFormat f;
+    f.setForeground(color);
+    c.insertText(text, f);
+}
+
+bool TFInfo::serie() const
+{
+    return ctx_.st.connex_remota.isEmpty();
+}
+
+bool TFInfo::commuta(QPushButton* b)
+{
+    const bool red = fontVermella(b);
+    posaColorFont(b, red ? colorTextFinestra() : vermell());
+    return red;
+}
+
+void TFInfo::BEsborrarREportSerieClick()
+{
+    REPortserie->clear();
+}
+
+void TFInfo::BPararREportSerieClick()
+{
+    commuta(BPararREportSerie);
+}
+
+void TFInfo::BEnviarModulClick()
+{
+    if (serie())
+        ctx_.escriu_port(QStringLiteral("\rmv=") + EEnviarModul->text() + QStringLiteral("\r"));
+}
+
+void TFInfo::BEnviarKorvelClick()
+{
+    if (serie())
+        ctx_.escriu_port(QStringLiteral("\rzq+") + EEnviarKorvel->text() + QStringLiteral("\r"));
+    else if (ctx_.remot() && ctx_.remote)
+        ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), QStringLiteral("zq+") + EEnviarKorvel->text());
+}
+
+void TFInfo::BInfoClick()
+{
+    const bool wasRed = commuta(BInfo);
+    if (serie())
+        ctx_.escriu_port(wasRed ? QStringLiteral("\rzq+inf\r") : QStringLiteral("\rzq+Inf\r"));
+}
+
+void TFInfo::BGsmClick()
+{
+    commuta(BGsm);
+    if (serie())
+        ctx_.escriu_port(QStringLiteral("\rzq+Sgsm\r"));
+}
+
+void TFInfo::BUartClick()
+{
+    const bool wasRed = commuta(BUart);
+    if (serie())
+        ctx_.escriu_port(wasRed ? QStringLiteral("\rzq+Nuar\r") : QStringLiteral("\rzq+Suar\r"));
+}
+
+void TFInfo::BTestClick()
+{
+    if (serie())
+        ctx_.escriu_port(QStringLiteral("\rzq+POL\r"));
+}
+
+void TFInfo::FormActivate()
+{
+    posaColorFont(BInfo, vermell());
+}
+
+bool TFInfo::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(e);
+}
+
+} // namespace korvel

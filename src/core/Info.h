@@ -1,0 +1,97 @@
+#pragma once
+// The monitor window: a time-stamped log of the program's traffic, with a hexadecimal
+// line per entry on demand, a pause, and raw commands to the communicator.
+#include <QColor>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QWidget>
+#include <deque>
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace korvel {
+
+struct Context;
+
+struct LiniaLog {
+    QString text;
+    QColor color;
+    bool operator==(const LiniaLog&) const = default;
+};
+
+// stamp + " " + the message up to the colon of its first ": ", then " XX" for every
+// character after that ": " (from the second character when there is none).
+QString liniaHexa(const QString& msg, const QString& stamp);
+
+// Colour of a log line by its text: blue "APayload", green "AGE44", otherwise black.
+QColor colorLinia(const QString& line);
+
+// The log lines of a message: zero characters become code 1, the text is cut at every
+// CR or LF (empty pieces dropped), a remainder without a break is added followed by
+// three blanks unless it is a single character.
+QList<LiniaLog> liniesLog(const QString& msg, const QString& stamp);
+
+class TFInfo : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFInfo(Context& ctx, QWidget* parent = nullptr);
+
+    // Appends a message to the log; safe from any thread (other threads' messages are
+    // handed to the window's thread in the order of the calls).
+    void Escriure_REPortserie(const QString& str);
+
+    bool pausat() const;
+    void FormActivate();
+
+    QPlainTextEdit* REPortserie;
+    QLineEdit* EEnviarModul;
+    QPushButton* BEnviarModul;
+    QLineEdit* EEnviarKorvel;
+    QPushButton* BEnviarKorvel;
+    QPushButton* BInfo;
+    QPushButton* BGsm;
+    QPushButton* BUart;
+    QPushButton* BTest;
+    QPushButton* BEsborrarREportSerie;
+    QPushButton* BPararREportSerie;
+    QCheckBox* CBHexa;
+
+public slots:
+    void BEsborrarREportSerieClick();
+    void BPararREportSerieClick();
+    void BEnviarModulClick();
+    void BEnviarKorvelClick();
+    void BInfoClick();
+    void BGsmClick();
+    void BUartClick();
+    void BTestClick();
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    struct Pendent {
+        QString msg;
+        QString stamp;
+    };
+    void buida();
+    void afegeix(const QString& msg, const QString& stamp);
+    void afegeixLinia(const QString& text, const QColor& color);
+    bool serie() const;
+    // Two-state buttons: flips the font colour, returns whether it was red before.
+    bool commuta(QPushButton* b);
+
+    Context& ctx_;
+    QMutex mutex_;
+    std::deque<Pendent> pendents_;
+};
+
+// Font colour state of the monitor's buttons.
+bool fontVermella(const QWidget* w);
+void posaColorFont(QWidget* w, const QColor& c);
+
+} // namespace korvel

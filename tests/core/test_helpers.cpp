@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimeZone>
+#include <QVBoxLayout>
+#include "core/Helpers.h"
+#include "core/MessageDlg.h"
+
+using namespace korvel;
+
+// ---- hexadecimal parsing and leading zeros
+
+TEST(Hextoint, Table)
+{
+    const struct { const char* in; qint64 out; } cases[] = {
+        {"1f", 31}, {"FF", 255}, {"1G", 0}, {"", 0}, {"0", 0}, {"G1", 0},
+        {"aBc", 0xABC}, {" 1", 0}, {"-1", 0}, {"0x10", 0},
+        {"7FFFFFFF", 2147483647LL},
+        {"80000000", -2147483648LL},     // the 32-bit accumulator keeps its sign
+        {"FFFFFFFF", -1},
+        {"100000000", 0},                // overflow wraps
+        {"1FFFFFFFF", -1},
+        {"123456789", 0x23456789},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Hextoint(QString::fromLatin1(c.in)), c.out) << c.in;
+}
+
+TEST(TrimLeadingZeros, Table)
+{
+    const struct { const char* in; const char* out; } cases[] = {
+        {"0012", "12"}, {"000", "0"}, {"", ""}, {"0", "0"}, {"100", "100"}, {"0a0", "a0"}, {"00 1", " 1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TrimLeadingZeros(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+}
+
+// ---- time zones
+
+TEST(TexteZonaHoraria, TableEndsAndOutside)
+{
+    const struct { int offset; const char* zone; } cases[] = {
+        {-10, "Pacific/Honolulu"}, {-9, "America/Juneau"}, {-8, "America/Los_Angeles"},
+        {-7, "America/Denver"}, {-6, "America/Chicago"}, {-5, "America/Bogota"},
+        {-4, "America/Caracas"}, {-3, "America/Punta_Arenas"}, {-2, "America/Noronha"},
+        {-1, "Atlantic/Azores"}, {0, "Europe/London"}, {1, "Europe/Paris"}, {2, "Europe/Riga"},
+        {3, "Europe/Moscow"}, {4, "Asia/Dubai"}, {5, "Asia/Karachi"}, {6, "Asia/Omsk"},
+        {7, "Asia/Jakarta"}, {8, "Asia/Hong_Kong"}, {9, "Asia/Seoul"}, {10, "Asia/Vladivostok"},
+        {11, "Asia/Magadan"}, {12, "Antarctica/McMurdo"}, {13, "Pacific/Apia"},
+        {14, "Europe/Paris"}, {-11, "Europe/Paris"}, {100, "Europe/Paris"}, {-100, "Europe/Paris"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TexteZonaHoraria(c.offset), QString::fromLatin1(c.zone)) << c.offset;
+        EXPECT_TRUE(QTimeZone(c.zone).isValid()) << c.zone;
+    }
+}
+
+TEST(ConvertirHoraLocal, DaylightSavingIncluded)
+{
+    const struct { const char* utc; const char* zone; const char* local; } cases[] = {
+        {"2024-07-01T12:00:00", "Europe/Paris", "2024-07-01T14:00:00"},
+        {"2024-01-15T12:00:00", "Europe/Paris", "2024-01-15T13:00:00"},
+        {"2024-07-01T12:00:00", "Europe/London", "2024-07-01T13:00:00"},
+        {"2024-01-15T12:00:00", "Europe/London", "2024-01-15T12:00:00"},
+        {"2024-01-15T23:30:00", "Asia/Dubai", "2024-01-16T03:30:00"},
+        {"2024-07-01T12:00:00", "America/Los_Angeles", "2024-07-01T05:00:00"},
+        // The change itself: 01:00 UTC on the last Sunday of March.
+        {"2024-03-31T00:59:00", "Europe/Paris", "2024-03-31T01:59:00"},
+        {"2024-03-31T01:00:00", "Europe/Paris", "2024-03-31T03:00:00"},
+    };
+    for (const auto& c : cases) {
+        const QDateTime utc = QDateTime::fromString(QString::fromLatin1(c.utc), Qt::ISODate);
+        const QDateTime got = ConvertirHoraLocal(utc, QString::fromLatin1(c.zone));
+        EXPECT_EQ(got.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")), QString::fromLatin1(c.local))
+            << c.utc << " " << c.zone;
+    }
+}
+
+TEST(ConvertirHoraLocal, FieldsReadAsUtcAndUnknownZoneUnchanged)
+{
+    const QDateTime naive(QDate(2024, 7, 1), QTime(12, 0), Qt::LocalTime);
+    EXPECT_EQ(ConvertirHoraLocal(naive, QStringLiteral("Asia/Seoul")).time(), QTime(21, 0));
+    EXPECT_EQ(ConvertirHoraLocal(naive, QStringLiteral("No/Such_Zone")), naive);
+    EXPECT_FALSE(ConvertirHoraLocal(QDateTime(), QStringLiteral("Europe/Paris")).isValid());
+}
+
+TEST(LocalDateTimeFromUTCDateTime, PcZone)
+{
+    const QDateTime utc(QDate(2024, 7, 1), QTime(12, 0), QTimeZone::utc());
+    const QDateTime local = LocalDateTimeFromUTCDateTime(utc);
+    EXPECT_EQ(local.timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(local.toUTC(), utc);
+    // The fields of a value without zone are taken as UTC.
+    const QDateTime naive(QDate(2024, 7, 1), QTime(12, 0), Qt::LocalTime);
+    EXPECT_EQ(LocalDateTimeFromUTCDateTime(naive).toUTC(), utc);
+    EXPECT_FALSE(LocalDateTimeFromUTCDateTime(QDateTime()).isValid());
+}
+
+// ---- validators
+
+TEST(IPIncorrecta, Table)
+{
+    const struct { const char* in; bool valid; } cases[] = {
+        {"192.168.1.1", true},
+        {"0.0.0.0", true},
+        {"255.255.255.255", true},
+        {"192.168.1.0/24", true},      // not anchored: the prefix length is ignored
+        {"1.2.3.4.5", true},           // five dotted numbers still hold an address
+        {" 8.8.8.8 ", true},
+        {"192.168.1.256", false},
+        {"300.1.1.1", false},
+        {"10.0.0", false},
+        {"abc", false},
+        {"", false},
+        {"a.b.c.d", false},
+        {"1.2.3.4a", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IPIncorrecta(QString::fromLatin1(c.in)), c.valid) << c.in;
+}
+
+TEST(EmailInCorrecte, Table)
+{
+    const struct { const char* in; bool valid; } cases[] = {
+        {"juan@example.com", true},
+        {"juan@example.com; ana@example.es", true},
+        {"juan@example.com;ana@example.es", true},
+        {"juan@example.com, ana@example.es", true},
+        {"juan.perez@sub.example-mail.com", true},
+        {"ju@x.info", true},
+        {"ju_an@ex_ample.com", true},
+        {"", false},
+        {"a@example.com", false},                 // one character before "@"
+        {"juan@example.c", false},                // one-letter top-level part
+        {"juan@example.abcdefgh", false},         // more than seven
+        {"juan@example.com;", false},             // empty last address
+        {"juan@example.com; a@example.com", false},
+        {"juan@@example.com", false},
+        {"juan example.com", false},
+        {".juan@example.com", false},
+        {"juan@example.com ", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EmailInCorrecte(QString::fromUtf8(c.in)), c.valid) << c.in;
+}
+
+class ExitHandlers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setMessageDlgBackend(&boxes);
+        auto* lay = new QVBoxLayout(&window);
+        first = new QLineEdit(&window);
+        second = new QLineEdit(&window);
+        lay->addWidget(first);
+        lay->addWidget(second);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void TearDown() override { setMessageDlgBackend(nullptr); }
+
+    RecordingMessageDlg boxes;
+    QWidget window;
+    QLineEdit* first = nullptr;
+    QLineEdit* second = nullptr;
+};
+
+TEST_F(ExitHandlers, WarnOnlyOnInvalidNonEmptyText)
+{
+    const QString ipMsg = QStringLiteral("Esta dirección IP no es válida\rPor favor, entre una dirección correcta");
+    const QString mailMsg =
+        QStringLiteral("Esta dirección e-mail no es válida\rPor favor, entre una dirección correcta");
+    const struct { void (*handler)(QLineEdit*); const char* text; bool warns; QString msg; } cases[] = {
+        {EditIPExit, "", false, ipMsg},
+        {EditIPExit, "10.0.0.1", false, ipMsg},
+        {EditIPExit, "10.0.0", true, ipMsg},
+        {EEmailExit, "", false, mailMsg},
+        {EEmailExit, "juan@example.com", false, mailMsg},
+        {EEmailExit, "a@b", true, mailMsg},
+    };
+    for (const auto& c : cases) {
+        boxes.shown.clear();
+        first->setText(QString::fromLatin1(c.text));
+        second->setFocus();
+        c.handler(first);
+        ASSERT_EQ(boxes.shown.size(), c.warns ? 1u : 0u) << c.text;
+        if (c.warns) {
+            const DlgRequest& r = boxes.shown.front();
+            EXPECT_EQ(r.titol, kTitolAtencio);
+            EXPECT_EQ(r.msg, c.msg);
+            EXPECT_EQ(r.type, DlgType::Warning);
+            EXPECT_EQ(r.captions, QStringList{kAceptar});
+            EXPECT_TRUE(first->hasFocus()) << c.text;
+        } else {
+            EXPECT_TRUE(second->hasFocus()) << c.text;
+        }
+    }
+}
+
+TEST_F(ExitHandlers, InstalledHandlerRunsWhenFocusLeaves)
+{
+    installExitHandler(first, EditIPExit);
+    first->setText(QStringLiteral("999.1.1.1"));
+    first->setFocus(Qt::TabFocusReason);
+    second->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(first->hasFocus());
+
+    // A valid address leaves quietly.
+    first->setText(QStringLiteral("10.1.1.1"));
+    second->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(second->hasFocus());
+}
+
+// ---- key filters
+
+TEST(KeyFilters, AcceptanceTable)
+{
+    const struct { char16_t key; bool numero, hexa, telefon; } cases[] = {
+        {u'\b', true, true, true},  {u'0', true, true, true},    {u'9', true, true, true},
+        {u'A', false, true, false}, {u'F', false, true, false},  {u'a', false, true, false},
+        {u'f', false, true, false}, {u'G', false, false, false}, {u'g', false, false, false},
+        {u'+', false, false, true}, {u';', false, false, true},  {u' ', false, false, false},
+        {u'-', false, false, false}, {u',', false, false, false}, {u'\0', false, false, false},
+        {u'\u00e9', false, false, false},
+    };
+    for (const auto& c : cases) {
+        const QChar k(c.key);
+        EXPECT_EQ(acceptsKey(KeyFilter::Numero, k), c.numero) << int(c.key);
+        EXPECT_EQ(acceptsKey(KeyFilter::Hexa, k), c.hexa) << int(c.key);
+        EXPECT_EQ(acceptsKey(KeyFilter::Telefon, k), c.telefon) << int(c.key);
+    }
+}
+
+TEST(KeyFilters, InstalledOnEdits)
+{
+    const struct { KeyFilter kind; const char* kept; } cases[] = {
+        {KeyFilter::Numero, "129"},
+        {KeyFilter::Hexa, "12abF9"},
+        {KeyFilter::Telefon, "+12;9"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit edit;
+        installKeyFilter(&edit, c.kind);
+        QTest::keyClicks(&edit, QStringLiteral("+12 ab;xF-9"));
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.kept));
+        // Backspace and the cursor keys still work.
+        QTest::keyClick(&edit, Qt::Key_Left);
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        EXPECT_EQ(edit.text().size(), qsizetype(strlen(c.kept)) - 1);
+    }
+}
+
+// ---- text width
+
+TEST(GetWidthText, MetricsPlusResolutionPad)
+{
+    const struct { int dpi; int pad; } pads[] = {{96, 10}, {120, 20}, {144, 30}, {168, 40}, {72, 0}, {192, 0}, {0, 0}};
+    for (const auto& p : pads)
+        EXPECT_EQ(dpiPad(p.dpi), p.pad) << p.dpi;
+
+    const QFont font(QStringLiteral("Tahoma"), 10);
+    const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch());
+    for (const QString& text : {QString(), QStringLiteral("    Aceptar   "), QStringLiteral("Descargar ahora")})
+        EXPECT_EQ(GetWidthText(text, font), QFontMetrics(font).horizontalAdvance(text) + dpiPad(dpi));
+}
+
+// ---- internet check
+
+// A one-shot local HTTP server: answers every request with the given status line,
+// or keeps silent when it is empty.
+class LocalHttp : public QTcpServer {
+public:
+    explicit LocalHttp(QByteArray status) : status_(std::move(status))
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    if (s->readAll().contains("\r\n\r\n") && !status_.isEmpty()) {
+                        ++requests;
+                        s->write("HTTP/1.1 " + status_ + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                        s->disconnectFromHost();
+                    }
+                });
+            }
+        });
+        listen(QHostAddress::LocalHost, 0);
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/check").arg(serverPort()); }
+    int requests = 0;
+
+private:
+    QByteArray status_;
+};
+
+TEST(ConnexioInternet, AnyHttpAnswerCounts)
+{
+    for (const QByteArray& status : {QByteArray("200 OK"), QByteArray("404 Not Found"), QByteArray("301 Moved"),
+                                    QByteArray("500 Internal Server Error")}) {
+        LocalHttp server(status);
+        EXPECT_TRUE(ConnexioInternet(server.url(), 3000)) << status.constData();
+        EXPECT_EQ(server.requests, 1);
+    }
+}
+
+TEST(ConnexioInternet, NoAnswerIsFalse)
+{
+    EXPECT_FALSE(ConnexioInternet(QString()));
+    EXPECT_FALSE(ConnexioInternet(QStringLiteral("   ")));
+
+    quint16 freePort;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        freePort = probe.serverPort();
+    }
+    EXPECT_FALSE(ConnexioInternet(QStringLiteral("http://127.0.0.1:%1/").arg(freePort), 2000));
+
+    LocalHttp silent{QByteArray()};
+    EXPECT_FALSE(ConnexioInternet(silent.url(), 300));
+}
+
+// ---- new-version dialog
+
+TEST(ElMeuMessageDlgHyperlink, GoesThroughReplaceableFunction)
+{
+    QStringList seen;
+    setHyperlinkDlgFn([&](const QString& t, const QString& m, const QString& u) { seen << t << m << u; });
+    ElMeuMessageDlgHyperlink(QStringLiteral("Versión 2.5"), QStringLiteral("Hay una versión nueva"),
+                             QStringLiteral("https://example.com/descarga"));
+    setHyperlinkDlgFn(nullptr);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Versión 2.5"), QStringLiteral("Hay una versión nueva"),
+                                 QStringLiteral("https://example.com/descarga")}));
+}
+
+TEST(ElMeuMessageDlgHyperlink, DialogTexts)
+{
+    HyperlinkDialog dlg(QStringLiteral("Versión 2.5"), QStringLiteral("Hay una versión nueva\rInstálela"),
+                        QStringLiteral("https://example.com/d?a=1&b=2"));
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Nueva actualización"));
+    EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("Titol"))->text(), QStringLiteral("Versión 2.5"));
+    EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("Missatge"))->text(),
+              QStringLiteral("Hay una versión nueva\nInstálela"));
+    const QString link = dlg.findChild<QLabel*>(QStringLiteral("Enllac"))->text();
+    EXPECT_TRUE(link.contains(QStringLiteral(">Descargar ahora</a>"))) << link.toStdString();
+    EXPECT_TRUE(link.contains(QStringLiteral("href=\"https://example.com/d?a=1&amp;b=2\""))) << link.toStdString();
+    EXPECT_EQ(dlg.url(), QStringLiteral("https://example.com/d?a=1&b=2"));
+}
