@@ -1,5 +1,5 @@
 #pragma once
-// Small operations shared by every part of the program: hexadecimal parsing, time
+// Small operations shared across the program: hexadecimal parsing, time
 // zones, input validators with their exit handlers, key filters, text width, the
 // internet check and the new-version dialog.
 #include <QChar>

@@ -54,10 +54,10 @@ QList<LiniaLog> liniesLog(const QString& msg, const QString& stamp)
         }
         if (brk < 0)
             break;
-        const QString piece = s.left(brk);
+        const QString tros = s.left(brk);
         s.remove(0, brk + 1);
-        if (!piece.isEmpty())
-            add(stamp + u' ' + piece);
+        if (!tros.isEmpty())
+            add(stamp + u' ' + tros);
     }
     if (s.size() > 1)
         add(stamp + u' ' + s + QLatin1String("   "));

@@ -31,7 +31,7 @@ QString liniaHexa(const QString& msg, const QString& stamp);
 QColor colorLinia(const QString& line);
 
 // The log lines of a message: zero characters become code 1, the text is cut at every
-// CR or LF (empty pieces dropped), a remainder without a break is added followed by
+// CR or LF (empty stretches dropped), a remainder without a break is added followed by
 // three blanks unless it is a single character.
 QList<LiniaLog> liniesLog(const QString& msg, const QString& stamp);
 

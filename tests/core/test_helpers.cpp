@@ -137,7 +137,7 @@ TEST(EmailInCorrecte, Table)
         {"ju_an@ex_ample.com", true},
         {"", false},
         {"a@example.com", false},                 // one character before "@"
-        {"juan@example.c", false},                // one-letter top-level part
+        {"juan@example.c", false},                // one-letter top-level label
         {"juan@example.abcdefgh", false},         // more than seven
         {"juan@example.com;", false},             // empty last address
         {"juan@example.com; a@example.com", false},
