@@ -292,11 +292,7 @@ void TFPrincipalKorvelES::FormCreate()
     st.Idioma.clear();
 
     FIniFile = openLocalSettings();
-    if (!LLegirConfigInicial(st, *FIniFile)) {
-        // One write: when the settings cannot be written, go on with the defaults in memory.
-        if (GuardarConfigInicial(st, *FIniFile))
-            LLegirConfigInicial(st, *FIniFile);
-    }
+    carregarConfigInicial(st, *FIniFile);   // writes at most once: never loops on a read-only store
     // The list shows the stored port only when the system lists it.
     const QString shown = serial_->selectPort(st.ComUSB);
     if (!shown.isEmpty())

@@ -1,0 +1,79 @@
+// The whole main window against the simulated communicator on a pseudo-terminal.
+#include <gtest/gtest.h>
+#include "support/AppHarness.h"
+#include "support/PtySimulator.h"
+#include "app/MainWindow.h"
+#include "core/LinkSupervisor.h"
+#include "core/MessageDlg.h"
+#include "core/Timing.h"
+
+using namespace korvel;
+
+class LinkE2E : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.start());
+        qputenv("KORVEL_EXTRA_PORTS", sim.devicePath().toLocal8Bit());
+        escriuPortAlsAjustos(sim.devicePath());
+        setMessageDlgBackend(&boxes);
+        setTimeScale(0.05);
+    }
+    void TearDown() override
+    {
+        setTimeScale(1.0);
+        setMessageDlgBackend(nullptr);
+        qunsetenv("KORVEL_EXTRA_PORTS");
+    }
+    int index(const QString& cmd, int from = 0)
+    {
+        const QStringList c = sim.device().commands();
+        for (int i = from; i < c.size(); ++i)
+            if (c[i] == cmd)
+                return i;
+        return -1;
+    }
+    PtySimulator sim;
+    RecordingMessageDlg boxes;
+};
+
+TEST_F(LinkE2E, IdentifiesPollsLosesAndRecovers)
+{
+    TFPrincipalKorvelES w;
+    w.show();
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000))
+        << panellEstat(w, 0).toStdString();
+    EXPECT_EQ(w.ctx().st.identConnectar, sim.device().identifier());
+    EXPECT_EQ(w.ctx().st.central, sim.device().model());
+    // Link-up: "zq+ver", then the frames-on command; then status polls.
+    const int ver = index("zq+ver");
+    ASSERT_GE(ver, 0);
+    EXPECT_GT(index("zq+INf", ver), ver);
+    ASSERT_TRUE(esperaFins([&] { return index("zq+Inf") >= 0; }, 5000));
+    EXPECT_TRUE(w.findChild<QAction*>("MIILlegir")->isEnabled());
+
+    // Silence: the loss is shown once, then no link; probing goes on.
+    sim.device().setSilent(true);
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "SIN   CONEXION"; }, 15000));
+    ASSERT_TRUE(esperaFins([&] { return !w.ctx().st.circuittrobat; }, 5000));
+    esperaFins([] { return false; }, 800);
+    EXPECT_EQ(boxes.count("Se ha cortado la comunicación con el equipo Korvel"), 1);
+    const int before = sim.device().commands().size();
+    esperaFins([] { return false; }, 800);
+    EXPECT_GT(sim.device().commands().size(), before);   // still probing
+
+    // The communicator answers again.
+    sim.device().setSilent(false);
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 15000));
+    EXPECT_EQ(boxes.count("Se ha cortado la comunicación con el equipo Korvel"), 1);
+}
+
+TEST_F(LinkE2E, HardwareConflictShownOncePerIdentification)
+{
+    sim.device().setFirmware("OtherFirmware_1.0");
+    TFPrincipalKorvelES w;
+    w.show();
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
+    esperaFins([] { return false; }, 1500);
+    EXPECT_EQ(boxes.count("CONFLICTO DE HARDWARE"), 1);
+}
