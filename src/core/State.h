@@ -36,6 +36,8 @@ struct State {
     bool equipdesconnectat = false; // the view comes from a cloud snapshot
     bool bidiCentral = false;       // fire panel in telecontrol
     bool connex_prog_Agui = false;  // telecontrol client connected
+    bool connexADSL = false;        // remote link over the communicator's Ethernet (else GPRS)
+    bool plantillaImportada = false; // a template was just applied
 
     // Configuration engine
     bool llegir = false;
