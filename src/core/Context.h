@@ -46,6 +46,11 @@ struct Hooks {
     std::function<QString(int panel)> panelEstat;
     std::function<void(bool busy)> setHourglass;                      // the screen cursor as busy flag
     std::function<bool()> hourglass;
+    std::function<void()> EsborraEstat;          // status views to their idle look
+    std::function<void()> PEntradesClick;        // inputs tab of the inputs/outputs/system selector
+    std::function<void()> InicialitzaSGVersions; // firmware version list to its empty state
+    std::function<void(const QString& estat, int valor, int nivelldisp, int nivellrest)> Tamper;       // tamper gauge
+    std::function<void(const QString& estat, int valor, int nivelldisp, int nivellrest)> Alimentacio;  // power gauge
 };
 
 struct Context {
