@@ -6,6 +6,7 @@
 #include "core/Timing.h"
 #include <QApplication>
 #include <QCursor>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -46,5 +47,8 @@ int main(int argc, char** argv)
     main.monitorVisible = [&info] { return info.isVisible(); };
     QApplication::restoreOverrideCursor();
     main.show();
+    // Benchmark seam: leave as soon as the window is shown.
+    if (qEnvironmentVariableIntValue("KORVEL_QUIT_WHEN_SHOWN") == 1)
+        QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();
 }

@@ -21,9 +21,13 @@ void LineAssembler::reset()
 
 void LineAssembler::feed(QChar c)
 {
-    raw_.append(c);
-    if ((c == u'+' || c == u'{') && pos_ == 0 && !dropping_)
+    // Outside a line the raw text grows here; inside it, the line itself holds the rest.
+    if (pos_ == 0 || dropping_)
+        raw_.append(c);
+    if ((c == u'+' || c == u'{') && pos_ == 0 && !dropping_) {
         pos_ = 1;
+        raw_.chop(1);   // the line holds its first character
+    }
     if (pos_ > 0) {
         if (BufferArribat.size() >= kMaxLine) {
             if (onLog)
@@ -46,13 +50,14 @@ void LineAssembler::feed(QChar c)
         return;
     }
     if (onLog) {
-        const QString shown = (pos_ > 0 && BufferArribat.size() >= 3) ? textRebutPerLog(BufferArribat) : raw_;
+        const QString shown = (pos_ > 0 && BufferArribat.size() >= 3) ? textRebutPerLog(BufferArribat)
+                                                                     : raw_ + BufferArribat;
         onLog(QStringLiteral("ComPortRx --> : ") + amagaSecrets(shown));
     }
     raw_.clear();
     if (pos_ > 0) {
-        const QString line = BufferArribat;
-        BufferArribat.clear();
+        const QString line(BufferArribat.constData(), BufferArribat.size());
+        BufferArribat.resize(0);   // keeps its capacity for the next line
         pos_ = 0;
         if (onLine)
             onLine(line);

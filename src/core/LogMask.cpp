@@ -10,24 +10,28 @@ static void maskFrom(QString& s, int from)
 
 QString amagaSecrets(const QString& text)
 {
-    QString s = text;
-    int p = 0;
-    while ((p = s.indexOf(QLatin1String("zq+cdp="), p)) >= 0) {
-        maskFrom(s, p + 7);
-        p += 7;
-    }
+    // One pass over the "+" signs: "zq+cdp=" and "+ID=" / "+ID:" of the secret ids.
     static const char* ids[] = {"0111", "0108", "2004", "6600", "0305"};
-    for (const char* id : ids) {
-        for (const QChar sep : {QChar(u'='), QChar(u':')}) {
-            const QString key = QStringLiteral("+") + QLatin1String(id) + sep;
-            int q = 0;
-            while ((q = s.indexOf(key, q)) >= 0) {
-                maskFrom(s, q + key.size());
-                q += key.size();
-            }
+    QString s;
+    int p = text.indexOf(u'+');
+    while (p >= 0) {
+        const QStringView rest = QStringView(text).mid(p + 1);
+        int from = -1;
+        if (rest.startsWith(QLatin1String("cdp=")) && p >= 2 && text[p - 2] == u'z' && text[p - 1] == u'q') {
+            from = p + 5;
+        } else if (rest.size() >= 5 && (rest[4] == u'=' || rest[4] == u':')) {
+            for (const char* id : ids)
+                if (rest.startsWith(QLatin1String(id, 4)))
+                    from = p + 6;
         }
+        if (from >= 0) {
+            if (s.isNull())
+                s = text;
+            maskFrom(s, from);
+        }
+        p = text.indexOf(u'+', p + 1);
     }
-    return s;
+    return s.isNull() ? text : s;
 }
 
 } // namespace korvel
