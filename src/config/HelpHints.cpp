@@ -122,7 +122,7 @@ QList<EntradaHint> construeix()
     a("EBaudsBC600", H("Central BC600\r\nVelocidad de comunicación con el puerto serie de la Central\r\nParámetro : "), N);
     a("SGBCApp", H("Central BC600\r\nEnviar a la App el código Contact ID del listado de eventos\r\nParámetro : "), N);
 
-    // Door buttons: built in code from their pieces.
+    // Door buttons: their texts are put together in code.
     for (int k = 1; k <= 4; ++k) {
         const QString n = QString::number(k);
         t.append({QStringLiteral("SGBoto") + n, nullptr, FinalHint::PortaGraella});

@@ -37,7 +37,7 @@ QStringList liniesText(const QString& text);
 // Parses a parameter header text. Every line holding a blank followed by "_" gives
 // one pair: the name is the text between its first and second "_" (trimmed); the
 // value is the text after the second "_" from its fourth character up to the first
-// TAB (trimmed), empty when that piece has no TAB.
+// TAB (trimmed), empty when that text has no TAB.
 LlistaNomValor parseParam(const QString& text);
 
 // Loads an embedded text resource (ISO-8859-1) by name, letter case ignored
