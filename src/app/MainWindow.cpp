@@ -1,5 +1,8 @@
 #include "app/MainWindow.h"
 #include "app/Lamp.h"
+#include "config/InfoTexts.h"
+#include "config/PageResets.h"
+#include "config/ProgramacioView.h"
 #include "core/Helpers.h"
 #include "core/LinkSupervisor.h"
 #include "core/LocalSettings.h"
@@ -27,6 +30,7 @@ namespace korvel {
 namespace {
 const QString kSinConexion = QStringLiteral("SIN   CONEXION");
 const QColor kGrisPanel(0xD4, 0xD4, 0xD4);
+constexpr int kFranja = 36;   // height of the top strip
 
 QFrame* panelFrame(const QString& name, QWidget* parent, const QRect& geo)
 {
@@ -194,17 +198,18 @@ QString TFPrincipalKorvelES::panel(int i) const
 void TFPrincipalKorvelES::buildLinkPanels()
 {
     QWidget* c = centralWidget();
-    QFrame* usb = panelFrame(QStringLiteral("PUSB"), c, QRect(4, 4, 150, 58));
+    // Top strip: the link panel (USB or remote) and the screen buttons.
+    QFrame* usb = panelFrame(QStringLiteral("PUSB"), c, QRect(2, 2, 260, kFranja - 4));
     auto* lu = new QLabel(QStringLiteral("USB"), usb);
-    lu->setGeometry(6, 4, 138, 18);
+    lu->setGeometry(6, 6, 40, 20);
     CCBPort = new QComboBox(usb);
-    CCBPort->setGeometry(6, 26, 138, 24);
-    QFrame* ip = panelFrame(QStringLiteral("PIP"), c, QRect(4, 4, 150, 58));
+    CCBPort->setGeometry(48, 4, 206, 24);
+    QFrame* ip = panelFrame(QStringLiteral("PIP"), c, QRect(2, 2, 260, kFranja - 4));
     auto* li = new QLabel(QStringLiteral("COMUNICACION REMOTA"), ip);
-    li->setGeometry(6, 4, 138, 18);
+    li->setGeometry(6, 6, 150, 20);
     auto* bc = new QPushButton(QStringLiteral("Conectar"), ip);
     bc->setObjectName(QStringLiteral("BBConnectarRemot"));
-    bc->setGeometry(6, 26, 138, 26);
+    bc->setGeometry(160, 3, 94, 26);
     bc->hide();
     connect(bc, &QPushButton::clicked, this, [this] { supervisor_->BBConnectarRemotClick(); });
     for (QFrame* f : {usb, ip}) {
@@ -218,12 +223,12 @@ void TFPrincipalKorvelES::buildLinkPanels()
     const struct { const char* name; const char* caption; } buttons[] = {
         {"BBLlegirEstat", "Estado"}, {"BBProg", "Prog"}, {"BBBuscar", "Buscar"},
         {"BBMapa", "Mapa"}, {"BBActualitzar", "Actual."}, {"BBEvents", "Registro"}};
-    int y = 70;
+    int x = 270;
     for (const auto& b : buttons) {
         auto* pb = new QPushButton(QString::fromUtf8(b.caption), c);
         pb->setObjectName(QString::fromLatin1(b.name));
-        pb->setGeometry(4, y, 150, 40);
-        y += 46;
+        pb->setGeometry(x, 3, 100, kFranja - 6);
+        x += 106;
     }
     connect(findChild<QPushButton*>(QStringLiteral("BBLlegirEstat")), &QPushButton::clicked, this,
             [this] { ctx_.call(ctx_.hooks.BBLlegirEstatClick); });
@@ -234,7 +239,7 @@ void TFPrincipalKorvelES::buildScreens()
     QWidget* c = centralWidget();
     screenArea_ = new QWidget(c);
     screenArea_->setObjectName(QStringLiteral("PPantalles"));
-    screenArea_->setGeometry(160, 0, 921 - 160, 631 - 60);
+    screenArea_->setGeometry(0, kFranja, 921, 631 - kFranja - 48);
     // The screen shown while no communicator answers.
     auto* pestat = new QLabel(kSinConexion, screenArea_);
     pestat->setObjectName(QStringLiteral("PEstat"));
@@ -245,6 +250,10 @@ void TFPrincipalKorvelES::buildScreens()
     f.setBold(true);
     pestat->setFont(f);
     pestat->setAutoFillBackground(true);
+
+    programacio_ = new ProgramacioView(screenArea_);
+    programacio_->setGeometry(screenArea_->rect());
+    programacio_->hide();
 }
 
 void TFPrincipalKorvelES::placeLamps()
@@ -313,6 +322,15 @@ void TFPrincipalKorvelES::FormCreate()
                 SwitchLanguage(a);
     }
     setWindowTitle(st.Titol);
+
+    // Parameter model and screens.
+    Llista_Param = Llegir_parametres();
+    Llista_DefInfo = Llegir_DefInfo();
+    for (const QString& p : InicialitzaPunters(this, Llista_Param, punters))
+        ctx_.Escriure_REPortserie(QStringLiteral("InicialitzaPunters: ") + p);
+    InicialitzaHint(this);
+    ctx_.hooks.Esborra_Camps = [this] { Esborra_Camps(ctx_, this, config); };
+    ctx_.call(ctx_.hooks.Esborra_Camps);
 
     st.connex_korvel_Agui = 0;
     setPanel(0, kSinConexion);

@@ -1,6 +1,9 @@
 #pragma once
 // The main window: builds the shell (menus, status bar, link panels, screen area) and
 // wires the engines and screens together. The engines live in their own classes.
+#include "config/Binding.h"
+#include "config/ConfigData.h"
+#include "config/ParamModel.h"
 #include "core/Context.h"
 #include <QMainWindow>
 #include <memory>
@@ -19,6 +22,7 @@ namespace korvel {
 class ReplyDispatcher;
 class SerialLink;
 class LinkSupervisor;
+class ProgramacioView;
 
 class TFPrincipalKorvelES : public QMainWindow {
     Q_OBJECT
@@ -45,6 +49,13 @@ public:
     std::function<void()> showAbout;
 
     QWidget* screenArea() const { return screenArea_; }
+    ProgramacioView* programacio() const { return programacio_; }
+
+    // Configuration model: parameter and info lists, bound controls, shadow arrays.
+    LlistaNomValor Llista_Param;
+    LlistaNomValor Llista_DefInfo;
+    Punters punters;
+    ConfigData config;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -70,6 +81,7 @@ private:
     std::unique_ptr<QSettings> FIniFile;
 
     QWidget* screenArea_ = nullptr;
+    ProgramacioView* programacio_ = nullptr;
     QComboBox* CCBPort = nullptr;
     QLabel* SBPanels[3] = {nullptr, nullptr, nullptr};
     QAction* Informacio = nullptr;
