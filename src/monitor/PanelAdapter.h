@@ -1,0 +1,47 @@
+#pragma once
+// The panel adapters: one per fire-panel model (or group of models). The status frame
+// parser chooses the model of each panel record from the record's class and the panel
+// model text, and hands the record to the adapter registered under that model.
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace korvel {
+
+class PanelAdapter {
+public:
+    virtual ~PanelAdapter() = default;
+
+    // The model names this adapter serves, as the parser names them: "AESA", "AEC5",
+    // "BC600", "BC216", "Cofem", "CofemZafir", "Urano", "Komttech", "Supra", "DetnovCCD",
+    // "Syncro", "AD300", "ID3000", "AD600", "MA2000", "Ctec", "JadeBird", "AvenarBosch".
+    virtual bool handles(const QString& model) const = 0;
+
+    // A panel state line (record "A", from its fourth character) of `model`.
+    virtual void Info_Central(const QString& model, const QString& line) = 0;
+    // A panel event notice (record "C", from its fourth character) of `model`.
+    virtual void Event_Central(const QString& model, const QString& notice) { (void)model; (void)notice; }
+    // The status-view reset: the adapter clears its own counts and lists.
+    virtual void Inicialitza() {}
+};
+
+// The model that a panel record goes to; empty when the record is ignored. `kind` is
+// the record's key ('A' or 'C'), `classe` its second character, `central` the panel
+// model text. Record "A1" (door names) gives "Portes".
+QString modelPerRegistre(QChar kind, QChar classe, const QString& central);
+
+class PanelRegistry {
+public:
+    void add(std::unique_ptr<PanelAdapter> adapter);
+    void add(PanelAdapter* adapter);   // not owned
+    // The adapter of a model, null when none is registered.
+    PanelAdapter* find(const QString& model) const;
+    // The status-view reset of every adapter.
+    void Inicialitza() const;
+
+private:
+    std::vector<std::unique_ptr<PanelAdapter>> owned_;
+    std::vector<PanelAdapter*> all_;
+};
+
+} // namespace korvel

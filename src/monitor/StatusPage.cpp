@@ -1,0 +1,1007 @@
+#include "monitor/StatusPage.h"
+#include "core/Ui.h"
+#include "monitor/Colors.h"
+#include "monitor/Imatges.h"
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <cmath>
+
+namespace korvel {
+
+using namespace colors;
+
+namespace {
+
+const QString kSinConexion = QStringLiteral("SIN   CONEXION");
+
+void fontColor(QWidget* w, const QColor& c)
+{
+    if (!w)
+        return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+QColor fontColorOf(const QWidget* w)
+{
+    return w->palette().color(QPalette::Text);
+}
+
+QColor backColorOf(const QWidget* w)
+{
+    return w->palette().color(QPalette::Base);
+}
+
+void setBold(QWidget* w, bool bold)
+{
+    QFont f = w->font();
+    if (f.bold() != bold) {
+        f.setBold(bold);
+        w->setFont(f);
+    }
+}
+
+QTextEdit* richEdit(const QString& name, QWidget* parent, const QRect& geo, const QString& text)
+{
+    auto* e = new QTextEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setGeometry(geo);
+    e->setLineWrapMode(QTextEdit::NoWrap);
+    e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    e->setPlainText(text);
+    posaColorFons(e, colors::window());
+    return e;
+}
+
+QLabel* label(const QString& name, const QString& text, QWidget* parent, const QRect& geo)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(geo);
+    return l;
+}
+
+QFrame* marker(const QString& name, QWidget* parent, const QRect& geo)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setGeometry(geo);
+    posaColorFons(f, yellow);
+    return f;
+}
+
+QProgressBar* gauge(const QString& name, QWidget* parent, const QRect& geo, int max)
+{
+    auto* g = new QProgressBar(parent);
+    g->setObjectName(name);
+    g->setGeometry(geo);
+    g->setRange(0, max);
+    g->setValue(0);
+    g->setTextVisible(false);
+    QPalette p = g->palette();
+    p.setColor(QPalette::Highlight, lime);
+    g->setPalette(p);
+    return g;
+}
+
+void gaugeColor(QProgressBar* g, const QColor& c)
+{
+    QPalette p = g->palette();
+    if (p.color(QPalette::Highlight) != c) {
+        p.setColor(QPalette::Highlight, c);
+        g->setPalette(p);
+    }
+}
+
+QLabel* cover(const QString& name, QWidget* parent, const QRect& geo)
+{
+    auto* l = new QLabel(QStringLiteral("NO DISPONIBLE"), parent);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignCenter);
+    l->setGeometry(geo);
+    l->setFrameShape(QFrame::StyledPanel);
+    posaColorFons(l, colors::buttonFace());
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->hide();
+    return l;
+}
+
+// The number of a one-character state text, or -1.
+int digit(const QString& s, bool* ok)
+{
+    const int v = s.toInt(ok);
+    return *ok ? v : -1;
+}
+
+// Enables a control, a menu action or a menu found by name.
+void habilitaNom(QWidget* root, const QString& name)
+{
+    if (!root)
+        return;
+    if (auto* a = root->findChild<QAction*>(name)) {
+        a->setEnabled(true);
+        return;
+    }
+    if (auto* m = root->findChild<QMenu*>(name)) {
+        m->menuAction()->setEnabled(true);
+        return;
+    }
+    if (auto* wd = root->findChild<QWidget*>(name))
+        wd->setEnabled(true);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+
+BotoImatge::BotoImatge(const QString& name, int image, QWidget* parent) : QToolButton(parent)
+{
+    setObjectName(name);
+    setAutoRaise(true);
+    setImageIndex(image);
+}
+
+void BotoImatge::setImageIndex(int index)
+{
+    if (index == image_)
+        return;
+    image_ = index;
+    setIcon(QIcon(imatgeLlista2(index)));
+}
+
+void EtiquetaClicable::mousePressEvent(QMouseEvent* e)
+{
+    QLabel::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+double voltsAlimentacio(int raw)
+{
+    return raw * 0.1186 + 0.4;
+}
+
+QString textVolts(double v)
+{
+    return QString::number(v, 'g', 3).replace(u'.', u',');
+}
+
+QString textVolts1(double v)
+{
+    return QString::number(v, 'f', 1).replace(u'.', u',');
+}
+
+int midaLletraBarra(int dpi)
+{
+    switch (dpi) {
+    case 96: return 11;
+    case 120: return 10;
+    case 144: return 9;
+    case 168: return 8;
+    default: return 9;
+    }
+}
+
+namespace {
+// Brand text of panel 2; empty when no test matches.
+QString textMarca(const QString& c, int connex)
+{
+    const QString pre = QStringLiteral("  Korvel") + QString(12, u' ');
+    auto has = [&](const char* t) { return c.contains(QLatin1String(t)); };
+    const bool cofem = has("Cofem") && !has("Cofem-A");
+    if (has("BC600")) return pre + QStringLiteral("BC600");
+    if (has("BC216")) return pre + QStringLiteral("BC216");
+    if (has("AE/SA") || has("AGE") || has("AE/C5")) return pre + QStringLiteral("Aguilera");
+    if (cofem && has("CLVR")) return pre + QStringLiteral("CLVR");
+    if (cofem) return pre + QStringLiteral("K-CONECTA");
+    const char* plain[] = {"Urano", "Syncro", "Bosch", "Supra", "Cofem-A", "Komttech", "AD300",
+                           "ID3000", "CCD-100", "Detnov", "AD600", "MA-2000"};
+    for (const char* m : plain)
+        if (has(m))
+            return pre + QString::fromLatin1(m);
+    if (has("JadeBird")) return QStringLiteral("  Korvel") + QString(10, u' ') + QStringLiteral("JadeBird");
+    if (has("C-TecXFP"))
+        return QStringLiteral("  Korvel") + QString(connex == 1 ? 10 : 9, u' ') + QStringLiteral("C-TEC XFP");
+    return {};
+}
+} // namespace
+
+AspectePanell aspectePanell(int panel, const QString& text, int connex, const QString& central)
+{
+    AspectePanell a;
+    switch (panel) {
+    case 0:
+        if (text == QLatin1String("CONECTADO")) {
+            a.brush = lime;
+            a.image = kImatgeConnectat;
+        } else {
+            a.brush = silver;
+            a.image = kImatgeSenseConnexio;
+        }
+        break;
+    case 1:
+        a.brush = silver;
+        break;
+    default:
+        if (connex == 1 || connex == 2) {
+            a.brush = connex == 1 ? orange : oliveBar;
+            a.image = connex == 1 ? kImatgeCentralDesconnectada : kImatgeCentralConnectada;
+            a.lamps = 1;
+            const QString marca = textMarca(central, connex);
+            if (!marca.isEmpty()) {
+                a.canviaText = true;
+                a.text = marca;
+            }
+            a.aguiAlarma = connex == 1 && (central.contains(QLatin1String("AE/SA")) || central.contains(QLatin1String("AGE")));
+        } else {
+            a.brush = silver;
+            a.canviaText = true;
+            a.text = QStringLiteral("  ");
+            a.lamps = 0;
+        }
+        break;
+    }
+    return a;
+}
+
+// ---------------------------------------------------------------------------------------
+
+StatusPage::StatusPage(Context& ctx, QWidget* parent) : QLabel(parent), ctx_(ctx)
+{
+    setObjectName(QStringLiteral("PEstat"));
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    QFont f = font();
+    f.setPointSize(20);
+    f.setBold(true);
+    setFont(f);
+    if (parent)
+        setGeometry(parent->rect());
+    else
+        resize(761, 571);
+    build();
+    connectaBarraEstat();
+}
+
+QWidget* StatusPage::w(const QString& name) const
+{
+    return ui(ctx_.window, name);
+}
+
+QWidget* StatusPage::control(const QString& name) const
+{
+    return findChild<QWidget*>(name);
+}
+
+QLineEdit* StatusPage::entrada(int n) const
+{
+    return n >= 1 && n <= 16 ? EE_[n - 1] : nullptr;
+}
+
+QLineEdit* StatusPage::sortida(int n) const
+{
+    return n >= 1 && n <= 4 ? ES_[n - 1] : nullptr;
+}
+
+void StatusPage::build()
+{
+    QFont normal = QApplication::font();
+    normal.setPointSize(9);
+
+    PEstatES_ = new QFrame(this);
+    PEstatES_->setObjectName(QStringLiteral("PEstatES"));
+    PEstatES_->setFont(normal);
+    posaColorFons(PEstatES_, lightBlue);
+    QWidget* es = PEstatES_;
+
+    richEdit(QStringLiteral("REEmpresa"), es, QRect(4, 4, 184, 56), QStringLiteral("Empresa\nInstalador\nReferencia"));
+    richEdit(QStringLiteral("REEmpresa2"), es, QRect(192, 4, 184, 56),
+             QStringLiteral("Identificador\nFirmware\nHardware"));
+    richEdit(QStringLiteral("REGPRS"), es, QRect(4, 64, 372, 22), QStringLiteral(" GPRS: "));
+    richEdit(QStringLiteral("READSL"), es, QRect(4, 88, 372, 22), QStringLiteral(" ADSL: "));
+    richEdit(QStringLiteral("RECOM"), es, QRect(4, 112, 372, 22), QStringLiteral(" COM: "));
+    richEdit(QStringLiteral("REGSM"), es, QRect(4, 136, 372, 98), QStringLiteral("GSM: "));
+    richEdit(QStringLiteral("REInterCentral"), es, QRect(4, 238, 372, 22), QString())->hide();
+
+    label(QStringLiteral("LTamper"), QStringLiteral(" TAMPER : "), es, QRect(4, 264, 114, 16));
+    GTamper_ = gauge(QStringLiteral("GTamper"), es, QRect(120, 265, 150, 14), 255);
+    marker(QStringLiteral("STamperRest"), es, QRect(120, 261, 2, 22));
+    marker(QStringLiteral("STamperDisp"), es, QRect(268, 261, 2, 22));
+    label(QStringLiteral("LTamperRest"), QStringLiteral("Osc."), es, QRect(110, 283, 44, 14));
+    label(QStringLiteral("LTamperDisp"), QStringLiteral("Luz"), es, QRect(258, 283, 44, 14));
+
+    label(QStringLiteral("LAlim"), QStringLiteral(" ALIMENTACIÓN : "), es, QRect(4, 302, 114, 16));
+    GAlimentacio_ = gauge(QStringLiteral("GAlimentacio"), es, QRect(120, 303, 150, 14), 30);
+    marker(QStringLiteral("Srestbat"), es, QRect(120, 299, 2, 22));
+    marker(QStringLiteral("SFunbat"), es, QRect(268, 299, 2, 22));
+    label(QStringLiteral("LRestBat"), QStringLiteral("Insuf."), es, QRect(90, 321, 64, 14));
+    label(QStringLiteral("LFunBat"), QStringLiteral("Bien"), es, QRect(258, 321, 64, 14));
+    label(QStringLiteral("LVAlim"), QStringLiteral("- V"), es, QRect(278, 302, 70, 16));
+
+    auto* act = new QFrame(es);
+    act->setObjectName(QStringLiteral("PESActivades"));
+    act->setGeometry(4, 340, 372, 160);
+    posaColorFons(act, paleBlue);
+    label(QStringLiteral("LSortides"), QStringLiteral("SALIDAS"), act, QRect(4, 2, 120, 16));
+    for (int i = 0; i < 4; ++i) {
+        auto* e = new QLineEdit(QStringLiteral("Salida %1").arg(i + 1), act);
+        e->setObjectName(QStringLiteral("ES%1").arg(i + 1));
+        e->setProperty("Tag", i + 1);
+        e->setReadOnly(true);
+        e->setGeometry(4 + i * 91, 20, 87, 20);
+        e->installEventFilter(this);
+        ES_[i] = e;
+    }
+    label(QStringLiteral("LEntrades"), QStringLiteral("ENTRADAS"), act, QRect(4, 46, 120, 16));
+    for (int i = 0; i < 16; ++i) {
+        auto* e = new QLineEdit(act);
+        e->setObjectName(QStringLiteral("EE%1").arg(i + 1));
+        e->setReadOnly(true);
+        e->setGeometry(4 + (i % 4) * 91, 64 + (i / 4) * 23, 87, 20);
+        EE_[i] = e;
+    }
+    cover(QStringLiteral("PSortidesNoDisp"), es, QRect(4, 340, 372, 44));
+    cover(QStringLiteral("PEntradesNoDisp"), es, QRect(4, 384, 372, 116));
+
+    auto* reset = new QToolButton(es);
+    reset->setObjectName(QStringLiteral("BBReset"));
+    reset->setToolTip(QStringLiteral("Reset"));
+    reset->setGeometry(4, 506, 32, 32);
+    reset->setIcon(QIcon(imatgeLlista2(kImatgeReset)));
+    connect(reset, &QToolButton::clicked, this, [this] { BBResetClick(); });
+    auto* cra = new QToolButton(es);
+    cra->setObjectName(QStringLiteral("BBCRA"));
+    cra->setToolTip(QString::fromUtf8("Envío a la CRA"));
+    cra->setGeometry(40, 506, 32, 32);
+    cra->setIcon(QIcon(imatgeLlista2(kImatgeCra)));
+    connect(cra, &QToolButton::clicked, this, [this] { BBCRAClick(); });
+
+    PEstatES2_ = new QFrame(this);
+    PEstatES2_->setObjectName(QStringLiteral("PEstatES2"));
+    PEstatES2_->setFont(normal);
+    posaColorFons(PEstatES2_, buttonShadow());
+    PEstatES2_->installEventFilter(this);
+
+    PEstatKorvel_ = new QFrame(PEstatES2_);
+    PEstatKorvel_->setObjectName(QStringLiteral("PEstatKorvel"));
+    auto* titol = new EtiquetaClicable(QStringLiteral("ESTADO GENERAL"), PEstatKorvel_);
+    titol->setObjectName(QStringLiteral("LEstatKorvel"));
+    titol->setGeometry(4, 4, 180, 20);
+    posaColorFons(titol, lightBlue);
+    connect(titol, &EtiquetaClicable::clicked, this, [this] { LEstatKorvelClick(); });
+    auto* esborra = new QToolButton(PEstatKorvel_);
+    esborra->setObjectName(QStringLiteral("BEsborra"));
+    esborra->setText(QStringLiteral("X"));
+    esborra->setGeometry(188, 2, 24, 24);
+    connect(esborra, &QToolButton::clicked, this, [this] { BEsborraClick(); });
+    BPara_ = new BotoImatge(QStringLiteral("BPara"), kImatgeSegueix, PEstatKorvel_);
+    BPara_->setGeometry(214, 2, 24, 24);
+    connect(BPara_, &QToolButton::clicked, this, [this] { BParaClick(); });
+    BTot_ = new BotoImatge(QStringLiteral("BTot"), kImatgeFiltrat, PEstatKorvel_);
+    BTot_->setGeometry(240, 2, 24, 24);
+    BTot_->hide();
+    connect(BTot_, &QToolButton::clicked, this, [this] { BTotClick(); });
+    MDataHora_ = new QPlainTextEdit(PEstatKorvel_);
+    MDataHora_->setObjectName(QStringLiteral("MDataHora"));
+    MDataHora_->setReadOnly(true);
+    MDataHora_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MDataHora_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MDataHora_->setPlainText(QStringLiteral("Fecha:                      Hora:"));
+    REKorvel_ = new QTextEdit(PEstatKorvel_);
+    REKorvel_->setObjectName(QStringLiteral("REKorvel"));
+    REKorvel_->setReadOnly(true);
+    REKorvel_->setLineWrapMode(QTextEdit::NoWrap);
+    REKorvel_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    posaColorFons(REKorvel_, paleBlue);
+    connect(REKorvel_, &QTextEdit::textChanged, this, [this] { REKorvelChange(); });
+    PEstatKorvel_->installEventFilter(this);
+
+    resizeEvent(nullptr);
+}
+
+void StatusPage::resizeEvent(QResizeEvent* e)
+{
+    if (e)
+        QLabel::resizeEvent(e);
+    const int wES = 382;
+    PEstatES_->setGeometry(0, 0, wES, height());
+    PEstatES2_->setGeometry(wES, 0, std::max(0, width() - wES), height());
+    layoutES2();
+}
+
+// The shown brand view sits at the top of the right half, the event log below it;
+// with no brand view shown the log fills the half.
+void StatusPage::layoutES2()
+{
+    if (layingOut_)
+        return;
+    layingOut_ = true;
+    const QRect area = PEstatES2_->rect();
+    int top = 0;
+    for (QObject* o : PEstatES2_->children()) {
+        auto* v = qobject_cast<QWidget*>(o);
+        if (!v || v == PEstatKorvel_ || v->isHidden())
+            continue;
+        v->move(0, 0);
+        if (v->width() > area.width() || v->width() == 0)
+            v->resize(area.width(), v->height());
+        top = std::max(top, v->height());
+    }
+    if (top > area.height() - 120)
+        top = std::max(0, area.height() - 120);
+    PEstatKorvel_->setGeometry(0, top, area.width(), area.height() - top);
+    layingOut_ = false;
+}
+
+bool StatusPage::eventFilter(QObject* o, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Paint:
+        if (const int i = barPanels_.indexOf(qobject_cast<QWidget*>(o)); i >= 0) {
+            auto* pw = static_cast<QWidget*>(o);
+            QPainter p(pw);
+            SBEstatDrawPanel(pw, i, p, pw->rect());
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        for (int i = 0; i < 4; ++i)
+            if (o == ES_[i]) {
+                if (onSortidaClick)
+                    onSortidaClick(i + 1);
+                return true;
+            }
+        break;
+    case QEvent::ChildAdded:
+        if (o == PEstatES2_)
+            if (auto* c = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
+                c->installEventFilter(this);
+        break;
+    case QEvent::ChildRemoved:
+        if (o == PEstatES2_)
+            layoutES2();
+        break;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::Resize:
+        if (o == PEstatKorvel_) {
+            if (e->type() == QEvent::Resize) {
+                const QRect r = PEstatKorvel_->rect();
+                MDataHora_->setGeometry(4, 28, std::max(0, r.width() - 8), 24);
+                REKorvel_->setGeometry(4, 56, std::max(0, r.width() - 8), std::max(0, r.height() - 60));
+            }
+        } else if (o == PEstatES2_) {
+            if (e->type() == QEvent::Resize)
+                layoutES2();
+        } else if (auto* v = qobject_cast<QWidget*>(o); v && v->parentWidget() == PEstatES2_) {
+            layoutES2();
+        }
+        break;
+    default:
+        break;
+    }
+    return QLabel::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------------------------------
+// Link state boxes
+
+namespace {
+// Font rule of the GPRS, ADSL and COM boxes, by their back colour.
+void regleFont(QWidget* box)
+{
+    const QColor back = backColorOf(box);
+    if (back == colors::window()) {
+        fontColor(box, blue);
+        setBold(box, false);
+    } else if (back == silver) {
+        fontColor(box, black);
+        setBold(box, true);
+    } else if (back == lime) {
+        fontColor(box, black);
+        setBold(box, false);
+    } else {
+        fontColor(box, white);
+        setBold(box, false);
+    }
+}
+
+struct EstatCaixa {
+    QColor color;
+    const char* text;
+};
+} // namespace
+
+void StatusPage::PintaREEstatGPRS(const QString& estat)
+{
+    static const EstatCaixa t[] = {{silver, "DESACTIVADO"},     {red, "Buscando módulo"},
+                                   {red, "Buscando SIM"},       {orange, "Registrándose"},
+                                   {orange, "CONECTADO A LA RED"}, {green, "CONECTADO A INTERNET"},
+                                   {lime, "CONECTADO A RECEPTORA"}};
+    QWidget* box = control(QStringLiteral("REGPRS"));
+    bool ok = false;
+    const int d = digit(estat, &ok);
+    QString text;
+    if (ok && d >= 0 && d <= 6) {
+        posaColorFons(box, t[d].color);
+        text = QString::fromUtf8(t[d].text);
+    }
+    regleFont(box);
+    posaLinia(box, 0, QStringLiteral(" GPRS: ") + text);
+    box->update();
+}
+
+void StatusPage::PintaREEstatADSL(const QString& estat)
+{
+    static const EstatCaixa t[] = {{silver, "DESACTIVADO"},       {red, "SIN   CONEXION"},
+                                   {red, "SIN   CONEXION"},       {red, "SIN   CONEXION"},
+                                   {orange, "SIN CONEXIÓN A RECEPTORA"}, {green, "CONECTADO A INTERNET"},
+                                   {lime, "CONECTADO A RECEPTORA"}};
+    QWidget* box = control(QStringLiteral("READSL"));
+    bool ok = false;
+    const int d = digit(estat, &ok);
+    QString text;
+    if (ok && d >= 0 && d <= 6) {
+        posaColorFons(box, t[d].color);
+        text = QString::fromUtf8(t[d].text);
+    }
+    regleFont(box);
+    posaLinia(box, 0, QStringLiteral(" ADSL: ") + text);
+    box->update();
+}
+
+void StatusPage::PintaREEstatCOM(const QString& estat)
+{
+    State& st = ctx_.st;
+    QWidget* box = control(QStringLiteral("RECOM"));
+    QWidget* inter = control(QStringLiteral("REInterCentral"));
+    bool ok = false;
+    const int d = digit(estat, &ok);
+    if (!ok) {
+        regleFont(box);
+        return;
+    }
+    QString text;
+    switch (d) {
+    case 0:
+        posaColorFons(box, silver);
+        text = QStringLiteral("DESACTIVADO");
+        st.connex_korvel_Agui = 0;
+        inter->hide();
+        break;
+    case 1:
+        posaColorFons(box, silver);
+        text = QStringLiteral("Central no programada");
+        st.connex_korvel_Agui = 0;
+        inter->hide();
+        break;
+    case 2:
+        posaColorFons(box, red);
+        text = st.central.toUpper() + QStringLiteral(" ") + QStringLiteral("desconectado");
+        st.connex_korvel_Agui = 1;
+        inter->hide();
+        break;
+    case 3:
+        posaColorFons(box, lime);
+        text = st.central.toUpper() + QStringLiteral(" ") + QStringLiteral("CONECTADA");
+        st.connex_korvel_Agui = 2;
+        st.tempsRXAgui = 8;
+        st.tempsTXAgui = 8;
+        if (ctx_.hooks.setLamp) {
+            ctx_.hooks.setLamp(QStringLiteral("ComLedRXAgui"), true);
+            ctx_.hooks.setLamp(QStringLiteral("ComLedTXAgui"), true);
+        }
+        break;
+    default:
+        break;
+    }
+    regleFont(box);
+    posaLinia(box, 0, QStringLiteral(" ") + QStringLiteral("COM: ") + text);
+    box->update();
+    // The owner draw rewrites the panel from the new link state.
+    setPanel(2, QString());
+    refrescaBarra();
+}
+
+void StatusPage::refrescaBarra()
+{
+    for (QWidget* p : barPanels_)
+        if (p)
+            p->update();
+}
+
+void StatusPage::PintaREEstatES(const QString& estat)
+{
+    QWidget* act = control(QStringLiteral("PESActivades"));
+    QWidget* entrades = control(QStringLiteral("PEntradesNoDisp"));
+    QWidget* sortides = control(QStringLiteral("PSortidesNoDisp"));
+    QWidget* lEntrades = control(QStringLiteral("LEntrades"));
+    if (estat.isEmpty()) {
+        for (QWidget* c : {entrades, sortides}) {
+            c->hide();
+            c->lower();
+        }
+        return;
+    }
+    switch (estat[0].unicode()) {
+    case u'0':
+        act->hide();
+        posaText(entrades, QStringLiteral("DESACTIVADO"));
+        posaText(sortides, QStringLiteral("DESACTIVADO"));
+        posaColorFons(entrades, silver);
+        for (QWidget* c : {entrades, sortides}) {
+            c->show();
+            c->raise();
+        }
+        break;
+    case u'1': {
+        sortides->hide();
+        const QString& c = ctx_.st.central;
+        if (!c.isEmpty() && !c.contains(QLatin1String("Puertas"))) {
+            posaText(entrades, QString());
+            posaColorFons(entrades, paleBlue);
+            entrades->show();
+            entrades->raise();
+            lEntrades->hide();
+        } else {
+            entrades->hide();
+            lEntrades->show();
+        }
+        act->show();
+        break;
+    }
+    case u'F':
+        act->hide();
+        for (QWidget* c : {entrades, sortides}) {
+            posaText(c, QStringLiteral("NO DISPONIBLE"));
+            c->show();
+            c->raise();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void StatusPage::Estat_Entrades(QLineEdit* E, const QString& s)
+{
+    if (!E)
+        return;
+    if (s == QLatin1String("0") || s == QLatin1String("1")) {
+        posaColorFons(E, s == QLatin1String("0") ? green : red);
+        fontColor(E, colors::window());
+        return;
+    }
+    const QColor back = backColorOf(E);
+    if (back == red)
+        posaColorFons(E, paleRed);
+    else if (back == green)
+        posaColorFons(E, paleGreen);
+    fontColor(E, windowText());
+}
+
+void StatusPage::Estat_Sortides(QLineEdit* EE, const QString& s)
+{
+    if (!EE)
+        return;
+    if (s == QLatin1String("0") || s == QLatin1String("1")) {
+        posaColorFons(EE, s == QLatin1String("0") ? green : red);
+        fontColor(EE, colors::window());
+        return;
+    }
+    posaColorFons(EE, inactiveCaption);
+    fontColor(EE, windowText());
+}
+
+// ---------------------------------------------------------------------------------------
+// Gauges
+
+void StatusPage::Tamper(const QString& estat, int tam, int nivelldisp, int nivellrest)
+{
+    const QColor ref = fontColorOf(control(QStringLiteral("REGSM")));
+    for (const char* n : {"LTamper", "LTamperRest", "LTamperDisp"})
+        fontColor(control(QString::fromLatin1(n)), ref);
+    gaugeColor(GTamper_, estat == QLatin1String("1") ? red : lime);
+    GTamper_->setValue(std::clamp(tam, 0, 255));
+    const int left = GTamper_->x();
+    auto place = [&](const char* mark, const char* lab, int level) {
+        QWidget* m = control(QString::fromLatin1(mark));
+        QWidget* l = control(QString::fromLatin1(lab));
+        m->move(left + level * 150 / 255, m->y());
+        l->move(m->x() - 10, l->y());
+        posaText(l, QString::number(level * 100 / 255) + QStringLiteral("%"));
+    };
+    place("STamperRest", "LTamperRest", nivellrest);
+    place("STamperDisp", "LTamperDisp", nivelldisp);
+}
+
+void StatusPage::Alimentacio(const QString& estat, int alim, int nivelldisp, int nivellrest)
+{
+    const QColor ref = fontColorOf(control(QStringLiteral("REGSM")));
+    for (const char* n : {"LAlim", "LRestBat", "LFunBat", "LVAlim"})
+        fontColor(control(QString::fromLatin1(n)), ref);
+    gaugeColor(GAlimentacio_, estat == QLatin1String("1") ? red : lime);
+    const double v = voltsAlimentacio(alim);
+    posaText(control(QStringLiteral("LVAlim")), textVolts(v) + QStringLiteral(" V"));
+    GAlimentacio_->setValue(std::clamp(int(std::nearbyint(v)), 0, 30));
+    const int left = GAlimentacio_->x();
+    auto place = [&](const char* mark, const char* lab, int level, int gap, const char* prefix) {
+        QWidget* m = control(QString::fromLatin1(mark));
+        QWidget* l = control(QString::fromLatin1(lab));
+        const double lv = voltsAlimentacio(level);
+        m->move(left + int(std::nearbyint(lv)) * 150 / 30, m->y());
+        l->move(m->x() - gap, l->y());
+        posaText(l, QString::fromLatin1(prefix) + textVolts1(lv) + QStringLiteral("V"));
+    };
+    place("Srestbat", "LRestBat", nivellrest, 30, "I: ");
+    place("SFunbat", "LFunBat", nivelldisp, 10, "B: ");
+}
+
+// ---------------------------------------------------------------------------------------
+// Status bar
+
+QString StatusPage::panel(int i) const
+{
+    return ctx_.hooks.panelEstat ? ctx_.hooks.panelEstat(i) : QString();
+}
+
+void StatusPage::setPanel(int i, const QString& text)
+{
+    if (ctx_.hooks.setPanelEstat)
+        ctx_.hooks.setPanelEstat(i, text);
+}
+
+void StatusPage::connectaBarraEstat()
+{
+    for (int i = 0; i < 3; ++i) {
+        QWidget* p = w(QStringLiteral("SBEstatPanel%1").arg(i));
+        if (!p || barPanels_.contains(p))
+            continue;
+        while (barPanels_.size() <= i)
+            barPanels_ << nullptr;
+        barPanels_[i] = p;
+        p->installEventFilter(this);
+        p->update();
+    }
+}
+
+void StatusPage::SBEstatDrawPanel(QWidget* panelWidget, int index, QPainter& p, const QRect& r)
+{
+    const State& st = ctx_.st;
+    const QString text = textDe(panelWidget);
+    const AspectePanell a = aspectePanell(index, text, st.connex_korvel_Agui, st.central);
+    QString shown = text;
+    if (a.canviaText && text != a.text) {
+        shown = a.text;
+        if (auto* l = qobject_cast<QLabel*>(panelWidget)) {
+            const QSignalBlocker b(l);
+            l->setText(a.text);
+        }
+    }
+    if (a.lamps >= 0)
+        for (const char* n : {"ComLedRXAgui", "ComLedTXAgui"})
+            if (QWidget* lamp = w(QString::fromLatin1(n)))
+                lamp->setVisible(a.lamps == 1);
+    if (a.aguiAlarma && BBAguiAlarmaClick)
+        BBAguiAlarmaClick();
+
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPointSize(midaLletraBarra(panelWidget->logicalDpiX()));
+    p.setFont(f);
+    p.fillRect(r, a.brush);
+    p.setPen(black);
+    const int imgW = 16;
+    p.drawText(QRect(r.left() + imgW + 8, r.top() + 2, std::max(0, r.width() - imgW - 8), r.height() - 2),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+    if (a.image >= 0)
+        p.drawPixmap(r.left() + 3, r.top() + 5, imatgeLlista2(a.image));
+}
+
+// ---------------------------------------------------------------------------------------
+// Commands
+
+void StatusPage::enviaOrdre(const QString& cmd)
+{
+    const QString& via = ctx_.st.connex_remota;
+    if (via.isEmpty())
+        ctx_.escriu_port(QStringLiteral("\r") + cmd + QStringLiteral("\r"));
+    else if (via == QLatin1String("MQTT") && ctx_.remote)
+        ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), cmd);
+}
+
+bool StatusPage::esLocalMarcat() const
+{
+    if (localMarcat)
+        return localMarcat();
+    if (ctx_.window)
+        if (auto* a = ctx_.window->findChild<QAction*>(QStringLiteral("MIIComunicacioLocal")))
+            return a->isChecked();
+    return false;
+}
+
+void StatusPage::BBLlegirEstatClick()
+{
+    State& st = ctx_.st;
+    if (QWidget* pb = w(QStringLiteral("PBActualitzacio")); pb && !pb->isHidden())
+        return;
+
+    if (panel(0) == kSinConexion) {
+        setText(kSinConexion);
+        if (QWidget* b = w(QStringLiteral("BBConnectarRemot"))) {
+            posaText(b, QStringLiteral("Conectar"));
+            b->hide();
+        }
+        PEstatES_->hide();
+        PEstatES2_->hide();
+        alFront(ctx_.window, QStringLiteral("PUSB"));
+    } else {
+        setText(QString());
+    }
+
+    posaColorFons(PEstatES_, lightBlue);
+    posaColorFons(PEstatES2_, buttonShadow());
+    for (const char* n : {"REEmpresa", "REEmpresa2", "REGSM", "LTamper", "LAlim", "LEntrades", "LSortides"})
+        fontColor(control(QString::fromLatin1(n)), blue);
+    posaColorFons(control(QStringLiteral("LEstatKorvel")), lightBlue);
+    BPara_->show();
+    control(QStringLiteral("BEsborra"))->show();
+    if (auto* stack = qobject_cast<QStackedWidget*>(parentWidget()))
+        stack->setCurrentWidget(this);
+    show();
+    raise();
+    if (QWidget* res = w(QStringLiteral("PRes"))) {
+        posaText(res, QString());
+        res->lower();
+    }
+    setPanel(1, QString());
+    if (auto* pb = qobject_cast<QProgressBar*>(w(QStringLiteral("PBEstat")))) {
+        pb->setValue(0);
+        pb->hide();
+    }
+    if (ctx_.hooks.setHourglass)
+        ctx_.hooks.setHourglass(false);
+
+    st.panelmostrat = QStringLiteral("Estat");
+    st.plantillaImportada = false;
+
+    if (st.circuit) {
+        if (st.connex_remota == QLatin1String("MQTT")) {
+            if (ctx_.remote) {
+                ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), QStringLiteral("zq+vEr"));
+                delay(1000);
+                ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), QStringLiteral("zq+INf"));
+                delay(1000);
+            }
+        } else if (st.connex_remota.isEmpty()) {
+            ctx_.escriu_port(QStringLiteral("\rzq+vEr\r"));
+            ctx_.TimerCircuit.setEnabled(true);
+            delay(500);
+            ctx_.escriu_port(QStringLiteral("\rzq+INf\r"));
+        }
+    } else if (esLocalMarcat()) {
+        st.StrCom.clear();
+        ctx_.TimerCircuit.setInterval(100);
+        ctx_.TimerCircuit.setEnabled(true);
+    }
+
+    // The monitor window's "Info" button shows that status frames are on.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* info = top->findChild<QWidget*>(QStringLiteral("BInfo")))
+            fontColor(info, red);
+
+    for (const char* n : {"BBLlegirEstat", "BBBuscar", "BBMapa", "BBActualitzar", "BBEvents", "MISistema", "MIEstat",
+                          "MIProgramacio", "MIBuscar", "MIBidi", "MIComunicacio", "MIInfo"})
+        habilitaNom(ctx_.window, QString::fromLatin1(n));
+    if (QWidget* b = w(QStringLiteral("BBLlegirEstat")))
+        b->setFocus();
+}
+
+void StatusPage::BBResetClick()
+{
+    enviaOrdre(QStringLiteral("zq+rst"));
+}
+
+void StatusPage::BBCRAClick()
+{
+    enviaOrdre(QStringLiteral("zq+cra"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Event log
+
+bool StatusPage::logSegueix() const
+{
+    return BPara_->imageIndex() == kImatgeSegueix;
+}
+
+bool StatusPage::logTot() const
+{
+    return BTot_->imageIndex() == kImatgeTot;
+}
+
+void StatusPage::BParaClick()
+{
+    BPara_->setImageIndex(logSegueix() ? kImatgeParat : kImatgeSegueix);
+}
+
+void StatusPage::BTotClick()
+{
+    BTot_->setImageIndex(logTot() ? kImatgeFiltrat : kImatgeTot);
+}
+
+void StatusPage::BEsborraClick()
+{
+    REKorvel_->clear();
+}
+
+void StatusPage::LEstatKorvelClick()
+{
+    if (picarinfo < 10) {
+        ++picarinfo;
+        return;
+    }
+    picarinfo = 0;
+    BTot_->setVisible(BTot_->isHidden());
+}
+
+void StatusPage::REKorvelChange()
+{
+    if (logSegueix())
+        if (QScrollBar* sb = REKorvel_->verticalScrollBar())
+            sb->setValue(sb->maximum());
+}
+
+void StatusPage::afegeixLog(const QString& line, const QColor& color)
+{
+    QScrollBar* sb = REKorvel_->verticalScrollBar();
+    const bool hold = !logSegueix();
+    const int pos = sb->value();
+    if (hold)
+        REKorvel_->setUpdatesEnabled(false);
+    QTextCursor cur(REKorvel_->document());
+    cur.movePosition(QTextCursor::End);
+    QTextCharFormat f;
+    f.setForeground(color);
+    if (!REKorvel_->document()->isEmpty())
+        cur.insertBlock(QTextBlockFormat(), f);
+    cur.insertText(line, f);
+    if (hold) {
+        sb->setValue(pos);
+        REKorvel_->setUpdatesEnabled(true);
+    }
+}
+
+QString StatusPage::darreraLiniaLog() const
+{
+    return REKorvel_->document()->lastBlock().text();
+}
+
+void StatusPage::afegeixADarreraLinia(const QString& text)
+{
+    QTextCursor cur(REKorvel_->document());
+    cur.movePosition(QTextCursor::End);
+    cur.insertText(text);
+}
+
+} // namespace korvel
