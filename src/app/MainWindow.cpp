@@ -324,12 +324,12 @@ void TFPrincipalKorvelES::FormCreate()
     setWindowTitle(st.Titol);
 
     // Parameter model and screens.
-    Llista_Param = Llegir_parametres();
-    Llista_DefInfo = Llegir_DefInfo();
-    for (const QString& p : InicialitzaPunters(this, Llista_Param, punters))
+    model_.Llista_Param = Llegir_parametres();
+    model_.Llista_DefInfo = Llegir_DefInfo();
+    for (const QString& p : InicialitzaPunters(this, model_.Llista_Param, model_.punters))
         ctx_.Escriure_REPortserie(QStringLiteral("InicialitzaPunters: ") + p);
     InicialitzaHint(this);
-    ctx_.hooks.Esborra_Camps = [this] { Esborra_Camps(ctx_, this, config); };
+    ctx_.hooks.Esborra_Camps = [this] { Esborra_Camps(ctx_, this, model_.data); };
     ctx_.call(ctx_.hooks.Esborra_Camps);
 
     st.connex_korvel_Agui = 0;

@@ -1,9 +1,7 @@
 #pragma once
 // The main window: builds the shell (menus, status bar, link panels, screen area) and
 // wires the engines and screens together. The engines live in their own classes.
-#include "config/Binding.h"
-#include "config/ConfigData.h"
-#include "config/ParamModel.h"
+#include "config/ConfigModel.h"
 #include "core/Context.h"
 #include <QMainWindow>
 #include <memory>
@@ -51,11 +49,7 @@ public:
     QWidget* screenArea() const { return screenArea_; }
     ProgramacioView* programacio() const { return programacio_; }
 
-    // Configuration model: parameter and info lists, bound controls, shadow arrays.
-    LlistaNomValor Llista_Param;
-    LlistaNomValor Llista_DefInfo;
-    Punters punters;
-    ConfigData config;
+    ConfigModel& model() { return model_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -75,6 +69,7 @@ private:
     QString panel(int i) const;
 
     Context ctx_;
+    ConfigModel model_;
     std::unique_ptr<ReplyDispatcher> dispatcher_;
     std::unique_ptr<SerialLink> serial_;
     std::unique_ptr<LinkSupervisor> supervisor_;
