@@ -5,6 +5,12 @@
 #include "config/ProgramacioView.h"
 #include "core/Helpers.h"
 #include "core/LinkSupervisor.h"
+#include "monitor/DisplayTables.h"
+#include "monitor/LedPainter.h"
+#include "monitor/PanelAdapter.h"
+#include "monitor/StatusPage.h"
+#include "monitor/StatusParser.h"
+#include "core/LinkSupervisor.h"
 #include "core/LocalSettings.h"
 #include "core/MessageDlg.h"
 #include "core/ProgramSettings.h"
@@ -240,16 +246,31 @@ void TFPrincipalKorvelES::buildScreens()
     screenArea_ = new QWidget(c);
     screenArea_->setObjectName(QStringLiteral("PPantalles"));
     screenArea_->setGeometry(0, kFranja, 921, 631 - kFranja - 48);
-    // The screen shown while no communicator answers.
-    auto* pestat = new QLabel(kSinConexion, screenArea_);
-    pestat->setObjectName(QStringLiteral("PEstat"));
-    pestat->setAlignment(Qt::AlignCenter);
-    pestat->setGeometry(screenArea_->rect());
-    QFont f = pestat->font();
-    f.setPointSize(20);
-    f.setBold(true);
-    pestat->setFont(f);
-    pestat->setAutoFillBackground(true);
+    // The status screen (its caption reads "SIN   CONEXION" while no communicator answers),
+    // with the panel status views inside its lower part.
+    estat_ = new StatusPage(ctx_, screenArea_);
+    estat_->setGeometry(screenArea_->rect());
+    for (const QString& v : vistesCentral()) {
+        auto* f = new QFrame(estat_->PEstatES2());
+        f->setObjectName(v);
+        f->hide();
+    }
+    creaControlsEstat(this);
+    adapters_ = std::make_unique<PanelRegistry>();
+    parser_ = std::make_unique<StatusParser>(ctx_, *estat_, *adapters_);
+    painter_ = std::make_unique<LedPainter>(ctx_);
+    painter_->adapters = adapters_.get();
+    parser_->textInfo = [this](const QString& codi) { return model_.Llista_DefInfo.value(codi); };
+    estat_->localMarcat = [this] {
+        auto* a = findChild<QAction*>(QStringLiteral("MIIComunicacioLocal"));
+        return !a || a->isChecked();
+    };
+    ctx_.hooks.Llegir_In = [this] { parser_->Llegir_In(); };
+    ctx_.hooks.BBLlegirEstatClick = [this] { estat_->BBLlegirEstatClick(); };
+    ctx_.hooks.PaintLeds = [this] { painter_->tick(); };
+    ctx_.hooks.EsborraEstat = [this] { painter_->Inicialitza_PEstat(); };
+    ctx_.hooks.Tamper = [this](const QString& e, int v, int d, int r) { estat_->Tamper(e, v, d, r); };
+    ctx_.hooks.Alimentacio = [this](const QString& e, int v, int d, int r) { estat_->Alimentacio(e, v, d, r); };
 
     programacio_ = new ProgramacioView(screenArea_);
     programacio_->setGeometry(screenArea_->rect());
@@ -329,6 +350,7 @@ void TFPrincipalKorvelES::FormCreate()
     for (const QString& p : InicialitzaPunters(this, model_.Llista_Param, model_.punters))
         ctx_.Escriure_REPortserie(QStringLiteral("InicialitzaPunters: ") + p);
     InicialitzaHint(this);
+    painter_->bind(this);
     ctx_.hooks.Esborra_Camps = [this] { Esborra_Camps(ctx_, this, model_.data); };
     ctx_.call(ctx_.hooks.Esborra_Camps);
 

@@ -21,6 +21,10 @@ class ReplyDispatcher;
 class SerialLink;
 class LinkSupervisor;
 class ProgramacioView;
+class StatusPage;
+class StatusParser;
+class LedPainter;
+class PanelRegistry;
 
 class TFPrincipalKorvelES : public QMainWindow {
     Q_OBJECT
@@ -48,6 +52,8 @@ public:
 
     QWidget* screenArea() const { return screenArea_; }
     ProgramacioView* programacio() const { return programacio_; }
+    StatusPage* estat() const { return estat_; }
+    PanelRegistry& adapters() { return *adapters_; }
 
     ConfigModel& model() { return model_; }
 
@@ -77,6 +83,10 @@ private:
 
     QWidget* screenArea_ = nullptr;
     ProgramacioView* programacio_ = nullptr;
+    StatusPage* estat_ = nullptr;
+    std::unique_ptr<PanelRegistry> adapters_;
+    std::unique_ptr<StatusParser> parser_;
+    std::unique_ptr<LedPainter> painter_;
     QComboBox* CCBPort = nullptr;
     QLabel* SBPanels[3] = {nullptr, nullptr, nullptr};
     QAction* Informacio = nullptr;

@@ -132,9 +132,9 @@ void LinkSupervisor::parseVer(const QStringList& f)
     posaLinia(w("REEmpresa2"), 0, QStringLiteral("Identificador: \t") + st.identConnectar);
     st.central = f[2];
     if (auto* re = w("REKorvel")) {
-        if (re->property("resetLook").toBool()) {
+        // After a reset the log is grey: the first identification clears it and turns it blue.
+        if (re->palette().color(QPalette::Text) != QColor(0, 0, 0xFF)) {
             posaText(re, QString());
-            re->setProperty("resetLook", false);
             QPalette p = re->palette();
             p.setColor(QPalette::Text, QColor(0, 0, 0xFF));
             re->setPalette(p);
