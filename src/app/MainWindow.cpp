@@ -13,6 +13,7 @@
 #include "core/LinkSupervisor.h"
 #include "core/LocalSettings.h"
 #include "core/MessageDlg.h"
+#include "core/MqttLink.h"
 #include "core/ProgramSettings.h"
 #include "core/ReplyDispatcher.h"
 #include "core/SerialLink.h"
@@ -65,6 +66,10 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     serial_->guardarConfig = [this] { guardarConfig(); };
     ctx_.serial = serial_.get();
     supervisor_ = std::make_unique<LinkSupervisor>(ctx_);
+    mqtt_ = std::make_unique<MqttLink>(ctx_, *dispatcher_);
+    mqtt_->setConfig(MqttConfig::fromProgramSettings());
+    mqtt_->MIIComunicacioLocalClick = [this] { supervisor_->MIIComunicacioLocalClick(); };
+    ctx_.remote = mqtt_.get();
     ctx_.TimerCircuit.onTimer = [this] { supervisor_->TimerCircuitTimer(); };
     ctx_.TimerLeds.onTimer = [this] { supervisor_->TimerLedsTimer(); };
     FormCreate();
@@ -72,6 +77,7 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()
 {
+    ctx_.remote = nullptr;
     ctx_.TimerCircuit.setEnabled(false);
     ctx_.TimerLeds.setEnabled(false);
     ctx_.serial = nullptr;

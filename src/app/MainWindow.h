@@ -20,6 +20,7 @@ namespace korvel {
 class ReplyDispatcher;
 class SerialLink;
 class LinkSupervisor;
+class MqttLink;
 class ProgramacioView;
 class StatusPage;
 class StatusParser;
@@ -35,6 +36,7 @@ public:
     Context& ctx() { return ctx_; }
     SerialLink& serial() { return *serial_; }
     LinkSupervisor& supervisor() { return *supervisor_; }
+    MqttLink& mqtt() { return *mqtt_; }
 
     void FormActivate();
     void InformacioClick();
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<ReplyDispatcher> dispatcher_;
     std::unique_ptr<SerialLink> serial_;
     std::unique_ptr<LinkSupervisor> supervisor_;
+    std::unique_ptr<MqttLink> mqtt_;
     std::unique_ptr<QSettings> FIniFile;
 
     QWidget* screenArea_ = nullptr;

@@ -51,6 +51,10 @@ TEST_F(LinkE2E, IdentifiesPollsLosesAndRecovers)
     EXPECT_GT(index("zq+INf", ver), ver);
     ASSERT_TRUE(esperaFins([&] { return index("zq+Inf") >= 0; }, 5000));
     EXPECT_TRUE(w.findChild<QAction*>("MIILlegir")->isEnabled());
+    if (!qEnvironmentVariableIsEmpty("KORVEL_SCREENSHOT")) {
+        esperaFins([] { return false; }, 1500);
+        w.grab().save(qEnvironmentVariable("KORVEL_SCREENSHOT"));
+    }
 
     // Silence: the loss is shown once, then no link; probing goes on.
     sim.device().setSilent(true);

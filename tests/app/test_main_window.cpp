@@ -1,0 +1,106 @@
+// The main window's shell built offscreen: fixed size, menus, status bar, named controls,
+// the hidden monitor gesture and the language items.
+#include <gtest/gtest.h>
+#include "support/AppHarness.h"
+#include "app/MainWindow.h"
+#include "config/Binding.h"
+#include "core/MessageDlg.h"
+#include "monitor/DisplayTables.h"
+#include <QAction>
+#include <QComboBox>
+#include <QPixmap>
+
+using namespace korvel;
+
+class MainWindowShell : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        escriuPortAlsAjustos(QString());
+        setMessageDlgBackend(&boxes);
+    }
+    void TearDown() override { setMessageDlgBackend(nullptr); }
+    RecordingMessageDlg boxes;
+};
+
+TEST_F(MainWindowShell, FixedSizeMenusAndStatusBar)
+{
+    TFPrincipalKorvelES w;
+    EXPECT_EQ(w.size(), QSize(921, 631));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_EQ(panellEstat(w, 0), "SIN   CONEXION");
+    EXPECT_TRUE(panellEstat(w, 1).isEmpty());
+    for (const char* n : {"Informacio", "MISistema", "MIIdioma", "MITancarSessio", "MIISortir", "MIEstat", "MIProgramacio",
+                          "MIILlegir", "MIIGravar", "MIIDefecte", "MIIImportarPlantilla", "MIICrearplantilla",
+                          "MIBuscar", "MIBidi", "MIComunicacio", "MIIComunicacioLocal", "MIIComunicacioRemota", "MIInfo"})
+        EXPECT_NE(w.findChild<QAction*>(n), nullptr) << n;
+    for (const char* n : {"MIILlegir", "MIIGravar", "MIIDefecte"})
+        EXPECT_FALSE(w.findChild<QAction*>(n)->isEnabled()) << n;
+    EXPECT_FALSE(w.findChild<QAction*>("MIBidi")->isVisible());
+    EXPECT_FALSE(w.findChild<QAction*>("MIIComunicacioRemota")->isVisible());
+    EXPECT_TRUE(w.findChild<QAction*>("MIIComunicacioLocal")->isChecked());
+    for (const char* n : {"SBEstat", "ComLedRX", "ComLedTX", "ComLedRXAgui", "ComLedTXAgui", "PBEstat", "LEstat", "PUSB",
+                          "PIP", "CCBPort", "BBConnectarRemot", "PEstat", "PProgramacio", "PEstatKorvel", "REKorvel"})
+        EXPECT_NE(w.findChild<QWidget*>(n), nullptr) << n;
+    const QMap<QString, int> tags = {{"LanguageEnglish", 1033}, {"LanguageSpanish", 3082},
+                                     {"LanguageFrancais", 1036}, {"LanguagePortugues", 2070}};
+    for (auto it = tags.begin(); it != tags.end(); ++it)
+        EXPECT_EQ(w.findChild<QAction*>(it.key())->data().toInt(), it.value());
+    if (!qEnvironmentVariableIsEmpty("KORVEL_SCREENSHOT"))
+        w.grab().save(qEnvironmentVariable("KORVEL_SCREENSHOT"));
+}
+
+TEST_F(MainWindowShell, EveryBoundAndDisplayControlIsFound)
+{
+    TFPrincipalKorvelES w;
+    for (const DissenyVinculat& d : taulaDissenyVinculats())
+        EXPECT_NE(w.findChild<QWidget*>(QString::fromLatin1(d.nom)), nullptr) << d.nom;
+    for (const DisplayTable& t : displayTables())
+        for (const QString& n : t.names) {
+            if (!n.isEmpty())
+                EXPECT_NE(w.findChild<QWidget*>(n), nullptr) << n.toStdString();
+        }
+}
+
+TEST_F(MainWindowShell, EleventhClickShowsTheMonitor)
+{
+    TFPrincipalKorvelES w;
+    bool visible = false;
+    w.setMonitorVisible = [&](bool v) { visible = v; };
+    w.monitorVisible = [&] { return visible; };
+    // The item has a blank caption: it counts as caption-less.
+    for (int i = 0; i < 10; ++i)
+        w.InformacioClick();
+    EXPECT_FALSE(visible);
+    w.InformacioClick();
+    EXPECT_TRUE(visible);
+    for (int i = 0; i < 11; ++i)
+        w.InformacioClick();
+    EXPECT_FALSE(visible);
+}
+
+TEST_F(MainWindowShell, LanguageWithoutModuleChangesNothing)
+{
+    TFPrincipalKorvelES w;
+    const QString before = w.ctx().st.Idioma;
+    w.SwitchLanguage(w.findChild<QAction*>("LanguageEnglish"));
+    EXPECT_EQ(w.ctx().st.Idioma, before);
+    EXPECT_FALSE(w.findChild<QAction*>("LanguageEnglish")->isChecked());
+    w.SwitchLanguage(w.findChild<QAction*>("LanguageSpanish"));
+    EXPECT_EQ(w.ctx().st.Idioma, "SPANISH");
+    EXPECT_TRUE(w.findChild<QAction*>("LanguageSpanish")->isChecked());
+}
+
+TEST_F(MainWindowShell, LogOutEmptiesTheStoredAccount)
+{
+    {
+        TFPrincipalKorvelES w;
+        w.ctx().st.EmpresaEmail = "a@b.com";
+        w.ctx().st.EmpresaPassword = "x";
+        w.show();
+        w.MITancarSessioClick();
+    }
+    TFPrincipalKorvelES again;
+    EXPECT_TRUE(again.ctx().st.EmpresaEmail.isEmpty());
+    EXPECT_TRUE(again.ctx().st.EmpresaPassword.isEmpty());
+}
