@@ -36,6 +36,9 @@ struct Hooks {
     std::function<void()> BBLlegirEstatClick;   // open the status screen
     std::function<void()> BBLlegirPagClick;     // page read
     std::function<void()> BBGravarPagClick;     // page write
+    std::function<void()> BBProgClick;          // show the programming view
+    std::function<void()> PassarPanelProgramacio; // the programming view without a read
+    std::function<void()> MostraDesbloqueig;    // the unlock panel in front, code field focused
     std::function<void()> TCPProgAguiDisconnect;
     std::function<void()> DesconnectarTCPAsinActu;
     std::function<void()> ConnexioAGE44;

@@ -52,6 +52,8 @@ struct State {
     int punterfila = 1;             // table walk: current row, from 1
     int camp_inici = 0;             // exclusive lower bound of the numbers a write may send
     bool esborra_zones = false;     // a table erase was sent in this write
+    int vegades_no_gravat = 3;      // mismatch budget of the field being written
+    int picarCentral = 0, picarMac = 0;   // clicks of the hidden gestures on LCentral and LMac
     bool progllegida = false;       // configuration read since the last screen reset
 
     // Shown communicator
