@@ -84,13 +84,16 @@ inline void posaLinia(QWidget* w, int index, const QString& text)
 {
     if (!w)
         return;
-    QStringList lines = textDe(w).split(u'\n');
+    const QString abans = textDe(w);
+    QStringList lines = abans.split(u'\n');
     if (lines.size() == 1 && lines[0].isEmpty())
         lines.clear();
     while (lines.size() <= index)
         lines << QString();
     lines[index] = text;
-    posaText(w, lines.join(u'\n'));
+    const QString despres = lines.join(u'\n');
+    if (despres != abans)   // a relayout of a rich edit is costly: only when it changes
+        posaText(w, despres);
 }
 
 inline void posaColorFons(QWidget* w, const QColor& c)

@@ -276,9 +276,15 @@ StatusParser::StatusParser(Context& ctx, StatusPage& page, PanelRegistry& adapte
 
 QWidget* StatusParser::w(const QString& name) const
 {
-    if (QWidget* c = page_.control(name))
-        return c;
-    return ui(ctx_.window, name);
+    // The window holds some two thousand controls: remember where each one was found.
+    if (const auto it = cache_.constFind(name); it != cache_.constEnd() && it.value())
+        return it.value();
+    QWidget* c = page_.control(name);
+    if (!c)
+        c = ui(ctx_.window, name);
+    if (c)
+        cache_.insert(name, c);
+    return c;
 }
 
 void StatusParser::noValid(const QString& rec, const QString& why)

@@ -1,4 +1,6 @@
 #pragma once
+#include <QHash>
+#include <QPointer>
 // The status frame parser: "{#" records separated by "#" "}". The record decoders are
 // pure functions returning plain values; `Llegir_In` applies a frame to the status page
 // and hands the panel records to the panel adapters.
@@ -116,6 +118,7 @@ private:
     void panell(const QString& rec);
     void noValid(const QString& rec, const QString& why);
     QWidget* w(const QString& name) const;
+    mutable QHash<QString, QPointer<QWidget>> cache_;
 
     Context& ctx_;
     StatusPage& page_;

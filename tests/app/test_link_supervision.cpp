@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include "support/AppHarness.h"
 #include "support/PtySimulator.h"
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include "app/MainWindow.h"
 #include "core/LinkSupervisor.h"
 #include "core/MessageDlg.h"
@@ -80,4 +82,26 @@ TEST_F(LinkE2E, HardwareConflictShownOncePerIdentification)
     ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
     esperaFins([] { return false; }, 1500);
     EXPECT_EQ(boxes.count("CONFLICTO DE HARDWARE"), 1);
+}
+
+TEST_F(LinkE2E, StatusFramesReachTheStatusPage)
+{
+    sim.device().setFrameInterval(100);
+    sim.device().setRecord("0", SimDevice::dateTimeRecord(QDateTime(QDate(2026, 12, 21), QTime(10, 30)), 1));
+    sim.device().setRecord("3", "3Puerta principal|Entrada 2");
+    TFPrincipalKorvelES w;
+    w.show();
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
+    auto* dataHora = w.findChild<QPlainTextEdit*>("MDataHora");
+    ASSERT_NE(dataHora, nullptr);
+    EXPECT_TRUE(esperaFins([&] { return dataHora->toPlainText().contains("21/12/26"); }, 5000))
+        << dataHora->toPlainText().toStdString();
+    EXPECT_TRUE(dataHora->toPlainText().contains("10:30"));
+    // "Estado" asks for the version, then turns the frames on.
+    sim.device().clearCommands();
+    w.findChild<QPushButton*>("BBLlegirEstat")->click();
+    ASSERT_TRUE(esperaFins([&] { return index("zq+INf") >= 0; }, 3000));
+    const int v = index("zq+vEr") >= 0 ? index("zq+vEr") : index("zq+ver");
+    ASSERT_GE(v, 0);
+    EXPECT_LT(v, index("zq+INf"));
 }
