@@ -57,8 +57,9 @@ TEST_F(MainWindowShell, EveryBoundAndDisplayControlIsFound)
         EXPECT_NE(w.findChild<QWidget*>(QString::fromLatin1(d.nom)), nullptr) << d.nom;
     for (const DisplayTable& t : displayTables())
         for (const QString& n : t.names) {
-            if (!n.isEmpty())
-                EXPECT_NE(w.findChild<QWidget*>(n), nullptr) << n.toStdString();
+            if (n.isEmpty())
+                continue;
+            EXPECT_NE(w.findChild<QWidget*>(n), nullptr) << n.toStdString();
         }
 }
 
