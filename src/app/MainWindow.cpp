@@ -14,6 +14,7 @@
 #include "core/LocalSettings.h"
 #include "core/MessageDlg.h"
 #include "core/MqttLink.h"
+#include "core/NameIndex.h"
 #include "core/ProgramSettings.h"
 #include "core/ReplyDispatcher.h"
 #include "core/SerialLink.h"
@@ -72,12 +73,14 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     ctx_.remote = mqtt_.get();
     ctx_.TimerCircuit.onTimer = [this] { supervisor_->TimerCircuitTimer(); };
     ctx_.TimerLeds.onTimer = [this] { supervisor_->TimerLedsTimer(); };
+    NameIndex::indexa(this);
     FormCreate();
 }
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()
 {
     ctx_.remote = nullptr;
+    NameIndex::buida();
     ctx_.TimerCircuit.setEnabled(false);
     ctx_.TimerLeds.setEnabled(false);
     ctx_.serial = nullptr;

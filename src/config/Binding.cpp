@@ -1,3 +1,4 @@
+#include "core/NameIndex.h"
 #include "config/Binding.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -271,7 +272,7 @@ QList<DissenyDisplay> construeixDisplay()
 template <typename W>
 W* omple(QList<W*>& taula, QWidget* root, const DissenyVinculat& dv, QStringList& errors)
 {
-    W* w = root->findChild<W*>(QString::fromLatin1(dv.nom));
+    W* w = troba<W>(root, QString::fromLatin1(dv.nom));
     if (!w) {
         errors << QStringLiteral("Control no encontrado: %1").arg(QString::fromLatin1(dv.nom));
         return nullptr;
@@ -312,7 +313,7 @@ void aplicaDissenyVinculats(QWidget* root)
     if (!root)
         return;
     for (const DissenyVinculat& dv : taulaDissenyVinculats()) {
-        QWidget* w = root->findChild<QWidget*>(QString::fromLatin1(dv.nom));
+        QWidget* w = troba<QWidget>(root, QString::fromLatin1(dv.nom));
         if (!w)
             continue;
         setMnem(w, QString::fromLatin1(dv.mnem));
@@ -408,7 +409,7 @@ QStringList InicialitzaPunters(QWidget* root, const LlistaNomValor& Llista_Param
     }
 
     // Grid number globals.
-    auto tagDe = [root](const char* nom) { return Tag(root->findChild<QTableWidget*>(QString::fromLatin1(nom))); };
+    auto tagDe = [root](const char* nom) { return Tag(troba<QTableWidget>(root, QString::fromLatin1(nom))); };
     TagsGraelles& t = p.tags;
     t.TagCraOpc = tagDe("SGCra");
     t.TagEntradesOpc = tagDe("SGEntradesOpc");
@@ -441,7 +442,7 @@ QStringList InicialitzaPunters(QWidget* root, const LlistaNomValor& Llista_Param
         QList<QWidget*>& taula = p.display.*(dd.membre);
         taula = QList<QWidget*>(dd.capacitat, nullptr);
         for (int i = 0; i < dd.noms.size() && dd.primerSlot + i < dd.capacitat; ++i)
-            taula[dd.primerSlot + i] = root->findChild<QWidget*>(dd.noms[i]);
+            taula[dd.primerSlot + i] = troba<QWidget>(root, dd.noms[i]);
         if (dd.posaAZero)
             for (int s = dd.primerSlot; s < dd.capacitat; ++s)
                 if (taula[s])

@@ -1,3 +1,4 @@
+#include "core/NameIndex.h"
 #include "config/GridSpec.h"
 
 #include <QCoreApplication>
@@ -535,7 +536,7 @@ QTableWidget* findGrid(QWidget* root, GridId id)
     const QString name = QLatin1String(gridSpec(id).name);
     if (root->objectName() == name)
         return qobject_cast<QTableWidget*>(root);
-    return root->findChild<QTableWidget*>(name);
+    return troba<QTableWidget>(root, name);
 }
 
 int gridNumber(const QTableWidget* grid, GridId id)

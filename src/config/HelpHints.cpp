@@ -1,5 +1,6 @@
 // Help hints of the configuration controls: base texts (translation context
 // "Hints") and InicialitzaHint.
+#include "core/NameIndex.h"
 #include "config/Binding.h"
 #include "config/InfoTexts.h"
 #include <QCoreApplication>
@@ -244,7 +245,7 @@ void InicialitzaHint(QWidget* root)
     if (!root)
         return;
     for (const EntradaHint& e : entrades()) {
-        QWidget* w = root->findChild<QWidget*>(e.nom);
+        QWidget* w = troba<QWidget>(root, e.nom);
         if (!w)
             continue;
         setHint(w, textHint(textBase(e), e.final, Tag(w)));

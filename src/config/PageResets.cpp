@@ -1,3 +1,4 @@
+#include "core/NameIndex.h"
 #include "config/PageResets.h"
 
 #include "config/Binding.h"
@@ -32,7 +33,7 @@ QObject* find(QWidget* root, const QString& name)
         return nullptr;
     if (root->objectName() == name)
         return root;
-    return root->findChild<QObject*>(name);
+    return troba<QObject>(root, name);
 }
 
 template <class T>
@@ -177,6 +178,10 @@ void resetGrid(QWidget* root, ConfigData& d, GridId id, const QString& central)
                 setCellText(grid, c, r, v);
                 if (c == 0 && g.fixedCol) {
                     QTableWidgetItem* it = grid->item(r - 1, 0);
+                    if (!it) {
+                        it = new QTableWidgetItem;
+                        grid->setItem(r - 1, 0, it);
+                    }
                     it->setFlags(Qt::ItemIsEnabled);
                     it->setBackground(colors::fixedCell());
                 }

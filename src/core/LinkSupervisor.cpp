@@ -1,3 +1,4 @@
+#include "core/NameIndex.h"
 #include "core/LinkSupervisor.h"
 #include "core/MessageDlg.h"
 #include "core/SerialLink.h"
@@ -80,7 +81,7 @@ QWidget* LinkSupervisor::w(const char* name) const
 
 bool LinkSupervisor::localMarcat() const
 {
-    auto* a = ctx_.window ? ctx_.window->findChild<QAction*>(QStringLiteral("MIIComunicacioLocal")) : nullptr;
+    auto* a = ctx_.window ? troba<QAction>(ctx_.window, QStringLiteral("MIIComunicacioLocal")) : nullptr;
     return !a || a->isChecked();
 }
 
@@ -97,7 +98,7 @@ void LinkSupervisor::mostraVistaCentral()
     for (const QString& v : vistesCentral())
         mostra(ctx_.window, v, false);
     if (ctx_.window)
-        if (auto* bidi = ctx_.window->findChild<QAction*>(QStringLiteral("MIBidi")))
+        if (auto* bidi = troba<QAction>(ctx_.window, QStringLiteral("MIBidi")))
             bidi->setVisible(false);
     const VistaCentral vc = vistaPerCentral(ctx_.st.central);
     if (vc.view.isEmpty()) {
@@ -107,7 +108,7 @@ void LinkSupervisor::mostraVistaCentral()
     alFront(ctx_.window, vc.view);
     alFront(ctx_.window, QStringLiteral("PEstatKorvel"));
     if (vc.bidi && ctx_.window)
-        if (auto* bidi = ctx_.window->findChild<QAction*>(QStringLiteral("MIBidi")))
+        if (auto* bidi = troba<QAction>(ctx_.window, QStringLiteral("MIBidi")))
             bidi->setVisible(true);
     if (vc.operation == QLatin1String("ConnexioAGE44"))
         ctx_.call(ctx_.hooks.ConnexioAGE44);
@@ -310,7 +311,7 @@ void LinkSupervisor::accionsConnexio()
     ctx_.call(ctx_.hooks.BBLlegirEstatClick);
     if (ctx_.window) {
         for (const char* n : {"MIILlegir", "MIIGravar", "MIIDefecte", "MIIImportarPlantilla", "MIICrearplantilla"})
-            if (auto* a = ctx_.window->findChild<QAction*>(QString::fromLatin1(n)))
+            if (auto* a = troba<QAction>(ctx_.window, QString::fromLatin1(n)))
                 a->setEnabled(true);
     }
     for (const char* n : {"BBLlegirPag", "BBGravarPag", "BBEsborraOperadores", "SGOperadores"})
@@ -477,9 +478,9 @@ void LinkSupervisor::MIIComunicacioLocalClick()
     if (st.panelmostrat != QLatin1String("LlistaCircuits") && ctx_.serial)
         ctx_.serial->CCBPortChange();
     if (ctx_.window) {
-        if (auto* a = ctx_.window->findChild<QAction*>(QStringLiteral("MIIComunicacioLocal")))
+        if (auto* a = troba<QAction>(ctx_.window, QStringLiteral("MIIComunicacioLocal")))
             a->setChecked(true);
-        if (auto* a = ctx_.window->findChild<QAction*>(QStringLiteral("MIIComunicacioRemota")))
+        if (auto* a = troba<QAction>(ctx_.window, QStringLiteral("MIIComunicacioRemota")))
             a->setChecked(false);
     }
     alFront(ctx_.window, QStringLiteral("PUSB"));
@@ -490,7 +491,7 @@ void LinkSupervisor::MIIComunicacioRemotaClick()
     State& st = ctx_.st;
     if (auto* pb = w("PBActualitzacio"); pb && pb->isVisible())
         return;
-    QAction* local = ctx_.window ? ctx_.window->findChild<QAction*>(QStringLiteral("MIIComunicacioLocal")) : nullptr;
+    QAction* local = ctx_.window ? troba<QAction>(ctx_.window, QStringLiteral("MIIComunicacioLocal")) : nullptr;
     if (local && local->isChecked()) {
         local->setChecked(false);
         if (ctx_.serial) {
@@ -508,7 +509,7 @@ void LinkSupervisor::MIIComunicacioRemotaClick()
         ctx_.call(ctx_.hooks.Esborra_Camps);
     }
     if (ctx_.window)
-        if (auto* a = ctx_.window->findChild<QAction*>(QStringLiteral("MIIComunicacioRemota")))
+        if (auto* a = troba<QAction>(ctx_.window, QStringLiteral("MIIComunicacioRemota")))
             a->setChecked(true);
     alFront(ctx_.window, QStringLiteral("PIP"));
 }

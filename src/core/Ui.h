@@ -1,5 +1,6 @@
 #pragma once
 // Finding controls by their objectName under the main window.
+#include "core/NameIndex.h"
 #include <QWidget>
 
 namespace korvel {
@@ -7,7 +8,7 @@ namespace korvel {
 template <class T = QWidget>
 T* ui(QWidget* root, const QString& name)
 {
-    return root ? root->findChild<T*>(name) : nullptr;
+    return root ? troba<T>(root, name) : nullptr;
 }
 
 // Shows or hides a control that may not exist yet.

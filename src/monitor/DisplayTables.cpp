@@ -1,5 +1,7 @@
+#include "core/NameIndex.h"
 #include "monitor/DisplayTables.h"
 #include "monitor/LedPainter.h"
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -158,8 +160,13 @@ void creaControlsEstat(QWidget* root)
         c->setGeometry(k.x, k.y, wdt, hgt);
         k.x += wdt + 4;
     };
-    auto viewOf = [&](const QString& name) { return root->findChild<QWidget*>(name); };
-    auto exists = [&](const QString& name) { return root->findChild<QWidget*>(name) != nullptr; };
+    // One walk for the names that exist: most controls are about to be created.
+    QHash<QString, QWidget*> existents;
+    for (QWidget* x : root->findChildren<QWidget*>())
+        if (!x->objectName().isEmpty() && !existents.contains(x->objectName()))
+            existents.insert(x->objectName(), x);
+    auto viewOf = [&](const QString& name) { return existents.value(name); };
+    auto exists = [&](const QString& name) { return existents.contains(name); };
 
     for (const DisplayTable& t : displayTables()) {
         QWidget* view = viewOf(t.view);
@@ -199,13 +206,16 @@ void creaControlsEstat(QWidget* root)
                 break;
             }
             }
+            existents.insert(n, c);
         }
     }
     for (const SingleLed& s : singleLeds()) {
         QWidget* view = viewOf(s.view);
         if (!view || exists(s.name))
             continue;
-        place(view, new LedShape(s.name, view), 16, 16);
+        auto* led = new LedShape(s.name, view);
+        existents.insert(s.name, led);
+        place(view, led, 16, 16);
     }
     // The two zone pictures the zone picture table copies.
     if (QWidget* view = viewOf(QStringLiteral("PEstatAgui2"))) {
@@ -215,6 +225,7 @@ void creaControlsEstat(QWidget* root)
                 continue;
             auto* l = new QLabel(view);
             l->setObjectName(name);
+            existents.insert(name, l);
             QPixmap px(18, 18);
             px.fill(Qt::transparent);
             {

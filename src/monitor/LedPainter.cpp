@@ -1,3 +1,4 @@
+#include "core/NameIndex.h"
 #include "monitor/LedPainter.h"
 #include "core/Ui.h"
 #include "monitor/Colors.h"
@@ -333,7 +334,7 @@ LedPainter::LedPainter(Context& ctx) : ctx_(ctx) {}
 
 QWidget* LedPainter::w(const QString& name) const
 {
-    return root_ ? root_->findChild<QWidget*>(name) : nullptr;
+    return root_ ? troba<QWidget>(root_, name) : nullptr;
 }
 
 void LedPainter::bind(QWidget* root)
@@ -344,7 +345,7 @@ void LedPainter::bind(QWidget* root)
     auto controls = [&](const QStringList& names, int base, int capacity) {
         std::vector<QPointer<QWidget>> v(std::max<int>(capacity, base + names.size()));
         for (int i = 0; i < names.size(); ++i)
-            v[base + i] = root ? root->findChild<QWidget*>(names[i]) : nullptr;
+            v[base + i] = root ? troba<QWidget>(root, names[i]) : nullptr;
         return v;
     };
     for (const DisplayTable& t : displayTables())

@@ -1,3 +1,4 @@
+#include "core/NameIndex.h"
 #include "monitor/StatusPage.h"
 #include "core/Ui.h"
 #include "monitor/Colors.h"
@@ -138,15 +139,15 @@ void habilitaNom(QWidget* root, const QString& name)
 {
     if (!root)
         return;
-    if (auto* a = root->findChild<QAction*>(name)) {
+    if (auto* a = troba<QAction>(root, name)) {
         a->setEnabled(true);
         return;
     }
-    if (auto* m = root->findChild<QMenu*>(name)) {
+    if (auto* m = troba<QMenu>(root, name)) {
         m->menuAction()->setEnabled(true);
         return;
     }
-    if (auto* wd = root->findChild<QWidget*>(name))
+    if (auto* wd = troba<QWidget>(root, name))
         wd->setEnabled(true);
 }
 
@@ -290,7 +291,7 @@ QWidget* StatusPage::w(const QString& name) const
 
 QWidget* StatusPage::control(const QString& name) const
 {
-    return findChild<QWidget*>(name);
+    return troba<QWidget>(const_cast<StatusPage*>(this), name);
 }
 
 QLineEdit* StatusPage::entrada(int n) const
@@ -835,7 +836,7 @@ bool StatusPage::esLocalMarcat() const
     if (localMarcat)
         return localMarcat();
     if (ctx_.window)
-        if (auto* a = ctx_.window->findChild<QAction*>(QStringLiteral("MIIComunicacioLocal")))
+        if (auto* a = troba<QAction>(ctx_.window, QStringLiteral("MIIComunicacioLocal")))
             return a->isChecked();
     return false;
 }
@@ -907,7 +908,7 @@ void StatusPage::BBLlegirEstatClick()
 
     // The monitor window's "Info" button shows that status frames are on.
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* info = top->findChild<QWidget*>(QStringLiteral("BInfo")))
+        if (auto* info = troba<QWidget>(top, QStringLiteral("BInfo")))
             fontColor(info, red);
 
     for (const char* n : {"BBLlegirEstat", "BBBuscar", "BBMapa", "BBActualitzar", "BBEvents", "MISistema", "MIEstat",
