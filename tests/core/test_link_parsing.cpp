@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "core/LinkSupervisor.h"
+#include "core/Timing.h"
 
 using namespace korvel;
 
@@ -52,3 +53,79 @@ INSTANTIATE_TEST_SUITE_P(
         VistaCase{"AD600", "PEstatAD600", "MostraPEstatAD600"}, VistaCase{"MA-2000", "PEstatMA2000", "MostraMA2000"},
         VistaCase{"JadeBird", "PEstatJadeBird", "MostraPEstatJadeBird"},
         VistaCase{"C-TecXFP", "PEstatCtec", "MostraPEstatCtec"}, VistaCase{"Notifier", "", ""}));
+
+// The link timer on its own (no window, no port): the decisions about odd version replies.
+namespace {
+struct Tick {
+    Context ctx;
+    LinkSupervisor sup{ctx};
+    QStringList esborrats;
+    QString panels[3];
+    ~Tick() { setTimeScale(1.0); }
+    Tick()
+    {
+        setTimeScale(0.01);
+        ctx.hooks.setPanelEstat = [this](int i, const QString& s) { panels[i] = s; };
+        ctx.hooks.panelEstat = [this](int i) { return panels[i]; };
+        ctx.hooks.Esborra_Camps = [this] { esborrats << "reset"; };
+        ctx.st.connex_remota = "MQTT";   // nothing goes to a port
+        ctx.st.vegades_espero = 10;      // as the dispatcher leaves it with a reply
+    }
+};
+} // namespace
+
+TEST(LinkTick, PartsMapOfOtherLengthDoesNotStallTheLink)
+{
+    Tick t;
+    t.ctx.st.StrCom = "+vEr:Korvel_v8.7.1,KRV1,HW3,11\r";
+    t.sup.TimerCircuitTimer();
+    EXPECT_TRUE(t.ctx.st.circuit);
+    EXPECT_TRUE(t.ctx.st.StrCom.isEmpty());
+    EXPECT_EQ(t.ctx.st.hardware, "HW3");
+    EXPECT_TRUE(t.ctx.st.circuittrobat);   // the tail ran the link-up actions
+}
+
+TEST(LinkTick, VersionReplyWithTwoOrFourFieldsOnlySetsCircuit)
+{
+    for (const QString& line : {QStringLiteral("+ver:a,b\r"), QStringLiteral("+ver:a,b,c,d\r")}) {
+        Tick t;
+        t.ctx.st.StrCom = line;
+        t.sup.TimerCircuitTimer();
+        EXPECT_TRUE(t.ctx.st.circuit) << line.toStdString();
+        EXPECT_TRUE(t.ctx.st.identConnectar.isEmpty()) << line.toStdString();
+        EXPECT_TRUE(t.ctx.st.central.isEmpty()) << line.toStdString();
+    }
+}
+
+TEST(LinkTick, UnansweredProbesSpendTheBudgetThenTheLinkIsLost)
+{
+    Tick t;
+    t.ctx.st.StrCom = "+ver:Korvel_v8.7.1,KRV1,Syncro\r";
+    t.sup.TimerCircuitTimer();
+    ASSERT_TRUE(t.ctx.st.circuittrobat);
+    t.ctx.st.espero = "+ver";
+    t.ctx.st.vegades_espero = 10;
+    for (int i = 0; i < 9; ++i) {
+        t.sup.TimerCircuitTimer();
+        EXPECT_TRUE(t.ctx.st.circuittrobat) << i;
+    }
+    t.sup.TimerCircuitTimer();
+    EXPECT_FALSE(t.ctx.st.circuit);
+    EXPECT_FALSE(t.ctx.st.circuittrobat);
+    EXPECT_EQ(t.panels[0], "SIN   CONEXION");
+    EXPECT_TRUE(t.ctx.st.central.isEmpty());
+    EXPECT_EQ(t.esborrats.size(), 1);
+}
+
+TEST(LinkTick, ReadOrWriteRunningOnlySpendsBudget)
+{
+    Tick t;
+    t.ctx.st.circuit = t.ctx.st.circuittrobat = true;
+    t.ctx.st.espero = "+ver";
+    t.ctx.st.vegades_espero = 1;
+    t.ctx.TimerGravar.setEnabled(true);
+    t.sup.TimerCircuitTimer();
+    EXPECT_EQ(t.ctx.st.vegades_espero, 0);
+    EXPECT_TRUE(t.ctx.st.circuittrobat);   // no budget-zero check, no link loss
+    t.ctx.TimerGravar.setEnabled(false);
+}
