@@ -347,11 +347,11 @@ void LinkSupervisor::avisaTall()
     enCaixa_ = false;
 }
 
-void LinkSupervisor::accionsPerdua()
+// What both ways of losing an identified communicator do to the screens.
+void LinkSupervisor::tornaSenseEquip()
 {
     State& st = ctx_.st;
     st.circuittrobat = false;
-    st.protegit = false;
     conflicteAvisat_ = false;
     if (ctx_.hooks.setHourglass)
         ctx_.hooks.setHourglass(false);
@@ -359,6 +359,13 @@ void LinkSupervisor::accionsPerdua()
     st.central.clear();
     alFront(ctx_.window, QStringLiteral("PEstat"));
     st.panelmostrat = QStringLiteral("Estat");
+}
+
+void LinkSupervisor::accionsPerdua()
+{
+    State& st = ctx_.st;
+    st.protegit = false;
+    tornaSenseEquip();
     if (ctx_.remot() && ctx_.remote)
         ctx_.remote->DesconnectarMQTT();
     if (st.connex_prog_Agui)
@@ -440,14 +447,7 @@ void LinkSupervisor::TimerLedsTimer()
         } else if (localMarcat()) {
             const bool avisa = st.circuit && st.circuittrobat;
             st.circuit = false;
-            st.circuittrobat = false;
-            conflicteAvisat_ = false;
-            if (ctx_.hooks.setHourglass)
-                ctx_.hooks.setHourglass(false);
-            ctx_.call(ctx_.hooks.Esborra_Camps);
-            st.central.clear();
-            alFront(ctx_.window, QStringLiteral("PEstat"));
-            st.panelmostrat = QStringLiteral("Estat");
+            tornaSenseEquip();
             if (ctx_.hooks.setPanelEstat) {
                 ctx_.hooks.setPanelEstat(0, kSinConexion);
                 ctx_.hooks.setPanelEstat(2, QString());

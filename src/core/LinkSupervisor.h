@@ -37,6 +37,7 @@ private:
     void mostraVistaCentral();
     void accionsConnexio();
     void accionsPerdua();
+    void tornaSenseEquip();
     void reobrePort(int interval);
     void resetBarraProgres();
     void avisaTall();

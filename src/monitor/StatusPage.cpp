@@ -533,13 +533,9 @@ struct EstatCaixa {
 };
 } // namespace
 
-void StatusPage::PintaREEstatGPRS(const QString& estat)
+// One state box: its colour and text from a table of seven states.
+static void pintaCaixa(QWidget* box, const EstatCaixa (&t)[7], const QString& estat, const QString& prefix)
 {
-    static const EstatCaixa t[] = {{silver, "DESACTIVADO"},     {red, "Buscando módulo"},
-                                   {red, "Buscando SIM"},       {orange, "Registrándose"},
-                                   {orange, "CONECTADO A LA RED"}, {green, "CONECTADO A INTERNET"},
-                                   {lime, "CONECTADO A RECEPTORA"}};
-    QWidget* box = control(QStringLiteral("REGPRS"));
     bool ok = false;
     const int d = digit(estat, &ok);
     QString text;
@@ -548,8 +544,17 @@ void StatusPage::PintaREEstatGPRS(const QString& estat)
         text = QString::fromUtf8(t[d].text);
     }
     regleFont(box);
-    posaLinia(box, 0, QStringLiteral(" GPRS: ") + text);
+    posaLinia(box, 0, prefix + text);
     box->update();
+}
+
+void StatusPage::PintaREEstatGPRS(const QString& estat)
+{
+    static const EstatCaixa t[] = {{silver, "DESACTIVADO"},     {red, "Buscando módulo"},
+                                   {red, "Buscando SIM"},       {orange, "Registrándose"},
+                                   {orange, "CONECTADO A LA RED"}, {green, "CONECTADO A INTERNET"},
+                                   {lime, "CONECTADO A RECEPTORA"}};
+    pintaCaixa(control(QStringLiteral("REGPRS")), t, estat, QStringLiteral(" GPRS: "));
 }
 
 void StatusPage::PintaREEstatADSL(const QString& estat)
@@ -558,17 +563,7 @@ void StatusPage::PintaREEstatADSL(const QString& estat)
                                    {red, "SIN   CONEXION"},       {red, "SIN   CONEXION"},
                                    {orange, "SIN CONEXIÓN A RECEPTORA"}, {green, "CONECTADO A INTERNET"},
                                    {lime, "CONECTADO A RECEPTORA"}};
-    QWidget* box = control(QStringLiteral("READSL"));
-    bool ok = false;
-    const int d = digit(estat, &ok);
-    QString text;
-    if (ok && d >= 0 && d <= 6) {
-        posaColorFons(box, t[d].color);
-        text = QString::fromUtf8(t[d].text);
-    }
-    regleFont(box);
-    posaLinia(box, 0, QStringLiteral(" ADSL: ") + text);
-    box->update();
+    pintaCaixa(control(QStringLiteral("READSL")), t, estat, QStringLiteral(" ADSL: "));
 }
 
 void StatusPage::PintaREEstatCOM(const QString& estat)
