@@ -1,0 +1,74 @@
+// The whole main window on the remote link: a real mosquitto broker and the simulated
+// communicator behind it.
+#include <gtest/gtest.h>
+#include "support/AppHarness.h"
+#include "support/Broker.h"
+#include "support/MqttSimPeer.h"
+#include "support/SimDevice.h"
+#include "app/MainWindow.h"
+#include "core/LinkSupervisor.h"
+#include "core/MessageDlg.h"
+#include "core/MqttLink.h"
+#include "core/Timing.h"
+#include <QAction>
+#include <QPlainTextEdit>
+
+using namespace korvel;
+
+class RemoteE2E : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(broker.start()) << broker.output().toStdString();
+        dev.setFrameInterval(100);
+        dev.setRecord("0", SimDevice::dateTimeRecord(QDateTime(QDate(2026, 12, 21), QTime(9, 15)), 1));
+        ASSERT_TRUE(peer.start(broker, dev.identifier()));
+        escriuPortAlsAjustos(QString());
+        setMessageDlgBackend(&boxes);
+        setTimeScale(0.05);
+    }
+    void TearDown() override
+    {
+        setTimeScale(1.0);
+        setMessageDlgBackend(nullptr);
+    }
+    // Chooses the remote link and connects to the simulated communicator.
+    void connecta(TFPrincipalKorvelES& w)
+    {
+        w.mqtt().setConfig({broker.host(), broker.port(), broker.user(), broker.password()});
+        w.ctx().st.CodiReg = QStringLiteral("uid-test");
+        w.findChild<QAction*>("MIIComunicacioRemota")->setVisible(true);
+        w.supervisor().MIIComunicacioRemotaClick();
+        // The installation list names the communicator, then connects.
+        w.ctx().st.identConnectar = dev.identifier();
+        w.supervisor().BBConnectarRemotClick();
+    }
+    QString cfg() const { return QStringLiteral("scfg/") + dev.identifier() + QStringLiteral("/. "); }
+
+    Broker broker;
+    SimDevice dev;
+    MqttSimPeer peer{dev};
+    RecordingMessageDlg boxes;
+};
+
+TEST_F(RemoteE2E, IdentifiesShowsFramesAndDisconnects)
+{
+    TFPrincipalKorvelES w;
+    QStringList log;
+    w.ctx().logSink = [&](const QString& s) { log << s; };
+    w.show();
+    connecta(w);
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000))
+        << log.join('\n').toStdString();
+    EXPECT_EQ(w.ctx().st.connex_remota, "MQTT");
+    EXPECT_EQ(w.ctx().st.central, dev.model());
+    auto* dataHora = w.findChild<QPlainTextEdit*>("MDataHora");
+    ASSERT_NE(dataHora, nullptr);
+    EXPECT_TRUE(esperaFins([&] { return dataHora->toPlainText().contains("09:15"); }, 5000));
+    EXPECT_TRUE(peer.received().contains(cfg() + "zq+INf"));
+
+    w.supervisor().BBConnectarRemotClick();   // "Desconectar"
+    ASSERT_TRUE(esperaFins([&] { return peer.received().contains(cfg() + "zq+inf"); }, 5000));
+    EXPECT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "SIN   CONEXION"; }, 5000));
+    EXPECT_TRUE(w.ctx().st.connex_remota.isEmpty());
+}
