@@ -3,12 +3,22 @@
 // since it was last read or written; st.ncampsModificats counts the marks) and the
 // colour a control gets back when a read or a write fills it.
 #include <QColor>
+#include <QPointer>
+#include <QString>
+#include <memory>
 
+class QCheckBox;
+class QLineEdit;
+class QObject;
+class QProxyStyle;
+class QTabBar;
 class QWidget;
 
 namespace korvel {
 
 struct State;
+struct Context;
+struct ConfigModel;
 
 // The control carries the modified mark (its background is red).
 bool esModificat(const QWidget* w);
@@ -25,5 +35,67 @@ QColor colorDespresLectura(const QWidget* w);
 // Gives the control its after-read colour; edits, combo boxes, check lists and check
 // boxes are also enabled (grids keep their state).
 void posaColorDespresLectura(QWidget* w);
+
+// Caption of the door or fire-panel tab (the fourth tab) for a panel model text:
+// `central`, or the text of ECentral when `central` is empty.
+QString titolPestanyaCentral(const QString& central, const QString& textECentral);
+
+// The small behaviours of the programming view: the modified marks of the plain
+// controls, the field helpers (panel addresses, programming code, password, hidden
+// gestures), the sub-tabs of the Usuario tab, the programming tabs (their layout on
+// change and their drawn captions), the switch to the programming view without a read
+// and the unlock panel PBloqueig.
+class EditMarks {
+public:
+    EditMarks(Context& ctx, QWidget* root, ConfigModel& model);
+    ~EditMarks();
+    EditMarks(const EditMarks&) = delete;
+    EditMarks& operator=(const EditMarks&) = delete;
+
+    // Creates PBloqueig in the screen area PPantalles, connects the controls by
+    // objectName and sets the hooks PEntradesClick, PassarPanelProgramacio and
+    // MostraDesbloqueig.
+    void wire();
+
+    void EditChange(QLineEdit* edit);
+    void CheckBoxClick(QCheckBox* box);
+    void CLBPartsActivesClick();
+    static void EAdrecaCofemExit(QLineEdit* edit);
+    static void EAdrecaZafirExit(QLineEdit* edit);
+    static void ECodiProgExit(QLineEdit* edit);
+    void BBPasswordClick();
+    void LMacClick();
+    void LCentralClick();
+
+    void PEntradesClick();
+    void PSortidesClick();
+    void PSistemaClick();
+    void PCProgramacioChange();
+
+    void PassarPanelProgramacio();
+
+    // The refusal while the programming lock is on: the status screen in front, the
+    // progress off, PBloqueig shown with an empty, focused code field.
+    void MostraDesbloqueig();
+    void BBDesbloqueigAcceptarClick();
+    void BBDesbloqueigCancellarClick();
+
+private:
+    class Filtre;
+    void capcalera(const char* nom, bool seleccionada);
+    QWidget* w(const char* nom) const;
+    void creaBloqueig();
+
+    Context& ctx_;
+    QWidget* root_;
+    ConfigModel& model_;
+    std::shared_ptr<int> viu_;
+    bool wired_ = false;
+    bool clicPestanya_ = false;
+    std::unique_ptr<Filtre> filtre_;
+    std::unique_ptr<QProxyStyle> estil_;
+    QPointer<QTabBar> barra_;
+    QPointer<QWidget> PBloqueig_;
+};
 
 } // namespace korvel

@@ -128,6 +128,12 @@ void SimDevice::setEchoOverride(const QString& id, const QString& value)
         echoOverride_[id.toUpper()] = value;
 }
 
+void SimDevice::setDumpCutAfter(int n)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    dumpCut_ = n;
+}
+
 void SimDevice::setLoseLinkAfterWrites(int n)
 {
     std::lock_guard<std::mutex> g(mu_);
@@ -502,8 +508,14 @@ void SimDevice::handleZq(const QString& body, qint64 nowMs)
     if (eq < 0) {
         // Reads.
         if (key == "Xxxx") {
-            for (auto it = store_.begin(); it != store_.end(); ++it)
+            int n = 0;
+            for (auto it = store_.begin(); it != store_.end(); ++it, ++n) {
+                if (dumpCut_ >= 0 && n >= dumpCut_)
+                    return;  // cut off: no more lines, no end line
                 emitText("+" + it.key() + ":" + it.value() + "\r");
+            }
+            if (dumpCut_ >= 0 && n >= dumpCut_)
+                return;
             emitText("+Xxxx:Ok\r");
         } else if (isPattern(key)) {
             for (auto it = store_.begin(); it != store_.end(); ++it)

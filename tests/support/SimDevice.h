@@ -94,6 +94,9 @@ public:
     // on, that write included. -1 (the default) turns this off. n = 0 loses the link on the
     // first write.
     void setLoseLinkAfterWrites(int n);
+    // Stop every full dump ("zq+Xxxx") after its first n lines: no further lines and no
+    // end line; the device keeps answering other commands. -1 (the default) turns it off.
+    void setDumpCutAfter(int n);
     // Programming lock. With an empty code (default) "zq+cdp=*" does not lock.
     void setLockCode(const QString& code);
     void setLocked(bool on);
@@ -198,6 +201,7 @@ private:
     std::set<QString> dropEcho_;
     QMap<QString, QString> echoOverride_;
     int loseAfter_ = -1;
+    int dumpCut_ = -1;
     int writes_ = 0;
     QString lockCode_;
     bool locked_ = false;

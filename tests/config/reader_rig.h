@@ -1,0 +1,113 @@
+#pragma once
+// The main window with the reading engines wired on top, talking over a scripted remote
+// link to an in-process simulated communicator. Link supervision is switched off so
+// the engines are seen alone.
+#include "app/MainWindow.h"
+#include "config/ConfigReader.h"
+#include "config/EditMarks.h"
+#include "config/PageRead.h"
+#include "core/MessageDlg.h"
+#include "core/ReplyDispatcher.h"
+#include "core/Timing.h"
+#include "support/AppHarness.h"
+#include "support/SimConfig.h"
+#include "support/SimDevice.h"
+#include <QAction>
+#include <QTimer>
+
+namespace korvel {
+
+class RemotEscrit : public RemoteLink {
+public:
+    QStringList enviats;
+    std::function<void(const QString&)> resposta;
+    void Publica_MQTT(const QString&, const QString& text) override
+    {
+        enviats << text;
+        if (resposta)
+            resposta(text);
+    }
+    void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
+    QString topic_publish_cfg() const override { return QStringLiteral("cfg"); }
+    QString topic_publish_sts() const override { return QStringLiteral("sts"); }
+    void BConnectarMQTTClick() override {}
+    void DesconnectarMQTT() override {}
+    int count(const QString& text) const { return int(enviats.count(text)); }
+};
+
+struct ReaderRig {
+    explicit ReaderRig(const QString& central = QStringLiteral("Syncro"))
+    {
+        setTimeScale(0.01);
+        setMessageDlgBackend(&boxes);
+        Context& c = w.ctx();
+        c.TimerCircuit.onTimer = {};
+        c.TimerLeds.onTimer = {};
+        c.TimerLeds.setEnabled(false);
+        reader.wire();
+        marks.wire();
+        page.wire();
+        c.remote = &remot;
+        c.st.connex_remota = QStringLiteral("MQTT");
+        c.st.circuit = true;
+        c.st.circuittrobat = true;
+        c.st.central = central;
+        c.st.panelmostrat = QStringLiteral("Programacio");
+        c.hooks.setPanelEstat(0, QStringLiteral("CONECTADO"));
+        w.findChild<QAction*>(QStringLiteral("MIIComunicacioLocal"))->setChecked(false);
+        w.findChild<QAction*>(QStringLiteral("MIIComunicacioRemota"))->setChecked(true);
+        sim.setModel(central);
+        reader.BBProgClick();   // the tab of the panel model
+        remot.resposta = [this](const QString& cmd) {
+            if (!simActiu)
+                return;
+            const QString out = QString::fromLatin1(sim.exchange((cmd + u'\r').toLatin1()));
+            for (const QString& l : out.split(u'\r', Qt::SkipEmptyParts))
+                if (!l.startsWith(u'{'))
+                    pendents << l + u'\r';
+        };
+        bomba.setInterval(0);
+        QObject::connect(&bomba, &QTimer::timeout, [this] {
+            if (!pendents.isEmpty())
+                disp.dispatchRemoteMessage(pendents.takeFirst());
+        });
+        bomba.start();
+    }
+    ~ReaderRig()
+    {
+        bomba.stop();
+        w.ctx().remote = nullptr;
+        setMessageDlgBackend(nullptr);
+        setTimeScale(1.0);
+    }
+    Context& ctx() { return w.ctx(); }
+    State& st() { return w.ctx().st; }
+    template <class T = QWidget>
+    T* c(const char* nom) { return w.findChild<T*>(QString::fromLatin1(nom)); }
+    // One dump line through the dispatcher in dump mode.
+    void dump(const QString& clau, const QString& valor)
+    {
+        st().puntercamp = QStringLiteral("xxx");
+        disp.dispatchRemoteMessage(u'+' + clau + u':' + valor + u'\r');
+    }
+    bool espera(const std::function<bool()>& cond, int ms = 3000) { return esperaFins(cond, ms); }
+    bool idle()
+    {
+        return !reader.ocupat() && st().puntercamp.isEmpty() && !st().llegirpag && !ctx().TimerLlegir.enabled()
+            && pendents.isEmpty();
+    }
+
+    TFPrincipalKorvelES w;
+    ConfigReader reader{w.ctx(), &w, w.model()};
+    EditMarks marks{w.ctx(), &w, w.model()};
+    PageRead page{w.ctx(), &w, w.model(), reader};
+    ReplyDispatcher disp{w.ctx()};
+    RemotEscrit remot;
+    SimDevice sim;
+    bool simActiu = true;
+    QStringList pendents;
+    QTimer bomba;
+    RecordingMessageDlg boxes;
+};
+
+} // namespace korvel

@@ -1,0 +1,173 @@
+// The page read against the in-process simulated communicator.
+#include <gtest/gtest.h>
+#include "reader_rig.h"
+#include "config/GridSpec.h"
+#include "config/PageRead.h"
+#include "config/TableRows.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace korvel;
+
+namespace {
+
+// The read commands sent, "zq+" dropped, each once in the order first sent.
+QStringList peticions(const QStringList& enviats)
+{
+    QStringList out;
+    for (const QString& e : enviats)
+        if (e.startsWith("zq+") && e != "zq+vEr" && e != "zq+ver" && !out.contains(e.mid(3)))
+            out << e.mid(3);
+    return out;
+}
+
+void triaPestanya(ReaderRig& r, const char* ts)
+{
+    auto* tabs = r.c<QTabWidget>("PCProgramacio");
+    tabs->setCurrentWidget(r.c(ts));
+}
+
+} // namespace
+
+TEST(PageReadRules, ChildOrderAwaitedRepliesAndTableRequests)
+{
+    QWidget p;
+    auto* e1 = new QLineEdit(&p);
+    auto* l1 = new QLabel(&p);
+    auto* e2 = new QLineEdit(&p);
+    auto* l2 = new QLabel(&p);
+    EXPECT_EQ(fillsPerLectura(&p), (QList<QWidget*>{l1, l2, e1, e2}));
+
+    const struct { const char* linia; const char* espero; bool si; } cases[] = {
+        {"+0102:Korvel\r", "+0102", true}, {"+0103:Korvel\r", "+0102", false},
+        {"+8501:a;b;c;d;\r", "+85xx", true}, {"+9501:x\r", "+85xx", false},
+        {"+9601:x\r", "+9xxx", true}, {"+3001:x\r", "+9xxx", true},
+        {"+85xx:Ok\r", "+85xx", false}, {"+0102x:Korvel", "+0102", false}, {"+0102:a", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(respostaEsperada(QLatin1String(c.linia), QLatin1String(c.espero)), c.si) << c.linia;
+    EXPECT_EQ(peticioTaula("SGCentralAgui", 9001), "90xx");
+    EXPECT_EQ(peticioTaula("SGCentralSyncro", 9601), "9xxx");
+    EXPECT_EQ(peticioTaula("SGInici", 3601), "3xxx");
+}
+
+TEST(PageRead, ConfigHardAsksInLayoutOrderThenTheOperators)
+{
+    ReaderRig r("Syncro");
+    r.sim.setParams(configuracioCompleta("Syncro"));
+    r.sim.setParam("0106", "1x");
+    r.st().picarMac = 4;
+    r.c<QLineEdit>("EMAC")->setReadOnly(false);
+    triaPestanya(r, "TSConfiguracio");
+    r.page.BBLlegirPagClick();
+    EXPECT_TRUE(r.st().llegirpag);
+    EXPECT_TRUE(r.ctx().hooks.hourglass());
+    EXPECT_EQ(r.ctx().hooks.panelEstat(1), "Leyendo");
+    EXPECT_TRUE(r.c<QLineEdit>("EMAC")->isReadOnly());
+    EXPECT_EQ(r.st().picarMac, 0);
+    ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }, 5000));
+    const QStringList esperat = {"0102", "0103", "0104", "0211", "6600", "0212", "0214", "0213", "0215",
+                                 "0216", "0105", "0106", "1590", "0108", "0200", "0120", "0111", "85xx"};
+    EXPECT_EQ(peticions(r.remot.enviats), esperat);
+    EXPECT_EQ(r.c<QLineEdit>("EProgEmpresa")->text(), "v0102");
+    EXPECT_EQ(r.c<QComboBox>("CBHora")->currentIndex(), 11);
+    EXPECT_TRUE(r.c<QCheckBox>("CBConfigADSLDHCP")->isChecked());
+    auto* parts = r.c<QListWidget>("CLBPartsActives");
+    EXPECT_EQ(parts->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(parts->item(1)->checkState(), Qt::Checked);   // any character but "0" ticks
+    EXPECT_EQ(parts->item(2)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(cellText(r.c<QTableWidget>("SGOperadores"), 1, 10), "apn10");
+    EXPECT_FALSE(r.ctx().hooks.hourglass());
+    EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
+}
+
+TEST(PageRead, UnansweredRequestsAbortWithAMessage)
+{
+    ReaderRig r("Syncro");
+    r.simActiu = false;
+    triaPestanya(r, "TSConfiguracio");
+    r.page.BBLlegirPagClick();
+    ASSERT_TRUE(r.espera([&] { return r.idle(); }, 5000));
+    EXPECT_EQ(r.remot.count("zq+0102"), 7);   // the first request and one per tick until the budget runs out
+    EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
+    EXPECT_EQ(r.boxes.count("no ha terminado"), 1);
+    EXPECT_FALSE(r.st().progllegida);
+    EXPECT_TRUE(r.ctx().TimerCircuit.enabled());
+    EXPECT_FALSE(r.ctx().hooks.hourglass());
+}
+
+TEST(PageRead, ConfigSoftReadsItsGridBySingleRead)
+{
+    ReaderRig r("Syncro");
+    r.sim.setParams(configuracioCompleta("Syncro"));
+    triaPestanya(r, "TSConfigSoft");
+    r.c<QLineEdit>("EApp1")->setText("app");
+    r.page.BBLlegirPagClick();
+    ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }, 5000));
+    const QStringList p = peticions(r.remot.enviats);
+    EXPECT_TRUE(p.contains("1131"));
+    EXPECT_EQ(p.last(), "1132");
+    EXPECT_EQ(p.first(), "3111");
+    EXPECT_EQ(cellText(r.c<QTableWidget>("SGCra"), 0, 1), "1");
+    EXPECT_EQ(r.c<QLineEdit>("EApp1")->text(), "app");
+    EXPECT_EQ(r.c<QLineEdit>("EIPCra22")->text(), "v1104");
+}
+
+TEST(PageRead, PanelPagesEndWithTheirTableRead)
+{
+    const struct { const char* central; const char* tab; QStringList peticions; const char* graella; int fila; int col; const char* valor; } cases[] = {
+        {"BC600", "TSCentralBC600", {"1500", "1141", "9xxx"}, "SGCentralBC600", 255, 6, "Evento 255"},
+        {"Syncro", "TSCentralSyncro", {"1500", "9xxx"}, "SGCentralSyncro", 100, 6, "Evento 100"},
+        {"AE/SA", "TSCentralAguilera", {"1500", "90xx", "9xxx"}, "SGLlistatZonesAgui", 1023, 2, "Zona 1023"},
+        {"Puertas", "TSPortes", {"4001", "4040", "4002", "4041", "4003", "4042", "4004", "4043", "40xx"}, "SGBoto4", 4, 3, "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.central);
+        ReaderRig r(QLatin1String(c.central));
+        r.sim.setParams(configuracioCompleta(QLatin1String(c.central)));
+        triaPestanya(r, c.tab);
+        r.page.BBLlegirPagClick();
+        ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }, 8000));
+        EXPECT_EQ(peticions(r.remot.enviats), c.peticions);
+        EXPECT_EQ(cellText(r.c<QTableWidget>(c.graella), c.col, c.fila), c.valor);
+        EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
+    }
+}
+
+TEST(PageRead, UsuarioIsOneTableRead)
+{
+    ReaderRig r("Syncro");
+    r.sim.setParams(configuracioCompleta("Syncro"));
+    triaPestanya(r, "TSUsuari");
+    r.page.BBLlegirPagClick();
+    ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }, 5000));
+    EXPECT_EQ(peticions(r.remot.enviats), QStringList{"3xxx"});
+    EXPECT_EQ(cellText(r.c<QTableWidget>("SGEntrades"), 1, 16), "Entrada 16");
+    EXPECT_EQ(cellText(r.c<QTableWidget>("SGSortidesTemps"), 1, 4), "Salida 4");
+    EXPECT_EQ(cellText(r.c<QTableWidget>("SGPerduaCOM"), 5, 5), "Sistema 9");
+    EXPECT_EQ(cellText(r.c<QTableWidget>("SGTamper"), 0, 1), "Tamper");
+}
+
+TEST(PageRead, NotWhileBusyOrWithoutACommunicator)
+{
+    ReaderRig r("Syncro");
+    r.st().circuittrobat = false;
+    r.page.BBLlegirPagClick();
+    EXPECT_FALSE(r.st().llegirpag);
+    r.st().circuittrobat = true;
+    r.ctx().hooks.setHourglass(true);
+    r.page.BBLlegirPagClick();
+    EXPECT_FALSE(r.st().llegirpag);
+    r.ctx().hooks.setHourglass(false);
+    // A screen reset ends a running page read.
+    r.simActiu = false;
+    r.page.BBLlegirPagClick();
+    ASSERT_TRUE(r.st().llegirpag);
+    r.ctx().call(r.ctx().hooks.Esborra_Camps);
+    EXPECT_TRUE(r.idle());
+}
