@@ -35,8 +35,8 @@ const QString kProgramacio = QStringLiteral("Programacio");
 const QString kLeyendo = QStringLiteral("Leyendo");
 
 // Silence after which a read that has no timer of its own is given up. Longer than the
-// serial link's watchdog (10 s), which ends a silent serial read first.
-constexpr int kSilenciLectura = 15000;
+// serial link's watchdog (10 s), which ends the read of a communicator that went silent.
+constexpr int kSilenciLectura = 20000;
 constexpr int kPeriodeVigilancia = 500;
 
 bool digitAscii(QChar c)
@@ -703,8 +703,11 @@ void ConfigReader::vigila()
         ctx_.call(ctx_.hooks.MostraDesbloqueig);
         return;
     }
-    // A page read's own timer watches its requests; a dump without it has only this.
-    if (!ctx_.TimerLlegir.enabled() && darreraLinia_.isValid() && darreraLinia_.elapsed() > scaledMs(kSilenciLectura))
+    // A page read's own timer watches its requests. A dump that stops while the link
+    // still answers (version replies keep the link watchdog armed) ends here.
+    if (ctx_.TimerLlegir.enabled())
+        return;
+    if (darreraLinia_.isValid() && darreraLinia_.elapsed() > scaledMs(kSilenciLectura))
         lecturaSenseResposta();
 }
 
