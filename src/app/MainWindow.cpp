@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "app/Lamp.h"
+#include "config/ConfigWriter.h"
 #include "config/InfoTexts.h"
 #include "config/PageResets.h"
 #include "config/ProgramacioView.h"
@@ -75,10 +76,13 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     ctx_.TimerLeds.onTimer = [this] { supervisor_->TimerLedsTimer(); };
     NameIndex::indexa(this);
     FormCreate();
+    writer_ = std::make_unique<ConfigWriter>(ctx_, this, model_);
+    writer_->wire();
 }
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()
 {
+    writer_.reset();
     ctx_.remote = nullptr;
     NameIndex::buida();
     ctx_.TimerCircuit.setEnabled(false);

@@ -21,6 +21,7 @@ class ReplyDispatcher;
 class SerialLink;
 class LinkSupervisor;
 class MqttLink;
+class ConfigWriter;
 class ProgramacioView;
 class StatusPage;
 class StatusParser;
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<SerialLink> serial_;
     std::unique_ptr<LinkSupervisor> supervisor_;
     std::unique_ptr<MqttLink> mqtt_;
+    std::unique_ptr<ConfigWriter> writer_;
     std::unique_ptr<QSettings> FIniFile;
 
     QWidget* screenArea_ = nullptr;
