@@ -375,8 +375,7 @@ void ConfigReader::setLecturaPagina(bool on)
     ocupat_ = on;
     if (on) {
         lectures_.clear();
-        if (!indexat_)
-            indexa();
+        indexa();
         darreraLinia_.start();
         vigilant_.start(scaledMs(kPeriodeVigilancia));
     } else {
