@@ -1,6 +1,9 @@
 #include "app/MainWindow.h"
 #include "app/Lamp.h"
+#include "config/ConfigReader.h"
 #include "config/ConfigWriter.h"
+#include "config/EditMarks.h"
+#include "config/PageRead.h"
 #include "config/InfoTexts.h"
 #include "config/PageResets.h"
 #include "config/ProgramacioView.h"
@@ -76,13 +79,24 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     ctx_.TimerLeds.onTimer = [this] { supervisor_->TimerLedsTimer(); };
     NameIndex::indexa(this);
     FormCreate();
+    // The configuration engines need the bound controls and the screen reset of FormCreate.
+    reader_ = std::make_unique<ConfigReader>(ctx_, this, model_);
+    marks_ = std::make_unique<EditMarks>(ctx_, this, model_);
+    pageRead_ = std::make_unique<PageRead>(ctx_, this, model_, *reader_);
     writer_ = std::make_unique<ConfigWriter>(ctx_, this, model_);
+    reader_->wire();
+    marks_->wire();
+    pageRead_->wire();
     writer_->wire();
+    ctx_.call(ctx_.hooks.PEntradesClick);   // the inputs sub-tab at creation
 }
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()
 {
     writer_.reset();
+    pageRead_.reset();
+    marks_.reset();
+    reader_.reset();
     ctx_.remote = nullptr;
     NameIndex::buida();
     ctx_.TimerCircuit.setEnabled(false);

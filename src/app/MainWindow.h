@@ -22,6 +22,9 @@ class SerialLink;
 class LinkSupervisor;
 class MqttLink;
 class ConfigWriter;
+class ConfigReader;
+class EditMarks;
+class PageRead;
 class ProgramacioView;
 class StatusPage;
 class StatusParser;
@@ -38,6 +41,10 @@ public:
     SerialLink& serial() { return *serial_; }
     LinkSupervisor& supervisor() { return *supervisor_; }
     MqttLink& mqtt() { return *mqtt_; }
+    ConfigReader& reader() { return *reader_; }
+    EditMarks& marks() { return *marks_; }
+    PageRead& pageRead() { return *pageRead_; }
+    ConfigWriter& writer() { return *writer_; }
 
     void FormActivate();
     void InformacioClick();
@@ -84,6 +91,9 @@ private:
     std::unique_ptr<LinkSupervisor> supervisor_;
     std::unique_ptr<MqttLink> mqtt_;
     std::unique_ptr<ConfigWriter> writer_;
+    std::unique_ptr<ConfigReader> reader_;
+    std::unique_ptr<EditMarks> marks_;
+    std::unique_ptr<PageRead> pageRead_;
     std::unique_ptr<QSettings> FIniFile;
 
     QWidget* screenArea_ = nullptr;

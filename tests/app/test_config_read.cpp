@@ -26,9 +26,6 @@ namespace {
 struct Programa {
     Programa()
     {
-        reader.wire();
-        marks.wire();
-        page.wire();
         w.ctx().logSink = [this](const QString& s) { log << s; };
     }
     ~Programa() { w.ctx().logSink = nullptr; }
@@ -42,9 +39,10 @@ struct Programa {
     }
 
     TFPrincipalKorvelES w;
-    ConfigReader reader{w.ctx(), &w, w.model()};
-    EditMarks marks{w.ctx(), &w, w.model()};
-    PageRead page{w.ctx(), &w, w.model(), reader};
+    // The window's own engines, as the program wires them.
+    ConfigReader& reader = w.reader();
+    EditMarks& marks = w.marks();
+    PageRead& page = w.pageRead();
     QStringList log;
 };
 

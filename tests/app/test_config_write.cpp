@@ -34,8 +34,7 @@ protected:
         setMessageDlgBackend(&boxes);
         setTimeScale(0.05);
         w = std::make_unique<TFPrincipalKorvelES>();
-        writer = std::make_unique<ConfigWriter>(w->ctx(), w.get(), w->model());
-        writer->wire();
+        writer = &w->writer();
         auto lectura = w->ctx().hooks.BBLlegirClick;
         w->ctx().hooks.BBLlegirClick = [this, lectura] {
             ++llegits;
@@ -48,7 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        writer.reset();
+        writer = nullptr;
         w.reset();
         setTimeScale(1.0);
         setMessageDlgBackend(nullptr);
@@ -110,7 +109,7 @@ protected:
     PtySimulator sim;
     RecordingMessageDlg boxes;
     std::unique_ptr<TFPrincipalKorvelES> w;
-    std::unique_ptr<ConfigWriter> writer;
+    ConfigWriter* writer = nullptr;   // the window's own
     int llegits = 0;
 };
 

@@ -44,9 +44,6 @@ struct ReaderRig {
         c.TimerCircuit.onTimer = {};
         c.TimerLeds.onTimer = {};
         c.TimerLeds.setEnabled(false);
-        reader.wire();
-        marks.wire();
-        page.wire();
         c.remote = &remot;
         c.st.connex_remota = QStringLiteral("MQTT");
         c.st.circuit = true;
@@ -98,9 +95,10 @@ struct ReaderRig {
     }
 
     TFPrincipalKorvelES w;
-    ConfigReader reader{w.ctx(), &w, w.model()};
-    EditMarks marks{w.ctx(), &w, w.model()};
-    PageRead page{w.ctx(), &w, w.model(), reader};
+    // The window's own engines, as the program wires them.
+    ConfigReader& reader = w.reader();
+    EditMarks& marks = w.marks();
+    PageRead& page = w.pageRead();
     ReplyDispatcher disp{w.ctx()};
     RemotEscrit remot;
     SimDevice sim;

@@ -48,7 +48,7 @@ struct Writer : ::testing::Test {
     RecordingMessageDlg boxes;
     RecordingRemote remote;
     std::unique_ptr<TFPrincipalKorvelES> w;
-    std::unique_ptr<ConfigWriter> writer;
+    ConfigWriter* writer = nullptr;   // the window's own
     std::unique_ptr<ReplyDispatcher> disp;
     Answer answer = echo;
     std::function<std::optional<QString>()> restoreAnswer = [] { return std::nullopt; };
@@ -68,8 +68,7 @@ struct Writer : ::testing::Test {
         c.st.circuit = true;
         c.st.circuittrobat = true;
         c.hooks.BBLlegirClick = [this] { ++llegits; };
-        writer = std::make_unique<ConfigWriter>(c, w.get(), w->model());
-        writer->wire();
+        writer = &w->writer();
         disp = std::make_unique<ReplyDispatcher>(c);
         for (const char* n : {"MIEstat", "MIProgramacio", "MIComunicacio"})
             w->findChild<QAction*>(n)->setEnabled(true);
@@ -78,7 +77,7 @@ struct Writer : ::testing::Test {
     {
         if (ctx().hooks.setHourglass)
             ctx().hooks.setHourglass(false);
-        writer.reset();
+        writer = nullptr;
         w.reset();
         setTimeScale(1.0);
         setMessageDlgBackend(nullptr);
