@@ -307,21 +307,24 @@ void TFPrincipalKorvelES::buildScreens()
 void TFPrincipalKorvelES::placeLamps()
 {
     QStatusBar* sb = statusBar();
-    const QFontMetrics fm(sb->font());
-    const int h = std::max(8, sb->height() - 4);
-    const int x0 = fm.horizontalAdvance(SBPanels[0]->text()) + 16 + 10;
-    if (auto* l = findChild<Lamp*>(QStringLiteral("ComLedRX")))
-        l->setGeometry(x0, 2, std::min(14, h), std::min(14, h));
-    if (auto* l = findChild<Lamp*>(QStringLiteral("ComLedTX")))
-        l->setGeometry(x0 + 20, 2, std::min(14, h), std::min(14, h));
-    const int x1 = SBPanels[0]->width() + 16 + SBPanels[1]->width() + fm.horizontalAdvance(QStringLiteral(" Korvel    ")) + 10;
-    if (auto* l = findChild<Lamp*>(QStringLiteral("ComLedRXAgui")))
-        l->setGeometry(x1, 2, std::min(14, h), std::min(14, h));
-    if (auto* l = findChild<Lamp*>(QStringLiteral("ComLedTXAgui")))
-        l->setGeometry(x1 + 20, 2, std::min(14, h), std::min(14, h));
+    const int mida = std::min(14, std::max(8, sb->height() - 4));
+    const int y = std::max(2, (sb->height() - mida) / 2);
+    // The link lamps at the end of the link-state panel; the panel-link lamps after the
+    // " Korvel" text of the model panel.
+    const QRect p0 = SBPanels[0]->geometry();
+    const int x0 = p0.right() - 2 * mida - 12;
+    const QFontMetrics fm(SBPanels[2]->font());
+    const int x1 = SBPanels[2]->geometry().left() + fm.horizontalAdvance(QStringLiteral(" Korvel    ")) + 10;
+    const struct { const char* name; int x; } lamps[] = {
+        {"ComLedRX", x0}, {"ComLedTX", x0 + mida + 6}, {"ComLedRXAgui", x1}, {"ComLedTXAgui", x1 + mida + 6}};
+    for (const auto& l : lamps)
+        if (auto* lamp = findChild<Lamp*>(QString::fromLatin1(l.name))) {
+            lamp->setGeometry(l.x, y, mida, mida);
+            lamp->raise();
+        }
     if (auto* pb = findChild<QProgressBar*>(QStringLiteral("PBEstat"))) {
-        pb->setGeometry(SBPanels[0]->width() + 200, 4, std::max(40, SBPanels[1]->width() - 200),
-                        std::max(8, sb->height() - 5));
+        const QRect p1 = SBPanels[1]->geometry();
+        pb->setGeometry(p1.left() + 200, 4, std::max(40, p1.width() - 200), std::max(8, sb->height() - 5));
         if (auto* le = pb->findChild<QLabel*>(QStringLiteral("LEstat")))
             le->setGeometry(pb->rect());
     }
@@ -406,6 +409,7 @@ void TFPrincipalKorvelES::FormCreate()
 void TFPrincipalKorvelES::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
+    QTimer::singleShot(0, this, [this] { placeLamps(); });   // once the status bar is laid out
     if (ctx_.st.primeravegada)
         QTimer::singleShot(0, this, [this] { FormActivate(); });
 }
