@@ -4,14 +4,20 @@
 #include "support/AppHarness.h"
 #include "support/Broker.h"
 #include "support/MqttSimPeer.h"
+#include "support/SimConfig.h"
 #include "support/SimDevice.h"
 #include "app/MainWindow.h"
+#include "config/ConfigReader.h"
+#include "config/EditMarks.h"
 #include "core/LinkSupervisor.h"
 #include "core/MessageDlg.h"
 #include "core/MqttLink.h"
 #include "core/Timing.h"
 #include <QAction>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 
 using namespace korvel;
 
@@ -71,4 +77,33 @@ TEST_F(RemoteE2E, IdentifiesShowsFramesAndDisconnects)
     ASSERT_TRUE(esperaFins([&] { return peer.received().contains(cfg() + "zq+inf"); }, 5000));
     EXPECT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "SIN   CONEXION"; }, 5000));
     EXPECT_TRUE(w.ctx().st.connex_remota.isEmpty());
+}
+
+TEST_F(RemoteE2E, FullReadAndWriteOfOneField)
+{
+    dev.setParams(configuracioCompleta(dev.model()));
+    dev.setFrameInterval(0);
+    TFPrincipalKorvelES w;
+    w.show();
+    connecta(w);
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO" && !w.ctx().st.hardware.isEmpty(); }, 10000));
+    esperaFins([] { return false; }, 300);
+
+    w.findChild<QPushButton*>("BBProg")->click();
+    ASSERT_TRUE(esperaFins([&] {
+        return w.ctx().st.progllegida && !w.reader().ocupat() && w.ctx().st.puntercamp.isEmpty();
+    }, 20000));
+    EXPECT_TRUE(peer.received().contains(cfg() + "zq+Xxxx"));
+    auto* empresa = w.findChild<QLineEdit*>("EProgEmpresa");
+    EXPECT_EQ(empresa->text(), dev.param("0102"));
+
+    empresa->setFocus();
+    empresa->selectAll();
+    QTest::keyClicks(empresa, "Remota SA");
+    ASSERT_TRUE(esModificat(empresa));
+    w.findChild<QAction*>("MIIGravar")->trigger();
+    EXPECT_TRUE(esperaFins([&] { return dev.param("0102") == "Remota SA" && !w.ctx().TimerGravar.enabled(); }, 20000));
+    EXPECT_TRUE(peer.received().contains(cfg() + "zq+0102=Remota SA"));
+    EXPECT_TRUE(esperaFins([&] { return !esModificat(empresa); }, 3000));
+    EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : boxes.shown.front().msg.toStdString());
 }
