@@ -398,17 +398,8 @@ void ConfigReader::iniciaLecturaTaula(const QString& peticio)
 void ConfigReader::BBLlegirClick()
 {
     State& st = ctx_.st;
-    if (QWidget* pb = w("PBActualitzacio"); pb && !pb->isHidden())
+    if (!guardesProgramacio(ctx_, root_))
         return;
-    if (st.bidiCentral) {
-        ElMeuMessageDlg(kTitolAtencio, QStringLiteral("Central en telecontrol\rNo se puede acceder a la programación"),
-                        DlgType::Warning, QMessageBox::Ok, {kAceptar});
-        return;
-    }
-    if (st.protegit) {
-        ctx_.call(ctx_.hooks.MostraDesbloqueig);
-        return;
-    }
     // Not while another read or a write runs.
     if (ocupat_ || ctx_.TimerGravar.enabled())
         return;
@@ -723,17 +714,8 @@ bool ConfigReader::mostraPestanya(const QString& nom, bool on)
 void ConfigReader::BBProgClick()
 {
     State& st = ctx_.st;
-    if (QWidget* pb = w("PBActualitzacio"); pb && !pb->isHidden())
+    if (!guardesProgramacio(ctx_, root_))
         return;
-    if (st.bidiCentral) {
-        ElMeuMessageDlg(kTitolAtencio, QStringLiteral("Central en telecontrol\rNo se puede acceder a la programación"),
-                        DlgType::Warning, QMessageBox::Ok, {kAceptar});
-        return;
-    }
-    if (st.protegit) {
-        ctx_.call(ctx_.hooks.MostraDesbloqueig);
-        return;
-    }
 
     if (auto* g = findGrid(root_, GridId::SGOperadores)) {
         g->clearSelection();

@@ -329,26 +329,13 @@ void ConfigWriter::esborraCamps()
 
 // ---- Starts ----------------------------------------------------------------------------
 
-bool ConfigWriter::actualitzacioEnCurs() const
-{
-    auto* pb = ui(root_, QStringLiteral("PBActualitzacio"));
-    return pb && pb->isVisible();
-}
-
 void ConfigWriter::BBGravarClick()
 {
     State& st = ctx_.st;
-    if (actualitzacioEnCurs() || (ctx_.hooks.hourglass && ctx_.hooks.hourglass()))
+    if (ctx_.hooks.hourglass && ctx_.hooks.hourglass())
         return;
-    if (st.bidiCentral) {
-        ElMeuMessageDlg(kTitolAtencio, QStringLiteral("Central en telecontrol\rNo se puede acceder a la programación"),
-                        DlgType::Warning, QMessageBox::Ok, {kAceptar});
+    if (!guardesProgramacio(ctx_, root_))
         return;
-    }
-    if (st.protegit) {
-        mostraDesbloqueig();
-        return;
-    }
     if (st.panelmostrat != kProgramacio) {
         st.panelmostrat = kProgramacio;
         mostraVistaProgramacio();
@@ -432,17 +419,8 @@ void ConfigWriter::BBGravarPagClick()
 void ConfigWriter::MIIDefecteClick()
 {
     State& st = ctx_.st;
-    if (actualitzacioEnCurs())
+    if (!guardesProgramacio(ctx_, root_))
         return;
-    if (st.bidiCentral) {
-        ElMeuMessageDlg(kTitolAtencio, QStringLiteral("Central en telecontrol\rNo se puede acceder a la programación"),
-                        DlgType::Warning, QMessageBox::Ok, {kAceptar});
-        return;
-    }
-    if (st.protegit) {
-        mostraDesbloqueig();
-        return;
-    }
     if (ctx_.hooks.PassarPanelProgramacio) {
         ctx_.hooks.PassarPanelProgramacio();
     } else if (st.panelmostrat != kProgramacio) {
@@ -990,26 +968,6 @@ void ConfigWriter::mostraVistaProgramacio()
         ctx_.hooks.BBProgClick();
     else
         alFront(root_, QStringLiteral("PProgramacio"));
-}
-
-void ConfigWriter::mostraDesbloqueig()
-{
-    if (ctx_.hooks.MostraDesbloqueig) {
-        ctx_.hooks.MostraDesbloqueig();
-        return;
-    }
-    alFront(root_, QStringLiteral("PEstat"));
-    panell1(QString());
-    if (!PBEstat_ && root_)
-        PBEstat_ = root_->findChild<QProgressBar*>(QStringLiteral("PBEstat"));
-    if (PBEstat_)
-        PBEstat_->hide();
-    auto* codi = ui<QLineEdit>(root_, QStringLiteral("ECodiDesbloqueig"));
-    if (codi)
-        codi->clear();
-    alFront(root_, QStringLiteral("PBloqueig"));
-    if (codi)
-        codi->setFocus();
 }
 
 // ---- Marks kept across a lost link -------------------------------------------------------

@@ -121,9 +121,7 @@ private:
     void desactivaMenus();
     void reactivaMenus();
     void mostraVistaProgramacio();
-    void mostraDesbloqueig();
     void anota(Fallada::Tipus t);
-    bool actualitzacioEnCurs() const;
     bool aLaPagina(const QWidget* control) const;
     QWidget* controlActual() const;
     int midaTaula() const;

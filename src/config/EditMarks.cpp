@@ -35,6 +35,22 @@
 
 namespace korvel {
 
+bool guardesProgramacio(Context& ctx, QWidget* root)
+{
+    if (QWidget* pb = ui(root, QStringLiteral("PBActualitzacio")); pb && !pb->isHidden())
+        return false;
+    if (ctx.st.bidiCentral) {
+        ElMeuMessageDlg(kTitolAtencio, QStringLiteral("Central en telecontrol\rNo se puede acceder a la programación"),
+                        DlgType::Warning, QMessageBox::Ok, {kAceptar});
+        return false;
+    }
+    if (ctx.st.protegit) {
+        ctx.call(ctx.hooks.MostraDesbloqueig);
+        return false;
+    }
+    return true;
+}
+
 bool esModificat(const QWidget* w)
 {
     return w && colors::background(w) == colors::red();

@@ -23,6 +23,11 @@ struct ConfigModel;
 // The control carries the modified mark (its background is red).
 bool esModificat(const QWidget* w);
 
+// The guards of the protected operations (read, programming view, write, factory restore):
+// nothing while a firmware update runs, a warning while the fire panel is in telecontrol,
+// the unlock panel while the programming is locked. True when the operation may go on.
+bool guardesProgramacio(Context& ctx, QWidget* root);
+
 // Paints the mark and counts it once: a control already red is left as it is.
 // Returns true when the mark is new.
 bool marcaModificat(State& st, QWidget* w);
