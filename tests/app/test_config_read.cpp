@@ -48,37 +48,13 @@ struct Programa {
 
 } // namespace
 
-class ConfigReadE2E : public ::testing::Test {
+class ConfigReadE2E : public ProgramaAmbSimulador {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(sim.start());
-        qputenv("KORVEL_EXTRA_PORTS", sim.devicePath().toLocal8Bit());
-        escriuPortAlsAjustos(sim.devicePath());
-        setMessageDlgBackend(&boxes);
-        setTimeScale(0.05);
-    }
-    void TearDown() override
-    {
-        setTimeScale(1.0);
-        setMessageDlgBackend(nullptr);
-        qunsetenv("KORVEL_EXTRA_PORTS");
-    }
-    int index(const QString& cmd, int from = 0)
-    {
-        const QStringList c = sim.device().commands();
-        for (int i = from; i < c.size(); ++i)
-            if (c[i] == cmd)
-                return i;
-        return -1;
-    }
     bool connecta(Programa& p)
     {
         p.w.show();
         return esperaFins([&] { return panellEstat(p.w, 0) == "CONECTADO" && p.st().circuittrobat; }, 10000);
     }
-    PtySimulator sim;
-    RecordingMessageDlg boxes;
 };
 
 TEST_F(ConfigReadE2E, FullReadOfASyncroPanelFillsItsTableOnly)

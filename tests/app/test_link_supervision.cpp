@@ -11,33 +11,7 @@
 
 using namespace korvel;
 
-class LinkE2E : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(sim.start());
-        qputenv("KORVEL_EXTRA_PORTS", sim.devicePath().toLocal8Bit());
-        escriuPortAlsAjustos(sim.devicePath());
-        setMessageDlgBackend(&boxes);
-        setTimeScale(0.05);
-    }
-    void TearDown() override
-    {
-        setTimeScale(1.0);
-        setMessageDlgBackend(nullptr);
-        qunsetenv("KORVEL_EXTRA_PORTS");
-    }
-    int index(const QString& cmd, int from = 0)
-    {
-        const QStringList c = sim.device().commands();
-        for (int i = from; i < c.size(); ++i)
-            if (c[i] == cmd)
-                return i;
-        return -1;
-    }
-    PtySimulator sim;
-    RecordingMessageDlg boxes;
-};
+using LinkE2E = ProgramaAmbSimulador;
 
 TEST_F(LinkE2E, IdentifiesPollsLosesAndRecovers)
 {

@@ -18,24 +18,14 @@
 
 using namespace korvel;
 
-class RoundTrip : public ::testing::Test {
+class RoundTrip : public ProgramaAmbSimulador {
 protected:
     void SetUp() override
     {
+        ProgramaAmbSimulador::SetUp();
         sim.device().setModel("Syncro");
         sim.device().setParams(configuracioCompleta("Syncro"));
         sim.device().setFrameInterval(0);
-        ASSERT_TRUE(sim.start());
-        qputenv("KORVEL_EXTRA_PORTS", sim.devicePath().toLocal8Bit());
-        escriuPortAlsAjustos(sim.devicePath());
-        setMessageDlgBackend(&boxes);
-        setTimeScale(0.05);
-    }
-    void TearDown() override
-    {
-        setTimeScale(1.0);
-        setMessageDlgBackend(nullptr);
-        qunsetenv("KORVEL_EXTRA_PORTS");
     }
     bool llegit(TFPrincipalKorvelES& w)
     {
@@ -44,8 +34,6 @@ protected:
                 && !w.ctx().hooks.hourglass();
         }, 15000);
     }
-    PtySimulator sim;
-    RecordingMessageDlg boxes;
 };
 
 TEST_F(RoundTrip, TypedEditIsWrittenAndReadBack)

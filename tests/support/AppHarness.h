@@ -17,3 +17,24 @@ bool esperaFins(const std::function<bool()>& cond, int timeoutMs);
 QString panellEstat(TFPrincipalKorvelES& w, int i);
 
 } // namespace korvel
+
+#include "support/PtySimulator.h"
+#include "core/MessageDlg.h"
+#include <gtest/gtest.h>
+
+namespace korvel {
+
+// A test of the whole program against the simulated communicator on a pseudo-terminal:
+// the settings name its port, boxes are recorded, the program's waits run 20 times faster.
+class ProgramaAmbSimulador : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Position of the first command `cmd` the communicator received from `from` on, or -1.
+    int index(const QString& cmd, int from = 0);
+
+    PtySimulator sim;
+    RecordingMessageDlg boxes;
+};
+
+} // namespace korvel
