@@ -138,10 +138,14 @@ void applyGridLayout(QTableWidget* grid, GridId id)
                           | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     grid->horizontalHeader()->setMinimumSectionSize(1);
     grid->horizontalHeader()->setHighlightSections(false);
-    const QString fixedLook =
-        QStringLiteral("QHeaderView::section { background-color: %1; }").arg(QLatin1String(kFixedColour));
-    if (grid->horizontalHeader()->styleSheet() != fixedLook)
-        grid->horizontalHeader()->setStyleSheet(fixedLook);
+    // The header row in the fixed-cell colour (a palette: style sheets are costly on 40 grids).
+    QHeaderView* header = grid->horizontalHeader();
+    QPalette pal = header->palette();
+    if (pal.color(QPalette::Button) != colors::fixedCell()) {
+        pal.setColor(QPalette::Button, colors::fixedCell());
+        pal.setColor(QPalette::Window, colors::fixedCell());
+        header->setPalette(pal);
+    }
 
     for (int c = 0; c < g.cols; ++c)
         setCellText(grid, c, 0, headerText(g.columns[c]));
