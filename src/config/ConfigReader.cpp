@@ -516,6 +516,7 @@ void ConfigReader::omple(const QString& clau, const QString& valor)
         if (it == graelles_.cend() || !it->grid)
             return;
         Llegir_StringGrid(it->grid, valor, gridNumber(it->grid, it->id) + r.fila - 1, model_.data, st.central);
+        reactivaTaulaLlegida(it->grid);
     }
 }
 
@@ -634,6 +635,7 @@ void ConfigReader::Llegir_LlistaOper()
         model_.data.Operadores(col, fila) = camps[col];
         setCellText(grid, col, fila, camps[col]);
     }
+    reactivaTaulaLlegida(grid);
 }
 
 // ---- Idle, silence and the lock ----------------------------------------------------------

@@ -86,6 +86,15 @@ void posaColorDespresLectura(QWidget* w)
 }
 
 
+void reactivaTaulaLlegida(QTableWidget* grid)
+{
+    if (!grid || grid->isEnabled())
+        return;
+    if (colors::background(grid) == colors::buttonFace())
+        colors::setBackground(grid, colors::window());
+    grid->setEnabled(true);
+}
+
 // ---- Programming view behaviours ----------------------------------------------------------
 
 namespace {

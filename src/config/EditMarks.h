@@ -11,6 +11,7 @@ class QCheckBox;
 class QLineEdit;
 class QObject;
 class QProxyStyle;
+class QTableWidget;
 class QTabBar;
 class QWidget;
 
@@ -40,6 +41,10 @@ QColor colorDespresLectura(const QWidget* w);
 // Gives the control its after-read colour; edits, combo boxes, check lists and check
 // boxes are also enabled (grids keep their state).
 void posaColorDespresLectura(QWidget* w);
+
+// A table a write left greyed and disabled (the communicator refused a row) that a read
+// fills again can be used again: enabled, and the window colour instead of the grey.
+void reactivaTaulaLlegida(QTableWidget* grid);
 
 // Caption of the door or fire-panel tab (the fourth tab) for a panel model text:
 // `central`, or the text of ECentral when `central` is empty.

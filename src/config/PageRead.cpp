@@ -276,10 +276,15 @@ void PageRead::prenResposta(QWidget* c, const QString& valor)
         posaColorDespresLectura(b);
         baixaMarca();
     } else if (qobject_cast<QTableWidget*>(c)) {
+        QTableWidget* g = nullptr;
         if (pagina == QLatin1String("PConfigSoft"))
-            Llegir_StringGrid(findGrid(root_, GridId::SGCra), valor, 1, model_.data, st.central);
+            g = findGrid(root_, GridId::SGCra);
         else if (pagina == QLatin1String("PCentralBC600"))
-            Llegir_StringGrid(findGrid(root_, GridId::SGBCApp), valor, 1, model_.data, st.central);
+            g = findGrid(root_, GridId::SGBCApp);
+        if (g) {
+            Llegir_StringGrid(g, valor, 1, model_.data, st.central);
+            reactivaTaulaLlegida(g);
+        }
     } else if (auto* cb = qobject_cast<QComboBox*>(c); cb && pagina == QLatin1String("PConfig")) {
         const QSignalBlocker block(cb);
         cb->setCurrentIndex(indexCBHora(valor));

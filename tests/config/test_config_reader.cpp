@@ -290,6 +290,23 @@ TEST(DumpReader, EventTablesFollowTheShownTab)
     EXPECT_EQ(cellText(syncro, 6, 150), "Fila150");
 }
 
+TEST(DumpReader, ATableTheCommunicatorRefusedIsUsableAgainOnceRead)
+{
+    ReaderRig r("Syncro");
+    auto* syncro = r.c<QTableWidget>("SGCentralSyncro");
+    auto* bc600 = r.c<QTableWidget>("SGCentralBC600");
+    for (QTableWidget* g : {syncro, bc600}) {
+        colors::setBackground(g, colors::buttonFace());
+        g->setEnabled(false);
+    }
+    r.dump("9602", "5:1;0;0;000;Fuego");
+    EXPECT_TRUE(syncro->isEnabled());
+    EXPECT_EQ(colors::background(syncro), colors::window());
+    // A table the line does not reach stays as it was.
+    EXPECT_FALSE(bc600->isEnabled());
+    EXPECT_EQ(colors::background(bc600), colors::buttonFace());
+}
+
 TEST(DumpReader, BC600RowsOnlyForABC600Panel)
 {
     ReaderRig r("BC600");
@@ -474,6 +491,8 @@ TEST(OperatorsRead, RowsByTheirKeyAndItsOwnEnd)
     ReaderRig r("Syncro");
     r.st().espero = "+85xx";
     auto* g = r.c<QTableWidget>("SGOperadores");
+    colors::setBackground(g, colors::buttonFace());   // refused by an earlier write
+    g->setEnabled(false);
     const struct { const char* linia; int fila; const char* op; } cases[] = {
         {"+8501:Movistar;movistar.es;mov;mov;\r", 1, "Movistar"},
         {"+850A:Vodafone;ac.vodafone.es;vf;vf;\r", 10, "Vodafone"},
@@ -486,6 +505,8 @@ TEST(OperatorsRead, RowsByTheirKeyAndItsOwnEnd)
     }
     EXPECT_EQ(cellText(g, 3, 16), "");
     EXPECT_EQ(cellText(g, 1, 10), "ac.vodafone.es");
+    EXPECT_TRUE(g->isEnabled());
+    EXPECT_EQ(colors::background(g), colors::window());
     EXPECT_TRUE(r.ctx().hooks.hourglass());
     r.disp.dispatchRemoteMessage("+8511:Fuera;x\r");
     r.disp.dispatchRemoteMessage("+85G1:Malo;x\r");

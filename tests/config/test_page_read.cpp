@@ -1,6 +1,7 @@
 // The page read against the in-process simulated communicator.
 #include <gtest/gtest.h>
 #include "reader_rig.h"
+#include "config/Colors.h"
 #include "config/GridSpec.h"
 #include "config/PageRead.h"
 #include "config/TableRows.h"
@@ -107,13 +108,18 @@ TEST(PageRead, ConfigSoftReadsItsGridBySingleRead)
     r.sim.setParams(configuracioCompleta("Syncro"));
     triaPestanya(r, "TSConfigSoft");
     r.c<QLineEdit>("EApp1")->setText("app");
+    auto* cra = r.c<QTableWidget>("SGCra");
+    colors::setBackground(cra, colors::buttonFace());   // refused by an earlier write
+    cra->setEnabled(false);
     r.page.BBLlegirPagClick();
     ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }, 5000));
     const QStringList p = peticions(r.remot.enviats);
     EXPECT_TRUE(p.contains("1131"));
     EXPECT_EQ(p.last(), "1132");
     EXPECT_EQ(p.first(), "3111");
-    EXPECT_EQ(cellText(r.c<QTableWidget>("SGCra"), 0, 1), "1");
+    EXPECT_EQ(cellText(cra, 0, 1), "1");
+    EXPECT_TRUE(cra->isEnabled());
+    EXPECT_EQ(colors::background(cra), colors::window());
     EXPECT_EQ(r.c<QLineEdit>("EApp1")->text(), "app");
     EXPECT_EQ(r.c<QLineEdit>("EIPCra22")->text(), "v1104");
 }
