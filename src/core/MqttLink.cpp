@@ -132,6 +132,12 @@ void MqttLink::habilitaMenu(const char* name)
 bool MqttLink::construeixTopics()
 {
     const State& st = ctx_.st;
+    // After a lost link the screens were reset, the identifier with them: the client's own
+    // reconnection goes on with the communicator the link was opened for.
+    if (st.identConnectar.isEmpty() && !topicsPeticio_.publish_cfg.isEmpty()) {
+        topics_ = topicsPeticio_;
+        return true;
+    }
     if (!identificadorValid(st.identConnectar))
         return false;
     topics_ = topicsMqtt(st.identConnectar, st.connexADSL, st.CodiReg);
@@ -153,6 +159,7 @@ void MqttLink::BConnectarMQTTClick()
     st.connex_remota = QStringLiteral("MQTT");
 
     const MqttTopics t = topicsMqtt(st.identConnectar, st.connexADSL, st.CodiReg);
+    topicsPeticio_ = t;
     MqttOptions o;
     o.host = config_.host;
     o.port = config_.port;

@@ -93,6 +93,7 @@ private:
     MqttClient client_;
     MqttConfig config_;
     MqttTopics topics_;
+    MqttTopics topicsPeticio_;   // of the communicator the link was opened for
     int FSubscribeRequestPacketId1_ = -1;
     bool fallaMQTT_ = false;
 };

@@ -14,6 +14,7 @@
 #include "core/MqttLink.h"
 #include "core/Timing.h"
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -105,5 +106,58 @@ TEST_F(RemoteE2E, FullReadAndWriteOfOneField)
     EXPECT_TRUE(esperaFins([&] { return dev.param("0102") == "Remota SA" && !w.ctx().TimerGravar.enabled(); }, 20000));
     EXPECT_TRUE(peer.received().contains(cfg() + "zq+0102=Remota SA"));
     EXPECT_TRUE(esperaFins([&] { return !esModificat(empresa); }, 3000));
+    EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : boxes.shown.front().msg.toStdString());
+}
+
+// The broker goes away under the whole window: the link is lost, the window falls back to
+// the serial link, the client retries every 5 s and the session comes back with the broker.
+TEST_F(RemoteE2E, BrokerLostReconnectsAndRecovers)
+{
+    TFPrincipalKorvelES w;
+    QStringList log;
+    QList<qint64> logTimes;
+    QElapsedTimer clock;
+    clock.start();
+    w.ctx().logSink = [&](const QString& s) {
+        log << s;
+        logTimes << clock.elapsed();
+    };
+    w.show();
+    connecta(w);
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000))
+        << log.join('\n').toStdString();
+    auto* local = w.findChild<QAction*>("MIIComunicacioLocal");
+    auto* remota = w.findChild<QAction*>("MIIComunicacioRemota");
+    auto* boto = w.findChild<QPushButton*>("BBConnectarRemot");
+
+    const QString perdut = QStringLiteral("Connexió SERVER: DESCONNECTAT");
+    const QString reintent = QStringLiteral("Connexió SERVER: El client s'està intentant reconnectar");
+    broker.stop();
+    ASSERT_TRUE(esperaFins([&] { return log.count(reintent) >= 3; }, 10000)) << log.join('\n').toStdString();
+    EXPECT_EQ(log.count(perdut), 1);
+    EXPECT_EQ(panellEstat(w, 0), "SIN   CONEXION");
+    EXPECT_TRUE(w.ctx().st.connex_remota.isEmpty());
+    EXPECT_FALSE(w.ctx().st.circuittrobat);
+    EXPECT_TRUE(local->isChecked());
+    EXPECT_FALSE(remota->isChecked());
+    EXPECT_EQ(boto->text(), "Conectar");
+    QList<qint64> attempts;
+    for (int i = 0; i < log.size(); ++i)
+        if (log[i] == reintent)
+            attempts << logTimes[i];
+    for (int i = 1; i < attempts.size(); ++i)
+        EXPECT_GE(attempts[i] - attempts[i - 1], scaledMs(5000) * 9 / 10) << i;
+
+    ASSERT_TRUE(broker.start()) << broker.output().toStdString();
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000))
+        << log.join('\n').toStdString();
+    EXPECT_EQ(w.ctx().st.connex_remota, "MQTT");
+    EXPECT_TRUE(w.ctx().st.circuittrobat);
+    EXPECT_TRUE(remota->isChecked());
+    EXPECT_FALSE(local->isChecked());
+    EXPECT_EQ(boto->text(), "Desconectar");
+
+    w.supervisor().BBConnectarRemotClick();   // "Desconectar"
+    EXPECT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "SIN   CONEXION"; }, 5000));
     EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : boxes.shown.front().msg.toStdString());
 }

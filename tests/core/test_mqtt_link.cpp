@@ -442,6 +442,31 @@ TEST(MqttLinkEvents, IdentifierChangedToAnInvalidOneBeforeConnected)
     EXPECT_TRUE(f.link.topic_publish_cfg().isEmpty());
 }
 
+// The screens reset after a lost link empty the identifier; the client's reconnection
+// still serves the communicator the link was opened for, on its path.
+TEST(MqttLinkEvents, ReconnectedAfterTheScreensWereResetKeepsTheCommunicator)
+{
+    for (bool adsl : {false, true}) {
+        LinkFixture f;
+        f.ctx.st.connexADSL = adsl;
+        f.link.BConnectarMQTTClick();
+        f.ctx.st.identConnectar.clear();
+        f.ctx.st.connexADSL = !adsl;
+        f.link.TMSMQTTClientConnectedStatusChanged(true, MqttStatus::Connected);
+        EXPECT_TRUE(f.boxes.shown.empty()) << adsl;
+        EXPECT_EQ(f.ctx.st.connex_remota, QLatin1String("MQTT")) << adsl;
+        EXPECT_EQ(f.link.topic_publish_cfg(), adsl ? QLatin1String("scfa/KRV0000001/.") : QLatin1String("scfg/KRV0000001/."));
+        EXPECT_EQ(f.link.topic_publish_sts(), QLatin1String("ssts/KRV0000001/."));
+        EXPECT_EQ(f.link.topics().subs_ceg, QLatin1String("gceg/KRV0000001/#"));
+    }
+    // Never opened: an empty identifier is still refused.
+    LinkFixture f;
+    f.ctx.st.identConnectar.clear();
+    f.link.TMSMQTTClientConnectedStatusChanged(true, MqttStatus::Connected);
+    EXPECT_EQ(f.boxes.shown.size(), 1u);
+    EXPECT_TRUE(f.link.topic_publish_cfg().isEmpty());
+}
+
 TEST(MqttLinkPublish, WhileNotConnected)
 {
     LinkFixture f;
