@@ -121,13 +121,12 @@ void LinkSupervisor::parseVer(const QStringList& f)
     State& st = ctx_.st;
     if (f.size() != 3)
         return;
+    bool conflicte = false;
     if (f[0].contains(QLatin1String("Korvel_v8.7"))) {
         st.firmware = f[0];
     } else if (!conflicteAvisat_) {
         conflicteAvisat_ = true;
-        ElMeuMessageDlgTemps(st.Titol,
-                             QStringLiteral("\tCONFLICTO DE HARDWARE\r\n\r\nEste circuito no puede leerse con este programa\r\n"),
-                             DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
+        conflicte = true;
     }
     st.identConnectar = f[1];
     posaLinia(w("REEmpresa2"), 0, QStringLiteral("Identificador: \t") + st.identConnectar);
@@ -142,6 +141,11 @@ void LinkSupervisor::parseVer(const QStringList& f)
         }
     }
     mostraVistaCentral();
+    // The box keeps the event loop running: the identification is complete before it shows.
+    if (conflicte)
+        ElMeuMessageDlgTemps(st.Titol,
+                             QStringLiteral("\tCONFLICTO DE HARDWARE\r\n\r\nEste circuito no puede leerse con este programa\r\n"),
+                             DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
 }
 
 void LinkSupervisor::parseVEr(const QStringList& f)
@@ -189,14 +193,17 @@ void LinkSupervisor::TimerCircuitTimer()
     ctx_.Escriure_REPortserie(QStringLiteral("Timercircuit  Strcom= ") + st.StrCom);
     const bool remot = ctx_.remot();
 
-    if (!st.StrCom.isEmpty() && !st.StrCom.contains(QLatin1String("{#"))) {
-        if (st.StrCom.contains(QLatin1String("+ver:"))) {
+    // Taken before parsing: a tick that runs under a box shown here must not parse it again.
+    const QString linia = st.StrCom;
+    if (!linia.isEmpty() && !linia.contains(QLatin1String("{#"))) {
+        st.StrCom.clear();
+        if (linia.contains(QLatin1String("+ver:"))) {
             st.circuit = true;
-            parseVer(campsVersio(st.StrCom, QStringLiteral("+ver:")));
-        } else if (st.StrCom.contains(QLatin1String("+vEr:"))) {
+            parseVer(campsVersio(linia, QStringLiteral("+ver:")));
+        } else if (linia.contains(QLatin1String("+vEr:"))) {
             st.circuit = true;
-            parseVEr(campsVersio(st.StrCom, QStringLiteral("+vEr:")));
-        } else if (st.StrCom.contains(QLatin1String("+inf:"))) {
+            parseVEr(campsVersio(linia, QStringLiteral("+vEr:")));
+        } else if (linia.contains(QLatin1String("+inf:"))) {
             st.inf = false;
             if (st.panelmostrat == QLatin1String("Programacio") && st.camp_final == 0) {
                 st.StrCom.clear();

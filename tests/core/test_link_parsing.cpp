@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include "core/LinkSupervisor.h"
 #include "core/Timing.h"
+#include "core/MessageDlg.h"
+#include <functional>
 
 using namespace korvel;
 
@@ -128,4 +130,48 @@ TEST(LinkTick, ReadOrWriteRunningOnlySpendsBudget)
     EXPECT_EQ(t.ctx.st.vegades_espero, 0);
     EXPECT_TRUE(t.ctx.st.circuittrobat);   // no budget-zero check, no link loss
     t.ctx.TimerGravar.setEnabled(false);
+}
+
+namespace {
+// A box during which the link timer ticks again, as a modal box lets it.
+struct TickingBox : MessageDlgBackend {
+    std::function<void()> underBox;
+    std::vector<DlgRequest> shown;
+    int show(const DlgRequest& r) override
+    {
+        shown.push_back(r);
+        if (underBox)
+            underBox();
+        return mrClose;
+    }
+};
+} // namespace
+
+TEST(LinkTick, HardwareConflictBoxFollowsACompleteIdentification)
+{
+    Tick t;
+    TickingBox box;
+    setMessageDlgBackend(&box);
+    QStringList operacions;
+    int obertures = 0;
+    t.ctx.hooks.MostraPEstat = [&](const QString& op) { operacions << op; };
+    t.ctx.hooks.BBLlegirEstatClick = [&] { ++obertures; };
+    QString identSotaCaixa, strComSotaCaixa = "?";
+    box.underBox = [&] {
+        identSotaCaixa = t.ctx.st.identConnectar;
+        strComSotaCaixa = t.ctx.st.StrCom;
+        t.sup.TimerCircuitTimer();
+    };
+    t.ctx.st.StrCom = "+ver:OtherFw_1.0,KRV9,BC600\r";
+    t.sup.TimerCircuitTimer();
+    setMessageDlgBackend(nullptr);
+
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_TRUE(box.shown[0].msg.contains("CONFLICTO DE HARDWARE"));
+    EXPECT_EQ(identSotaCaixa, "KRV9");          // identified before the box shows
+    EXPECT_TRUE(strComSotaCaixa.isEmpty());     // the reply is not parsed a second time
+    EXPECT_EQ(operacions, QStringList{"MostraPEstatBC600"});
+    EXPECT_EQ(obertures, 1);                    // link-up once
+    EXPECT_TRUE(t.ctx.st.circuittrobat);
+    EXPECT_EQ(t.panels[0], "CONECTADO");
 }
