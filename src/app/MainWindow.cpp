@@ -53,6 +53,18 @@ QFrame* panelFrame(const QString& name, QWidget* parent, const QRect& geo)
     f->setAutoFillBackground(true);
     return f;
 }
+
+// The caption and the cloud controls follow the signed-in account (none: no internet).
+void titolSegonsSessio(QMainWindow* w, const State& st)
+{
+    const bool signat = !st.token.isEmpty();
+    w->setWindowTitle(signat ? st.Titol + QStringLiteral("        Registrado por: ") + QStringLiteral("    <") + st.EmpresaEmail + u'>'
+                             : st.Titol + QStringLiteral("        sin internet"));
+    for (const char* n : {"BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
+        habilita(w, QString::fromLatin1(n), signat);
+    if (auto* a = w->findChild<QAction*>(QStringLiteral("MIBuscar")))
+        a->setEnabled(signat);
+}
 } // namespace
 
 TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
@@ -181,11 +193,14 @@ void TFPrincipalKorvelES::buildStatusBar()
     QStatusBar* sb = statusBar();
     sb->setObjectName(QStringLiteral("SBEstat"));
     sb->setSizeGripEnabled(false);
-    const int widths[3] = {180, 420, 200};
+    const int widths[3] = {250, 400, 250};
     for (int i = 0; i < 3; ++i) {
         SBPanels[i] = new QLabel(sb);
         SBPanels[i]->setObjectName(QStringLiteral("SBEstatPanel%1").arg(i));
-        SBPanels[i]->setMinimumWidth(widths[i]);
+        if (i == 1)
+            SBPanels[i]->setMinimumWidth(widths[i]);
+        else
+            SBPanels[i]->setFixedWidth(widths[i]);
         sb->addWidget(SBPanels[i], i == 1 ? 1 : 0);
     }
     const struct { const char* name; QColor on; } lamps[] = {
@@ -449,13 +464,7 @@ void TFPrincipalKorvelES::FormActivate()
             return;
         }
     }
-    const bool signat = !st.token.isEmpty();
-    setWindowTitle(signat ? st.Titol + QStringLiteral("        Registrado por: ") + QStringLiteral("    <") + st.EmpresaEmail + u'>'
-                          : st.Titol + QStringLiteral("        sin internet"));
-    for (const char* n : {"BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
-        habilita(this, QString::fromLatin1(n), signat);
-    if (auto* a = findChild<QAction*>(QStringLiteral("MIBuscar")))
-        a->setEnabled(signat);
+    titolSegonsSessio(this, st);
 
     st.strZonaHoraria = TexteZonaHoraria(st.zonaHoraria);
 
@@ -558,11 +567,24 @@ void TFPrincipalKorvelES::SwitchLanguage(QAction* item)
         if (auto* p = findChild<QLabel*>(QStringLiteral("PEstat")))
             p->setText(kSinConexion);
         alFront(this, QStringLiteral("PEstat"));
+        if (auto* b = findChild<QPushButton*>(QStringLiteral("BBConnectarRemot"))) {
+            b->setText(QStringLiteral("Conectar"));
+            b->hide();
+        }
+        if (QWidget* res = findChild<QWidget*>(QStringLiteral("PRes"))) {
+            posaText(res, QString());
+            res->lower();
+        }
         setPanel(0, kSinConexion);
         setPanel(1, QString());
         setPanel(2, QString());
+        if (auto* pb = findChild<QProgressBar*>(QStringLiteral("PBEstat"))) {
+            pb->setValue(0);
+            pb->hide();
+        }
         alFront(this, QStringLiteral("PUSB"));
         placeLamps();
+        titolSegonsSessio(this, st);
     }
     static const char* noms[] = {"SPANISH", "ENGLISH", "PORTUGUES", "FRANCAIS"};
     for (int i = 0; i < 4; ++i) {

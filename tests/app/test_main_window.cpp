@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
 
 using namespace korvel;
 
@@ -90,6 +92,36 @@ TEST_F(MainWindowShell, LanguageWithoutModuleChangesNothing)
     w.SwitchLanguage(w.findChild<QAction*>("LanguageSpanish"));
     EXPECT_EQ(w.ctx().st.Idioma, "SPANISH");
     EXPECT_TRUE(w.findChild<QAction*>("LanguageSpanish")->isChecked());
+}
+
+// A switch after the first activation puts the remote button, the progress bar, the caption
+// and the cloud controls back as the first activation leaves them.
+TEST_F(MainWindowShell, LanguageSwitchAfterActivationRebuildsTheShell)
+{
+    TFPrincipalKorvelES w;
+    w.FormActivate();
+    State& st = w.ctx().st;
+    auto* remot = w.findChild<QPushButton*>("BBConnectarRemot");
+    auto* pb = w.findChild<QProgressBar*>("PBEstat");
+    ASSERT_TRUE(remot && pb);
+    remot->setText("Desconectar");
+    remot->show();
+    pb->setValue(40);
+    pb->show();
+    st.token = "tok";
+    st.EmpresaEmail = "a@b.com";
+    w.SwitchLanguage(w.findChild<QAction*>("LanguageSpanish"));
+    EXPECT_EQ(remot->text(), "Conectar");
+    EXPECT_TRUE(remot->isHidden());
+    EXPECT_EQ(pb->value(), 0);
+    EXPECT_TRUE(pb->isHidden());
+    EXPECT_EQ(w.windowTitle(), st.Titol + "        Registrado por:     <a@b.com>");
+    for (const char* n : {"BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"}) {
+        auto* b = w.findChild<QWidget*>(n);
+        ASSERT_TRUE(b) << n;
+        EXPECT_TRUE(b->isEnabled()) << n;
+    }
+    EXPECT_TRUE(w.findChild<QAction*>("MIBuscar")->isEnabled());
 }
 
 TEST_F(MainWindowShell, LogOutEmptiesTheStoredAccount)
