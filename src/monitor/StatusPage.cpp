@@ -712,6 +712,14 @@ void StatusPage::Estat_Sortides(QLineEdit* EE, const QString& s)
 // ---------------------------------------------------------------------------------------
 // Gauges
 
+namespace {
+// A marker offset computed in 64 bits, kept within a widget coordinate.
+int enPixels(qint64 v)
+{
+    return int(std::clamp<qint64>(v, -(1 << 28), 1 << 28));
+}
+} // namespace
+
 void StatusPage::Tamper(const QString& estat, int tam, int nivelldisp, int nivellrest)
 {
     const QColor ref = fontColorOf(control(QStringLiteral("REGSM")));
@@ -723,9 +731,9 @@ void StatusPage::Tamper(const QString& estat, int tam, int nivelldisp, int nivel
     auto place = [&](const char* mark, const char* lab, int level) {
         QWidget* m = control(QString::fromLatin1(mark));
         QWidget* l = control(QString::fromLatin1(lab));
-        m->move(left + level * 150 / 255, m->y());
+        m->move(left + enPixels(qint64(level) * 150 / 255), m->y());
         l->move(m->x() - 10, l->y());
-        posaText(l, QString::number(level * 100 / 255) + QStringLiteral("%"));
+        posaText(l, QString::number(qint64(level) * 100 / 255) + QStringLiteral("%"));
     };
     place("STamperRest", "LTamperRest", nivellrest);
     place("STamperDisp", "LTamperDisp", nivelldisp);
@@ -745,7 +753,7 @@ void StatusPage::Alimentacio(const QString& estat, int alim, int nivelldisp, int
         QWidget* m = control(QString::fromLatin1(mark));
         QWidget* l = control(QString::fromLatin1(lab));
         const double lv = voltsAlimentacio(level);
-        m->move(left + int(std::nearbyint(lv)) * 150 / 30, m->y());
+        m->move(left + enPixels(qint64(std::nearbyint(lv)) * 150 / 30), m->y());
         l->move(m->x() - gap, l->y());
         posaText(l, QString::fromLatin1(prefix) + textVolts1(lv) + QStringLiteral("V"));
     };

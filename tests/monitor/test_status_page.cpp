@@ -8,6 +8,7 @@
 #include "monitor/Imatges.h"
 #include "monitor/StatusPage.h"
 #include <QAction>
+#include <cmath>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -350,6 +351,16 @@ TEST_F(PageFixture, PowerAndTamperGauges)
     EXPECT_EQ(qobject_cast<QLabel*>(ctl("LTamperRest"))->text(), QStringLiteral("23%"));
     EXPECT_EQ(ctl("LTamperRest")->x(), ctl("STamperRest")->x() - 10);
     EXPECT_EQ(t->palette().color(QPalette::Highlight), c::red);
+
+    // Levels far beyond the gauges keep the formulas exact instead of overflowing.
+    const int huge = 0x0FFFFFFF;
+    page->Tamper(QStringLiteral("0"), huge, huge, huge);
+    EXPECT_EQ(t->value(), 255);
+    EXPECT_EQ(ctl("STamperDisp")->x() - t->x(), int(qint64(huge) * 150 / 255));
+    EXPECT_EQ(qobject_cast<QLabel*>(ctl("LTamperDisp"))->text(), QString::number(qint64(huge) * 100 / 255) + "%");
+    page->Alimentacio(QStringLiteral("0"), huge, huge, huge);
+    const qint64 volts = std::llround(voltsAlimentacio(huge));
+    EXPECT_EQ(ctl("SFunbat")->x() - g->x(), int(volts * 150 / 30));
 }
 
 TEST_F(PageFixture, EventLogToolbar)

@@ -1,0 +1,42 @@
+// The status bar of the main window: the widths of its three owner-drawn panels and the
+// longest model text fitting the third one.
+#include <gtest/gtest.h>
+#include "support/AppHarness.h"
+#include "app/MainWindow.h"
+#include "core/MessageDlg.h"
+#include "monitor/StatusPage.h"
+#include <QFontMetrics>
+#include <QLabel>
+
+using namespace korvel;
+
+TEST(StatusBarPanels, WidthsAndModelTextFit)
+{
+    RecordingMessageDlg boxes;
+    escriuPortAlsAjustos(QString());
+    setMessageDlgBackend(&boxes);
+    {
+        TFPrincipalKorvelES w;
+        w.show();
+        esperaFins([&] { return w.isVisible(); }, 500);
+        const int expected[3] = {250, 400, 250};
+        for (int i = 0; i < 3; ++i) {
+            auto* p = w.findChild<QLabel*>(QStringLiteral("SBEstatPanel%1").arg(i));
+            ASSERT_NE(p, nullptr) << i;
+            if (i == 1)
+                EXPECT_GE(p->width(), expected[i]);
+            else
+                EXPECT_EQ(p->width(), expected[i]) << i;
+        }
+        // The owner draw writes the model text after the image, bold, at the size of the
+        // screen density; the widest one must stay whole.
+        auto* p2 = w.findChild<QLabel*>(QStringLiteral("SBEstatPanel2"));
+        QFont f = p2->font();
+        f.setBold(true);
+        f.setPointSize(midaLletraBarra(p2->logicalDpiX()));
+        const QFontMetrics fm(f);
+        for (const char* t : {"  Korvel            Aguilera", "  Korvel            K-CONECTA", "  Korvel            Komttech"})
+            EXPECT_LE(16 + 8 + fm.horizontalAdvance(QString::fromLatin1(t)), p2->width()) << t;
+    }
+    setMessageDlgBackend(nullptr);
+}
