@@ -1,4 +1,5 @@
 #include "core/ReplyDispatcher.h"
+#include "core/LogMask.h"
 
 namespace korvel {
 
@@ -140,7 +141,7 @@ int ReplyDispatcher::classify(const QString& text, bool remote)
 void ReplyDispatcher::dispatchRemoteMessage(const QString& message)
 {
     State& st = ctx_.st;
-    ctx_.Escriure_REPortserie(QStringLiteral("RebutIP= ") + message);
+    ctx_.Escriure_REPortserie(QStringLiteral("RebutIP= ") + amagaSecrets(message));
     lamp("ComLedRX", st.tempsRX, 2);
     QString rest = message;
     if (!rest.contains(u'\r'))

@@ -189,3 +189,26 @@ TEST(DispatcherRemote, VersionReplyLightsPanelLampsWhenPanelConnected)
     EXPECT_EQ(f.ctx.st.tempsRXAgui, 8);
     EXPECT_EQ(f.ctx.st.tempsTXAgui, 6);
 }
+
+// The monitor shows no secret of a remote reply, whichever piece of the message holds it.
+TEST(DispatcherRemote, LoggedMessageHidesSecrets)
+{
+    struct Case { QString message, hidden; };
+    const Case cases[] = {
+        {"+0111:1234\r", "1234"},
+        {"+0101:a\r+0305:clau99\r", "clau99"},
+        {"+6600:4321", "4321"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        QStringList log;
+        f.ctx.logSink = [&](const QString& s) { log << s; };
+        f.ctx.st.puntercamp = "xxx";
+        f.d.dispatchRemoteMessage(c.message);
+        ASSERT_FALSE(log.isEmpty()) << c.message.toStdString();
+        EXPECT_TRUE(log[0].startsWith("RebutIP= ")) << log[0].toStdString();
+        for (const QString& l : log)
+            EXPECT_FALSE(l.contains(c.hidden)) << l.toStdString();
+        EXPECT_TRUE(f.strComs.join("").contains(c.hidden));   // the consumer gets the value itself
+    }
+}
