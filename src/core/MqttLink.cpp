@@ -1,4 +1,5 @@
 #include "core/MqttLink.h"
+#include "core/SerialLink.h"
 #include "core/Ansi.h"
 #include "core/LogMask.h"
 #include "core/MessageDlg.h"
@@ -20,14 +21,6 @@ const QColor kBlauClar(0x7D, 0xB8, 0xFF);
 const QColor kGrisClar(0xD4, 0xD4, 0xD4);
 
 // One byte per character: the low 8 bits of its code.
-QByteArray bytesBaixos(const QString& text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        out.append(char(c.unicode() & 0xFF));
-    return out;
-}
 } // namespace
 
 const QString kIdentificadorInvalid = QStringLiteral(
@@ -167,7 +160,7 @@ void MqttLink::BConnectarMQTTClick()
     o.password = config_.password;
     o.clientId = st.CodiReg;
     o.willTopic = t.will;
-    o.willPayload = bytesBaixos(QStringLiteral("S'ha perdut la connexio amb el client: ") + st.CodiReg);
+    o.willPayload = bytesPerPort(QStringLiteral("S'ha perdut la connexio amb el client: ") + st.CodiReg);
     o.keepAliveS = 60;
     o.cleanSession = true;
     o.autoReconnect = true;
@@ -205,7 +198,7 @@ void MqttLink::Publica_MQTT(const QString& topic, const QString& str)
     if (topic.isEmpty())
         return;
     QString error;
-    if (client_.publish(topic, bytesBaixos(str), 0, false, &error)) {
+    if (client_.publish(topic, bytesPerPort(str), 0, false, &error)) {
         ctx_.Escriure_REPortserie(QStringLiteral("Comunicació amb el server "));
         lamp("ComLedTX", ctx_.st.tempsTX, 4);
         return;

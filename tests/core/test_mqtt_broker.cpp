@@ -440,3 +440,21 @@ TEST_F(MqttBroker, TunnelBytesFromOtherThreadsGoOutInOrder)
     EXPECT_FALSE(s.log.contains(QStringLiteral("RebutIP= +ver:x,y,z\r\x01")));
     s.link.DesconnectarMQTT();
 }
+
+// A character the link cannot carry goes out as "?", never as its low byte: U+010D would
+// otherwise become a carriage return and split the command in two on the communicator.
+TEST_F(MqttBroker, CharactersAboveLatin1GoOutAsQuestionMarks)
+{
+    SimDevice dev;
+    MqttSimPeer peer(dev);
+    ASSERT_TRUE(peer.start(broker, dev.identifier()));
+    RemoteSession s(broker, dev.identifier());
+    s.link.BConnectarMQTTClick();
+    ASSERT_TRUE(waitFor([&] { return s.ctx.st.circuittrobat; }));
+    const QString cfg = QStringLiteral("scfg/") + dev.identifier() + QStringLiteral("/. ");
+    s.link.Publica_MQTT(s.link.topic_publish_cfg(), QString::fromUtf8("zq+0102=Ca\u010Der"));
+    ASSERT_TRUE(waitFor([&] { return peer.received().contains(cfg + QStringLiteral("zq+0102=Ca?er")); }))
+        << peer.received().join(u'\n').toStdString();
+    EXPECT_EQ(dev.param(QStringLiteral("0102")), QStringLiteral("Ca?er"));
+    s.link.DesconnectarMQTT();
+}
