@@ -478,7 +478,7 @@ void LinkSupervisor::MIIComunicacioLocalClick()
     State& st = ctx_.st;
     if (auto* pb = w("PBActualitzacio"); pb && pb->isVisible())
         return;
-    if (ctx_.remote && ctx_.remot())
+    if (ctx_.remote)
         ctx_.remote->DesconnectarMQTT();
     if (st.connex_prog_Agui)
         ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);

@@ -175,3 +175,28 @@ TEST(LinkTick, HardwareConflictBoxFollowsACompleteIdentification)
     EXPECT_TRUE(t.ctx.st.circuittrobat);
     EXPECT_EQ(t.panels[0], "CONECTADO");
 }
+
+namespace {
+struct RemotFals : RemoteLink {
+    int desconnexions = 0;
+    void Publica_MQTT(const QString&, const QString&) override {}
+    void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
+    QString topic_publish_cfg() const override { return {}; }
+    QString topic_publish_sts() const override { return {}; }
+    void BConnectarMQTTClick() override {}
+    void DesconnectarMQTT() override { ++desconnexions; }
+};
+} // namespace
+
+// "Local" ends the remote link whatever state the remote link is in.
+TEST(LinkMenus, LocalEndsTheRemoteLinkInEveryState)
+{
+    for (const QString& remota : {QStringLiteral("MQTT"), QString()}) {
+        Tick t;
+        RemotFals remot;
+        t.ctx.remote = &remot;
+        t.ctx.st.connex_remota = remota;
+        t.sup.MIIComunicacioLocalClick();
+        EXPECT_EQ(remot.desconnexions, 1) << remota.toStdString();
+    }
+}
