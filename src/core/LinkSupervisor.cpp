@@ -1,5 +1,6 @@
 #include "core/NameIndex.h"
 #include "core/LinkSupervisor.h"
+#include "core/LogMask.h"
 #include "core/MessageDlg.h"
 #include "core/SerialLink.h"
 #include "core/Ui.h"
@@ -190,7 +191,7 @@ void LinkSupervisor::TimerCircuitTimer()
 {
     State& st = ctx_.st;
     ctx_.TimerCircuit.setInterval(5000);
-    ctx_.Escriure_REPortserie(QStringLiteral("Timercircuit  Strcom= ") + st.StrCom);
+    ctx_.Escriure_REPortserie(QStringLiteral("Timercircuit  Strcom= ") + amagaSecrets(st.StrCom));
     const bool remot = ctx_.remot();
 
     // Taken before parsing: a tick that runs under a box shown here must not parse it again.

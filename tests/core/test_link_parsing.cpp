@@ -200,3 +200,16 @@ TEST(LinkMenus, LocalEndsTheRemoteLinkInEveryState)
         EXPECT_EQ(remot.desconnexions, 1) << remota.toStdString();
     }
 }
+
+// The tick's log line of the pending reply hides its secrets.
+TEST(LinkTick, LoggedReplyHidesSecrets)
+{
+    Tick t;
+    QStringList log;
+    t.ctx.logSink = [&](const QString& s) { log << s; };
+    t.ctx.st.StrCom = "+0111:1234\r";
+    t.sup.TimerCircuitTimer();
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log[0].startsWith("Timercircuit  Strcom= +0111:")) << log[0].toStdString();
+    EXPECT_FALSE(log[0].contains("1234")) << log[0].toStdString();
+}
