@@ -160,8 +160,10 @@ void TFPrincipalKorvelES::buildMenus()
     for (const auto& it : items) {
         QAction* a = prog->addAction(QString::fromUtf8(it.caption));
         a->setObjectName(QString::fromLatin1(it.name));
-        a->setEnabled(false);
     }
+    // Reading, writing and the factory restore wait for an identified communicator.
+    for (const char* n : {"MIILlegir", "MIIGravar", "MIIDefecte"})
+        findChild<QAction*>(QString::fromLatin1(n))->setEnabled(false);
     connect(findChild<QAction*>(QStringLiteral("MIILlegir")), &QAction::triggered, this,
             [this] { ctx_.call(ctx_.hooks.BBLlegirClick); });
 

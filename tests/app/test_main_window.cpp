@@ -38,6 +38,8 @@ TEST_F(MainWindowShell, FixedSizeMenusAndStatusBar)
         EXPECT_NE(w.findChild<QAction*>(n), nullptr) << n;
     for (const char* n : {"MIILlegir", "MIIGravar", "MIIDefecte"})
         EXPECT_FALSE(w.findChild<QAction*>(n)->isEnabled()) << n;
+    for (const char* n : {"MIIImportarPlantilla", "MIICrearplantilla"})   // templates work without a communicator
+        EXPECT_TRUE(w.findChild<QAction*>(n)->isEnabled()) << n;
     EXPECT_FALSE(w.findChild<QAction*>("MIBidi")->isVisible());
     EXPECT_FALSE(w.findChild<QAction*>("MIIComunicacioRemota")->isVisible());
     EXPECT_TRUE(w.findChild<QAction*>("MIIComunicacioLocal")->isChecked());
