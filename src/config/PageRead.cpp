@@ -1,4 +1,5 @@
 #include "config/PageRead.h"
+#include "core/LogMask.h"
 
 #include "config/Binding.h"
 #include "config/ConfigModel.h"
@@ -294,7 +295,7 @@ void PageRead::prenResposta(QWidget* c, const QString& valor)
 void PageRead::TimerLlegirTimer()
 {
     State& st = ctx_.st;
-    ctx_.Escriure_REPortserie(QStringLiteral("TimerLlegir  Strcom= ") + st.StrCom);
+    ctx_.Escriure_REPortserie(QStringLiteral("TimerLlegir  Strcom= ") + amagaSecrets(st.StrCom));
     ctx_.TimerLlegir.setInterval(3000);
 
     if (!st.StrCom.isEmpty() && !st.StrCom.contains(QLatin1String("inf:Dis"))) {

@@ -177,3 +177,27 @@ TEST(PageRead, NotWhileBusyOrWithoutACommunicator)
     r.ctx().call(r.ctx().hooks.Esborra_Camps);
     EXPECT_TRUE(r.idle());
 }
+
+// The page read's own log lines never show a secret value in the clear.
+TEST(PageRead, LogHidesTheSecretsItReads)
+{
+    ReaderRig r("Syncro");
+    r.sim.setParams(configuracioCompleta("Syncro"));
+    r.sim.setParam("0111", "4321");
+    r.sim.setParam("6600", "9876");
+    QStringList log;
+    r.ctx().logSink = [&](const QString& s) { log << s; };
+    triaPestanya(r, "TSConfiguracio");
+    r.page.BBLlegirPagClick();
+    ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }, 5000));
+    EXPECT_EQ(r.c<QLineEdit>("ECodiProg")->text(), "4321");
+    // A tick that finds the code's reply still waiting logs it masked.
+    r.st().StrCom = QStringLiteral("+0111:4321\r");
+    r.page.TimerLlegirTimer();
+    r.ctx().logSink = nullptr;
+    ASSERT_FALSE(log.filter("TimerLlegir").isEmpty());
+    for (const QString& l : log) {
+        EXPECT_FALSE(l.contains("4321")) << l.toStdString();
+        EXPECT_FALSE(l.contains("9876")) << l.toStdString();
+    }
+}
