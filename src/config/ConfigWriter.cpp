@@ -341,17 +341,7 @@ void ConfigWriter::BBGravarClick()
         mostraVistaProgramacio();
     }
     Ocupat o(ocupat_);
-    ctx_.TimerCircuit.setEnabled(false);
-    st.espero.clear();
-    st.vegades_espero = 6;
-    st.vegades_no_gravat = 3;
-    st.StrCom.clear();
-    st.punteri = 0;
-    st.puntercamp = kEdit;
-    st.numcomponentspag = 0;
-    model_.pagina = nullptr;
-    st.camp_inici = 0;
-    st.camp_final = kCampFinal;
+    preparaSessio(kEdit);
     st.ncampsGravats = 0;
     comencaSessio(Sessio::Completa);
     const quint64 gen = generacio_;
@@ -436,21 +426,27 @@ void ConfigWriter::MIIDefecteClick()
         GravarperDefecte();
 }
 
-void ConfigWriter::GravarperDefecte()
+// The engine state a full write and a factory restore start from.
+void ConfigWriter::preparaSessio(const QString& puntercamp)
 {
     State& st = ctx_.st;
-    Ocupat o(ocupat_);
     ctx_.TimerCircuit.setEnabled(false);
     st.espero.clear();
     st.vegades_espero = 6;
     st.vegades_no_gravat = 3;
     st.StrCom.clear();
     st.punteri = 0;
-    st.puntercamp = kRestaura;
+    st.puntercamp = puntercamp;
     st.numcomponentspag = 0;
     model_.pagina = nullptr;
     st.camp_inici = 0;
     st.camp_final = kCampFinal;
+}
+
+void ConfigWriter::GravarperDefecte()
+{
+    Ocupat o(ocupat_);
+    preparaSessio(kRestaura);
     comencaSessio(Sessio::Restauracio);
     const quint64 gen = generacio_;
     envia(QStringLiteral("zq+inf"));

@@ -77,6 +77,7 @@ public:
     const std::vector<Fallada>& fallades() const { return fallades_; }
 
 private:
+    void preparaSessio(const QString& puntercamp);
     enum class Sessio { Completa, Pagina, Restauracio, Directa };
     struct MarcaControl {
         QPointer<QWidget> w;
