@@ -4,7 +4,7 @@
 // columns (bit 0 ticked, bit 1 changed by the user) and the changed-cell marks that
 // imports and templates leave so that a row is written even where it equals its
 // shadow. One instance, owned by the main window and passed by reference.
-#include "config/GridSpec.h"
+#include "config/GridTables.h"
 #include <QString>
 #include <array>
 #include <vector>

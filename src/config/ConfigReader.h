@@ -3,7 +3,7 @@
 // ("Leer el circuito"), the dump-line reader that also serves the table reads of the
 // page read, the operators reader, the colour reset at the end of a read and the
 // switch to the programming view ("Prog.").
-#include "config/GridSpec.h"
+#include "config/GridTables.h"
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>

@@ -11,7 +11,7 @@
 // and its mark, so it can be written again after reconnecting (further screen resets
 // keep them too, until the configuration is read again).
 #include "config/ConfigModel.h"
-#include "config/GridSpec.h"
+#include "config/GridTables.h"
 #include "core/Context.h"
 #include <QObject>
 #include <QPointer>

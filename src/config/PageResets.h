@@ -7,7 +7,7 @@
 // Controls are found by objectName under root; a control that is missing is skipped
 // (its table's shadow array, flags and marks are still reset).
 #include "config/ConfigData.h"
-#include "config/GridSpec.h"
+#include "config/GridTables.h"
 #include <QString>
 
 class QTableWidget;

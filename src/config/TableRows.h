@@ -4,7 +4,7 @@
 // the grid and its shadow array, the finder of the next modified row for the write
 // engine and the check of an echoed row.
 #include "config/ConfigData.h"
-#include "config/GridSpec.h"
+#include "config/GridTables.h"
 #include <QString>
 
 class QTableWidget;

@@ -6,7 +6,7 @@
 #include "app/MainWindow.h"
 #include "config/ConfigWriter.h"
 #include "config/EditMarks.h"
-#include "config/GridSpec.h"
+#include "config/GridTables.h"
 #include "config/TableRows.h"
 #include "core/MessageDlg.h"
 #include "core/Timing.h"

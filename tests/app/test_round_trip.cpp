@@ -7,7 +7,7 @@
 #include "app/MainWindow.h"
 #include "config/ConfigReader.h"
 #include "config/EditMarks.h"
-#include "config/GridSpec.h"
+#include "config/GridTables.h"
 #include "core/MessageDlg.h"
 #include "core/Timing.h"
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 // A bare window holding every grid as a plain QTableWidget with its objectName and its
 // bound parameter number, as the programming view has them before any reset.
-#include "config/GridSpec.h"
+#include "config/GridTables.h"
 #include "core/Context.h"
 
 #include <QStringList>

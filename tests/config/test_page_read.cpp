@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include "reader_rig.h"
 #include "config/Colors.h"
-#include "config/GridSpec.h"
+#include "config/GridTables.h"
 #include "config/PageRead.h"
 #include "config/TableRows.h"
 #include <QCheckBox>

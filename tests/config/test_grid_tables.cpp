@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ConfigData.h"
-#include "config/GridSpec.h"
+#include "config/GridTables.h"
 #include "grid_fixture.h"
 
 #include <QSet>

@@ -1,5 +1,5 @@
 #include "core/NameIndex.h"
-#include "config/GridSpec.h"
+#include "config/GridTables.h"
 
 #include <QCoreApplication>
 #include <QTableWidget>
