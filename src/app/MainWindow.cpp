@@ -438,15 +438,10 @@ void TFPrincipalKorvelES::changeEvent(QEvent* e)
         ctx_.st.tempsRearme = QDateTime::currentDateTime();
 }
 
-void TFPrincipalKorvelES::FormActivate()
+// The status screen as it stands with no communicator: views hidden, "SIN   CONEXION"
+// in front, the remote button back to "Conectar" and hidden.
+void TFPrincipalKorvelES::mostraSenseConnexio()
 {
-    State& st = ctx_.st;
-    if (!st.primeravegada) {
-        ctx_.st.tempsRearme = QDateTime::currentDateTime();
-        return;
-    }
-    ctx_.Escriure_REPortserie(QStringLiteral("Servidor : ") + ProgramSettings::instance().value(QStringLiteral("CloudProjectId")));
-    st.primeravegada = false;
     mostra(this, QStringLiteral("PEstatES"), false);
     mostra(this, QStringLiteral("PEstatES2"), false);
     if (auto* p = findChild<QLabel*>(QStringLiteral("PEstat")))
@@ -456,6 +451,18 @@ void TFPrincipalKorvelES::FormActivate()
         b->setText(QStringLiteral("Conectar"));
         b->hide();
     }
+}
+
+void TFPrincipalKorvelES::FormActivate()
+{
+    State& st = ctx_.st;
+    if (!st.primeravegada) {
+        ctx_.st.tempsRearme = QDateTime::currentDateTime();
+        return;
+    }
+    ctx_.Escriure_REPortserie(QStringLiteral("Servidor : ") + ProgramSettings::instance().value(QStringLiteral("CloudProjectId")));
+    st.primeravegada = false;
+    mostraSenseConnexio();
     st.panelmostrat = QStringLiteral("Estat");
     alFront(this, QStringLiteral("PUSB"));
 
@@ -564,15 +571,7 @@ void TFPrincipalKorvelES::SwitchLanguage(QAction* item)
     serial_->ComPort.setPortName(st.ComUSB);
     if (!st.primeravegada) {
         ctx_.call(ctx_.hooks.Esborra_Camps);
-        mostra(this, QStringLiteral("PEstatES"), false);
-        mostra(this, QStringLiteral("PEstatES2"), false);
-        if (auto* p = findChild<QLabel*>(QStringLiteral("PEstat")))
-            p->setText(kSinConexion);
-        alFront(this, QStringLiteral("PEstat"));
-        if (auto* b = findChild<QPushButton*>(QStringLiteral("BBConnectarRemot"))) {
-            b->setText(QStringLiteral("Conectar"));
-            b->hide();
-        }
+        mostraSenseConnexio();
         if (QWidget* res = findChild<QWidget*>(QStringLiteral("PRes"))) {
             posaText(res, QString());
             res->lower();

@@ -80,6 +80,7 @@ private:
     void buildLinkPanels();
     void buildScreens();
     void placeLamps();
+    void mostraSenseConnexio();
     void guardarConfig();
     void setPanel(int i, const QString& text);
     QString panel(int i) const;
