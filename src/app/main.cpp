@@ -3,7 +3,6 @@
 #include "app/SingleInstance.h"
 #include "core/Info.h"
 #include "core/MessageDlg.h"
-#include "core/Timing.h"
 #include <QApplication>
 #include <QCursor>
 #include <QTimer>
@@ -29,8 +28,6 @@ int main(int argc, char** argv)
     static AutoAnswer autoAnswer;
     if (qEnvironmentVariableIntValue("KORVEL_AUTO_ANSWER") == 1)
         korvel::setMessageDlgBackend(&autoAnswer);
-    if (const double scale = qEnvironmentVariable("KORVEL_TIME_SCALE").toDouble(); scale > 0)
-        korvel::setTimeScale(scale);
 
     korvel::SingleInstance instance(korvel::kNomMutex);
     if (!instance.first()) {
