@@ -794,18 +794,29 @@ void ConfigWriter::finalitza()
     ctx_.TimerGravar.setEnabled(false);
     st.espero = QStringLiteral("+ver");
     st.vegades_espero = 6;
+    std::vector<Fallada> f;
+    if (!tancaSessio(gen, 2000, f))
+        return;
+    if (!f.empty())
+        ElMeuMessageDlg(kTitolAtencio, textFallades(f, false), DlgType::Warning, QMessageBox::Ok, {kAceptar});
+}
+
+// The common end of a write session: the version request, the link timer back, the
+// menus the write disabled, the marks left counted. False when the version request
+// ended the session itself (a lost link).
+bool ConfigWriter::tancaSessio(quint64 gen, int intervalCircuit, std::vector<Fallada>& fallades)
+{
     envia(QStringLiteral("zq+vEr"));
     if (gen != generacio_)
-        return;
-    ctx_.TimerCircuit.setInterval(2000);
+        return false;
+    ctx_.TimerCircuit.setInterval(intervalCircuit);
     ctx_.TimerCircuit.setEnabled(true);
     reactivaMenus();
     // Fields left marked (skipped ones, other pages) still count.
-    st.ncampsModificats = compteMarques();
-    const std::vector<Fallada> f = fallades_;
+    ctx_.st.ncampsModificats = compteMarques();
+    fallades = fallades_;
     acabaSessio();
-    if (!f.empty())
-        ElMeuMessageDlg(kTitolAtencio, textFallades(f, false), DlgType::Warning, QMessageBox::Ok, {kAceptar});
+    return true;
 }
 
 void ConfigWriter::avorta()
@@ -823,15 +834,9 @@ void ConfigWriter::avorta()
     barraProgres(false);
     st.vegades_espero = 6;
     anota(Fallada::SenseResposta);
-    envia(QStringLiteral("zq+vEr"));
-    if (gen != generacio_)
+    std::vector<Fallada> f;
+    if (!tancaSessio(gen, 1000, f))
         return;
-    ctx_.TimerCircuit.setInterval(1000);
-    ctx_.TimerCircuit.setEnabled(true);
-    reactivaMenus();
-    st.ncampsModificats = compteMarques();
-    const std::vector<Fallada> f = fallades_;
-    acabaSessio();
     // A communicator that stopped answering is usually gone: the screen reset that
     // follows keeps what was not written.
     conserva_ = true;

@@ -78,6 +78,7 @@ public:
 
 private:
     void preparaSessio(const QString& puntercamp);
+    bool tancaSessio(quint64 gen, int intervalCircuit, std::vector<Fallada>& fallades);
     enum class Sessio { Completa, Pagina, Restauracio, Directa };
     struct MarcaControl {
         QPointer<QWidget> w;
