@@ -10,6 +10,7 @@
 #include "core/Helpers.h"
 #include "core/LinkSupervisor.h"
 #include "monitor/DisplayTables.h"
+#include "monitor/Imatges.h"
 #include "monitor/LedPainter.h"
 #include "monitor/PanelAdapter.h"
 #include "monitor/StatusPage.h"
@@ -24,6 +25,7 @@
 #include "core/SerialLink.h"
 #include "core/Translator.h"
 #include "core/Ui.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -43,6 +45,32 @@ namespace {
 const QString kSinConexion = QStringLiteral("SIN   CONEXION");
 const QColor kGrisPanel(0xD4, 0xD4, 0xD4);
 constexpr int kFranja = 36;   // height of the top strip
+
+// Keeps the screen area filling the central widget below the top strip, and the screens
+// filling the screen area, whatever height the menu and the status bar take.
+class OmpleArea : public QObject {
+public:
+    OmpleArea(QWidget* central, QWidget* area) : QObject(area), central_(central), area_(area)
+    {
+        central->installEventFilter(this);
+        area->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Resize)
+            return false;
+        if (o == central_)
+            area_->setGeometry(0, kFranja, central_->width(), std::max(0, central_->height() - kFranja));
+        else if (o == area_)
+            for (QObject* c : area_->children())
+                if (auto* w = qobject_cast<QWidget*>(c); w && w->property("ompleArea").toBool())
+                    w->setGeometry(area_->rect());
+        return false;
+    }
+private:
+    QWidget* central_;
+    QWidget* area_;
+};
 
 QFrame* panelFrame(const QString& name, QWidget* parent, const QRect& geo)
 {
@@ -203,6 +231,8 @@ void TFPrincipalKorvelES::buildStatusBar()
             SBPanels[i]->setMinimumWidth(widths[i]);
         else
             SBPanels[i]->setFixedWidth(widths[i]);
+        // As tall as the owner-drawn text and picture need.
+        SBPanels[i]->setFixedHeight(alcadaPanellBarra(SBPanels[i]));
         sb->addWidget(SBPanels[i], i == 1 ? 1 : 0);
     }
     const struct { const char* name; QColor on; } lamps[] = {
@@ -292,7 +322,9 @@ void TFPrincipalKorvelES::buildScreens()
     screenArea_->setGeometry(0, kFranja, 921, 631 - kFranja - 48);
     // The status screen (its caption reads "SIN   CONEXION" while no communicator answers),
     // with the panel status views inside its lower part.
+    new OmpleArea(c, screenArea_);
     estat_ = new StatusPage(ctx_, screenArea_);
+    estat_->setProperty("ompleArea", true);
     estat_->setGeometry(screenArea_->rect());
     for (const QString& v : vistesCentral()) {
         auto* f = new QFrame(estat_->PEstatES2());
@@ -317,6 +349,7 @@ void TFPrincipalKorvelES::buildScreens()
     ctx_.hooks.Alimentacio = [this](const QString& e, int v, int d, int r) { estat_->Alimentacio(e, v, d, r); };
 
     programacio_ = new ProgramacioView(screenArea_);
+    programacio_->setProperty("ompleArea", true);
     programacio_->setGeometry(screenArea_->rect());
     programacio_->hide();
 }
@@ -324,16 +357,18 @@ void TFPrincipalKorvelES::buildScreens()
 void TFPrincipalKorvelES::placeLamps()
 {
     QStatusBar* sb = statusBar();
-    const int mida = std::min(14, std::max(8, sb->height() - 4));
-    const int y = std::max(2, (sb->height() - mida) / 2);
-    // The link lamps at the end of the link-state panel; the panel-link lamps after the
-    // " Korvel" text of the model panel.
-    const QRect p0 = SBPanels[0]->geometry();
-    const int x0 = p0.right() - 2 * mida - 12;
-    const QFontMetrics fm(SBPanels[2]->font());
-    const int x1 = SBPanels[2]->geometry().left() + fm.horizontalAdvance(QStringLiteral(" Korvel    ")) + 10;
+    // Each lamp's place is 2 px from the top and 4 px shorter than the bar; the round
+    // lamp sits in the middle of it.
+    const int alt = std::max(8, sb->height() - 4);
+    const int mida = std::min(14, alt);
+    const int y = 2 + (alt - mida) / 2;
+    // Measured with the font the owner draw paints with, plus the picture: the link
+    // lamps follow panel 0's text, the panel-link lamps the " Korvel" of panel 2.
+    const QFontMetrics fm(lletraBarra(SBPanels[0]));
+    const int x0 = SBPanels[0]->geometry().left() + fm.horizontalAdvance(SBPanels[0]->text()) + kBarraImatgeMida + 10;
+    const int x1 = SBPanels[2]->geometry().left() + fm.horizontalAdvance(QStringLiteral(" Korvel    ")) + kBarraImatgeMida + 10;
     const struct { const char* name; int x; } lamps[] = {
-        {"ComLedRX", x0}, {"ComLedTX", x0 + mida + 6}, {"ComLedRXAgui", x1}, {"ComLedTXAgui", x1 + mida + 6}};
+        {"ComLedRX", x0}, {"ComLedTX", x0 + 20}, {"ComLedRXAgui", x1}, {"ComLedTXAgui", x1 + 20}};
     for (const auto& l : lamps)
         if (auto* lamp = findChild<Lamp*>(QString::fromLatin1(l.name))) {
             lamp->setGeometry(l.x, y, mida, mida);
@@ -490,6 +525,9 @@ void TFPrincipalKorvelES::FormActivate()
     }
     if (auto* b = findChild<QPushButton*>(QStringLiteral("BBLlegirEstat")))
         b->setFocus();
+    for (const auto& [nom, imatge] : {std::pair{"BBReset", kImatgeReset}, std::pair{"BBCRA", kImatgeCra}})
+        if (auto* b = findChild<QAbstractButton*>(QString::fromLatin1(nom)))
+            b->setIcon(QIcon(imatgeLlista2(imatge)));
     st.tempsRearme = QDateTime::currentDateTime();
 }
 

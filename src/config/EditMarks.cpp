@@ -161,6 +161,9 @@ public:
             case Qt::PartiallyChecked: check.state |= QStyle::State_NoChange; break;
             case Qt::Unchecked: check.state |= QStyle::State_Off; break;
             }
+            // On the text's line, which sits at the item's top.
+            const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
+            check.rect.moveTop(textRect.top() + (opt.fontMetrics.height() - check.rect.height()) / 2);
             style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, p, w);
         }
         const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -157,6 +158,26 @@ void applyGridLayout(QTableWidget* grid, GridId id)
             grid->setColumnHidden(c, false);
             grid->setColumnWidth(c, widths[c]);
         }
+    }
+    ajustaCapcaleres(grid);
+}
+
+void ajustaCapcaleres(QTableWidget* grid)
+{
+    // A header text wider than its column is set smaller (down to 6 points), so that it
+    // shows whole in the column's width.
+    QHeaderView* header = grid->horizontalHeader();
+    const int marge = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        QTableWidgetItem* h = grid->horizontalHeaderItem(c);
+        if (!h || grid->isColumnHidden(c))
+            continue;
+        QFont f = header->font();
+        const int ample = grid->columnWidth(c) - marge;
+        while (f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(h->text()) > ample)
+            f.setPointSize(f.pointSize() - 1);
+        if (h->font() != f)
+            h->setFont(f);
     }
 }
 

@@ -20,6 +20,8 @@ struct Context;
 // The layout of one grid: row and column counts, width and row height, header texts in
 // the current language, column widths, fixed-cell colour, editing on.
 void applyGridLayout(QTableWidget* grid, GridId id);
+// Sets a smaller font on each header text that would not fit its column's width.
+void ajustaCapcaleres(QTableWidget* grid);
 
 // Reset of one grid and its table data. `central` (panel model text) chooses the tenth
 // label of the Urano table.

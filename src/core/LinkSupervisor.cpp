@@ -333,7 +333,7 @@ void LinkSupervisor::accionsConnexio()
             b->show();
         }
     }
-    posaColorFons(w("REKorvel"), kBlauClar);
+    posaColorFons(w("REKorvel"), QColor(204, 227, 255));   // the log keeps its pale blue
     mostra(ctx_.window, QStringLiteral("ComLedRX"), true);
     mostra(ctx_.window, QStringLiteral("ComLedTX"), true);
     const bool agui = st.connex_korvel_Agui == 1 || st.connex_korvel_Agui == 2;

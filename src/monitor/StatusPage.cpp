@@ -72,6 +72,32 @@ QTextEdit* richEdit(const QString& name, QWidget* parent, const QRect& geo, cons
     return e;
 }
 
+// The labels written before the tab of each value, per box.
+struct Tabulats {
+    const char* box;
+    const char* labels[3];
+};
+const Tabulats kTabulats[] = {
+    {"REEmpresa", {"Empresa: ", "Instalador: ", "Referencia: "}},
+    {"REEmpresa2", {"Identificador: ", "Firmware: ", "Hardware: "}},
+    {"REGSM", {"   Operadora: ", "   Imei: ", "   SIM: "}},
+};
+
+// One tab stop just past the widest label, so every value starts at the same place.
+void posaTabuladors(QWidget* page)
+{
+    for (const Tabulats& t : kTabulats) {
+        auto* e = page->findChild<QTextEdit*>(QString::fromLatin1(t.box));
+        if (!e)
+            continue;
+        const QFontMetrics fm(e->font());
+        int ample = 0;
+        for (const char* l : t.labels)
+            ample = std::max(ample, fm.horizontalAdvance(QString::fromUtf8(l)));
+        e->setTabStopDistance(ample + fm.horizontalAdvance(u' '));
+    }
+}
+
 QLabel* label(const QString& name, const QString& text, QWidget* parent, const QRect& geo)
 {
     auto* l = new QLabel(text, parent);
@@ -120,9 +146,6 @@ QLabel* cover(const QString& name, QWidget* parent, const QRect& geo)
     l->setGeometry(geo);
     l->setFrameShape(QFrame::StyledPanel);
     posaColorFons(l, colors::buttonFace());
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
     l->hide();
     return l;
 }
@@ -201,6 +224,20 @@ int midaLletraBarra(int dpi)
     case 168: return 8;
     default: return 9;
     }
+}
+
+QFont lletraBarra(const QWidget* panel)
+{
+    QFont f = panel->font();
+    f.setBold(true);
+    f.setPointSize(midaLletraBarra(panel->logicalDpiX()));
+    return f;
+}
+
+int alcadaPanellBarra(const QWidget* panel)
+{
+    const QFontMetrics fm(lletraBarra(panel));
+    return std::max(kBarraTextY + fm.height(), kBarraImatgeY + kBarraImatgeMida) + 2;
 }
 
 namespace {
@@ -306,8 +343,11 @@ QLineEdit* StatusPage::sortida(int n) const
 
 void StatusPage::build()
 {
+    // The page's own caption is bold at 20 points; its controls are not: weight and size
+    // are set here so that neither is inherited.
     QFont normal = QApplication::font();
     normal.setPointSize(9);
+    normal.setBold(false);
 
     PEstatES_ = new QFrame(this);
     PEstatES_->setObjectName(QStringLiteral("PEstatES"));
@@ -315,33 +355,36 @@ void StatusPage::build()
     posaColorFons(PEstatES_, lightBlue);
     QWidget* es = PEstatES_;
 
-    richEdit(QStringLiteral("REEmpresa"), es, QRect(4, 4, 184, 56), QStringLiteral("Empresa\nInstalador\nReferencia"));
-    richEdit(QStringLiteral("REEmpresa2"), es, QRect(192, 4, 184, 56),
+    // Identity: one box above the other, each as wide as the half, so that a company,
+    // a reference, an identifier and a firmware text show whole after their labels.
+    richEdit(QStringLiteral("REEmpresa"), es, QRect(4, 4, 374, 52), QStringLiteral("Empresa\nInstalador\nReferencia"));
+    richEdit(QStringLiteral("REEmpresa2"), es, QRect(4, 58, 374, 52),
              QStringLiteral("Identificador\nFirmware\nHardware"));
-    richEdit(QStringLiteral("REGPRS"), es, QRect(4, 64, 372, 22), QStringLiteral(" GPRS: "));
-    richEdit(QStringLiteral("READSL"), es, QRect(4, 88, 372, 22), QStringLiteral(" ADSL: "));
-    richEdit(QStringLiteral("RECOM"), es, QRect(4, 112, 372, 22), QStringLiteral(" COM: "));
-    richEdit(QStringLiteral("REGSM"), es, QRect(4, 136, 372, 98), QStringLiteral("GSM: "));
-    richEdit(QStringLiteral("REInterCentral"), es, QRect(4, 238, 372, 22), QString())->hide();
+    richEdit(QStringLiteral("REGPRS"), es, QRect(4, 114, 374, 22), QStringLiteral(" GPRS: "));
+    richEdit(QStringLiteral("READSL"), es, QRect(4, 138, 374, 22), QStringLiteral(" ADSL: "));
+    richEdit(QStringLiteral("RECOM"), es, QRect(4, 162, 374, 22), QStringLiteral(" COM: "));
+    richEdit(QStringLiteral("REGSM"), es, QRect(4, 188, 374, 98), QStringLiteral("GSM: "));
+    richEdit(QStringLiteral("REInterCentral"), es, QRect(4, 288, 374, 22), QString())->hide();
+    posaTabuladors(es);
 
-    label(QStringLiteral("LTamper"), QStringLiteral(" TAMPER : "), es, QRect(4, 264, 114, 16));
-    GTamper_ = gauge(QStringLiteral("GTamper"), es, QRect(120, 265, 150, 14), 255);
-    marker(QStringLiteral("STamperRest"), es, QRect(120, 261, 2, 22));
-    marker(QStringLiteral("STamperDisp"), es, QRect(268, 261, 2, 22));
-    label(QStringLiteral("LTamperRest"), QStringLiteral("Osc."), es, QRect(110, 283, 44, 14));
-    label(QStringLiteral("LTamperDisp"), QStringLiteral("Luz"), es, QRect(258, 283, 44, 14));
+    label(QStringLiteral("LTamper"), QStringLiteral(" TAMPER : "), es, QRect(4, 314, 114, 16));
+    GTamper_ = gauge(QStringLiteral("GTamper"), es, QRect(120, 315, 150, 14), 255);
+    marker(QStringLiteral("STamperRest"), es, QRect(120, 311, 2, 22));
+    marker(QStringLiteral("STamperDisp"), es, QRect(268, 311, 2, 22));
+    label(QStringLiteral("LTamperRest"), QStringLiteral("Osc."), es, QRect(110, 333, 44, 16));
+    label(QStringLiteral("LTamperDisp"), QStringLiteral("Luz"), es, QRect(258, 333, 44, 16));
 
-    label(QStringLiteral("LAlim"), QStringLiteral(" ALIMENTACIÓN : "), es, QRect(4, 302, 114, 16));
-    GAlimentacio_ = gauge(QStringLiteral("GAlimentacio"), es, QRect(120, 303, 150, 14), 30);
-    marker(QStringLiteral("Srestbat"), es, QRect(120, 299, 2, 22));
-    marker(QStringLiteral("SFunbat"), es, QRect(268, 299, 2, 22));
-    label(QStringLiteral("LRestBat"), QStringLiteral("Insuf."), es, QRect(90, 321, 64, 14));
-    label(QStringLiteral("LFunBat"), QStringLiteral("Bien"), es, QRect(258, 321, 64, 14));
-    label(QStringLiteral("LVAlim"), QStringLiteral("- V"), es, QRect(278, 302, 70, 16));
+    label(QStringLiteral("LAlim"), QStringLiteral(" ALIMENTACIÓN : "), es, QRect(4, 352, 114, 16));
+    GAlimentacio_ = gauge(QStringLiteral("GAlimentacio"), es, QRect(120, 353, 150, 14), 30);
+    marker(QStringLiteral("Srestbat"), es, QRect(120, 349, 2, 22));
+    marker(QStringLiteral("SFunbat"), es, QRect(268, 349, 2, 22));
+    label(QStringLiteral("LRestBat"), QStringLiteral("Insuf."), es, QRect(90, 371, 64, 16));
+    label(QStringLiteral("LFunBat"), QStringLiteral("Bien"), es, QRect(258, 371, 64, 16));
+    label(QStringLiteral("LVAlim"), QStringLiteral("- V"), es, QRect(278, 352, 60, 16));
 
     auto* act = new QFrame(es);
     act->setObjectName(QStringLiteral("PESActivades"));
-    act->setGeometry(4, 340, 372, 160);
+    act->setGeometry(4, 390, 374, 148);
     posaColorFons(act, paleBlue);
     label(QStringLiteral("LSortides"), QStringLiteral("SALIDAS"), act, QRect(4, 2, 120, 16));
     for (int i = 0; i < 4; ++i) {
@@ -349,32 +392,38 @@ void StatusPage::build()
         e->setObjectName(QStringLiteral("ES%1").arg(i + 1));
         e->setProperty("Tag", i + 1);
         e->setReadOnly(true);
-        e->setGeometry(4 + i * 91, 20, 87, 20);
+        e->setGeometry(4 + i * 92, 19, 88, 20);
         e->installEventFilter(this);
         ES_[i] = e;
     }
-    label(QStringLiteral("LEntrades"), QStringLiteral("ENTRADAS"), act, QRect(4, 46, 120, 16));
+    label(QStringLiteral("LEntrades"), QStringLiteral("ENTRADAS"), act, QRect(4, 42, 120, 16));
     for (int i = 0; i < 16; ++i) {
         auto* e = new QLineEdit(act);
         e->setObjectName(QStringLiteral("EE%1").arg(i + 1));
         e->setReadOnly(true);
-        e->setGeometry(4 + (i % 4) * 91, 64 + (i / 4) * 23, 87, 20);
+        e->setGeometry(4 + (i % 4) * 92, 59 + (i / 4) * 22, 88, 20);
         EE_[i] = e;
     }
-    cover(QStringLiteral("PSortidesNoDisp"), es, QRect(4, 340, 372, 44));
-    cover(QStringLiteral("PEntradesNoDisp"), es, QRect(4, 384, 372, 116));
+    cover(QStringLiteral("PSortidesNoDisp"), es, QRect(4, 390, 374, 40));
+    cover(QStringLiteral("PEntradesNoDisp"), es, QRect(4, 430, 374, 108));
 
-    auto* reset = new QToolButton(es);
+    // The two command buttons beside the gauges, in a holder of their own: their
+    // pictures stay through the screen reset, which empties the buttons placed on the
+    // page itself.
+    auto* ordres = new QWidget(es);
+    ordres->setObjectName(QStringLiteral("PBotonsEstat"));
+    ordres->setGeometry(306, 312, 72, 34);
+    auto* reset = new QToolButton(ordres);
     reset->setObjectName(QStringLiteral("BBReset"));
     reset->setToolTip(QStringLiteral("Reset"));
-    reset->setGeometry(4, 506, 32, 32);
-    reset->setIcon(QIcon(imatgeLlista2(kImatgeReset)));
+    reset->setGeometry(2, 1, 32, 32);
+    reset->setIconSize(QSize(16, 16));
     connect(reset, &QToolButton::clicked, this, [this] { BBResetClick(); });
-    auto* cra = new QToolButton(es);
+    auto* cra = new QToolButton(ordres);
     cra->setObjectName(QStringLiteral("BBCRA"));
     cra->setToolTip(QString::fromUtf8("Envío a la CRA"));
-    cra->setGeometry(40, 506, 32, 32);
-    cra->setIcon(QIcon(imatgeLlista2(kImatgeCra)));
+    cra->setGeometry(38, 1, 32, 32);
+    cra->setIconSize(QSize(16, 16));
     connect(cra, &QToolButton::clicked, this, [this] { BBCRAClick(); });
 
     PEstatES2_ = new QFrame(this);
@@ -418,6 +467,13 @@ void StatusPage::build()
     PEstatKorvel_->installEventFilter(this);
 
     resizeEvent(nullptr);
+}
+
+void StatusPage::changeEvent(QEvent* e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange && PEstatES_)
+        posaTabuladors(PEstatES_);
 }
 
 void StatusPage::resizeEvent(QResizeEvent* e)
@@ -718,6 +774,31 @@ int enPixels(qint64 v)
 {
     return int(std::clamp<qint64>(v, -(1 << 28), 1 << 28));
 }
+
+// A threshold label as wide as its text.
+void ajustaEtiqueta(QWidget* l, const QString& text)
+{
+    posaText(l, text);
+    l->resize(std::max(l->sizeHint().width(), QFontMetrics(l->font()).horizontalAdvance(text) + 2), l->height());
+}
+
+// The two threshold labels of a gauge keep their places unless they would cover each
+// other: then the right one moves just past the left one, and both move left when that
+// passes `limit`.
+void separaEtiquetes(QWidget* a, QWidget* b, int limit)
+{
+    QWidget* esq = a->x() <= b->x() ? a : b;
+    QWidget* dre = esq == a ? b : a;
+    constexpr int kEspai = 4;
+    if (esq->x() + esq->width() + kEspai <= dre->x())
+        return;
+    dre->move(esq->x() + esq->width() + kEspai, dre->y());
+    const int sobra = dre->x() + dre->width() - limit;
+    if (sobra > 0) {
+        esq->move(std::max(0, esq->x() - sobra), esq->y());
+        dre->move(esq->x() + esq->width() + kEspai, dre->y());
+    }
+}
 } // namespace
 
 void StatusPage::Tamper(const QString& estat, int tam, int nivelldisp, int nivellrest)
@@ -733,10 +814,14 @@ void StatusPage::Tamper(const QString& estat, int tam, int nivelldisp, int nivel
         QWidget* l = control(QString::fromLatin1(lab));
         m->move(left + enPixels(qint64(level) * 150 / 255), m->y());
         l->move(m->x() - 10, l->y());
-        posaText(l, QString::number(qint64(level) * 100 / 255) + QStringLiteral("%"));
+        ajustaEtiqueta(l, QString::number(qint64(level) * 100 / 255) + QStringLiteral("%"));
+        return l;
     };
-    place("STamperRest", "LTamperRest", nivellrest);
-    place("STamperDisp", "LTamperDisp", nivelldisp);
+    QWidget* rest = place("STamperRest", "LTamperRest", nivellrest);
+    QWidget* disp = place("STamperDisp", "LTamperDisp", nivelldisp);
+    // The command buttons sit right of the tamper gauge.
+    const QWidget* botons = control(QStringLiteral("PBotonsEstat"));
+    separaEtiquetes(rest, disp, botons ? botons->x() - 2 : PEstatES_->width() - 4);
 }
 
 void StatusPage::Alimentacio(const QString& estat, int alim, int nivelldisp, int nivellrest)
@@ -755,10 +840,12 @@ void StatusPage::Alimentacio(const QString& estat, int alim, int nivelldisp, int
         const double lv = voltsAlimentacio(level);
         m->move(left + enPixels(qint64(std::nearbyint(lv)) * 150 / 30), m->y());
         l->move(m->x() - gap, l->y());
-        posaText(l, QString::fromLatin1(prefix) + textVolts1(lv) + QStringLiteral("V"));
+        ajustaEtiqueta(l, QString::fromLatin1(prefix) + textVolts1(lv) + QStringLiteral("V"));
+        return l;
     };
-    place("Srestbat", "LRestBat", nivellrest, 30, "I: ");
-    place("SFunbat", "LFunBat", nivelldisp, 10, "B: ");
+    QWidget* rest = place("Srestbat", "LRestBat", nivellrest, 30, "I: ");
+    QWidget* disp = place("SFunbat", "LFunBat", nivelldisp, 10, "B: ");
+    separaEtiquetes(rest, disp, PEstatES_->width() - 4);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -809,17 +896,14 @@ void StatusPage::SBEstatDrawPanel(QWidget* panelWidget, int index, QPainter& p, 
     if (a.aguiAlarma && BBAguiAlarmaClick)
         BBAguiAlarmaClick();
 
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPointSize(midaLletraBarra(panelWidget->logicalDpiX()));
-    p.setFont(f);
+    p.setFont(lletraBarra(panelWidget));
     p.fillRect(r, a.brush);
     p.setPen(black);
-    const int imgW = 16;
-    p.drawText(QRect(r.left() + imgW + 8, r.top() + 2, std::max(0, r.width() - imgW - 8), r.height() - 2),
+    p.drawText(QRect(r.left() + kBarraTextX, r.top() + kBarraTextY, std::max(0, r.width() - kBarraTextX),
+                     r.height() - kBarraTextY),
                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
     if (a.image >= 0)
-        p.drawPixmap(r.left() + 3, r.top() + 5, imatgeLlista2(a.image));
+        p.drawPixmap(r.left() + kBarraImatgeX, r.top() + kBarraImatgeY, imatgeLlista2(a.image));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // bar's owner draw and the "Estado", reset and receiving-centre test commands.
 #include "core/Context.h"
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QToolButton>
 #include <functional>
@@ -49,6 +50,13 @@ QString textVolts1(double v);
 
 // Font size of the status bar's text at a screen density.
 int midaLletraBarra(int dpi);
+// The font the status bar's owner draw paints a panel's text with (bold, sized by density).
+QFont lletraBarra(const QWidget* panel);
+// Where the owner draw puts a panel's picture and text, from the panel's left and top.
+constexpr int kBarraImatgeX = 3, kBarraImatgeY = 5, kBarraImatgeMida = 16;
+constexpr int kBarraTextX = kBarraImatgeMida + 8, kBarraTextY = 2;
+// The panel height that shows the owner-drawn text and picture whole.
+int alcadaPanellBarra(const QWidget* panel);
 
 // The look of one status bar panel as the owner draw paints it.
 struct AspectePanell {
@@ -119,6 +127,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

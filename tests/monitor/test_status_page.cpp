@@ -336,7 +336,10 @@ TEST_F(PageFixture, PowerAndTamperGauges)
     EXPECT_EQ(ctl("Srestbat")->x() - g->x(), 90);
     EXPECT_EQ(ctl("LRestBat")->x(), ctl("Srestbat")->x() - 30);
     EXPECT_EQ(qobject_cast<QLabel*>(ctl("LFunBat"))->text(), QStringLiteral("B: 24,1V"));
+    EXPECT_FALSE(ctl("LFunBat")->geometry().intersects(ctl("LRestBat")->geometry()));
+    page->Alimentacio(QStringLiteral("0"), 200, 252, 100);   // labels apart: the given places
     EXPECT_EQ(ctl("LFunBat")->x(), ctl("SFunbat")->x() - 10);
+    EXPECT_EQ(ctl("LRestBat")->x(), ctl("Srestbat")->x() - 30);
     EXPECT_EQ(g->palette().color(QPalette::Highlight), c::lime);
     page->Alimentacio(QStringLiteral("1"), 5000, 0, 0);   // beyond the gauge: full
     EXPECT_EQ(g->value(), 30);

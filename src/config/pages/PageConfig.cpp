@@ -164,7 +164,7 @@ void construeixConfigSoft(QWidget* p)
     NumeroKeyPress(campEtiquetat(p, "EPollingCRA1", T("Polling (min):"), 10, 110, 362, 60));
 
     etiqueta(p, T("Código Contact ID a la App"), 200, 364, 180);
-    graella(p, "SGCra", 390, 358, 42, 46);
+    graella(p, "SGCra", 390, 358, 42, 42);   // frame, header and one row
     comboCella(p, "CBSGCra", itemsCanal());
     casella(p, "CBHexaCra", T("Códigos en hexadecimal"), 450, 362, 200);
 }

@@ -1,0 +1,213 @@
+// The main screens with representative data (a long identifier, firmware and reference,
+// close thresholds, a full read): every text fits its widget, measured with the font that
+// paints it, and no two labels cover each other.
+#include <gtest/gtest.h>
+#include "support/AppHarness.h"
+#include "support/Pantalles.h"
+#include "app/MainWindow.h"
+#include "monitor/StatusPage.h"
+#include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+
+using namespace korvel;
+
+namespace {
+
+QString nom(const QWidget* w)
+{
+    return w ? w->objectName() : QStringLiteral("(none)");
+}
+
+// Every line of a rich edit within its viewport, and the values after the tabs lined up.
+void comprovaCaixa(QTextEdit* e, const QStringList& esperat)
+{
+    ASSERT_NE(e, nullptr);
+    const QString text = e->toPlainText();
+    for (const QString& t : esperat)
+        EXPECT_TRUE(text.contains(t)) << nom(e).toStdString() << " lacks " << t.toStdString();
+    QTextDocument* doc = e->document();
+    const int amplada = e->viewport()->width();
+    const int alcada = e->viewport()->height();
+    int xValor = -1;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        QTextLayout* l = b.layout();
+        ASSERT_GT(l->lineCount(), 0);
+        const QRectF r = doc->documentLayout()->blockBoundingRect(b);
+        const QTextLine line = l->lineAt(0);
+        EXPECT_LE(r.left() + line.naturalTextWidth(), amplada)
+            << nom(e).toStdString() << ": \"" << b.text().toStdString() << "\" is cut";
+        EXPECT_LE(r.top() + line.height(), alcada) << nom(e).toStdString() << ": line " << b.blockNumber() << " below the box";
+        if (const int tab = b.text().indexOf(u'\t'); tab >= 0) {
+            const int x = int(line.cursorToX(tab + 1));
+            if (xValor < 0)
+                xValor = x;
+            EXPECT_EQ(x, xValor) << nom(e).toStdString() << ": \"" << b.text().toStdString() << "\" out of line";
+        }
+    }
+}
+
+} // namespace
+
+class PantallesSenceres : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        p = new PantallesDeMostra;
+        QString error;
+        ok = p->connecta(&error) && p->llegeixTot(&error);
+        err = error.toStdString();
+        if (ok)
+            p->pantalles().front().mostra();   // the status screen in front
+    }
+    static void TearDownTestSuite()
+    {
+        delete p;
+        p = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(ok) << err; }
+    template <class T = QWidget>
+    T* c(const char* n) { return p->finestra().findChild<T*>(QString::fromLatin1(n)); }
+
+    static PantallesDeMostra* p;
+    static bool ok;
+    static std::string err;
+};
+PantallesDeMostra* PantallesSenceres::p = nullptr;
+bool PantallesSenceres::ok = false;
+std::string PantallesSenceres::err;
+
+TEST_F(PantallesSenceres, StatusBarPanelsShowTheirTextAndPictureWhole)
+{
+    QStatusBar* sb = p->finestra().statusBar();
+    // Panel 2 holds the brand text of a connected panel link.
+    EXPECT_EQ(panellEstat(p->finestra(), 2), QStringLiteral("  Korvel            BC600"));
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = c<QLabel>(QStringLiteral("SBEstatPanel%1").arg(i).toLatin1().constData());
+        ASSERT_NE(panel, nullptr);
+        const QFontMetrics fm(lletraBarra(panel));
+        const QRect visible = panel->visibleRegion().boundingRect();
+        EXPECT_EQ(visible, panel->rect()) << i << ": part of the panel is hidden";
+        EXPECT_LE(kBarraTextY + fm.height(), panel->height()) << i;
+        EXPECT_LE(kBarraImatgeY + kBarraImatgeMida, panel->height()) << i;
+        EXPECT_LE(kBarraTextX + fm.horizontalAdvance(panel->text()), panel->width()) << i;
+        EXPECT_LE(panel->geometry().bottom(), sb->rect().bottom()) << i;
+    }
+
+    // The lamps: each inside the bar, the link lamps after panel 0's text, the panel-link
+    // lamps between " Korvel" and the model in panel 2; none on another.
+    auto* p0 = c<QLabel>("SBEstatPanel0");
+    auto* p2 = c<QLabel>("SBEstatPanel2");
+    const QFontMetrics fm(lletraBarra(p0));
+    const struct { const char* lamp; int after; int before; } lamps[] = {
+        {"ComLedRX", p0->x() + kBarraTextX + fm.horizontalAdvance(QStringLiteral("SIN   CONEXION")), p0->geometry().right()},
+        {"ComLedTX", p0->x() + kBarraTextX + fm.horizontalAdvance(QStringLiteral("SIN   CONEXION")), p0->geometry().right()},
+        {"ComLedRXAgui", p2->x() + kBarraTextX + fm.horizontalAdvance(QStringLiteral("  Korvel")),
+         p2->x() + kBarraTextX + fm.horizontalAdvance(QStringLiteral("  Korvel            "))},
+        {"ComLedTXAgui", p2->x() + kBarraTextX + fm.horizontalAdvance(QStringLiteral("  Korvel")),
+         p2->x() + kBarraTextX + fm.horizontalAdvance(QStringLiteral("  Korvel            "))},
+    };
+    QList<QRect> rects;
+    for (const auto& l : lamps) {
+        QWidget* lamp = c(l.lamp);
+        ASSERT_NE(lamp, nullptr) << l.lamp;
+        EXPECT_TRUE(lamp->isVisible()) << l.lamp;
+        const QRect g = lamp->geometry();
+        EXPECT_TRUE(sb->rect().contains(g)) << l.lamp;
+        EXPECT_GE(g.left(), l.after) << l.lamp << " covers the text before it";
+        EXPECT_LE(g.right(), l.before) << l.lamp << " covers the text after it";
+        for (const QRect& o : rects)
+            EXPECT_FALSE(g.intersects(o)) << l.lamp << " covers another lamp";
+        rects << g;
+    }
+}
+
+TEST_F(PantallesSenceres, IdentityAndModemBoxesShowEveryLabelAndValue)
+{
+    using D = DadesDeMostra;
+    comprovaCaixa(c<QTextEdit>("REEmpresa"), {D::empresa, D::instalador, D::referencia});
+    comprovaCaixa(c<QTextEdit>("REEmpresa2"), {D::identificador, D::firmware, D::hardware});
+    comprovaCaixa(c<QTextEdit>("REGSM"), {D::imei, QStringLiteral("Movistar"), QStringLiteral("8934070000000000000")});
+    for (const char* n : {"REGPRS", "READSL", "RECOM"})
+        comprovaCaixa(c<QTextEdit>(n), {});
+}
+
+TEST_F(PantallesSenceres, GaugeLabelsFitAndNeverCoverEachOther)
+{
+    // One table: each label and the text the close thresholds give it.
+    const struct { const char* label; const char* text; } taula[] = {
+        {"LTamper", " TAMPER : "}, {"LTamperRest", "28%"}, {"LTamperDisp", "31%"},
+        {"LAlim", " ALIMENTACIÓN : "}, {"LRestBat", "I: 19,4V"}, {"LFunBat", "B: 18,7V"}, {"LVAlim", "25,1 V"},
+    };
+    QList<QLabel*> labels;
+    QWidget* page = c("PEstatES");
+    for (const auto& t : taula) {
+        auto* l = c<QLabel>(t.label);
+        ASSERT_NE(l, nullptr) << t.label;
+        EXPECT_EQ(l->text(), QString::fromUtf8(t.text)) << t.label;
+        const QFontMetrics fm(l->font());
+        const QRect r = l->contentsRect();
+        EXPECT_LE(fm.horizontalAdvance(l->text()), r.width()) << t.label;
+        EXPECT_LE(fm.height(), r.height()) << t.label;
+        EXPECT_TRUE(page->rect().contains(l->geometry())) << t.label;
+        EXPECT_FALSE(l->font().bold()) << t.label;
+        labels << l;
+    }
+    for (int i = 0; i < labels.size(); ++i)
+        for (int j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(labels[i]->geometry().intersects(labels[j]->geometry()))
+                << nom(labels[i]).toStdString() << " covers " << nom(labels[j]).toStdString();
+    // Nor do they lie under the command buttons.
+    for (QLabel* l : labels)
+        EXPECT_FALSE(l->geometry().intersects(c("PBotonsEstat")->geometry())) << nom(l).toStdString();
+}
+
+TEST_F(PantallesSenceres, GridHeadersShowWhole)
+{
+    int vistos = 0;
+    for (QTableWidget* g : p->finestra().findChildren<QTableWidget*>()) {
+        QHeaderView* h = g->horizontalHeader();
+        if (h->isHidden())
+            continue;
+        const int marge = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int col = 0; col < g->columnCount(); ++col) {
+            const QTableWidgetItem* it = g->horizontalHeaderItem(col);
+            if (!it || g->isColumnHidden(col) || it->text().isEmpty())
+                continue;
+            ++vistos;
+            const QFontMetrics fm(it->font());
+            EXPECT_LE(fm.horizontalAdvance(it->text()) + marge, g->columnWidth(col))
+                << nom(g).toStdString() << " column " << col << ": \"" << it->text().toStdString() << "\"";
+            EXPECT_LE(fm.height(), h->height()) << nom(g).toStdString() << " column " << col;
+        }
+    }
+    EXPECT_GT(vistos, 100);
+}
+
+TEST_F(PantallesSenceres, OnlyTheBoxesTheRulesMakeBoldAreBold)
+{
+    // Link boxes are bold only on silver; the page's controls do not take the caption's font.
+    for (const char* n : {"REEmpresa", "REEmpresa2", "REGPRS", "READSL", "RECOM", "REGSM", "LTamper", "LAlim",
+                          "LEntrades", "LSortides", "LEstatKorvel", "REKorvel", "MDataHora", "PEntradesNoDisp",
+                          "PSortidesNoDisp", "ES1", "EE1"})
+        if (QWidget* w = c(n))
+            EXPECT_FALSE(w->font().bold()) << n;
+    EXPECT_TRUE(c("PEstat")->font().bold());
+    EXPECT_EQ(c("REKorvel")->palette().color(QPalette::Base), QColor(204, 227, 255));
+}
+
+TEST_F(PantallesSenceres, CommandButtonsKeepTheirPicturesThroughAReset)
+{
+    for (const char* n : {"BBReset", "BBCRA"})
+        EXPECT_FALSE(c<QAbstractButton>(n)->icon().isNull()) << n;
+    p->finestra().ctx().call(p->finestra().ctx().hooks.Esborra_Camps);
+    for (const char* n : {"BBReset", "BBCRA"})
+        EXPECT_FALSE(c<QAbstractButton>(n)->icon().isNull()) << n;
+}
