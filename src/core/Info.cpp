@@ -103,10 +103,11 @@ TFInfo::TFInfo(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
         b->setAutoDefault(false);
         return b;
     };
-    EEnviarModul = edit("EEnviarModul", 8, 8, 180);
-    BEnviarModul = button("BEnviarModul", QStringLiteral("Enviar al GSM"), 192, 7, 100);
-    EEnviarKorvel = edit("EEnviarKorvel", 8, 41, 180);
-    BEnviarKorvel = button("BEnviarKorvel", QStringLiteral("Enviar al Korvel"), 192, 40, 100);
+    // The send buttons as wide as their longer caption needs, with a margin each side.
+    EEnviarModul = edit("EEnviarModul", 8, 8, 168);
+    BEnviarModul = button("BEnviarModul", QStringLiteral("Enviar al GSM"), 180, 7, 114);
+    EEnviarKorvel = edit("EEnviarKorvel", 8, 41, 168);
+    BEnviarKorvel = button("BEnviarKorvel", QStringLiteral("Enviar al Korvel"), 180, 40, 114);
     BInfo = button("BInfo", QStringLiteral("Info"), 300, 7, 52);
     BGsm = button("BGsm", QStringLiteral("Gsm"), 356, 7, 52);
     BUart = button("BUart", QStringLiteral("Uart"), 412, 7, 52);

@@ -5,11 +5,13 @@
 #include "support/AppHarness.h"
 #include "support/Pantalles.h"
 #include "app/MainWindow.h"
+#include "core/Info.h"
 #include "monitor/StatusPage.h"
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -210,4 +212,21 @@ TEST_F(PantallesSenceres, CommandButtonsKeepTheirPicturesThroughAReset)
     p->finestra().ctx().call(p->finestra().ctx().hooks.Esborra_Camps);
     for (const char* n : {"BBReset", "BBCRA"})
         EXPECT_FALSE(c<QAbstractButton>(n)->icon().isNull()) << n;
+}
+
+TEST_F(PantallesSenceres, MonitorWindowButtonsKeepAMarginAroundTheirCaptions)
+{
+    TFInfo info(p->finestra().ctx());
+    info.show();
+    PantallesDeMostra::reposa(50);
+    QList<QWidget*> vistos;
+    for (QPushButton* b : info.findChildren<QPushButton*>()) {
+        const QFontMetrics fm(b->font());
+        const int marge = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        EXPECT_LE(fm.horizontalAdvance(b->text()) + 2 * marge, b->width()) << nom(b).toStdString();
+        for (QWidget* o : vistos)
+            EXPECT_FALSE(b->geometry().intersects(o->geometry())) << nom(b).toStdString() << " " << nom(o).toStdString();
+        vistos << b;
+    }
+    EXPECT_EQ(vistos.size(), 8);
 }

@@ -49,7 +49,7 @@ PantallesDeMostra::PantallesDeMostra() : sim_(opcions(dir_))
     d.setRecord(QStringLiteral("1"), SimDevice::identityRecord(D::empresa, D::instalador, D::referencia,
                                                                D::identificador, D::imei, QStringLiteral("1"), D::model));
     SimDevice::LiveState live;
-    live.states = QStringLiteral("6633");
+    live.states = QStringLiteral("6631");
     live.inputs = QStringLiteral("0100000000000000");
     live.outputs = QStringLiteral("0100");
     live.tamper = QStringLiteral("0:60:50:48");   // trigger and rest thresholds close together
