@@ -120,7 +120,7 @@ void construeixCentralBC600(QWidget* p)
 {
     bauds(p, "EBaudsBC600");
     etiqueta(p, T("Código Contact ID a la App"), 200, 8, 180);
-    graella(p, "SGBCApp", 390, 4, 42, 46);
+    graella(p, "SGBCApp", 390, 4, 42, 42);   // frame, header and one row
     comboCella(p, "CBSGBCApp", itemsCanal());
     QWidget* taula = panell(p, "PConfigCentralBC600", 0, 56, 830, 384, 1);
     graella(taula, "SGCentralBC600", 10, 0, 800, 380);
