@@ -85,6 +85,8 @@ QString ProgramacioView::nomPagina(const QString& tabSheet)
 ProgramacioView::ProgramacioView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PProgramacio"));
+    // Opaque: the screen below must not show through beside the tabs.
+    setAutoFillBackground(true);
     resize(761, 571);
     setMinimumSize(600, 400);
 

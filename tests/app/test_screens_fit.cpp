@@ -11,6 +11,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -205,15 +210,6 @@ TEST_F(PantallesSenceres, OnlyTheBoxesTheRulesMakeBoldAreBold)
     EXPECT_EQ(c("REKorvel")->palette().color(QPalette::Base), QColor(204, 227, 255));
 }
 
-TEST_F(PantallesSenceres, CommandButtonsKeepTheirPicturesThroughAReset)
-{
-    for (const char* n : {"BBReset", "BBCRA"})
-        EXPECT_FALSE(c<QAbstractButton>(n)->icon().isNull()) << n;
-    p->finestra().ctx().call(p->finestra().ctx().hooks.Esborra_Camps);
-    for (const char* n : {"BBReset", "BBCRA"})
-        EXPECT_FALSE(c<QAbstractButton>(n)->icon().isNull()) << n;
-}
-
 TEST_F(PantallesSenceres, MonitorWindowButtonsKeepAMarginAroundTheirCaptions)
 {
     TFInfo info(p->finestra().ctx());
@@ -229,4 +225,38 @@ TEST_F(PantallesSenceres, MonitorWindowButtonsKeepAMarginAroundTheirCaptions)
         vistos << b;
     }
     EXPECT_EQ(vistos.size(), 8);
+}
+
+TEST_F(PantallesSenceres, ProgrammingPagesFitWithoutScrollBarsAndHideTheScreenBelow)
+{
+    int pagines = 0;
+    for (const PantallesDeMostra::Pantalla& s : p->pantalles()) {
+        if (!s.nom.startsWith(QLatin1String("prog-")))
+            continue;
+        s.mostra();
+        auto* tabs = c<QTabWidget>("PCProgramacio");
+        QWidget* sheet = tabs->currentWidget();
+        auto* area = sheet->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr) << s.nom.toStdString();
+        ++pagines;
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << s.nom.toStdString();
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << s.nom.toStdString();
+        EXPECT_TRUE(area->viewport()->rect().contains(area->widget()->geometry())) << s.nom.toStdString();
+        // Beside the last tab the view's own background, not the status screen below it.
+        QTabBar* bar = tabs->tabBar();
+        const QPoint beside = bar->mapTo(&p->finestra(), QPoint(bar->width() + 20, bar->height() / 2));
+        const QImage im = p->finestra().grab().toImage();
+        EXPECT_EQ(QColor(im.pixel(beside)), c("PProgramacio")->palette().color(QPalette::Window)) << s.nom.toStdString();
+    }
+    EXPECT_GE(pagines, 5);
+}
+
+// Last: the reset changes the screens for the tests after it.
+TEST_F(PantallesSenceres, CommandButtonsKeepTheirPicturesThroughAReset)
+{
+    for (const char* n : {"BBReset", "BBCRA"})
+        EXPECT_FALSE(c<QAbstractButton>(n)->icon().isNull()) << n;
+    p->finestra().ctx().call(p->finestra().ctx().hooks.Esborra_Camps);
+    for (const char* n : {"BBReset", "BBCRA"})
+        EXPECT_FALSE(c<QAbstractButton>(n)->icon().isNull()) << n;
 }
