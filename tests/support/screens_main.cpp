@@ -6,8 +6,10 @@
 #include "app/MainWindow.h"
 #include "core/Context.h"
 #include "core/Info.h"
+#include "config/ProgramacioView.h"
 #include <QApplication>
 #include <QDir>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -67,6 +69,22 @@ int main(int argc, char** argv)
         s.mostra();
         if (!desa(p.finestra(), s.nom))
             return 1;
+    }
+    // The pages of the other panel models (their tabs show only for their own model),
+    // without data.
+    if (auto* pv = p.finestra().programacio()) {
+        QTabWidget* tabs = pv->PCProgramacio();
+        for (int t = 0; t < tabs->count(); ++t) {
+            if (tabs->isTabVisible(t))
+                continue;
+            tabs->setTabVisible(t, true);
+            tabs->setCurrentIndex(t);
+            PantallesDeMostra::reposa(100);
+            const bool ok = desa(p.finestra(), QStringLiteral("pagina-") + tabs->widget(t)->objectName().mid(2).toLower());
+            tabs->setTabVisible(t, false);
+            if (!ok)
+                return 1;
+        }
     }
     return fets > 0 ? 0 : 1;
 }
