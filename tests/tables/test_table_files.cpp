@@ -9,6 +9,8 @@
 #include "tables/TableFormats.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include "core/Timing.h"
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -286,6 +288,44 @@ TEST_F(TableFilesTest, OverwriteQuestionAndFailedSave)
     rig.files->exporta(GridId::SGCentralBC600);
     EXPECT_EQ(boxes.count("Error al guardar : existe.txt\r"), 1);
     EXPECT_FALSE(QFile::exists(noDir));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TableErase, RemoteLinkPublishesTheBareCommandsWithTheSameWaits)
+{
+    RecordingMessageDlg boxes;
+    setMessageDlgBackend(&boxes);
+    setTimeScale(0.05);
+    TableRig rig;
+    RecordingRemote remote;
+    rig.ctx.remote = &remote;
+    rig.ctx.st.connex_remota = "MQTT";
+    setCellText(rig.grid(GridId::SGCentralMA2000), 6, 1, "Uno");
+    QElapsedTimer t;
+    t.start();
+    rig.files->EsborrarFitxerMA2000Click();
+    EXPECT_GE(t.elapsed(), scaledMs(500));
+    EXPECT_EQ(remote.sent, (QStringList{"zq+9500=", "zq+96xx=0", "zq+975x=0"}));
+    rig.files->respostaDispositiu("+96xx:Erased\r");
+    EXPECT_TRUE(rig.files->esborrant());   // one answer still awaited
+    EXPECT_EQ(cellText(rig.grid(GridId::SGCentralMA2000), 6, 1), "Uno");
+    rig.files->respostaDispositiu("+975x:Erased\r");
+    EXPECT_FALSE(rig.files->esborrant());
+    EXPECT_EQ(cellText(rig.grid(GridId::SGCentralMA2000), 6, 1), "");
+
+    // The answer No ends it before anything is sent.
+    remote.sent.clear();
+    boxes.answers = {QMessageBox::No};
+    rig.files->BBEsborrarFitxerCtecClick();
+    EXPECT_TRUE(remote.sent.isEmpty());
+    // Tables without "Borrar" send nothing.
+    rig.files->esborra(GridId::SGCentralSupra);
+    EXPECT_TRUE(remote.sent.isEmpty());
+    setTimeScale(1.0);
+    setMessageDlgBackend(nullptr);
 }
 
 } // namespace

@@ -11,6 +11,10 @@
 #include "core/Timing.h"
 #include "tables/FileDialogs.h"
 #include "tables/Tables.h"
+#include "config/ProgramacioView.h"
+#include <QTabWidget>
+#include <QImage>
+#include <QCoreApplication>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -250,6 +254,38 @@ TEST_F(TablesE2E, OperatorsEraseWritesThroughTheEngine)
     EXPECT_EQ(cellText(grid(GridId::SGOperadores), 0, 1), "");
     EXPECT_EQ(st().ncampsModificats, 0);
     w->ctx().hooks.setPanelEstat = previ;
+}
+
+} // namespace
+
+namespace {
+
+// The programming view's grids as the editors draw them: a read table with an import,
+// a tick and an edit. Saved as PNG under KORVEL_SCREENSHOT_DIR when it is set.
+TEST_F(TablesE2E, ProgrammingGridsDrawTheirMarks)
+{
+    llegeix(GridId::SGCentralAD300, 9701, 2);
+    llegeix(GridId::SGEntrades, 3001, 1);
+    llegeix(GridId::SGOperadores, 8501, 2);
+    llegeix(GridId::SGLlistatZonesAgui, 9101, 3);
+    w->ctx().call(w->ctx().hooks.PassarPanelProgramacio);
+    auto* tabs = w->findChild<QTabWidget*>("PCProgramacio");
+    ASSERT_NE(tabs, nullptr);
+    w->taules().editors().MouseDown(grid(GridId::SGEntrades), 4, 1, Qt::LeftButton);
+    setCellText(grid(GridId::SGOperadores), 1, 2, "otra.apn");
+    setCellText(grid(GridId::SGCentralAD300), 6, 2, "Cambiado");
+    const QString out = qEnvironmentVariable("KORVEL_SCREENSHOT_DIR");
+    for (const char* tab : {"TSConfiguracio", "TSUsuari", "TSCentralAD300", "TSCentralAguilera"}) {
+        QWidget* t = w->findChild<QWidget*>(QLatin1String(tab));
+        ASSERT_NE(t, nullptr) << tab;
+        setTabVisible(t, true);
+        tabs->setCurrentWidget(t);
+        QCoreApplication::processEvents();
+        const QImage img = w->grab().toImage();
+        EXPECT_EQ(img.size(), QSize(921, 631));
+        if (!out.isEmpty())
+            img.save(out + "/" + tab + ".png");
+    }
 }
 
 } // namespace
