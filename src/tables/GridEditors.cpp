@@ -73,15 +73,17 @@ public:
         const bool sel = opt.state & QStyle::State_Selected;
         p->fillRect(opt.rect, opt.palette.brush(sel ? QPalette::Highlight : QPalette::Base));
         p->setPen(opt.palette.color(sel ? QPalette::HighlightedText : QPalette::Text));
-        p->drawText(opt.rect.adjusted(2, 2, -2, -2), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                    i.data().toString());
+        // Wrapped at the width its height was measured at.
+        QRect r = opt.rect.adjusted(2, 2, -2, -2);
+        r.setWidth(std::min(r.width(), amplada()));
+        p->drawText(r, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, i.data().toString());
     }
 
 private:
     int amplada() const
     {
-        const int w = combo_->view() ? combo_->view()->viewport()->width() : 0;
-        return std::max(w > 50 ? w : combo_->width() - 4, 50);
+        // The list is as wide as the combo box.
+        return std::max(combo_->width() - 8, 50);
     }
     QComboBox* combo_;
 };

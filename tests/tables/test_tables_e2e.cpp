@@ -14,6 +14,8 @@
 #include "config/ProgramacioView.h"
 #include <QTabWidget>
 #include <QImage>
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <QCoreApplication>
 
 #include <QAbstractButton>
@@ -286,6 +288,20 @@ TEST_F(TablesE2E, ProgrammingGridsDrawTheirMarks)
         if (!out.isEmpty())
             img.save(out + "/" + tab + ".png");
     }
+    // CBHora's list: each zone wrapped whole in its own height.
+    tabs->setCurrentWidget(w->findChild<QWidget*>("TSConfiguracio"));
+    auto* hora = w->findChild<QComboBox*>("CBHora");
+    ASSERT_NE(hora, nullptr);
+    hora->showPopup();
+    QCoreApplication::processEvents();
+    QAbstractItemView* v = hora->view();
+    const QModelIndex llarg = v->model()->index(12, 0);   // the longest zone
+    const int alt = v->sizeHintForIndex(llarg).height();
+    EXPECT_GT(alt, v->sizeHintForIndex(v->model()->index(0, 0)).height());
+    EXPECT_EQ(v->model()->rowCount(), 24);
+    if (!out.isEmpty())
+        v->window()->grab().save(out + "/CBHora.png");
+    hora->hidePopup();
 }
 
 } // namespace
