@@ -187,3 +187,38 @@ TEST(GridEditors, CBHoraMarkedOnlyWhenTheUserChooses)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GridEditors, OneCellGridsToggleTheirComboOnClick)
+{
+    TableRig r;
+    r.w()->show();
+    for (auto [id, nom] : {std::pair{GridId::SGCra, "CBSGCra"}, {GridId::SGBCApp, "CBSGBCApp"}}) {
+        auto* c = r.find<QComboBox>(nom);
+        r.editors->OneCellClick(r.grid(id));
+        ASSERT_TRUE(c->isVisible()) << nom;
+        EXPECT_EQ(c->currentText(), "1");
+        r.editors->OneCellClick(r.grid(id));
+        EXPECT_FALSE(c->isVisible()) << nom;
+        r.editors->OneCellClick(r.grid(id));
+        r.grid(id)->setCurrentCell(0, 0);
+        r.editors->ComboChange(c, "4");
+        EXPECT_EQ(cellText(r.grid(id), 0, 1), "4");
+    }
+}
+
+TEST(GridEditors, DoorComboWritesIntoItsOwnGrid)
+{
+    TableRig r;
+    r.w()->show();
+    QTableWidget* g = r.grid(GridId::SGBoto3);
+    g->setCurrentCell(1, 2);
+    auto* c = r.find<QComboBox>("CBSGBoto3");
+    ASSERT_TRUE(c->isVisible());
+    r.editors->ComboChange(c, "2");
+    EXPECT_EQ(cellText(g, 2, 2), "2");
+    EXPECT_EQ(cellText(r.grid(GridId::SGBoto1), 2, 2), "");
+}
+
+} // namespace
