@@ -112,7 +112,7 @@ public:
             e.flag = *f;
         e.circuit = ed_->ctx().st.circuit;
         e.ocupat = ed_->ocupat();
-        e.titol = titol();
+        e.titol = id_ == GridId::SGOperadores && titol();
         const DibuixCella d = decideixCella(e);
         if (d.fons.isValid()) {
             opt.state &= ~QStyle::State_Selected;
