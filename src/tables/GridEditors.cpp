@@ -283,8 +283,8 @@ void GridEditors::alineaCapcaleres(QTableWidget* g, GridId id)
     g->setProperty("korvelAlineant", true);
     for (int c = 0; c < g->columnCount(); ++c)
         if (QTableWidgetItem* h = g->horizontalHeaderItem(c)) {
-            const int a = int(alineacio(e->alinCap, c));
-            if (h->textAlignment() != a)
+            const Qt::Alignment a = alineacio(e->alinCap, c);
+            if (h->textAlignment() != int(a))
                 h->setTextAlignment(a);
         }
     g->setProperty("korvelAlineant", false);
