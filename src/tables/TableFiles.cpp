@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace korvel::tables {
 
@@ -441,7 +442,10 @@ void TableFiles::acabaEsborrat(bool ok)
         if (recompta_)
             recompta_();
     } else {
-        ElMeuMessageDlg(kTitolAtencio, kNoEsborrat, DlgType::Warning, QMessageBox::Ok, {kAceptar});
+        // Not inside the reply handler that ended it.
+        QTimer::singleShot(0, this, [] {
+            ElMeuMessageDlg(kTitolAtencio, kNoEsborrat, DlgType::Warning, QMessageBox::Ok, {kAceptar});
+        });
     }
     emit esborratAcabat(id, ok);
 }

@@ -214,7 +214,8 @@ TEST_F(TablesE2E, PanelEraseKeepsTheGridOnProtectOrSilence)
         }
         w->taules().files().BBEsborraEventsBC600Click();
         ASSERT_TRUE(esperaFins([&] { return !w->taules().files().esborrant(); }, 5000)) << protect;
-        EXPECT_EQ(boxes.count("No se ha podido borrar la tabla del circuito"), 1) << protect;
+        EXPECT_TRUE(esperaFins([&] { return boxes.count("No se ha podido borrar la tabla del circuito") == 1; }, 1000))
+            << protect;
         EXPECT_EQ(cellText(grid(GridId::SGCentralBC600), 6, 1), "Uno") << protect;
         EXPECT_EQ(w->model().data.ABC600(6, 1), "Uno") << protect;
     }
