@@ -7,6 +7,7 @@
 #include "config/InfoTexts.h"
 #include "config/PageResets.h"
 #include "config/ProgramacioView.h"
+#include "tables/Tables.h"
 #include "core/Helpers.h"
 #include "core/LinkSupervisor.h"
 #include "monitor/DisplayTables.h"
@@ -128,11 +129,17 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     marks_->wire();
     pageRead_->wire();
     writer_->wire();
+    // Table editors, files and erases (src/tables).
+    taules_ = std::make_unique<tables::Tables>(ctx_, this, model_, *writer_);
+    taules_->wire();
+    dispatcher_->onEraseReply = [this](const QString& l) { taules_->respostaDispositiu(l); };
     ctx_.call(ctx_.hooks.PEntradesClick);   // the inputs sub-tab at creation
 }
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()
 {
+    dispatcher_->onEraseReply = nullptr;
+    taules_.reset();
     writer_.reset();
     pageRead_.reset();
     marks_.reset();

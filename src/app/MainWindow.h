@@ -30,6 +30,9 @@ class StatusPage;
 class StatusParser;
 class LedPainter;
 class PanelRegistry;
+namespace tables {
+class Tables;
+}
 
 class TFPrincipalKorvelES : public QMainWindow {
     Q_OBJECT
@@ -45,6 +48,7 @@ public:
     EditMarks& marks() { return *marks_; }
     PageRead& pageRead() { return *pageRead_; }
     ConfigWriter& writer() { return *writer_; }
+    tables::Tables& taules() { return *taules_; }
 
     void FormActivate();
     void InformacioClick();
@@ -95,6 +99,7 @@ private:
     std::unique_ptr<ConfigReader> reader_;
     std::unique_ptr<EditMarks> marks_;
     std::unique_ptr<PageRead> pageRead_;
+    std::unique_ptr<tables::Tables> taules_;
     std::unique_ptr<QSettings> FIniFile;
 
     QWidget* screenArea_ = nullptr;

@@ -459,6 +459,34 @@ void ConfigWriter::GravarperDefecte()
     barraProgres(true);
 }
 
+// Table files and erase: the operators clear writes its table alone.
+void ConfigWriter::GravarTaules(int campInici, int campFinal, const QString& text)
+{
+    State& st = ctx_.st;
+    Ocupat o(ocupat_);
+    ctx_.TimerCircuit.setEnabled(false);
+    st.espero.clear();
+    st.StrCom.clear();
+    st.vegades_espero = 6;
+    st.vegades_no_gravat = 3;
+    st.numcomponentspag = 0;
+    model_.pagina = nullptr;
+    st.punteri = 0;
+    st.punterfila = 1;
+    st.puntercamp = kTaules;
+    st.camp_inici = campInici;
+    st.camp_final = campFinal;
+    st.esborra_zones = false;
+    st.ncampsGravats = 0;
+    st.ncampsModificats = compteMarques();
+    comencaSessio(Sessio::Directa);
+    posaRellotge(true);
+    panell1(text);
+    barraProgres(true);
+    ctx_.TimerGravar.setInterval(100);
+    ctx_.TimerGravar.setEnabled(true);
+}
+
 // ---- Sessions --------------------------------------------------------------------------
 
 void ConfigWriter::comencaSessio(Sessio s)

@@ -70,6 +70,12 @@ public:
     void GravarperDefecte();     // factory restore
     void TimerGravarTimer();     // one step of the engine
 
+    // Table files and erase: the write engine over the tables whose numbers lie strictly
+    // between campInici and campFinal only, `text` in status bar panel 1.
+    void GravarTaules(int campInici, int campFinal, const QString& text);
+    // The marked controls and the modified rows: what ncampsModificats counts.
+    int compteMarques() const;
+
     // A write or restore started here (or by setting the state directly) that has not
     // ended yet.
     bool enCurs() const;
@@ -132,7 +138,6 @@ private:
     void guardaMarques();
     void restauraMarques();
     void esborraCamps();
-    int compteMarques() const;
 
     Context& ctx_;
     QWidget* root_;

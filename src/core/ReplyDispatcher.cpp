@@ -32,6 +32,8 @@ int ReplyDispatcher::classify(const QString& text, bool remote)
 {
     State& st = ctx_.st;
     const QString piece = remote ? text.left(text.indexOf(u'\r') + 1) : text;
+    if (onEraseReply && (piece.contains(QLatin1String(":Erased")) || piece.contains(QLatin1String(":Protect"))))
+        onEraseReply(piece);
 
     // 1: programming lock
     if (text.contains(QLatin1String(":Protect"))) {
@@ -148,6 +150,8 @@ void ReplyDispatcher::dispatchRemoteMessage(const QString& message)
         rest.append(u'\r');
     if (rest.contains(QLatin1String(":Protect"))) {
         st.protegit = true;
+        if (onEraseReply)
+            onEraseReply(rest);
         return;
     }
     while (rest.contains(u'\r')) {

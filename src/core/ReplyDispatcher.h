@@ -3,6 +3,7 @@
 // consumer. The serial link applies it to every assembled line, the remote link to the
 // pieces of every MQTT message.
 #include "core/Context.h"
+#include <functional>
 
 namespace korvel {
 
@@ -16,6 +17,9 @@ public:
 
     // One MQTT message that is not panel-tunnel data (already decoded to text).
     void dispatchRemoteMessage(const QString& message);
+
+    // Table erase: every line holding ":Erased" or ":Protect" also goes here.
+    std::function<void(const QString&)> onEraseReply;
 
 private:
     int classify(const QString& text, bool remote);

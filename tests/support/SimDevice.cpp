@@ -90,6 +90,12 @@ void SimDevice::setFactoryParams(const QMap<QString, QString>& values)
 
 // ---------------------------------------------------------------- knobs
 
+void SimDevice::setEraseUnanswered(bool on)
+{
+    std::lock_guard<std::mutex> g(mu_);
+    eraseUnanswered_ = on;
+}
+
 void SimDevice::setSilent(bool on)
 {
     {
@@ -536,6 +542,8 @@ void SimDevice::handleZq(const QString& body, qint64 nowMs)
         return;
     }
     if (isPattern(key)) {
+        if (eraseUnanswered_)
+            return;
         for (auto it = store_.begin(); it != store_.end();) {
             if (matches(key, it.key()))
                 it = store_.erase(it);

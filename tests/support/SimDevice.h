@@ -85,6 +85,8 @@ public:
     // Refuse writes of one id: the echo carries `reply` ("errprg" or "NO_PAR") in place of
     // the value and nothing is stored. An empty reply lifts the refusal.
     void setRefusal(const QString& id, const QString& reply);
+    // Leave table erases ("zq+96xx=0" and the like) unanswered and the store as it is.
+    void setEraseUnanswered(bool on);
     // Store writes of one id but send no echo.
     void setDropEcho(const QString& id, bool on);
     // Store writes of one id but echo `value` instead of what was written (a null QString
@@ -197,6 +199,7 @@ private:
     QMap<QString, QString> store_;
     QMap<QString, QString> factory_;
     bool silent_ = false;
+    bool eraseUnanswered_ = false;
     QMap<QString, QString> refusals_;
     std::set<QString> dropEcho_;
     QMap<QString, QString> echoOverride_;

@@ -1,0 +1,46 @@
+#pragma once
+// The two text-file dialogs of the table files, OTFDLListaZones (open) and
+// STFDLlistatZones (save), through one replaceable object so tests answer them without
+// a modal dialog, as they answer message boxes.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace korvel::tables {
+
+struct FileDlgRequest {
+    bool desa = false;      // STFDLlistatZones; else OTFDLListaZones
+    QString titol;
+    QString filtre;         // Qt form: "Listado de eventos (*.txt)"
+};
+
+class FileDlgBackend {
+public:
+    virtual ~FileDlgBackend() = default;
+    // The chosen file with its folder; empty when cancelled.
+    virtual QString show(const FileDlgRequest& r) = 0;
+};
+
+// Real dialogs: QFileDialog objects with those names, default extension ".txt", opened
+// with an empty file name; the open dialog wants an existing file.
+class QtFileDlgBackend : public FileDlgBackend {
+public:
+    QString show(const FileDlgRequest& r) override;
+};
+
+// Tests: records every dialog and answers with a queued path (default: cancel).
+class RecordingFileDlg : public FileDlgBackend {
+public:
+    QString show(const FileDlgRequest& r) override;
+    std::vector<FileDlgRequest> shown;
+    QStringList answers;
+};
+
+void setFileDlgBackend(FileDlgBackend* backend);   // nullptr restores the Qt backend
+FileDlgBackend& fileDlgBackend();
+
+// Shows the dialog and gives the chosen file (".txt" added to a saved name without an
+// extension); empty when cancelled.
+QString triaFitxer(bool desa, const QString& titol, const QString& filtre);
+
+} // namespace korvel::tables

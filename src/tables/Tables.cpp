@@ -1,0 +1,20 @@
+#include "tables/Tables.h"
+#include "config/ConfigModel.h"
+#include "config/ConfigWriter.h"
+
+namespace korvel::tables {
+
+Tables::Tables(Context& ctx, QWidget* root, ConfigModel& model, ConfigWriter& writer)
+    : editors_(ctx, root, model.data, [&ctx, &writer] { ctx.st.ncampsModificats = writer.compteMarques(); }),
+      files_(ctx, root, model.data, [&ctx, &writer] { ctx.st.ncampsModificats = writer.compteMarques(); },
+             [&writer](int de, int fins, const QString& text) { writer.GravarTaules(de, fins, text); })
+{
+}
+
+void Tables::wire()
+{
+    editors_.wire();
+    files_.wire();
+}
+
+} // namespace korvel::tables
