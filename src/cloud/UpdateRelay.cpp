@@ -113,6 +113,7 @@ QString UpdateRelay::BuscaVersions(const QString& filter, const upd::QueryInfo& 
     QString failure;
     if (openSocket(s, &failure)) {
         s.readAll();
+        crc_.reset();
         s.write(xxtea::encrypt(xxtea::toLink(upd::versionQuery(filter, info)), cfg_.key));
         upd::MessageAssembler in(cfg_.key);
         QByteArray plain;
@@ -181,6 +182,7 @@ bool UpdateRelay::startUpdate(const QString& version, const QString& description
     }
     link_ = s;
     ending_ = false;
+    crc_.reset();   // a new link starts with the whole tolerance
     assembler_.clear();
     pending_.clear();
     totalpack_ = 0;
@@ -245,10 +247,10 @@ void UpdateRelay::handleServerMessage(const QByteArray& plain)
 {
     const QString text = xxtea::fromLink(plain);
     if (!text.contains(QLatin1String("+U"))) {
-        const int r = crc_.check(text);
-        if (r == 3) {
+        // A failed check counts twice: the second bad message in a row ends the update.
+        if (crc_.check(text) == 3) {
             onStartReply(text);
-        } else if (r <= 0) {
+        } else if (crc_.check(text) <= 0) {
             ctx_.st.msgerrorActu = kInfoIncorrecta;
             ctx_.st.tempsActu = 1000;
         } else {
