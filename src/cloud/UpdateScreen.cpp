@@ -38,7 +38,7 @@ UpdateScreen::UpdateScreen(Context& ctx, UpdateRelay& relay, QWidget* parent)
 
     VLEVersioActual = new QTableWidget(2, 2, this);
     VLEVersioActual->setObjectName(QStringLiteral("VLEVersioActual"));
-    VLEVersioActual->setGeometry(20, 16, 420, 54);
+    VLEVersioActual->setGeometry(20, 16, 420, 52);
     VLEVersioActual->horizontalHeader()->hide();
     VLEVersioActual->verticalHeader()->hide();
     VLEVersioActual->setEditTriggers(QAbstractItemView::NoEditTriggers);
