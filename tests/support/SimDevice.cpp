@@ -314,6 +314,8 @@ void SimDevice::requestBlock()
 
 void SimDevice::updateByte(char c)
 {
+    if (upd_.buf.isEmpty() && c != '+')
+        return;   // line ends between blocks
     upd_.buf += c;
     const qint64 left = upd_.size - qint64(upd_.next) * upd_.blockSize;
     const int len = int(std::min<qint64>(upd_.blockSize, left));
