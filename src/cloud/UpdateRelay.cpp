@@ -236,6 +236,10 @@ void UpdateRelay::onServerClosed()
     // The server left in mid-update: end at once with the watchdog's report.
     ctx_.st.msgerrorActu = kServidorTallat;
     ctx_.st.tempsActu = 1000;
+    // Nothing more is relayed: the ticker ends the link on its next tick.
+    ending_ = true;
+    relayTimer_.stop();
+    pending_.clear();
 }
 
 QString UpdateRelay::label(const QString& tail) const
