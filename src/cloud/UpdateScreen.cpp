@@ -91,6 +91,9 @@ UpdateScreen::UpdateScreen(Context& ctx, UpdateRelay& relay, QWidget* parent)
         QStringLiteral("QHeaderView::section { background-color: #6CA0EC; padding-left: 1px; border: 1px solid #5080C0; }"));
     SGVersions->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SGVersions->horizontalHeader()->setSectionsClickable(false);
+    QPalette gp = SGVersions->palette();
+    gp.setColor(QPalette::Base, gp.color(QPalette::Window));   // cells in the window colour
+    SGVersions->setPalette(gp);
     connect(SGVersions, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
         if (r >= 0 && r < int(rows_.size()))
             SGVersionsDblClick(r + 1);
@@ -109,9 +112,6 @@ UpdateScreen::UpdateScreen(Context& ctx, UpdateRelay& relay, QWidget* parent)
     PBActualitzacio->setGeometry(20, 504, 881, 24);
     PBActualitzacio->hide();
 
-    QPalette p = palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Window));
-    setPalette(p);
     QPalette lp = LVersionsActualitzar->palette();
     lp.setColor(QPalette::Window, kCapcalera);
     LVersionsActualitzar->setPalette(lp);
