@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 #include "app/Lamp.h"
+#include "cloud/UpdateRelay.h"
+#include "cloud/UpdateScreen.h"
 #include "config/ConfigReader.h"
 #include "config/ConfigWriter.h"
 #include "config/EditMarks.h"
@@ -33,6 +35,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -71,6 +74,22 @@ public:
 private:
     QWidget* central_;
     QWidget* area_;
+};
+
+// Calls `f` on a mouse press with one of `buttons` on the watched widget.
+class PressFilter : public QObject {
+public:
+    PressFilter(Qt::MouseButtons buttons, std::function<void()> f, QObject* parent)
+        : QObject(parent), buttons_(buttons), f_(std::move(f)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress && (static_cast<QMouseEvent*>(e)->button() & buttons_))
+            f_();
+        return QObject::eventFilter(o, e);
+    }
+private:
+    Qt::MouseButtons buttons_;
+    std::function<void()> f_;
 };
 
 QFrame* panelFrame(const QString& name, QWidget* parent, const QRect& geo)
@@ -359,6 +378,32 @@ void TFPrincipalKorvelES::buildScreens()
     programacio_->setProperty("ompleArea", true);
     programacio_->setGeometry(screenArea_->rect());
     programacio_->hide();
+    wireUpdateRelay();
+}
+
+// Firmware update relay: the screen, its buttons and the two hooks the dispatcher and the
+// link ticker call. The only place the relay is connected to the rest of the program.
+void TFPrincipalKorvelES::wireUpdateRelay()
+{
+    relay_ = std::make_unique<UpdateRelay>(ctx_);
+    actualitzacions_ = new UpdateScreen(ctx_, *relay_, screenArea_);
+    actualitzacions_->setProperty("ompleArea", true);
+    actualitzacions_->setGeometry(screenArea_->rect());
+    actualitzacions_->hide();
+    ctx_.hooks.escriu_TCPActu = [this] { relay_->onDeviceUpdateLine(ctx_.st.StrCom); };
+    ctx_.hooks.DesconnectarTCPAsinActu = [this] { relay_->disconnectAsync(); };
+    ctx_.hooks.InicialitzaSGVersions = [this] { actualitzacions_->InicialitzaSGVersions(); };
+    // The left button bar (behind the screen buttons): its clicks count for the hidden gesture.
+    QWidget* c = centralWidget();
+    auto* bar = new QFrame(c);
+    bar->setObjectName(QStringLiteral("PBotons"));
+    bar->setGeometry(266, 0, 6 * 106 + 2, kFranja);
+    bar->lower();
+    bar->installEventFilter(new PressFilter(Qt::LeftButton, [this] { actualitzacions_->PBotonsClick(); }, bar));
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBActualitzar"))) {
+        connect(b, &QPushButton::clicked, this, [this] { actualitzacions_->BBActualitzarClick(); });
+        b->installEventFilter(new PressFilter(Qt::RightButton, [this] { actualitzacions_->BBActualitzarClick(); }, b));
+    }
 }
 
 void TFPrincipalKorvelES::placeLamps()

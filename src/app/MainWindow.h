@@ -33,6 +33,8 @@ class PanelRegistry;
 namespace tables {
 class Tables;
 }
+class UpdateRelay;
+class UpdateScreen;
 
 class TFPrincipalKorvelES : public QMainWindow {
     Q_OBJECT
@@ -68,6 +70,8 @@ public:
     ProgramacioView* programacio() const { return programacio_; }
     StatusPage* estat() const { return estat_; }
     PanelRegistry& adapters() { return *adapters_; }
+    UpdateRelay& updateRelay() { return *relay_; }
+    UpdateScreen* actualitzacions() const { return actualitzacions_; }
 
     ConfigModel& model() { return model_; }
 
@@ -83,6 +87,7 @@ private:
     void buildStatusBar();
     void buildLinkPanels();
     void buildScreens();
+    void wireUpdateRelay();
     void placeLamps();
     void mostraSenseConnexio();
     void guardarConfig();
@@ -108,6 +113,8 @@ private:
     std::unique_ptr<PanelRegistry> adapters_;
     std::unique_ptr<StatusParser> parser_;
     std::unique_ptr<LedPainter> painter_;
+    std::unique_ptr<UpdateRelay> relay_;
+    UpdateScreen* actualitzacions_ = nullptr;
     QComboBox* CCBPort = nullptr;
     QLabel* SBPanels[3] = {nullptr, nullptr, nullptr};
     QAction* Informacio = nullptr;

@@ -29,6 +29,7 @@ int QtMessageDlgBackend::show(const DlgRequest& r)
 {
     QMessageBox box(iconOf(r.type), r.titol, QString(r.msg).replace("\r\n", "\n").replace('\r', '\n'),
                     r.buttons, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);   // texts may come from servers: never markup
     // Custom captions go to the buttons in their order.
     const auto buttons = box.buttons();
     for (int i = 0; i < buttons.size() && i < r.captions.size(); ++i)

@@ -1,4 +1,5 @@
 #include "SimDevice.h"
+#include <algorithm>
 
 namespace korvel {
 
@@ -302,6 +303,61 @@ void SimDevice::emitFrame(const QStringList& records)
 
 // ---------------------------------------------------------------- I/O
 
+void SimDevice::requestBlock()
+{
+    if (upd_.next >= upd_.count) {
+        upd_.active = false;
+        if (!upd_.end.isEmpty())
+            emitText(upd_.end + "\r");
+        ++upd_.done;
+        framesOn_ = false;   // restarts
+        nextFrame_ = -1;
+        line_.clear();
+        return;
+    }
+    emitText(QStringLiteral("+U%1\r").arg(upd_.next, 3, 16, QLatin1Char('0')).toUpper());
+}
+
+void SimDevice::updateByte(char c)
+{
+    if (upd_.buf.isEmpty() && c != '+')
+        return;   // line ends between blocks
+    upd_.buf += c;
+    const qint64 left = upd_.size - qint64(upd_.next) * upd_.blockSize;
+    const int len = int(std::min<qint64>(upd_.blockSize, left));
+    if (upd_.buf.size() < 5 + len)
+        return;
+    const QByteArray head = QStringLiteral("+U%1").arg(upd_.next, 3, 16, QLatin1Char('0')).toUpper().toLatin1();
+    if (!upd_.buf.startsWith(head)) {
+        upd_.active = false;
+        emitText("+UFFC\r");
+        return;
+    }
+    upd_.image += upd_.buf.mid(5);
+    upd_.buf.clear();
+    ++upd_.next;
+    ++upd_.blocks;
+    if (upd_.silentAfter >= 0 && upd_.blocks >= upd_.silentAfter) {
+        upd_.active = false;
+        silent_ = true;
+        return;
+    }
+    if (upd_.frameErrorOnce && upd_.blocks == 1) {
+        upd_.frameErrorOnce = false;
+        emitText("+UFF1\r");
+    }
+    requestBlock();
+}
+
+void SimDevice::setUpdateEnd(const QString& line) { std::lock_guard<std::mutex> g(mu_); upd_.end = line; }
+void SimDevice::setUpdateFrameErrorOnce(bool on) { std::lock_guard<std::mutex> g(mu_); upd_.frameErrorOnce = on; }
+void SimDevice::setUpdateSilentAfterBlocks(int n) { std::lock_guard<std::mutex> g(mu_); upd_.silentAfter = n; }
+bool SimDevice::updating() const { std::lock_guard<std::mutex> g(mu_); return upd_.active; }
+QByteArray SimDevice::updateImage() const { std::lock_guard<std::mutex> g(mu_); return upd_.image; }
+int SimDevice::updateBlocks() const { std::lock_guard<std::mutex> g(mu_); return upd_.blocks; }
+int SimDevice::updatesDone() const { std::lock_guard<std::mutex> g(mu_); return upd_.done; }
+QString SimDevice::updateStartLine() const { std::lock_guard<std::mutex> g(mu_); return upd_.startLine; }
+
 void SimDevice::emitText(const QString& s)
 {
     if (!silent_)
@@ -314,7 +370,9 @@ void SimDevice::receive(const QByteArray& bytes, qint64 nowMs)
         std::lock_guard<std::mutex> g(mu_);
         lastNow_ = nowMs;
         for (char c : bytes) {
-            if (c == '\r') {
+            if (upd_.active) {
+                updateByte(c);
+            } else if (c == '\r') {
                 if (!line_.isEmpty()) {
                     const QString line = QString::fromLatin1(line_);
                     line_.clear();
@@ -377,6 +435,8 @@ void SimDevice::resetSession()
         out_.clear();
         framesOn_ = false;
         nextFrame_ = -1;
+        upd_.active = false;
+        upd_.buf.clear();
     }
     notify();
 }
@@ -463,6 +523,24 @@ void SimDevice::handleLine(const QString& line, qint64 nowMs)
 
 void SimDevice::handleZq(const QString& body, qint64 nowMs)
 {
+    if (body.startsWith("act=")) {
+        const QStringList f = body.mid(4).split(',');
+        if (f.size() >= 2 && f[0].toInt() > 0) {
+            upd_.active = true;
+            upd_.blockSize = f[0].toInt();
+            upd_.size = f[1].toLongLong();
+            upd_.count = int((upd_.size + upd_.blockSize - 1) / upd_.blockSize);
+            upd_.next = 0;
+            upd_.blocks = 0;
+            upd_.buf.clear();
+            upd_.image.clear();
+            upd_.startLine = "zq+" + body + "\r";
+            framesOn_ = false;
+            nextFrame_ = -1;
+            requestBlock();
+        }
+        return;
+    }
     // Never protected.
     if (body == "ver") {
         emitText("+ver:" + firmware_ + "," + identifier_ + "," + model_ + "\r");

@@ -20,6 +20,11 @@
 //   zq+ID=value     -> stored and echoed "+ID:value" CR (see the write knobs below)
 //   zq+96xx=0, ...  -> table erase: every stored id matching the pattern is removed,
 //                      then "+96xx:Erased" CR
+//   zq+act=B,S,x,y  -> firmware update of S bytes in B-byte blocks: the device asks for
+//                      each block in turn ("+U" and 3 hexadecimal digits, CR), takes it as
+//                      "+U" + the same digits + its bytes (raw, by count, carriage returns
+//                      included), and after the last one says the end line (default
+//                      "+UFFF") CR and restarts (frames off). Status frames stop meanwhile.
 //   mv=..., other zq+ commands, anything else -> recorded, no answer.
 // While locked, reads, dumps, table reads, writes, erases, the factory restore and the
 // status poll answer "+" what-was-asked ":Protect" CR and change nothing. Version
@@ -104,6 +109,19 @@ public:
     void setLocked(bool on);
     bool isLocked() const;
 
+    // --- firmware update
+    // End line after the last block ("+UFFF", "+UFFE", "+UFF7"...); empty: says nothing.
+    void setUpdateEnd(const QString& line);
+    // Says "+UFF1" once after the first block (then goes on).
+    void setUpdateFrameErrorOnce(bool on);
+    // Goes silent (setSilent(true)) after n blocks; -1 (default) off.
+    void setUpdateSilentAfterBlocks(int n);
+    bool updating() const;
+    QByteArray updateImage() const;   // the image bytes of the last (or running) update
+    int updateBlocks() const;         // blocks taken in the last update
+    int updatesDone() const;          // updates ended by their end line
+    QString updateStartLine() const;  // the start line as received, CR included
+
     // --- status frames
     // Period of the status frames while they are on; 0 sends none but those pushed.
     // Default 2000 ms. This is the device's own clock: the program's time scale does not
@@ -182,6 +200,8 @@ public:
 private:
     void handleLine(const QString& line, qint64 nowMs);  // lock held
     void handleZq(const QString& body, qint64 nowMs);    // lock held
+    void updateByte(char c);                             // lock held
+    void requestBlock();                                 // lock held
     void emitText(const QString& s);                     // lock held
     void emitFrame(const QStringList& records);          // lock held
     QStringList frameRecords();                          // lock held
@@ -218,6 +238,21 @@ private:
     QByteArray out_;
     QStringList log_;
     std::function<void()> notifier_;
+    struct Update {
+        bool active = false;
+        int blockSize = 0;
+        qint64 size = 0;
+        int next = 0;        // block expected
+        int count = 0;       // blocks in the image
+        QByteArray buf;
+        QByteArray image;
+        int blocks = 0;
+        int done = 0;
+        QString end = "+UFFF";
+        bool frameErrorOnce = false;
+        int silentAfter = -1;
+        QString startLine;
+    } upd_;
 };
 
 } // namespace korvel

@@ -1,0 +1,76 @@
+// The update relay's own time per image block: gather and decipher the server's block,
+// check it, hand it to the communicator's link, then encipher the next block request.
+// The relay's 200 ms wait before each request is not included. Reported beside the wire
+// time of the same block at 115200 baud.
+#include <benchmark/benchmark.h>
+#include "cloud/UpdateMessages.h"
+#include "cloud/UpdateRelay.h"
+#include "cloud/Xxtea.h"
+#include "core/Context.h"
+#include <QApplication>
+
+using namespace korvel;
+
+namespace {
+struct Sink : RemoteLink {
+    qint64 bytes = 0;
+    void Publica_MQTT(const QString&, const QString& t) override { bytes += t.size(); }
+    void Publica_MQTT_Array(const QString&, const QByteArray& b) override { bytes += b.size(); }
+    QString topic_publish_cfg() const override { return QStringLiteral("cfg"); }
+    QString topic_publish_sts() const override { return QStringLiteral("sts"); }
+    void BConnectarMQTTClick() override {}
+    void DesconnectarMQTT() override {}
+};
+} // namespace
+
+static void BM_RelayOneBlock(benchmark::State& state)
+{
+    const QByteArray key = "abcde12345";
+    QByteArray block("+U01A");
+    for (int i = 0; i < 1024; ++i)
+        block += char(i & 0xFF);
+    const QByteArray wire = xxtea::encrypt(block, key);
+    Context ctx;
+    Sink sink;
+    ctx.st.connex_remota = QStringLiteral("MQTT");
+    ctx.remote = &sink;
+    UpdateRelay relay(ctx);
+    upd::MessageAssembler in(key);
+    for (auto _ : state) {
+        in.add(wire);
+        QByteArray plain;
+        while (in.next(&plain))
+            relay.handleServerMessage(plain);
+        const QString req = QStringLiteral("+U01B");
+        benchmark::DoNotOptimize(upd::classifyDeviceLine(req));
+        benchmark::DoNotOptimize(xxtea::encrypt(xxtea::toLink(req), key));
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * block.size());
+    // 115200 baud, 10 bits a byte: the block's time on the communicator's wire.
+    state.counters["wire_ms_per_block"] = block.size() / 11520.0 * 1000.0;
+}
+BENCHMARK(BM_RelayOneBlock)->Unit(benchmark::kMicrosecond);
+
+static void BM_AssembleSplitBlock(benchmark::State& state)
+{
+    const QByteArray key = "abcde12345";
+    const QByteArray wire = xxtea::encrypt(QByteArray("+U000") + QByteArray(1024, 'x'), key);
+    upd::MessageAssembler in(key);
+    for (auto _ : state) {
+        in.add(wire.left(500));
+        QByteArray plain;
+        benchmark::DoNotOptimize(in.next(&plain));
+        in.add(wire.mid(500));
+        benchmark::DoNotOptimize(in.next(&plain));
+    }
+}
+BENCHMARK(BM_AssembleSplitBlock)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

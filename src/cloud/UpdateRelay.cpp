@@ -1,0 +1,429 @@
+#include "cloud/UpdateRelay.h"
+#include "cloud/Xxtea.h"
+#include "core/Context.h"
+#include "core/MessageDlg.h"
+#include "core/ProgramSettings.h"
+#include "core/SerialLink.h"
+#include "core/Timing.h"
+#include <QEventLoop>
+#include <QTcpSocket>
+
+namespace korvel {
+
+namespace {
+const QString kActualitzacio = QStringLiteral("ACTUALIZACION");
+const QString kServidorTallat = QStringLiteral(
+    "Se ha cortado la comunicación entre el equipo Korvel y el servidor de actualizaciones");
+const QString kInfoIncorrecta = QStringLiteral(
+    "La información recibida del servidor de actualizaciones es incorrecta\r\nSe cierra la conexión");
+
+// Runs a local event loop until `done` holds after one of the socket's events, or the
+// (scaled) time runs out. Returns done().
+template <class Done>
+bool espera(QTcpSocket& s, int ms, Done done)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer t;
+    t.setSingleShot(true);
+    QObject::connect(&t, &QTimer::timeout, &loop, &QEventLoop::quit);
+    auto check = [&] { if (done()) loop.quit(); };
+    const auto c1 = QObject::connect(&s, &QTcpSocket::connected, &loop, check);
+    const auto c2 = QObject::connect(&s, &QTcpSocket::readyRead, &loop, check);
+    const auto c3 = QObject::connect(&s, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+    const auto c4 = QObject::connect(&s, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+    t.start(scaledMs(ms));
+    loop.exec();
+    for (const auto& c : {c1, c2, c3, c4})
+        QObject::disconnect(c);
+    return done();
+}
+} // namespace
+
+UpdateRelay::Config UpdateRelay::Config::fromProgramSettings()
+{
+    const ProgramSettings& ps = ProgramSettings::instance();
+    Config c;
+    c.host = ps.value(QStringLiteral("UpdateServerHost")).trimmed();
+    const int port = ps.value(QStringLiteral("UpdateServerPort")).toInt();
+    c.port = port > 0 && port < 65536 ? quint16(port) : 5009;
+    c.key = xxtea::toLink(ps.value(QStringLiteral("UpdateLinkKey")));
+    return c;
+}
+
+UpdateRelay::UpdateRelay(Context& ctx, QObject* parent) : QObject(parent), ctx_(ctx)
+{
+    relayTimer_.setSingleShot(true);
+    connect(&relayTimer_, &QTimer::timeout, this, &UpdateRelay::relayNext);
+    setConfig(Config::fromProgramSettings());
+}
+
+UpdateRelay::~UpdateRelay()
+{
+    if (link_) {
+        link_->disconnect(this);
+        link_->abort();
+        delete link_;
+    }
+}
+
+void UpdateRelay::setConfig(const Config& c)
+{
+    cfg_ = c;
+    assembler_.setKey(c.key);
+}
+
+void UpdateRelay::setBusy(bool querying, bool running)
+{
+    const bool was = busy();
+    querying_ = querying;
+    running_ = running;
+    if (ctx_.hooks.setHourglass)
+        ctx_.hooks.setHourglass(busy());
+    if (was != busy())
+        emit busyChanged(busy());
+}
+
+bool UpdateRelay::openSocket(QTcpSocket& s, QString* failure)
+{
+    if (!cfg_.configured()) {
+        *failure = upd::kNotConfigured;
+        return false;
+    }
+    s.connectToHost(cfg_.host, cfg_.port);
+    const bool ok = espera(s, 5000, [&] {
+        return s.state() == QAbstractSocket::ConnectedState || s.state() == QAbstractSocket::UnconnectedState;
+    });
+    if (ok && s.state() == QAbstractSocket::ConnectedState)
+        return true;
+    *failure = s.state() == QAbstractSocket::UnconnectedState ? upd::failureCode(s.error(), s.errorString())
+                                                              : upd::kConnectTimedOut;
+    s.abort();
+    return false;
+}
+
+QString UpdateRelay::BuscaVersions(const QString& filter, const upd::QueryInfo& info)
+{
+    if (busy())
+        return {};
+    setBusy(true, false);
+    QString result;
+    QTcpSocket s;
+    QString failure;
+    if (openSocket(s, &failure)) {
+        s.readAll();
+        crc_.reset();
+        s.write(xxtea::encrypt(xxtea::toLink(upd::versionQuery(filter, info)), cfg_.key));
+        upd::MessageAssembler in(cfg_.key);
+        QByteArray plain;
+        bool got = false;
+        espera(s, 10000, [&] {
+            in.add(s.readAll());
+            got = got || in.next(&plain);
+            return got;
+        });
+        if (!got)
+            failure = s.state() == QAbstractSocket::ConnectedState ? upd::kReadTimedOut
+                                                                    : upd::failureCode(s.error(), s.errorString());
+        s.disconnectFromHost();
+        s.abort();
+        if (got) {
+            const upd::VersionList vl = upd::readVersionList(xxtea::fromLink(plain), info.identifier, crc_);
+            switch (vl.kind) {
+            case upd::VersionList::List:
+                result = vl.text;
+                break;
+            case upd::VersionList::NotForThisDevice:
+                ElMeuMessageDlgTemps(kActualitzacio, QStringLiteral("No se ha podido conectar a internet"),
+                                     DlgType::Error, QMessageBox::Ok, {kCerrar}, 8);
+                break;
+            case upd::VersionList::ErrorText:
+                ElMeuMessageDlgTemps(QStringLiteral("ERROR EN LA ACTUALIZACION"), vl.text, DlgType::Error,
+                                     QMessageBox::Ok, {kAceptar}, 8);
+                break;
+            case upd::VersionList::Empty:
+                ElMeuMessageDlgTemps(kTitolAtencio, QStringLiteral(" No hay una nueva actualización"),
+                                     DlgType::Information, QMessageBox::Ok, {kAceptar}, 5);
+                break;
+            case upd::VersionList::BadCrc:
+                ElMeuMessageDlgTemps(kActualitzacio,
+                                     QStringLiteral("Los datos recibidos para la actualización son incorrectos"),
+                                     DlgType::Error, QMessageBox::Ok, {kCerrar}, 8);
+                break;
+            }
+        }
+    }
+    if (!failure.isEmpty())
+        ElMeuMessageDlgTemps(kActualitzacio, upd::queryFailureText(failure), DlgType::Error, QMessageBox::Ok,
+                             {kCerrar}, 5);
+    setBusy(false, false);
+    return result;
+}
+
+bool UpdateRelay::startUpdate(const QString& version, const QString& description)
+{
+    if (busy())
+        return false;
+    versioActu_ = version + u'(' + description + u')';
+    midapack_ = 1024;
+    const QString msg = upd::startRequest(ctx_.st.identConnectar, ctx_.st.CodiReg, versioActu_, midapack_);
+
+    setBusy(false, true);
+    ctx_.Escriure_REPortserie(QStringLiteral(" Connectar TCP Actualització"));
+    auto* s = new QTcpSocket(this);
+    QString failure;
+    if (!openSocket(*s, &failure)) {
+        delete s;
+        setBusy(false, false);
+        ElMeuMessageDlgTemps(kActualitzacio, upd::connectFailureText(failure), DlgType::Error, QMessageBox::Ok,
+                             {kCerrar}, 5);
+        return false;
+    }
+    link_ = s;
+    ending_ = false;
+    crc_.reset();   // a new link starts with the whole tolerance
+    assembler_.clear();
+    pending_.clear();
+    totalpack_ = 0;
+    packactual_ = 0;
+    midafitxer_ = 0;
+    connect(s, &QTcpSocket::readyRead, this, &UpdateRelay::onReadyRead);
+    connect(s, &QTcpSocket::disconnected, this, &UpdateRelay::onServerClosed);
+    linkTimerWasOn_ = ctx_.TimerCircuit.enabled();
+    linkTimerInterval_ = ctx_.TimerCircuit.interval();
+    ctx_.TimerCircuit.setEnabled(false);
+    QString wf;
+    if (!writeText(msg, &wf)) {
+        disconnectAsync();
+        ElMeuMessageDlg(QStringLiteral("ACTUALIZACION DEL KORVEL: ERROR GRAVE"), upd::writeFailureText(wf),
+                        DlgType::Error, QMessageBox::Ok, {kCerrar});
+        return false;
+    }
+    // No valid start reply within 30 s ends the update through the watchdog.
+    ctx_.st.tempsActu = 300;
+    return true;
+}
+
+bool UpdateRelay::writeText(const QString& text, QString* failure)
+{
+    if (!link_ || link_->state() != QAbstractSocket::ConnectedState) {
+        *failure = QStringLiteral("10057");
+        return false;
+    }
+    const QByteArray b = xxtea::encrypt(xxtea::toLink(text), cfg_.key);
+    if (link_->write(b) != b.size()) {
+        *failure = upd::failureCode(link_->error(), link_->errorString());
+        return false;
+    }
+    return true;
+}
+
+void UpdateRelay::onReadyRead()
+{
+    if (!link_)
+        return;
+    assembler_.add(link_->readAll());
+    QByteArray plain;
+    while (running_ && !ending_ && assembler_.next(&plain))
+        handleServerMessage(plain);
+}
+
+void UpdateRelay::onServerClosed()
+{
+    if (!running_ || ending_)
+        return;
+    // The server left in mid-update: end at once with the watchdog's report.
+    ctx_.st.msgerrorActu = kServidorTallat;
+    ctx_.st.tempsActu = 1000;
+    // Nothing more is relayed: the ticker ends the link on its next tick.
+    ending_ = true;
+    relayTimer_.stop();
+    pending_.clear();
+}
+
+QString UpdateRelay::label(const QString& tail) const
+{
+    return QStringLiteral("VERSION : ") + versioActu_ + QStringLiteral("\r\n\r\n") + tail;
+}
+
+void UpdateRelay::handleServerMessage(const QByteArray& plain)
+{
+    const QString text = xxtea::fromLink(plain);
+    if (!text.contains(QLatin1String("+U"))) {
+        // A failed check counts twice: the second bad message in a row ends the update.
+        if (crc_.check(text) == 3) {
+            onStartReply(text);
+        } else if (crc_.check(text) <= 0) {
+            ctx_.st.msgerrorActu = kInfoIncorrecta;
+            ctx_.st.tempsActu = 1000;
+        } else {
+            ctx_.Escriure_REPortserie(QStringLiteral(" CRC no coincideix: ") + text);
+        }
+        return;
+    }
+    const int n = upd::blockNumber(text);
+    if (n >= 0) {
+        packactual_ = n;
+        if (packactual_ < totalpack_)
+            emit progress(label(QStringLiteral("Envío ... (Bloque %1 / %2)").arg(packactual_ + 1).arg(totalpack_)),
+                          packactual_ + 1, totalpack_);
+    }
+    toDevice(plain);
+}
+
+void UpdateRelay::toDevice(const QByteArray& bytes)
+{
+    if (ctx_.remot()) {
+        if (ctx_.remote)
+            ctx_.remote->Publica_MQTT_Array(ctx_.remote->topic_publish_cfg(), bytes);
+    } else if (ctx_.serial) {
+        ctx_.serial->escriu_port_Buffer(bytes);
+    }
+}
+
+void UpdateRelay::onStartReply(const QString& text)
+{
+    const upd::StartReply r = upd::readStartReply(text);
+    if (!r.found)
+        return;
+    if (!r.valid) {
+        ctx_.st.msgerrorActu = r.error;
+        ctx_.st.tempsActu = 1000;
+        return;
+    }
+    if (ctx_.remot()) {
+        if (ctx_.remote)
+            ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), r.toDevice);
+    } else {
+        ctx_.escriu_port(r.toDevice);
+    }
+    ctx_.st.tempsActu = 300;
+    midafitxer_ = r.imageSize;
+    ctx_.Escriure_REPortserie(QStringLiteral(" El fitxer ") + versioActu_ + QStringLiteral(" té ") + r.sizeText +
+                              QStringLiteral(" bytes"));
+    totalpack_ = upd::totalBlocks(midafitxer_, r.blockSize);
+    emit progress(label(QStringLiteral(" Iniciando la actualización ...")), 0, totalpack_);
+}
+
+void UpdateRelay::onDeviceUpdateLine(const QString& line)
+{
+    if (!running_ || ending_)
+        return;
+    pending_.enqueue(line);
+    if (!relayTimer_.isActive())
+        relayTimer_.start(scaledMs(200));
+}
+
+void UpdateRelay::relayNext()
+{
+    if (!running_ || ending_ || pending_.isEmpty())
+        return;
+    relayNow(pending_.dequeue());
+    if (running_ && !ending_ && !pending_.isEmpty())
+        relayTimer_.start(scaledMs(200));
+}
+
+void UpdateRelay::relayNow(const QString& text)
+{
+    QString failure;
+    if (!writeText(text, &failure)) {
+        disconnectAsync();
+        ElMeuMessageDlg(QStringLiteral("ACTUALIZACION DEL KORVEL: ERROR GRAVE"), upd::writeFailureText(failure),
+                        DlgType::Error, QMessageBox::Ok, {kCerrar});
+        return;
+    }
+    const upd::DeviceLine kind = upd::classifyDeviceLine(text);
+    switch (kind) {
+    case upd::DeviceLine::BlockRequest: {
+        const int n = upd::blockNumber(text);
+        if (n >= 0) {
+            packactual_ = n;
+            if (packactual_ < totalpack_)
+                emit progress(label(QStringLiteral("Petición bloque %1 / %2").arg(packactual_ + 1).arg(totalpack_)),
+                              packactual_ + 1, totalpack_);
+        }
+        break;
+    }
+    case upd::DeviceLine::Done:
+    case upd::DeviceLine::DoneCrcFail:
+        finishUpdate(kind);
+        break;
+    case upd::DeviceLine::FrameTimeout:
+    case upd::DeviceLine::FrameStart:
+    case upd::DeviceLine::FrameEnd:
+    case upd::DeviceLine::FrameCrc:
+        emit progress(QStringLiteral("VERSION") + QStringLiteral(" : ") + versioActu_ + QStringLiteral("\r\n\r\n") +
+                          upd::frameErrorText(kind) + QString::number(packactual_),
+                      -1, totalpack_);
+        break;
+    case upd::DeviceLine::UnknownEnd: {
+        // Ends the link and tells the code, through the watchdog.
+        const int u = text.indexOf(QLatin1String("+UFF"));
+        ctx_.st.msgerrorActu = text.mid(u, 5).trimmed();
+        ctx_.st.tempsActu = 1000;
+        break;
+    }
+    case upd::DeviceLine::None:
+        break;
+    }
+}
+
+void UpdateRelay::finishUpdate(upd::DeviceLine kind)
+{
+    ending_ = true;
+    pending_.clear();
+    QTimer::singleShot(scaledMs(100), this, [this, kind] {
+        disconnectAsync();
+        QTimer::singleShot(scaledMs(100), this, [this, kind] {
+            State& st = ctx_.st;
+            if (ctx_.remot()) {
+                if (ctx_.remote)
+                    ctx_.remote->DesconnectarMQTT();
+            } else {
+                st.circuit = false;
+                st.circuittrobat = false;
+                st.StrCom.clear();
+                ctx_.TimerCircuit.setInterval(3000);
+                ctx_.TimerCircuit.setEnabled(true);
+            }
+            if (st.connex_prog_Agui)
+                ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+            const QString msg = QStringLiteral("\r\nKorvel actualizado a la versión ") + versioActu_;
+            const bool ok = kind == upd::DeviceLine::Done;
+            emit updateFinished(ok);
+            if (ok)
+                ElMeuMessageDlg(kActualitzacio, msg, DlgType::Information, QMessageBox::Ok, {kCerrar});
+            else
+                ElMeuMessageDlg(QStringLiteral("ACTUALIZACION DEL KORVEL: FALLO DE CRC"), msg, DlgType::Warning,
+                                QMessageBox::Ok, {kCerrar});
+        });
+    });
+}
+
+void UpdateRelay::disconnectAsync()
+{
+    ctx_.Escriure_REPortserie(QStringLiteral(" Desconnecta TCP Actualitzacions "));
+    const bool wasRunning = running_;
+    relayTimer_.stop();
+    pending_.clear();
+    ctx_.st.tempsActu = 0;
+    if (link_) {
+        QTcpSocket* s = link_;
+        link_ = nullptr;
+        s->disconnect(this);
+        s->readAll();
+        s->disconnectFromHost();   // what was written still goes out
+        s->deleteLater();
+    }
+    assembler_.clear();
+    setBusy(querying_, false);
+    // The link supervision stopped for the update resumes as it was.
+    if (wasRunning && linkTimerWasOn_ && !ctx_.TimerCircuit.enabled()) {
+        ctx_.TimerCircuit.setInterval(linkTimerInterval_);
+        ctx_.TimerCircuit.setEnabled(true);
+    }
+    emit linkEnded();
+}
+
+} // namespace korvel

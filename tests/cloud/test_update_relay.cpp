@@ -1,0 +1,283 @@
+// The update relay engine against the local update server, with the communicator on the
+// remote link side played by the test through the real reply dispatcher.
+#include <gtest/gtest.h>
+#include "cloud/UpdateRelay.h"
+#include "cloud/Xxtea.h"
+#include "core/Context.h"
+#include "core/LinkSupervisor.h"
+#include "core/MessageDlg.h"
+#include "core/ReplyDispatcher.h"
+#include "core/Timing.h"
+#include "support/AppHarness.h"
+#include "support/UpdateServer.h"
+#include <QTemporaryDir>
+
+using namespace korvel;
+
+namespace {
+
+struct FakeRemote : RemoteLink {
+    QStringList texts;
+    QList<QByteArray> arrays;
+    int disconnects = 0;
+    void Publica_MQTT(const QString&, const QString& text) override { texts << text; }
+    void Publica_MQTT_Array(const QString&, const QByteArray& b) override { arrays << b; }
+    QString topic_publish_cfg() const override { return "cfg"; }
+    QString topic_publish_sts() const override { return "sts"; }
+    void BConnectarMQTTClick() override {}
+    void DesconnectarMQTT() override { ++disconnects; }
+};
+
+class Relay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(server.start());
+        server.pointSettingsAt(dir.path());
+        setMessageDlgBackend(&boxes);
+        setTimeScale(0.05);
+        ctx.st.connex_remota = "MQTT";
+        ctx.remote = &remote;
+        ctx.st.identConnectar = "KRV0000001";
+        ctx.st.circuit = true;
+        ctx.logSink = [this](const QString& s) { log << s; };
+        ctx.hooks.setHourglass = [this](bool b) { hourglass = b; };
+        ctx.TimerLeds.onTimer = [this] { sup.TimerLedsTimer(); };
+        ctx.TimerLeds.setEnabled(true);
+        ctx.TimerCircuit.setInterval(5000);
+        ctx.TimerCircuit.setEnabled(true);
+        relay = std::make_unique<UpdateRelay>(ctx);
+        // As the main window wires them.
+        ctx.hooks.escriu_TCPActu = [this] { relay->onDeviceUpdateLine(ctx.st.StrCom); };
+        ctx.hooks.DesconnectarTCPAsinActu = [this] { relay->disconnectAsync(); };
+        QObject::connect(relay.get(), &UpdateRelay::progress, [this](const QString& l, int v, int m) {
+            label = l;
+            if (v >= 0)
+                bar = v;
+            barMax = m;
+        });
+    }
+    void TearDown() override
+    {
+        relay.reset();
+        ctx.TimerLeds.setEnabled(false);
+        setTimeScale(1.0);
+        setMessageDlgBackend(nullptr);
+    }
+    // The communicator's side: a line as it arrives on the remote link.
+    void device(const QString& line) { dispatcher.dispatchRemoteMessage(line + "\r"); }
+    bool idle() const
+    {
+        return !relay->busy() && !hourglass && ctx.st.tempsActu == 0 && ctx.TimerCircuit.enabled();
+    }
+    // Plays the communicator through a whole image: requests each block, checks it.
+    void playBlocks(int count, int blockSize)
+    {
+        for (int n = 0; n < count; ++n) {
+            const int before = int(remote.arrays.size());
+            device(QStringLiteral("+U%1").arg(n, 3, 16, QLatin1Char('0')).toUpper());
+            ASSERT_TRUE(esperaFins([&] { return remote.arrays.size() > before; }, 3000)) << "block " << n;
+            const QByteArray head = QStringLiteral("+U%1").arg(n, 3, 16, QLatin1Char('0')).toUpper().toLatin1();
+            EXPECT_EQ(remote.arrays.last(), head + server.image().mid(n * blockSize, blockSize)) << n;
+        }
+    }
+
+    QTemporaryDir dir;
+    UpdateServer server;
+    RecordingMessageDlg boxes;
+    Context ctx;
+    FakeRemote remote;
+    LinkSupervisor sup{ctx};
+    ReplyDispatcher dispatcher{ctx};
+    std::unique_ptr<UpdateRelay> relay;
+    QStringList log;
+    bool hourglass = false;
+    QString label;
+    int bar = -1, barMax = -1;
+};
+
+upd::QueryInfo info() { return {"KRV0000001", "Korvel_v8.7.12", "HW3.1", "E", "I", "R", ""}; }
+
+} // namespace
+
+TEST_F(Relay, VersionQuery)
+{
+    server.setVersionList("v9.1.0,Nueva version,65536|v9.0.0,Anterior,60000|");
+    EXPECT_EQ(relay->BuscaVersions("Tots", info()), "v9.1.0,Nueva version,65536|v9.0.0,Anterior,60000|");
+    ASSERT_EQ(server.received().size(), 1);
+    EXPECT_EQ(server.received()[0], xxtea::withCrc("zq+nver:#0Tots#1KRV0000001#2Korvel_v8.7.12#3HW3.1#7E#8I#9R#A"));
+    EXPECT_EQ(server.crcFailures(), 0);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(relay->busy());
+    EXPECT_FALSE(hourglass);
+    for (const QString& l : log)
+        EXPECT_FALSE(l.contains(server.key())) << l.toStdString();
+}
+
+TEST_F(Relay, VersionQueryFailures)
+{
+    struct Case {
+        const char* what;
+        std::function<void(UpdateServer&, UpdateRelay&)> knob;
+        QString box;
+    } cases[] = {
+        {"refused", [](UpdateServer& s, UpdateRelay&) { s.setRefuse(true); }, "No se ha encontrado ninguna actualización"},
+        {"silent", [](UpdateServer& s, UpdateRelay&) { s.setSilent(true); }, "Error en la conexión TCP: \r\nRead timed out"},
+        {"bad CRC", [](UpdateServer& s, UpdateRelay&) { s.setBadCrcReplies(1); }, "Los datos recibidos para la actualización son incorrectos"},
+        {"wrong identifier", [](UpdateServer& s, UpdateRelay&) { s.setReplyIdentifier("KRV9"); }, "No se ha podido conectar a internet"},
+        {"empty list", [](UpdateServer& s, UpdateRelay&) { s.setVersionList(""); }, " No hay una nueva actualización"},
+        {"item without bar", [](UpdateServer& s, UpdateRelay&) { s.setVersionList("v9,Nueva,10"); }, "v9,Nueva,10"},
+        {"split reply", [](UpdateServer& s, UpdateRelay&) { s.setSplitNext(true); }, ""},
+        {"not configured", [](UpdateServer&, UpdateRelay& r) { auto c = r.config(); c.host.clear(); r.setConfig(c); },
+         "Error en la conexión TCP: \r\n" + upd::kNotConfigured},
+    };
+    for (const auto& c : cases) {
+        UpdateServer s(server.key());
+        ASSERT_TRUE(s.start());
+        UpdateRelay r(ctx);
+        auto cfg = r.config();
+        cfg.port = s.port();
+        r.setConfig(cfg);
+        c.knob(s, r);
+        boxes.shown.clear();
+        const QString list = r.BuscaVersions("Tots", info());
+        if (c.box.isEmpty()) {
+            EXPECT_EQ(list, s.image().isEmpty() ? "" : "v9.1.0,Nueva version,65536|") << c.what;
+            EXPECT_TRUE(boxes.shown.empty()) << c.what;
+        } else {
+            EXPECT_TRUE(list.isEmpty()) << c.what;
+            ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
+            EXPECT_EQ(boxes.shown[0].msg, c.box) << c.what;
+        }
+        EXPECT_FALSE(r.busy()) << c.what;
+        EXPECT_FALSE(hourglass) << c.what;
+    }
+}
+
+TEST_F(Relay, WholeUpdate)
+{
+    ASSERT_TRUE(relay->startUpdate("v9.1.0", "Nueva version"));
+    EXPECT_TRUE(relay->running());
+    EXPECT_TRUE(hourglass);
+    EXPECT_FALSE(ctx.TimerCircuit.enabled());
+    ASSERT_TRUE(esperaFins([&] { return !remote.texts.isEmpty(); }, 3000));
+    EXPECT_EQ(remote.texts, QStringList{"zq+act=1024,65536,0,0\r"});
+    EXPECT_EQ(server.received().value(0), xxtea::withCrc("zq+act:KRV0000001,,v9.1.0(Nueva version),1024"));
+    EXPECT_EQ(relay->totalpack(), 65);
+    EXPECT_EQ(label, "VERSION : v9.1.0(Nueva version)\r\n\r\n Iniciando la actualización ...");
+    EXPECT_EQ(bar, 0);
+    EXPECT_EQ(barMax, 65);
+    EXPECT_TRUE(log.contains(" El fitxer v9.1.0(Nueva version) té 65536 bytes"));
+
+    playBlocks(64, 1024);
+    EXPECT_EQ(label, "VERSION : v9.1.0(Nueva version)\r\n\r\nEnvío ... (Bloque 64 / 65)");
+    EXPECT_EQ(bar, 64);
+    // The block requests reached the server unchanged, in order.
+    EXPECT_EQ(server.receivedCount("+U"), 64);
+    EXPECT_EQ(server.received().value(27), "+U01A");
+
+    device("+UFF1");
+    ASSERT_TRUE(esperaFins([&] { return label.contains("Error en el inicio"); }, 3000));
+    EXPECT_EQ(label, "VERSION : v9.1.0(Nueva version)\r\n\r\nError en el inicio de la trama: 63");
+    EXPECT_TRUE(relay->running());
+
+    device("+UFFF");
+    ASSERT_TRUE(esperaFins([&] { return !boxes.shown.empty(); }, 3000));
+    EXPECT_EQ(boxes.shown[0].titol, "ACTUALIZACION");
+    EXPECT_EQ(boxes.shown[0].msg, "\r\nKorvel actualizado a la versión v9.1.0(Nueva version)");
+    EXPECT_EQ(remote.disconnects, 1);
+    EXPECT_TRUE(esperaFins([&] { return server.received().contains("+UFFF"); }, 2000));
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(esperaFins([&] { return !server.clientConnected(); }, 2000));
+    EXPECT_EQ(server.crcFailures(), 0);
+}
+
+TEST_F(Relay, UpdateFailures)
+{
+    const QString cortat = "Se ha cortado la comunicación entre el equipo Korvel y el servidor de actualizaciones";
+    struct Case {
+        const char* what;
+        std::function<void(UpdateServer&)> knob;
+        int blocks;           // blocks the communicator asks for
+        QString endLine;      // then this line (if any)
+        QString titol, msg;   // the box
+        bool startSent;       // the start line reached the communicator
+    } cases[] = {
+        {"server silent", [](UpdateServer& s) { s.setSilent(true); }, 0, "", "ERROR", "ERROR EN LA ACTUALIZACION\r\n" + cortat, false},
+        {"server closes mid-update", [](UpdateServer& s) { s.setCloseAfterBlocks(3); }, 3, "", "ERROR", "ERROR EN LA ACTUALIZACION\r\n" + cortat, true},
+        {"three-field start reply", [](UpdateServer& s) { s.setStartFields("1024,65536,0"); }, 0, "", "ERROR", "ERROR EN LA ACTUALIZACION\r\n1024,65536,0", false},
+        {"block size 0", [](UpdateServer& s) { s.setStartFields("0,65536,0,0"); }, 0, "", "ERROR", "ERROR EN LA ACTUALIZACION\r\n0,65536,0,0", false},
+        {"no suffix", [](UpdateServer& s) { s.setNoSuffix(true); }, 0, "", "ERROR",
+         "ERROR EN LA ACTUALIZACION\r\nLa información recibida del servidor de actualizaciones es incorrecta\r\nSe cierra la conexión", false},
+        {"bad CRC once", [](UpdateServer& s) { s.setBadCrcReplies(1); }, 0, "", "ERROR", "ERROR EN LA ACTUALIZACION\r\n" + cortat, false},
+        {"communicator silent", [](UpdateServer&) {}, 2, "", "ERROR", "ERROR EN LA ACTUALIZACION\r\n" + cortat, true},
+        {"done with CRC failure", [](UpdateServer&) {}, 1, "+UFFE", "ACTUALIZACION DEL KORVEL: FALLO DE CRC",
+         "\r\nKorvel actualizado a la versión v9.1.0(Nueva version)", true},
+        {"unknown end code", [](UpdateServer&) {}, 1, "+UFF7", "ERROR", "ERROR EN LA ACTUALIZACION\r\n+UFF7", true},
+        {"split start reply", [](UpdateServer& s) { s.setSplitNext(true); }, 2, "+UFFF", "ACTUALIZACION",
+         "\r\nKorvel actualizado a la versión v9.1.0(Nueva version)", true},
+        {"two messages in one write", [](UpdateServer& s) { s.setTwoInOneWrite(true); }, 2, "+UFFF", "ACTUALIZACION",
+         "\r\nKorvel actualizado a la versión v9.1.0(Nueva version)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UpdateServer s(server.key());
+        ASSERT_TRUE(s.start());
+        auto cfg = relay->config();
+        cfg.port = s.port();
+        relay->setConfig(cfg);
+        c.knob(s);
+        boxes.shown.clear();
+        remote.texts.clear();
+        remote.arrays.clear();
+        ASSERT_TRUE(relay->startUpdate("v9.1.0", "Nueva version"));
+        if (c.startSent) {
+            ASSERT_TRUE(esperaFins([&] { return !remote.texts.isEmpty(); }, 3000));
+            for (int n = 0; n < c.blocks; ++n) {
+                const int before = int(remote.arrays.size());
+                device(QStringLiteral("+U%1").arg(n, 3, 16, QLatin1Char('0')).toUpper());
+                ASSERT_TRUE(esperaFins([&] { return remote.arrays.size() > before; }, 3000)) << n;
+            }
+            if (!c.endLine.isEmpty())
+                device(c.endLine);
+        }
+        ASSERT_TRUE(esperaFins([&] { return !boxes.shown.empty(); }, 5000));
+        EXPECT_EQ(boxes.shown[0].titol.toStdString(), c.titol.toStdString());
+        EXPECT_EQ(boxes.shown[0].msg.toStdString(), c.msg.toStdString());
+        if (!c.startSent) {
+            EXPECT_TRUE(remote.texts.isEmpty());
+        }
+        EXPECT_TRUE(esperaFins([&] { return idle(); }, 2000));
+        EXPECT_EQ(boxes.shown.size(), 1u);
+    }
+}
+
+TEST_F(Relay, CrcToleranceDuringUpdate)
+{
+    ASSERT_TRUE(relay->startUpdate("v9.1.0", "Nueva version"));
+    ASSERT_TRUE(esperaFins([&] { return !remote.texts.isEmpty(); }, 3000));
+    const QByteArray bad = "zq+info{=}00000000";
+    relay->handleServerMessage(bad);
+    EXPECT_TRUE(log.contains(" CRC no coincideix: zq+info{=}00000000"));
+    EXPECT_EQ(ctx.st.tempsActu, 300);
+    relay->handleServerMessage(xxtea::toLink(xxtea::withCrc("zq+info")));
+    relay->handleServerMessage(bad);
+    EXPECT_EQ(ctx.st.tempsActu, 300);   // a good one between restored the tolerance
+    relay->handleServerMessage(bad);
+    EXPECT_EQ(ctx.st.tempsActu, 1000);
+    ASSERT_TRUE(esperaFins([&] { return !boxes.shown.empty(); }, 3000));
+    EXPECT_TRUE(boxes.shown[0].msg.contains("La información recibida del servidor de actualizaciones es incorrecta"));
+    EXPECT_TRUE(esperaFins([&] { return idle(); }, 2000));
+}
+
+TEST_F(Relay, LinkFailureAtStart)
+{
+    server.setRefuse(true);
+    EXPECT_FALSE(relay->startUpdate("v9.1.0", "Nueva version"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].titol, "ACTUALIZACION");
+    EXPECT_TRUE(boxes.shown[0].msg.contains("Compruebe que el puerto del PC"));
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(log.contains(" Connectar TCP Actualització"));
+}

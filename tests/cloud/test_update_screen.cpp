@@ -1,0 +1,118 @@
+// The update screen on its own: the "Actual." checks, the version grid and its buttons.
+#include <gtest/gtest.h>
+#include "cloud/UpdateRelay.h"
+#include "cloud/UpdateScreen.h"
+#include "core/Context.h"
+#include "core/MessageDlg.h"
+#include "core/Timing.h"
+#include "support/UpdateServer.h"
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace korvel;
+
+namespace {
+class Screen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start());
+        server.pointSettingsAt(dir.path());
+        setMessageDlgBackend(&boxes);
+        setTimeScale(0.05);
+        ctx.window = &win;
+        ctx.st.circuit = ctx.st.circuittrobat = true;
+        ctx.st.identConnectar = "KRV0000001";
+        ctx.st.firmware = "Korvel_v8.7.12";
+        ctx.st.hardware = "HW3.1";
+        ctx.hooks.MostraDesbloqueig = [this] { ++unlockShown; };
+        relay = std::make_unique<UpdateRelay>(ctx);
+        screen = new UpdateScreen(ctx, *relay, &win);
+        grid = screen->findChild<QTableWidget*>("SGVersions");
+    }
+    void TearDown() override
+    {
+        delete screen;
+        relay.reset();
+        setTimeScale(1.0);
+        setMessageDlgBackend(nullptr);
+    }
+    QTemporaryDir dir;
+    UpdateServer server;
+    RecordingMessageDlg boxes;
+    Context ctx;
+    QMainWindow win;
+    std::unique_ptr<UpdateRelay> relay;
+    UpdateScreen* screen = nullptr;
+    QTableWidget* grid = nullptr;
+    int unlockShown = 0;
+};
+} // namespace
+
+TEST_F(Screen, ActualChecks)
+{
+    struct Case { const char* what; bool circuit, protegit; QString box; int unlock; } cases[] = {
+        // No internet check address is configured here: the first check stops.
+        {"no internet", true, false, "No hay conexión a internet", 0},
+    };
+    for (const auto& c : cases) {
+        boxes.shown.clear();
+        ctx.st.circuit = c.circuit;
+        ctx.st.protegit = c.protegit;
+        screen->BBActualitzarClick();
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
+        EXPECT_EQ(boxes.shown[0].msg, c.box) << c.what;
+        EXPECT_EQ(unlockShown, c.unlock) << c.what;
+    }
+    EXPECT_TRUE(win.windowTitle().endsWith("        sin internet"));
+}
+
+TEST_F(Screen, GridRowsButtonsAndDoubleClick)
+{
+    server.setVersionList("v9.1.0,Nueva,65536|v9.0.0,Anterior,60000|");
+    // Empty grid: a double click starts nothing.
+    emit grid->cellDoubleClicked(0, 0);
+    EXPECT_EQ(server.connections(), 0);
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "VERSION");
+    EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), "DESCARGAR");
+
+    screen->BBuscarVersionsClick();
+    ASSERT_EQ(screen->rowCount(), 2);
+    EXPECT_EQ(grid->item(1, 1)->text(), "Anterior");
+    EXPECT_TRUE(screen->findChild<QPushButton*>("BDescarregar1"));
+    EXPECT_TRUE(screen->findChild<QPushButton*>("BDescarregar2"));
+    EXPECT_EQ(ctx.st.panelmostrat, "Actualitzacions");
+
+    // The second row's double click starts that version.
+    emit grid->cellDoubleClicked(1, 0);
+    ASSERT_TRUE(relay->running());
+    EXPECT_EQ(relay->versioActu(), "v9.0.0(Anterior)");
+    // Search and download are ignored while it runs.
+    const int conns = server.connections();
+    screen->BBuscarVersionsClick();
+    QTest::mouseClick(screen->findChild<QPushButton*>("BDescarregar1"), Qt::LeftButton);
+    EXPECT_EQ(server.connections(), conns);
+    EXPECT_EQ(relay->versioActu(), "v9.0.0(Anterior)");
+    relay->disconnectAsync();
+    EXPECT_FALSE(relay->busy());
+    EXPECT_TRUE(screen->findChild<QProgressBar*>("PBActualitzacio")->isHidden());
+
+    // The reset leaves one empty row and no buttons.
+    screen->InicialitzaSGVersions();
+    EXPECT_EQ(screen->rowCount(), 0);
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_FALSE(grid->cellWidget(0, 3));
+}
+
+TEST_F(Screen, SearchWithoutCommunicator)
+{
+    ctx.st.circuittrobat = false;
+    screen->BBuscarVersionsClick();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].msg, " No hay ningún equipo conectado");
+    EXPECT_EQ(server.connections(), 0);
+}
