@@ -53,14 +53,14 @@ bool guardesProgramacio(Context& ctx, QWidget* root)
 
 bool esModificat(const QWidget* w)
 {
-    return w && colors::background(w) == colors::red();
+    return w && colors::background(w) == colors::red;
 }
 
 bool marcaModificat(State& st, QWidget* w)
 {
     if (!w || esModificat(w))
         return false;
-    colors::setBackground(w, colors::red());
+    colors::setBackground(w, colors::red);
     ++st.ncampsModificats;
     w->update();
     return true;
@@ -69,9 +69,9 @@ bool marcaModificat(State& st, QWidget* w)
 QColor colorDespresLectura(const QWidget* w)
 {
     if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->isReadOnly() ? colors::inactiveCaption() : colors::window();
+        return e->isReadOnly() ? colors::inactiveCaption : colors::window();
     if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QListWidget*>(w))
-        return colors::page();
+        return colors::page;
     return colors::window();
 }
 

@@ -1,7 +1,7 @@
 #include "core/NameIndex.h"
 #include "monitor/StatusPage.h"
 #include "core/Ui.h"
-#include "monitor/Colors.h"
+#include "config/Colors.h"
 #include "monitor/Imatges.h"
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
 #include "core/Ui.h"
-#include "monitor/Colors.h"
+#include "config/Colors.h"
 #include "monitor/Imatges.h"
 #include "monitor/PanelAdapter.h"
 #include "monitor/StatusPage.h"

@@ -18,7 +18,7 @@ TEST(ModifiedMark, PaintsOnceAndCountsOnce)
     EXPECT_FALSE(esModificat(&e));
     EXPECT_TRUE(marcaModificat(st, &e));
     EXPECT_TRUE(esModificat(&e));
-    EXPECT_EQ(colors::background(&e), colors::red());
+    EXPECT_EQ(colors::background(&e), colors::red);
     EXPECT_FALSE(marcaModificat(st, &e));
     EXPECT_EQ(st.ncampsModificats, 1);
     EXPECT_FALSE(marcaModificat(st, nullptr));
@@ -34,13 +34,13 @@ TEST(ModifiedMark, AfterReadColourPerControl)
     QComboBox combo;
     QTableWidget grid;
     const struct { QWidget* w; QColor c; bool enables; } cases[] = {
-        {&edit, colors::window(), true},          {&readOnly, colors::inactiveCaption(), true},
-        {&box, colors::page(), true},             {&list, colors::page(), true},
+        {&edit, colors::window(), true},          {&readOnly, colors::inactiveCaption, true},
+        {&box, colors::page, true},             {&list, colors::page, true},
         {&combo, colors::window(), true},         {&grid, colors::window(), false},
     };
     for (const auto& c : cases) {
         c.w->setEnabled(false);
-        colors::setBackground(c.w, colors::red());
+        colors::setBackground(c.w, colors::red);
         posaColorDespresLectura(c.w);
         EXPECT_EQ(colors::background(c.w), c.c) << c.w->metaObject()->className();
         EXPECT_FALSE(esModificat(c.w));

@@ -1,6 +1,6 @@
 // The LED painter: each state code of representative tables, steady colours and blink
 // phases over successive ticks, and the status-view reset.
-#include "monitor/Colors.h"
+#include "config/Colors.h"
 #include "monitor/DisplayTables.h"
 #include "monitor/LedPainter.h"
 #include "monitor/PanelAdapter.h"

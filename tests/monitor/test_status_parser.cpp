@@ -2,7 +2,7 @@
 // ones, info lines of the device event log, doors, panel records to their adapters and
 // the remote link-loss box.
 #include "core/MessageDlg.h"
-#include "monitor/Colors.h"
+#include "config/Colors.h"
 #include "monitor/PanelAdapter.h"
 #include "monitor/StatusPage.h"
 #include "monitor/StatusParser.h"
