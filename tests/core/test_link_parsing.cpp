@@ -1,3 +1,4 @@
+#include "support/CaseName.h"
 #include <gtest/gtest.h>
 #include "core/LinkSupervisor.h"
 #include "core/Timing.h"
@@ -23,7 +24,8 @@ INSTANTIATE_TEST_SUITE_P(
         VersioCase{"+vEr:fw,id,hw,0000\r", "+vEr:", {"fw", "id", "hw", "0000"}},
         VersioCase{"+vEr:fw,id,hw,<0110>\r", "+vEr:", {"fw", "id", "hw", "0110"}},
         VersioCase{"+vEr:fw,id,hw,11\r", "+vEr:", {"fw", "id", "hw", "11"}},
-        VersioCase{"+vEr:fw,id,hw\r", "+vEr:", {"fw", "id", "hw"}}));
+        VersioCase{"+vEr:fw,id,hw\r", "+vEr:", {"fw", "id", "hw"}}),
+    [](const auto& i) { return korvel::test::caseName(i.index, i.param.line); });
 
 struct VistaCase {
     QString central, view, op;
@@ -54,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         VistaCase{"Detnov CCD-100", "PEstatDetnov", ""},
         VistaCase{"AD600", "PEstatAD600", "MostraPEstatAD600"}, VistaCase{"MA-2000", "PEstatMA2000", "MostraMA2000"},
         VistaCase{"JadeBird", "PEstatJadeBird", "MostraPEstatJadeBird"},
-        VistaCase{"C-TecXFP", "PEstatCtec", "MostraPEstatCtec"}, VistaCase{"Notifier", "", ""}));
+        VistaCase{"C-TecXFP", "PEstatCtec", "MostraPEstatCtec"}, VistaCase{"Notifier", "", ""}),
+    [](const auto& i) { return korvel::test::caseName(i.index, i.param.central); });
 
 // The link timer on its own (no window, no port): the decisions about odd version replies.
 namespace {
