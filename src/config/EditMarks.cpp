@@ -4,6 +4,7 @@
 #include "config/Colors.h"
 #include "config/ConfigModel.h"
 #include "config/ProgramacioView.h"
+#include "config/UnlockPanel.h"
 #include "config/pages/Pages.h"
 #include "core/Context.h"
 #include "core/Helpers.h"
@@ -103,8 +104,6 @@ const QColor kBlauPestanya(0x7D, 0xB8, 0xFF);
 const QColor kGrisPestanya(0xD4, 0xD4, 0xD4);
 const QColor kHotLight(0x00, 0x66, 0xCC);     // the platform's usual hot-light colour
 const QColor kTextSeleccio(0xFF, 0xEC, 0xB9);
-const QColor kFonsBloqueig(0xFF, 0xFF, 0x75);
-const QString kCodiCurt = QStringLiteral("\r\nCódigo de programación demasiado corto. Mínimo 4 caracteres\r\n");
 
 // The programming tabs, drawn by the program: 140 wide, as high as the "Leer" button,
 // the active one on light blue, the others on grey, the caption centred; the fourth tab
@@ -242,7 +241,8 @@ private:
 };
 
 EditMarks::EditMarks(Context& ctx, QWidget* root, ConfigModel& model)
-    : ctx_(ctx), root_(root), model_(model), viu_(std::make_shared<int>(0)), filtre_(std::make_unique<Filtre>(*this))
+    : ctx_(ctx), root_(root), model_(model), viu_(std::make_shared<int>(0)), filtre_(std::make_unique<Filtre>(*this)),
+      unlock_(std::make_unique<UnlockPanel>(ctx, root))
 {
 }
 
@@ -266,7 +266,7 @@ void EditMarks::wire()
     Hooks& h = ctx_.hooks;
     h.PEntradesClick = [this, viu] { if (viu.lock()) PEntradesClick(); };
     h.PassarPanelProgramacio = [this, viu] { if (viu.lock()) PassarPanelProgramacio(); };
-    h.MostraDesbloqueig = [this, viu] { if (viu.lock()) MostraDesbloqueig(); };
+    h.MostraDesbloqueig = [this, viu] { if (viu.lock()) unlock_->MostraDesbloqueig(); };
     QObject* ctxObj = filtre_.get();
 
     // Modified marks of the edits: every bound edit and the two hidden port fields.
@@ -320,7 +320,7 @@ void EditMarks::wire()
             }
         });
     }
-    creaBloqueig();
+    unlock_->crea();
 }
 
 // ---- Modified marks ------------------------------------------------------------------------
@@ -379,7 +379,7 @@ void EditMarks::ECodiProgExit(QLineEdit* edit)
     const int n = int(edit->text().size());
     if (n > 0 && n < 4) {
         edit->setFocus();
-        ElMeuMessageDlg(kTitolAtencio, kCodiCurt, DlgType::Error, QMessageBox::Ok, {kCerrar});
+        ElMeuMessageDlg(kTitolAtencio, kCodiProgramacioCurt, DlgType::Error, QMessageBox::Ok, {kCerrar});
     }
 }
 
@@ -572,112 +572,6 @@ void EditMarks::PassarPanelProgramacio()
         if (QWidget* t = w(ts))
             setTabVisible(t, true);
     alFront(root_, QStringLiteral("PProgramacio"));
-}
-
-// ---- Programming lock ----------------------------------------------------------------------
-
-void EditMarks::creaBloqueig()
-{
-    QWidget* area = troba(root_, QStringLiteral("PPantalles"));
-    if (!area || troba(root_, QStringLiteral("PBloqueig")))
-        return;
-    auto* p = new QFrame(area);
-    p->setObjectName(QStringLiteral("PBloqueig"));
-    p->setFrameShape(QFrame::Panel);
-    p->setAutoFillBackground(true);
-    colors::setBackground(p, kFonsBloqueig);
-    const QSize mida(420, 210);
-    p->setGeometry(QRect(QPoint((area->width() - mida.width()) / 2, (area->height() - mida.height()) / 2), mida));
-
-    auto* titol = new QLabel(QStringLiteral(" CODIGO DE PROGRAMACION"), p);
-    titol->setObjectName(QStringLiteral("LBloqueigTitol"));
-    QFont f = titol->font();
-    f.setBold(true);
-    titol->setFont(f);
-    titol->setGeometry(10, 8, 400, 22);
-    auto* text = new QLabel(QStringLiteral("El circuito está protegido y no se puede acceder a su programación. "
-                                           "Para desbloquear entre el código de programación."),
-                            p);
-    text->setObjectName(QStringLiteral("LBloqueigText"));
-    text->setWordWrap(true);
-    text->setGeometry(10, 36, 400, 60);
-    auto* codi = new QLineEdit(p);
-    codi->setObjectName(QStringLiteral("ECodiDesbloqueig"));
-    codi->setEchoMode(QLineEdit::Password);
-    codi->setAlignment(Qt::AlignCenter);
-    codi->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFF00; lineedit-password-character: 42; }"));
-    codi->setGeometry(135, 104, 150, 26);
-    auto* entrar = new QPushButton(QStringLiteral("Entrar"), p);
-    entrar->setObjectName(QStringLiteral("BBDesbloqueigAcceptar"));
-    entrar->setGeometry(90, 156, 110, 30);
-    auto* cancel = new QPushButton(QStringLiteral("Cancelar"), p);
-    cancel->setObjectName(QStringLiteral("BBDesbloqueigCancellar"));
-    cancel->setGeometry(220, 156, 110, 30);
-    QObject* ctxObj = filtre_.get();
-    QObject::connect(entrar, &QPushButton::clicked, ctxObj, [this] { BBDesbloqueigAcceptarClick(); });
-    QObject::connect(cancel, &QPushButton::clicked, ctxObj, [this] { BBDesbloqueigCancellarClick(); });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), p);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(esc, &QShortcut::activated, ctxObj, [this] { BBDesbloqueigCancellarClick(); });
-    p->hide();
-    PBloqueig_ = p;
-}
-
-void EditMarks::MostraDesbloqueig()
-{
-    alFront(root_, QStringLiteral("PEstat"));
-    if (ctx_.hooks.setPanelEstat)
-        ctx_.hooks.setPanelEstat(1, QString());
-    if (auto* pb = ui<QProgressBar>(root_, QStringLiteral("PBEstat")))
-        pb->hide();
-    if (!PBloqueig_)
-        return;
-    auto* codi = PBloqueig_->findChild<QLineEdit*>(QStringLiteral("ECodiDesbloqueig"));
-    if (codi)
-        codi->clear();
-    PBloqueig_->show();
-    PBloqueig_->raise();
-    if (codi)
-        codi->setFocus();
-}
-
-void EditMarks::BBDesbloqueigAcceptarClick()
-{
-    if (!PBloqueig_)
-        return;
-    auto* codi = PBloqueig_->findChild<QLineEdit*>(QStringLiteral("ECodiDesbloqueig"));
-    if (!codi)
-        return;
-    if (codi->text().size() <= 3) {
-        codi->setFocus();
-        ElMeuMessageDlgTemps(kTitolAtencio, kCodiCurt, DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
-        return;
-    }
-    // The code goes to the communicator, which checks it; nothing of it is kept here.
-    QString ordre = QStringLiteral("zq+cdp=") + codi->text();
-    codi->clear();
-    const QString comprovant = QStringLiteral("\r\nComprobando el código de acceso ... \r\n");
-    if (!ctx_.remot()) {
-        ctx_.escriu_port(u'\r' + ordre);
-        ElMeuMessageDlgTemps(kTitolAtencio, comprovant, DlgType::Information, QMessageBox::Ok, {kCerrar}, 1);
-        ctx_.escriu_port(QStringLiteral("\rzq+INf\r"));
-    } else if (ctx_.remote) {
-        ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), ordre);
-        ElMeuMessageDlgTemps(kTitolAtencio, comprovant, DlgType::Information, QMessageBox::Ok, {kCerrar}, 1);
-        ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), QStringLiteral("zq+INf"));
-    }
-    ordre.fill(u'*');
-    PBloqueig_->hide();
-}
-
-void EditMarks::BBDesbloqueigCancellarClick()
-{
-    ctx_.st.protegit = true;
-    if (PBloqueig_) {
-        if (auto* codi = PBloqueig_->findChild<QLineEdit*>(QStringLiteral("ECodiDesbloqueig")))
-            codi->clear();
-        PBloqueig_->hide();
-    }
 }
 
 } // namespace korvel

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include "config/Colors.h"
 #include "config/EditMarks.h"
+#include "config/UnlockPanel.h"
 #include "core/State.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -249,7 +250,7 @@ TEST(UnlockPanel, ShortCodesRefusedRightLengthSentNothingKept)
 {
     ReaderRig r("Syncro");
     r.st().protegit = true;
-    r.marks.MostraDesbloqueig();
+    r.marks.unlock().MostraDesbloqueig();
     QWidget* panel = r.c("PBloqueig");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->parentWidget()->objectName(), "PPantalles");
@@ -274,7 +275,7 @@ TEST(UnlockPanel, ShortCodesRefusedRightLengthSentNothingKept)
     EXPECT_EQ(codi->text(), "");
 
     r.st().protegit = false;
-    r.marks.MostraDesbloqueig();
+    r.marks.unlock().MostraDesbloqueig();
     codi->setText("99");
     r.c<QPushButton>("BBDesbloqueigCancellar")->click();
     EXPECT_TRUE(r.st().protegit);
