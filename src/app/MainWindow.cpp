@@ -12,6 +12,7 @@
 #include "monitor/DisplayTables.h"
 #include "monitor/LedPainter.h"
 #include "monitor/PanelAdapter.h"
+#include "config/PanelCatalog.h"
 #include "monitor/StatusPage.h"
 #include "monitor/StatusParser.h"
 #include "core/LinkSupervisor.h"
@@ -83,6 +84,11 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     serial_->guardarConfig = [this] { guardarConfig(); };
     ctx_.serial = serial_.get();
     supervisor_ = std::make_unique<LinkSupervisor>(ctx_);
+    supervisor_->vistesCentral = catalog::views();
+    supervisor_->vistaPerCentral = [](const QString& central) {
+        const PanelModel* m = catalog::forView(central);
+        return m ? VistaCentral{QString::fromLatin1(m->view), QString::fromLatin1(m->viewOp), m->bidi} : VistaCentral{};
+    };
     mqtt_ = std::make_unique<MqttLink>(ctx_, *dispatcher_);
     mqtt_->setConfig(MqttConfig::fromProgramSettings());
     mqtt_->MIIComunicacioLocalClick = [this] { supervisor_->MIIComunicacioLocalClick(); };
@@ -294,7 +300,7 @@ void TFPrincipalKorvelES::buildScreens()
     // with the panel status views inside its lower part.
     estat_ = new StatusPage(ctx_, screenArea_);
     estat_->setGeometry(screenArea_->rect());
-    for (const QString& v : vistesCentral()) {
+    for (const QString& v : catalog::views()) {
         auto* f = new QFrame(estat_->PEstatES2());
         f->setObjectName(v);
         f->hide();

@@ -1,4 +1,5 @@
 #include "config/EditMarks.h"
+#include "config/PanelCatalog.h"
 
 #include "config/Binding.h"
 #include "config/Colors.h"
@@ -188,24 +189,14 @@ QWidget* troba(QWidget* root, const QString& nom)
 QString titolPestanyaCentral(const QString& central, const QString& textECentral)
 {
     const QString text = central.isEmpty() ? textECentral : central;
-    auto te = [&text](const char* s) { return text.contains(QLatin1String(s)); };
-    if (te("BC600") || te("BC216"))
-        return QStringLiteral("BC600/BC216");
-    if (te("AE/SA") || central.contains(QLatin1String("AGE")))
-        return QStringLiteral("Aguilera");
-    if (te("AE/C5"))
-        return QStringLiteral("Aguilera");
-    if (te("Puertas"))
-        return pages::T("Accesos");
-    if (te("Cofem") && !te("Cofem-A"))
-        return central.contains(QLatin1String("CLVR")) ? QStringLiteral("CLVR") : QStringLiteral("K-CONECTA");
-    for (const char* paraula : {"Urano", "Syncro", "Bosch", "AD300", "Supra", "Cofem-A", "Komttech", "ID3000",
-                                "CCD-100", "Detnov", "AD600", "MA-2000", "JadeBird"})
-        if (te(paraula))
-            return QLatin1String(paraula);
-    if (te("C-TecXFP"))
-        return QStringLiteral("C-Tec XFP");
-    return QString();
+    const PanelModel* m = catalog::forCaption(text, central.isEmpty());
+    if (!m)
+        return QString();
+    if (QLatin1String(m->model) == QLatin1String("Portes"))
+        return pages::T(m->caption);
+    if (QLatin1String(m->model) == QLatin1String("Cofem") && central.contains(QLatin1String("CLVR")))
+        return QStringLiteral("CLVR");
+    return QString::fromLatin1(m->caption);
 }
 
 // Clicks on the labels and header panels, by their names.
@@ -541,35 +532,11 @@ void EditMarks::PassarPanelProgramacio()
     if (st.panelmostrat == QLatin1String("Programacio"))
         return;
     st.panelmostrat = QStringLiteral("Programacio");
-    for (const char* n : {"TSCentralAguilera", "TSCentralBC600", "TSPortes", "TSCentralCofem", "TSCentralUrano",
-                          "TSCentralSyncro", "TSCentralAvenarBosch", "TSCentralAD300", "TSCentralSupra",
-                          "TSCentralZafir", "TSCentralID3000", "TSCentralAD600", "TSCentralDetnov",
-                          "TSCentralDetnovCCD", "TSCentralMA2000", "TSCentralCtec", "TSCentralJadeBird"})
-        if (QWidget* ts = w(n))
+    for (const QString& n : catalog::tabSheets())
+        if (QWidget* ts = troba(root_, n))
             setTabVisible(ts, false);
-    const QString& c = st.central;
-    auto te = [&c](const char* s) { return c.contains(QLatin1String(s)); };
-    const char* ts = nullptr;
-    if (te("BC600") || te("BC216")) ts = "TSCentralBC600";
-    else if (te("AE/SA") || te("AGE") || te("AE/C5")) ts = "TSCentralAguilera";
-    else if (te("Puertas")) ts = "TSPortes";
-    else if (te("Cofem") && !te("Cofem-A")) ts = "TSCentralCofem";
-    else if (te("Urano")) ts = "TSCentralUrano";
-    else if (te("Syncro")) ts = "TSCentralSyncro";
-    else if (te("Bosch")) ts = "TSCentralAvenarBosch";
-    else if (te("AD300")) ts = "TSCentralAD300";
-    else if (te("Supra") || te("Komttech")) ts = "TSCentralSupra";
-    else if (te("Cofem-A")) ts = "TSCentralZafir";
-    else if (te("ID3000") || te("MA2000")) ts = "TSCentralID3000";
-    else if (te("AD600")) ts = "TSCentralAD600";
-    else if (te("C-TecXFP")) ts = "TSCentralCtec";
-    // The models the list above leaves out get the tab the programming view gives them.
-    else if (te("CCD-100")) ts = "TSCentralDetnovCCD";
-    else if (te("Detnov")) ts = "TSCentralDetnov";
-    else if (te("MA-2000")) ts = "TSCentralMA2000";
-    else if (te("JadeBird")) ts = "TSCentralJadeBird";
-    if (ts)
-        if (QWidget* t = w(ts))
+    if (const PanelModel* m = catalog::forSwitch(st.central))
+        if (QWidget* t = w(m->tab))
             setTabVisible(t, true);
     alFront(root_, QStringLiteral("PProgramacio"));
 }
