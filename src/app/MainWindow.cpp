@@ -12,6 +12,7 @@
 #include "monitor/DisplayTables.h"
 #include "monitor/LedPainter.h"
 #include "monitor/PanelAdapter.h"
+#include "monitor/panels/Panels.h"
 #include "config/PanelCatalog.h"
 #include "monitor/StatusPage.h"
 #include "monitor/StatusParser.h"
@@ -307,6 +308,7 @@ void TFPrincipalKorvelES::buildScreens()
     }
     creaControlsEstat(this);
     adapters_ = std::make_unique<PanelRegistry>();
+    registerPanels(*adapters_, {ctx_});
     parser_ = std::make_unique<StatusParser>(ctx_, *estat_, *adapters_);
     painter_ = std::make_unique<LedPainter>(ctx_);
     painter_->adapters = adapters_.get();

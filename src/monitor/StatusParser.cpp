@@ -607,12 +607,6 @@ void StatusParser::panell(const QString& rec)
     const QString model = modelPerRegistre(rec[0], rec[1], ctx_.st.central);
     if (model.isEmpty())
         return;
-    if (model == QLatin1String("Portes")) {
-        const QStringList noms = linia.split(u'|');
-        for (int i = 0; i < 4; ++i)
-            posaText(w(QStringLiteral("PBotoNom%1").arg(i + 1)), campBarra(noms, i));
-        return;
-    }
     PanelAdapter* a = adapters_.find(model);
     if (!a)
         return;

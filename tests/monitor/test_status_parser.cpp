@@ -4,6 +4,7 @@
 #include "core/MessageDlg.h"
 #include "config/Colors.h"
 #include "monitor/PanelAdapter.h"
+#include "monitor/panels/Panels.h"
 #include "monitor/StatusPage.h"
 #include "monitor/StatusParser.h"
 #include <QLineEdit>
@@ -107,6 +108,7 @@ struct ParserFixture : ::testing::Test {
         ctx.hooks.setPanelEstat = [this](int i, const QString& t) { panels[i]->setText(t); };
         ctx.hooks.panelEstat = [this](int i) { return panels[i]->text(); };
         page = new StatusPage(ctx, &root);
+        registerPanels(reg, {ctx});
         rec = new Recorder;
         reg.add(std::unique_ptr<PanelAdapter>(rec));
         parser = std::make_unique<StatusParser>(ctx, *page, reg);
