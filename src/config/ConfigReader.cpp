@@ -71,7 +71,10 @@ int filesLectura(GridId id, const QString& central)
     case GridId::SGBoto1: case GridId::SGBoto2: case GridId::SGBoto3: case GridId::SGBoto4:
         return 4;
     case GridId::SGPerduaCOM: return 5;
-    case GridId::SGLlistatZonesAgui: return catalog::namesModelOf(central, "TSCentralAguilera") ? 1023 : 1;
+    case GridId::SGLlistatZonesAgui: {
+        static const PanelTab* aguilera = catalog::tab(QStringLiteral("TSCentralAguilera"));
+        return aguilera && catalog::namesModelOf(central, *aguilera) ? 1023 : 1;
+    }
     default:
         return 1;
     }

@@ -11,7 +11,7 @@ namespace {
 constexpr GridId kNoGrid = GridId::Count;
 
 // clang-format off
-const PanelTab kTabs[] = {
+constexpr PanelTab kTabs[] = {
 //   tab sheet               caption        grid                         rows  other  make       divisor extra
     {"TSPortes",             "Accesos",     kNoGrid,                        1,    1, "Puertas",  0x4000,  16},
     {"TSCentralAguilera",    "Aguilera",    GridId::SGCentralAgui,          9,    9, "AE",       0x9600, 500},
@@ -127,12 +127,17 @@ const PanelTab* tab(const QString& tabSheet)
 
 const PanelTab* tabOfGrid(GridId grid)
 {
-    if (grid == kNoGrid)
-        return nullptr;
-    for (const PanelTab& t : kTabs)
-        if (t.grid == grid)
-            return &t;
-    return nullptr;
+    // Asked for every grid of every dump line: one slot per grid, filled at compile time.
+    static constexpr auto kPerGrid = [] {
+        std::array<signed char, kGridCount> a{};
+        a.fill(-1);
+        for (size_t i = 0; i < std::size(kTabs); ++i)
+            if (kTabs[i].grid != kNoGrid)
+                a[size_t(kTabs[i].grid)] = static_cast<signed char>(i);
+        return a;
+    }();
+    const auto i = size_t(grid);
+    return i < kPerGrid.size() && kPerGrid[i] >= 0 ? &kTabs[kPerGrid[i]] : nullptr;
 }
 
 const PanelModel* forView(const QString& central)
@@ -217,17 +222,36 @@ const PanelTab* makeTab(const QString& central)
     return nullptr;
 }
 
-bool namesModelOf(const QString& central, const char* tabSheet)
+bool namesModelOf(const QString& central, const PanelTab& t)
 {
-    for (const PanelModel& m : kModels)
-        if (m.tab && QLatin1String(m.tab) == QLatin1String(tabSheet) && m.matches(central))
+    // The models of each tab, found once.
+    static const auto perTab = [] {
+        std::array<std::vector<const PanelModel*>, std::size(kTabs)> a;
+        for (const PanelModel& m : kModels)
+            for (size_t i = 0; i < std::size(kTabs); ++i)
+                if (m.tab && QLatin1String(m.tab) == QLatin1String(kTabs[i].tabSheet))
+                    a[i].push_back(&m);
+        return a;
+    }();
+    const ptrdiff_t i = &t - kTabs;
+    if (i < 0 || i >= ptrdiff_t(std::size(kTabs)))
+        return false;
+    for (const PanelModel* m : perTab[size_t(i)])
+        if (m->matches(central))
             return true;
     return false;
 }
 
+bool namesModelOf(const QString& central, const char* tabSheet)
+{
+    const PanelTab* t = tab(QLatin1String(tabSheet));
+    return t && namesModelOf(central, *t);
+}
+
 int readRows(const PanelTab& t, const QString& central)
 {
-    const int rows = namesModelOf(central, t.tabSheet) ? t.readRows : t.readRowsOther;
+    const int rows = t.readRows == t.readRowsOther || namesModelOf(central, t) ? t.readRows
+                                                                                          : t.readRowsOther;
     if (rows < 0 && t.grid != kNoGrid)
         return gridSpec(t.grid).rows - 1;
     return rows;

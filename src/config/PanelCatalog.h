@@ -82,6 +82,7 @@ const PanelModel* forCaption(const QString& text, bool soloCentral);
 // The make tab whose makeText the model text holds (progress of reads); nullptr none.
 const PanelTab* makeTab(const QString& central);
 // Whether the model text names one of the models of a tab.
+bool namesModelOf(const QString& central, const PanelTab& t);
 bool namesModelOf(const QString& central, const char* tabSheet);
 // Rows of a panel table that a dump may fill for a model text.
 int readRows(const PanelTab& t, const QString& central);
