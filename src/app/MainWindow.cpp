@@ -16,6 +16,8 @@
 #include "monitor/Imatges.h"
 #include "monitor/LedPainter.h"
 #include "monitor/PanelAdapter.h"
+#include "monitor/panels/Panels.h"
+#include "config/PanelCatalog.h"
 #include "monitor/StatusPage.h"
 #include "monitor/StatusParser.h"
 #include "core/LinkSupervisor.h"
@@ -131,6 +133,11 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     serial_->guardarConfig = [this] { guardarConfig(); };
     ctx_.serial = serial_.get();
     supervisor_ = std::make_unique<LinkSupervisor>(ctx_);
+    supervisor_->vistesCentral = catalog::views();
+    supervisor_->vistaPerCentral = [](const QString& central) {
+        const PanelModel* m = catalog::forView(central);
+        return m ? VistaCentral{QString::fromLatin1(m->view), QString::fromLatin1(m->viewOp), m->bidi} : VistaCentral{};
+    };
     mqtt_ = std::make_unique<MqttLink>(ctx_, *dispatcher_);
     mqtt_->setConfig(MqttConfig::fromProgramSettings());
     mqtt_->MIIComunicacioLocalClick = [this] { supervisor_->MIIComunicacioLocalClick(); };
@@ -352,13 +359,14 @@ void TFPrincipalKorvelES::buildScreens()
     estat_ = new StatusPage(ctx_, screenArea_);
     estat_->setProperty("ompleArea", true);
     estat_->setGeometry(screenArea_->rect());
-    for (const QString& v : vistesCentral()) {
+    for (const QString& v : catalog::views()) {
         auto* f = new QFrame(estat_->PEstatES2());
         f->setObjectName(v);
         f->hide();
     }
     creaControlsEstat(this);
     adapters_ = std::make_unique<PanelRegistry>();
+    registerPanels(*adapters_, {ctx_});
     parser_ = std::make_unique<StatusParser>(ctx_, *estat_, *adapters_);
     painter_ = std::make_unique<LedPainter>(ctx_);
     painter_->adapters = adapters_.get();

@@ -210,62 +210,62 @@ QList<DissenyDisplay> construeixDisplay()
     QList<DissenyDisplay> d;
     d.append({"PunterLedEstat", &D::PunterLedEstat, 8, 0,
               L({"SEstatAlarma", "SEstatAvaria", "SEstatSirenes", "SEstatRetard", "SEstatDescon",
-                 "SEstatProva", "SEstat220"}), true});
+                 "SEstatProva", "SEstat220"}), true, "PEstatAgui2"});
     d.append({"PunterLedZones", &D::PunterLedZones, 33, 0,
-              serie("SZona", 1, 16) + serie("SSZona", 1, 16), true});
-    d.append({"PunterImatgeZones", &D::PunterImatgeZones, 17, 0, serie("IZona", 1, 16), true});
+              serie("SZona", 1, 16) + serie("SSZona", 1, 16), true, "PEstatAgui2"});
+    d.append({"PunterImatgeZones", &D::PunterImatgeZones, 17, 0, serie("IZona", 1, 16), true, "PEstatAgui2", DisplayKind::Picture});
     d.append({"PunterNumZones", &D::PunterNumZones, 17, 0,
               serie("PZona", 1, 4) + QStringList{"Pzona5"} + serie("PZona", 6, 15) + QStringList{"Pzona16"},
-              true});
+              true, "PEstatAgui2", DisplayKind::Number});
     d.append({"PunterNumBC600", &D::PunterNumBC600, 7, 1,
               L({"LBC600NumAlarmes", "LBC600NumSortides", "LBC600NumTecnics", "LBC600NumFallos",
-                 "LBC600NumDisable", "LBC600NumProves"}), false});
+                 "LBC600NumDisable", "LBC600NumProves"}), false, "PEstatBC600", DisplayKind::Counter});
     d.append({"PunterNumBC216", &D::PunterNumBC216, 7, 1,
               L({"LBC216NumAlarmes", "LBC216NumSortides", "LBC216NumMissatges", "LBC216NumFallos",
-                 "LBC216NumDisable", "LBC216NumProves"}), false});
+                 "LBC216NumDisable", "LBC216NumProves"}), false, "PEstatBC216", DisplayKind::Counter});
     d.append({"PunterLedEstatCofem", &D::PunterLedEstatCofem, 9, 0,
               L({"SLAlarma", "SL220V", "SLBateria", "SLAvGen", "SLAvAli", "SLReSir", "SLReAva", "SLAvBat",
-                 "SLSilenSir"}), true});
-    d.append({"PunterLedAlarmaCofem", &D::PunterLedAlarmaCofem, 13, 0, serie("SAL", 1, 12), true});
-    d.append({"PunterLedAvariaCofem", &D::PunterLedAvariaCofem, 13, 0, serie("SAV", 1, 12), true});
-    d.append({"PunterLedTestCofem", &D::PunterLedTestCofem, 13, 0, serie("STE", 1, 12), true});
-    d.append({"PunterLedAlarmaUrano", &D::PunterLedAlarmaUrano, 13, 0, serie("SLed", 1, 12, "1"), true});
-    d.append({"PunterLedFalloUrano", &D::PunterLedFalloUrano, 13, 0, serie("SLed", 1, 12, "2"), true});
-    d.append({"PunterLedAlarmaAD300", &D::PunterLedAlarmaAD300, 21, 0, serie("SAD300L", 1, 20), true});
-    d.append({"PunterLedAlarmaSupra", &D::PunterLedAlarmaSupra, 13, 0, serie("SAlLZ", 1, 12), true});
-    d.append({"PunterLedFalloSupra", &D::PunterLedFalloSupra, 13, 0, serie("SAvLZ", 1, 12), true});
-    d.append({"PunterLedAlarmaKomttech", &D::PunterLedAlarmaKomttech, 13, 0, serie("SKLed", 1, 12, "1"), true});
-    d.append({"PunterLedFalloKomttech", &D::PunterLedFalloKomttech, 13, 0, serie("SKLed", 1, 12, "2"), true});
+                 "SLSilenSir"}), true, "PEstatCofem"});
+    d.append({"PunterLedAlarmaCofem", &D::PunterLedAlarmaCofem, 13, 0, serie("SAL", 1, 12), true, "PEstatCofem"});
+    d.append({"PunterLedAvariaCofem", &D::PunterLedAvariaCofem, 13, 0, serie("SAV", 1, 12), true, "PEstatCofem"});
+    d.append({"PunterLedTestCofem", &D::PunterLedTestCofem, 13, 0, serie("STE", 1, 12), true, "PEstatCofem"});
+    d.append({"PunterLedAlarmaUrano", &D::PunterLedAlarmaUrano, 13, 0, serie("SLed", 1, 12, "1"), true, "PEstatUrano"});
+    d.append({"PunterLedFalloUrano", &D::PunterLedFalloUrano, 13, 0, serie("SLed", 1, 12, "2"), true, "PEstatUrano"});
+    d.append({"PunterLedAlarmaAD300", &D::PunterLedAlarmaAD300, 21, 0, serie("SAD300L", 1, 20), true, "PEstatAD300"});
+    d.append({"PunterLedAlarmaSupra", &D::PunterLedAlarmaSupra, 13, 0, serie("SAlLZ", 1, 12), true, "PEstatSupra"});
+    d.append({"PunterLedFalloSupra", &D::PunterLedFalloSupra, 13, 0, serie("SAvLZ", 1, 12), true, "PEstatSupra"});
+    d.append({"PunterLedAlarmaKomttech", &D::PunterLedAlarmaKomttech, 13, 0, serie("SKLed", 1, 12, "1"), true, "PEstatKomttech"});
+    d.append({"PunterLedFalloKomttech", &D::PunterLedFalloKomttech, 13, 0, serie("SKLed", 1, 12, "2"), true, "PEstatKomttech"});
     d.append({"PunterLedEstatCofemZafir", &D::PunterLedEstatCofemZafir, 6, 0,
               L({"SZafirLedAlarma", "SZafirLed220", "SZafirLedBat", "SZafirLedAvGen", "SZafirLedAvAlim",
-                 "SZafirLedDispar"}), true});
+                 "SZafirLedDispar"}), true, "PEstatCofemZafir"});
     d.append({"PunterLedEstatID3000", &D::PunterLedEstatID3000, 11, 0,
               L({"SAlarmaID3000", "SAlarmaID30002", "SFalloID3000", "SFalloID30002", "SPrealarmaID3000",
-                 "SFalloSistemaID3000", "SAnullatID3000", "SProvaID3000", "SAlimID3000"}), true});
-    d.append({"PunterLedAlarmaCCD", &D::PunterLedAlarmaCCD, 13, 0, serie("SPDetnovAlarmaZ", 1, 12), true});
-    d.append({"PunterLedFalloCCD", &D::PunterLedFalloCCD, 13, 0, serie("SPDetnovFalloZ", 1, 12), true});
+                 "SFalloSistemaID3000", "SAnullatID3000", "SProvaID3000", "SAlimID3000"}), true, "PEstatID3000"});
+    d.append({"PunterLedAlarmaCCD", &D::PunterLedAlarmaCCD, 13, 0, serie("SPDetnovAlarmaZ", 1, 12), true, "PEstatDetnovCCD"});
+    d.append({"PunterLedFalloCCD", &D::PunterLedFalloCCD, 13, 0, serie("SPDetnovFalloZ", 1, 12), true, "PEstatDetnovCCD"});
     d.append({"PunterLedFalloGeneralCCD", &D::PunterLedFalloGeneralCCD, 14, 0,
               L({"SPDetnovProva", "SPDetnovActivarSirenes", "SPDetnovSilenciarSirenes",
                  "SPDetnovSilenciarCentral", "SPDetnovFalloSistema", "SPDetnovFalloAlim",
                  "SPDetnovForaServei", "SPDetnovSirenesTempo", "SPDetnovSirenesFallo", "SPDetnovServei",
-                 "SPDetnovAlarma", "SPDetnovAnullar", "SPDetnovFallo"}), true});
-    d.append({"PunterZonaCCD", &D::PunterZonaCCD, 13, 0, serie("PDetnovZ", 1, 12), false});
+                 "SPDetnovAlarma", "SPDetnovAnullar", "SPDetnovFallo"}), true, "PEstatDetnovCCD"});
+    d.append({"PunterZonaCCD", &D::PunterZonaCCD, 13, 0, serie("PDetnovZ", 1, 12), false, "PEstatDetnovCCD", DisplayKind::ZonePanel});
     d.append({"PunterLedAD600", &D::PunterLedAD600, 6, 0,
               L({"SAD600Reset", "SAD600Foc", "SAD600Evacuacio", "SAD600DisparSirenes",
-                 "SAD600SilenciarSirenes", "SAD600Ok"}), false});
+                 "SAD600SilenciarSirenes", "SAD600Ok"}), false, "PEstatAD600"});
     d.append({"PunterLedEstatMA2000", &D::PunterLedEstatMA2000, 11, 0,
               L({"SMA2000Alarma", "SMA2000Prealarma", "SMA2000Silensir", "SMA2000Alim", "SMA2000Avaria",
-                 "SMA2000Test", "SMA2000Evacuacio", "SMA2000Anullats"}), true});
+                 "SMA2000Test", "SMA2000Evacuacio", "SMA2000Anullats"}), true, "PEstatMA2000"});
     d.append({"PunterLedEstatCtecXFP", &D::PunterLedEstatCtecXFP, 11, 1,
               L({"SCtecFoc", "SCtecEvacuacio", "SCtecAlim", "SCtecEstatSirenes", "SCtecFalloAlim",
-                 "SCtecFalloGeneral", "SCtecAnullat", "SCtecInvisible", "SCtecProva"}), true});
-    d.append({"PunterLedZonaCtecXFP", &D::PunterLedZonaCtecXFP, 33, 1, serie("SCtecZ", 1, 32), true});
+                 "SCtecFalloGeneral", "SCtecAnullat", "SCtecInvisible", "SCtecProva"}), true, "PEstatCtec"});
+    d.append({"PunterLedZonaCtecXFP", &D::PunterLedZonaCtecXFP, 33, 1, serie("SCtecZ", 1, 32), true, "PEstatCtec"});
     d.append({"PunterLedEstatJadeBird", &D::PunterLedEstatJadeBird, 11, 1,
               L({"SJadeBirdFoc", "SJadeBirdSirenesON", "SJadeBirdBombers", "SJadeBirdAvariaProc",
                  "SJadeBirdAnullats", "SJadeBirdAvaria", "SJadeBirdAvariaSir", "SJadeBirdSndAvaria",
-                 "SJadeBirdTest", "SJadeBirdStandBy"}), true});
+                 "SJadeBirdTest", "SJadeBirdStandBy"}), true, "PEstatJadeBird"});
     d.append({"PunterLedZonaJadeBird", &D::PunterLedZonaJadeBird, 33, 1,
-              serie("SJadeBirdZ", 1, 16) + QStringList{"SJAdeBirdZ17"} + serie("SJadeBirdZ", 18, 30), true});
+              serie("SJadeBirdZ", 1, 16) + QStringList{"SJAdeBirdZ17"} + serie("SJadeBirdZ", 18, 30), true, "PEstatJadeBird"});
     return d;
 }
 

@@ -138,7 +138,18 @@ struct TaulesDisplay {
     QList<QWidget*> PunterLedZonaJadeBird;
 };
 
-// Layout of one display table.
+// What the controls of a display table are.
+enum class DisplayKind {
+    Led,        // LED shape (state code in "Tag")
+    Picture,    // zone picture
+    Number,     // zone number panel
+    Counter,    // category counter label
+    ZonePanel,  // zone panel
+};
+
+// Layout of one display table. This is the one description of the display tables:
+// the binding fills them from it, the status views create and paint their controls
+// from it (monitor/DisplayTables.h).
 struct DissenyDisplay {
     const char* taula;                 // table name, e.g. "PunterLedEstat"
     QList<QWidget*> TaulesDisplay::*membre;
@@ -146,6 +157,8 @@ struct DissenyDisplay {
     int primerSlot;                    // 0 or 1
     QStringList noms;                  // control names from primerSlot on
     bool posaAZero;                    // state codes reset at binding
+    const char* vista;                 // panel status view holding the controls
+    DisplayKind tipus = DisplayKind::Led;
 };
 const QList<DissenyDisplay>& taulaDissenyDisplay();
 

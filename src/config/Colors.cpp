@@ -7,11 +7,11 @@
 namespace korvel::colors {
 
 QColor window() { return QApplication::palette().color(QPalette::Active, QPalette::Base); }
-QColor windowText() { return QApplication::palette().color(QPalette::Active, QPalette::Text); }
-// Qt has no caption colours; this is the usual value of the platform's inactive caption.
-QColor inactiveCaption() { return QColor(0xBF, 0xCD, 0xDB); }
+QColor windowText() { return QApplication::palette().color(QPalette::Active, QPalette::WindowText); }
+QColor grayText() { return QApplication::palette().color(QPalette::Disabled, QPalette::Text); }
+QColor hotLight() { return QApplication::palette().color(QPalette::Active, QPalette::Link); }
 QColor buttonFace() { return QApplication::palette().color(QPalette::Active, QPalette::Button); }
-QColor grey() { return QColor(0x80, 0x80, 0x80); }
+QColor buttonShadow() { return QApplication::palette().color(QPalette::Active, QPalette::Mid); }
 
 void setBackground(QWidget* w, const QColor& c)
 {

@@ -1,4 +1,5 @@
 #include "config/ConfigReader.h"
+#include "config/PanelCatalog.h"
 
 #include "config/Binding.h"
 #include "config/Colors.h"
@@ -44,47 +45,25 @@ bool digitAscii(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// The brand tabs in the order the programming view hides them.
-const char* const kPestanyesCentral[] = {
-    "TSCentralAguilera", "TSCentralBC600", "TSPortes", "TSCentralCofem", "TSCentralUrano", "TSCentralSyncro",
-    "TSCentralAvenarBosch", "TSCentralAD300", "TSCentralSupra", "TSCentralZafir", "TSCentralID3000",
-    "TSCentralDetnovCCD", "TSCentralDetnov", "TSCentralAD600", "TSCentralMA2000", "TSCentralCtec",
-    "TSCentralJadeBird"};
-
 } // namespace
 
 // ---- Pure rules ----------------------------------------------------------------------
 
 bool esTaulaCentral(GridId id)
 {
-    switch (id) {
-    case GridId::SGCentralAgui: case GridId::SGCentralCofem: case GridId::SGCentralUrano:
-    case GridId::SGCentralSyncro: case GridId::SGCentralAvenarBosch: case GridId::SGCentralBC600:
-    case GridId::SGCentralAD300: case GridId::SGCentralSupra: case GridId::SGCentralZafir:
-    case GridId::SGCentralID3000: case GridId::SGCentralDetnovCCD: case GridId::SGCentralAD600:
-    case GridId::SGCentralCtec: case GridId::SGCentralMA2000: case GridId::SGCentralJadeBird:
-        return true;
-    default:
-        return false;
-    }
+    return catalog::tabOfGrid(id) != nullptr;
 }
 
 QString pestanyaDeTaula(GridId id)
 {
-    if (!esTaulaCentral(id))
-        return QString();
-    if (id == GridId::SGCentralAgui)
-        return QStringLiteral("TSCentralAguilera");
-    return QStringLiteral("TS") + QLatin1String(gridSpec(id).name).mid(2);
-}
-
-static bool centralAguilera(const QString& c)
-{
-    return c.contains(QLatin1String("AE/SA")) || c.contains(QLatin1String("AGE")) || c.contains(QLatin1String("AE/C5"));
+    const PanelTab* t = catalog::tabOfGrid(id);
+    return t ? QString::fromLatin1(t->tabSheet) : QString();
 }
 
 int filesLectura(GridId id, const QString& central)
 {
+    if (const PanelTab* t = catalog::tabOfGrid(id))
+        return catalog::readRows(*t, central);
     switch (id) {
     case GridId::SGOperadores: case GridId::SGEntrades: case GridId::SGEntradesOpc:
         return 16;
@@ -92,20 +71,10 @@ int filesLectura(GridId id, const QString& central)
     case GridId::SGBoto1: case GridId::SGBoto2: case GridId::SGBoto3: case GridId::SGBoto4:
         return 4;
     case GridId::SGPerduaCOM: return 5;
-    case GridId::SGCentralAgui: return 9;
-    case GridId::SGCentralCofem: return 29;
-    case GridId::SGCentralUrano: return 11;
-    case GridId::SGLlistatZonesAgui: return centralAguilera(central) ? 1023 : 1;
-    case GridId::SGCentralBC600:
-        return central.contains(QLatin1String("BC600")) || central.contains(QLatin1String("BC216")) ? 255 : 1;
-    case GridId::SGCentralAvenarBosch: case GridId::SGCentralSyncro: case GridId::SGCentralID3000:
-    case GridId::SGCentralMA2000:
-        return 255;
-    case GridId::SGCentralSupra: return 43;
-    case GridId::SGCentralZafir: return gridSpec(id).rows - 1;
-    case GridId::SGCentralAD300: return 49;
-    case GridId::SGCentralDetnovCCD: case GridId::SGCentralJadeBird: return 50;
-    case GridId::SGCentralAD600: case GridId::SGCentralCtec: return 75;
+    case GridId::SGLlistatZonesAgui: {
+        static const PanelTab* aguilera = catalog::tab(QStringLiteral("TSCentralAguilera"));
+        return aguilera && catalog::namesModelOf(central, *aguilera) ? 1023 : 1;
+    }
     default:
         return 1;
     }
@@ -154,13 +123,8 @@ RutaClau rutaClau(const QString& clau, const QString& central, const TaulaVisibl
 
 int progresLectura(const QString& clau, const QString& central)
 {
-    int d = 0x8516;
-    if (central.contains(QLatin1String("AE")))
-        d = 0x9600;
-    else if (central.contains(QLatin1String("BC")))
-        d = 0x9700;
-    else if (central.contains(QLatin1String("Puertas")))
-        d = 0x4000;
+    const PanelTab* marca = catalog::makeTab(central);
+    const int d = marca ? marca->progressDivisor : 0x8516;
     const qint64 p = Hextoint(clau) * 100 / d;
     return int(std::clamp<qint64>(p, 0, 100));
 }
@@ -726,8 +690,8 @@ void ConfigReader::BBProgClick()
     mostra(root_, QStringLiteral("BBLlegirPag"), true);
     for (const char* n : {"TSConfiguracio", "TSConfigSoft", "TSUsuari"})
         mostraPestanya(QLatin1String(n), true);
-    for (const char* n : kPestanyesCentral)
-        mostraPestanya(QLatin1String(n), false);
+    for (const QString& n : catalog::tabSheets())
+        mostraPestanya(n, false);
 
     auto* tabs = ui<QTabWidget>(root_, QStringLiteral("PCProgramacio"));
     auto titol = [&](const char* ts, const QString& caption) {
@@ -735,38 +699,13 @@ void ConfigReader::BBProgClick()
             tabs->setTabText(tabs->indexOf(t), caption);
     };
     if (st.circuittrobat) {
-        const QString& c = st.central;
-        auto te = [&c](const char* s) { return c.contains(QLatin1String(s)); };
-        const char* ts = nullptr;
-        if (te("BC600") || te("BC216")) ts = "TSCentralBC600";
-        else if (te("AE/SA") || te("AGE") || te("AE/C5")) ts = "TSCentralAguilera";
-        else if (te("Puertas")) ts = "TSPortes";
-        else if (te("Cofem") && !te("Cofem-A")) ts = "TSCentralCofem";
-        else if (te("Urano")) {
-            ts = "TSCentralUrano";
-            posaText(w("LUrano"), QStringLiteral("CENTRAL DE INCENDIOS URANO"));
-            titol(ts, QStringLiteral("Urano"));
-        } else if (te("Syncro")) ts = "TSCentralSyncro";
-        else if (te("Bosch")) ts = "TSCentralAvenarBosch";
-        else if (te("AD300")) ts = "TSCentralAD300";
-        else if (te("Supra")) {
-            ts = "TSCentralSupra";
-            posaText(w("LSupra"), QStringLiteral("CENTRAL DE INCENDIOS SUPRA"));
-            titol(ts, QStringLiteral("Supra"));
-        } else if (te("Cofem-A")) ts = "TSCentralZafir";
-        else if (te("Komttech")) {
-            ts = "TSCentralSupra";
-            posaText(w("LSupra"), QStringLiteral("CENTRAL DE INCENDIOS KOMTTECH"));
-            titol(ts, QStringLiteral("Komttech"));
-        } else if (te("ID3000")) ts = "TSCentralID3000";
-        else if (te("CCD-100")) ts = "TSCentralDetnovCCD";
-        else if (te("Detnov")) ts = "TSCentralDetnov";
-        else if (te("AD600")) ts = "TSCentralAD600";
-        else if (te("MA-2000")) ts = "TSCentralMA2000";
-        else if (te("C-TecXFP")) ts = "TSCentralCtec";
-        else if (te("JadeBird")) ts = "TSCentralJadeBird";
-        if (ts)
-            mostraPestanya(QLatin1String(ts), true);
+        if (const PanelModel* m = catalog::forTab(st.central)) {
+            if (m->tabLabel) {
+                posaText(w(m->tabLabel), QLatin1String(m->tabLabelText));
+                titol(m->tab, QLatin1String(m->tabTitle));
+            }
+            mostraPestanya(QLatin1String(m->tab), true);
+        }
     }
 
     if (tabs)

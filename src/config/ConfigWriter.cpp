@@ -1082,7 +1082,7 @@ void ConfigWriter::restauraMarques()
         } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
             cb->setChecked(m.checked);
         }
-        colors::setBackground(w, colors::red());
+        colors::setBackground(w, colors::red);
         w->update();
     }
     ConfigData& d = model_.data;

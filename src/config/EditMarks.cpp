@@ -1,9 +1,11 @@
 #include "config/EditMarks.h"
+#include "config/PanelCatalog.h"
 
 #include "config/Binding.h"
 #include "config/Colors.h"
 #include "config/ConfigModel.h"
 #include "config/ProgramacioView.h"
+#include "config/UnlockPanel.h"
 #include "config/pages/Pages.h"
 #include "core/Context.h"
 #include "core/Helpers.h"
@@ -53,14 +55,14 @@ bool guardesProgramacio(Context& ctx, QWidget* root)
 
 bool esModificat(const QWidget* w)
 {
-    return w && colors::background(w) == colors::red();
+    return w && colors::background(w) == colors::red;
 }
 
 bool marcaModificat(State& st, QWidget* w)
 {
     if (!w || esModificat(w))
         return false;
-    colors::setBackground(w, colors::red());
+    colors::setBackground(w, colors::red);
     ++st.ncampsModificats;
     w->update();
     return true;
@@ -69,9 +71,9 @@ bool marcaModificat(State& st, QWidget* w)
 QColor colorDespresLectura(const QWidget* w)
 {
     if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->isReadOnly() ? colors::inactiveCaption() : colors::window();
+        return e->isReadOnly() ? colors::inactiveCaption : colors::window();
     if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QListWidget*>(w))
-        return colors::page();
+        return colors::page;
     return colors::window();
 }
 
@@ -103,8 +105,6 @@ const QColor kBlauPestanya(0x7D, 0xB8, 0xFF);
 const QColor kGrisPestanya(0xD4, 0xD4, 0xD4);
 const QColor kHotLight(0x00, 0x66, 0xCC);     // the platform's usual hot-light colour
 const QColor kTextSeleccio(0xFF, 0xEC, 0xB9);
-const QColor kFonsBloqueig(0xFF, 0xFF, 0x75);
-const QString kCodiCurt = QStringLiteral("\r\nCódigo de programación demasiado corto. Mínimo 4 caracteres\r\n");
 
 // The programming tabs, drawn by the program: 140 wide, as high as the "Leer" button,
 // the active one on light blue, the others on grey, the caption centred; the fourth tab
@@ -192,24 +192,14 @@ QWidget* troba(QWidget* root, const QString& nom)
 QString titolPestanyaCentral(const QString& central, const QString& textECentral)
 {
     const QString text = central.isEmpty() ? textECentral : central;
-    auto te = [&text](const char* s) { return text.contains(QLatin1String(s)); };
-    if (te("BC600") || te("BC216"))
-        return QStringLiteral("BC600/BC216");
-    if (te("AE/SA") || central.contains(QLatin1String("AGE")))
-        return QStringLiteral("Aguilera");
-    if (te("AE/C5"))
-        return QStringLiteral("Aguilera");
-    if (te("Puertas"))
-        return pages::T("Accesos");
-    if (te("Cofem") && !te("Cofem-A"))
-        return central.contains(QLatin1String("CLVR")) ? QStringLiteral("CLVR") : QStringLiteral("K-CONECTA");
-    for (const char* paraula : {"Urano", "Syncro", "Bosch", "AD300", "Supra", "Cofem-A", "Komttech", "ID3000",
-                                "CCD-100", "Detnov", "AD600", "MA-2000", "JadeBird"})
-        if (te(paraula))
-            return QLatin1String(paraula);
-    if (te("C-TecXFP"))
-        return QStringLiteral("C-Tec XFP");
-    return QString();
+    const PanelModel* m = catalog::forCaption(text, central.isEmpty());
+    if (!m)
+        return QString();
+    if (QLatin1String(m->model) == QLatin1String("Portes"))
+        return pages::T(m->caption);
+    if (QLatin1String(m->model) == QLatin1String("Cofem") && central.contains(QLatin1String("CLVR")))
+        return QStringLiteral("CLVR");
+    return QString::fromLatin1(m->caption);
 }
 
 // Clicks on the labels and header panels, by their names.
@@ -245,7 +235,8 @@ private:
 };
 
 EditMarks::EditMarks(Context& ctx, QWidget* root, ConfigModel& model)
-    : ctx_(ctx), root_(root), model_(model), viu_(std::make_shared<int>(0)), filtre_(std::make_unique<Filtre>(*this))
+    : ctx_(ctx), root_(root), model_(model), viu_(std::make_shared<int>(0)), filtre_(std::make_unique<Filtre>(*this)),
+      unlock_(std::make_unique<UnlockPanel>(ctx, root))
 {
 }
 
@@ -269,7 +260,7 @@ void EditMarks::wire()
     Hooks& h = ctx_.hooks;
     h.PEntradesClick = [this, viu] { if (viu.lock()) PEntradesClick(); };
     h.PassarPanelProgramacio = [this, viu] { if (viu.lock()) PassarPanelProgramacio(); };
-    h.MostraDesbloqueig = [this, viu] { if (viu.lock()) MostraDesbloqueig(); };
+    h.MostraDesbloqueig = [this, viu] { if (viu.lock()) unlock_->MostraDesbloqueig(); };
     QObject* ctxObj = filtre_.get();
 
     // Modified marks of the edits: every bound edit and the two hidden port fields.
@@ -323,7 +314,7 @@ void EditMarks::wire()
             }
         });
     }
-    creaBloqueig();
+    unlock_->crea();
 }
 
 // ---- Modified marks ------------------------------------------------------------------------
@@ -382,7 +373,7 @@ void EditMarks::ECodiProgExit(QLineEdit* edit)
     const int n = int(edit->text().size());
     if (n > 0 && n < 4) {
         edit->setFocus();
-        ElMeuMessageDlg(kTitolAtencio, kCodiCurt, DlgType::Error, QMessageBox::Ok, {kCerrar});
+        ElMeuMessageDlg(kTitolAtencio, kCodiProgramacioCurt, DlgType::Error, QMessageBox::Ok, {kCerrar});
     }
 }
 
@@ -544,143 +535,13 @@ void EditMarks::PassarPanelProgramacio()
     if (st.panelmostrat == QLatin1String("Programacio"))
         return;
     st.panelmostrat = QStringLiteral("Programacio");
-    for (const char* n : {"TSCentralAguilera", "TSCentralBC600", "TSPortes", "TSCentralCofem", "TSCentralUrano",
-                          "TSCentralSyncro", "TSCentralAvenarBosch", "TSCentralAD300", "TSCentralSupra",
-                          "TSCentralZafir", "TSCentralID3000", "TSCentralAD600", "TSCentralDetnov",
-                          "TSCentralDetnovCCD", "TSCentralMA2000", "TSCentralCtec", "TSCentralJadeBird"})
-        if (QWidget* ts = w(n))
+    for (const QString& n : catalog::tabSheets())
+        if (QWidget* ts = troba(root_, n))
             setTabVisible(ts, false);
-    const QString& c = st.central;
-    auto te = [&c](const char* s) { return c.contains(QLatin1String(s)); };
-    const char* ts = nullptr;
-    if (te("BC600") || te("BC216")) ts = "TSCentralBC600";
-    else if (te("AE/SA") || te("AGE") || te("AE/C5")) ts = "TSCentralAguilera";
-    else if (te("Puertas")) ts = "TSPortes";
-    else if (te("Cofem") && !te("Cofem-A")) ts = "TSCentralCofem";
-    else if (te("Urano")) ts = "TSCentralUrano";
-    else if (te("Syncro")) ts = "TSCentralSyncro";
-    else if (te("Bosch")) ts = "TSCentralAvenarBosch";
-    else if (te("AD300")) ts = "TSCentralAD300";
-    else if (te("Supra") || te("Komttech")) ts = "TSCentralSupra";
-    else if (te("Cofem-A")) ts = "TSCentralZafir";
-    else if (te("ID3000") || te("MA2000")) ts = "TSCentralID3000";
-    else if (te("AD600")) ts = "TSCentralAD600";
-    else if (te("C-TecXFP")) ts = "TSCentralCtec";
-    // The models the list above leaves out get the tab the programming view gives them.
-    else if (te("CCD-100")) ts = "TSCentralDetnovCCD";
-    else if (te("Detnov")) ts = "TSCentralDetnov";
-    else if (te("MA-2000")) ts = "TSCentralMA2000";
-    else if (te("JadeBird")) ts = "TSCentralJadeBird";
-    if (ts)
-        if (QWidget* t = w(ts))
+    if (const PanelModel* m = catalog::forSwitch(st.central))
+        if (QWidget* t = w(m->tab))
             setTabVisible(t, true);
     alFront(root_, QStringLiteral("PProgramacio"));
-}
-
-// ---- Programming lock ----------------------------------------------------------------------
-
-void EditMarks::creaBloqueig()
-{
-    QWidget* area = troba(root_, QStringLiteral("PPantalles"));
-    if (!area || troba(root_, QStringLiteral("PBloqueig")))
-        return;
-    auto* p = new QFrame(area);
-    p->setObjectName(QStringLiteral("PBloqueig"));
-    p->setFrameShape(QFrame::Panel);
-    p->setAutoFillBackground(true);
-    colors::setBackground(p, kFonsBloqueig);
-    const QSize mida(420, 210);
-    p->setGeometry(QRect(QPoint((area->width() - mida.width()) / 2, (area->height() - mida.height()) / 2), mida));
-
-    auto* titol = new QLabel(QStringLiteral(" CODIGO DE PROGRAMACION"), p);
-    titol->setObjectName(QStringLiteral("LBloqueigTitol"));
-    QFont f = titol->font();
-    f.setBold(true);
-    titol->setFont(f);
-    titol->setGeometry(10, 8, 400, 22);
-    auto* text = new QLabel(QStringLiteral("El circuito está protegido y no se puede acceder a su programación. "
-                                           "Para desbloquear entre el código de programación."),
-                            p);
-    text->setObjectName(QStringLiteral("LBloqueigText"));
-    text->setWordWrap(true);
-    text->setGeometry(10, 36, 400, 60);
-    auto* codi = new QLineEdit(p);
-    codi->setObjectName(QStringLiteral("ECodiDesbloqueig"));
-    codi->setEchoMode(QLineEdit::Password);
-    codi->setAlignment(Qt::AlignCenter);
-    codi->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFF00; lineedit-password-character: 42; }"));
-    codi->setGeometry(135, 104, 150, 26);
-    auto* entrar = new QPushButton(QStringLiteral("Entrar"), p);
-    entrar->setObjectName(QStringLiteral("BBDesbloqueigAcceptar"));
-    entrar->setGeometry(90, 156, 110, 30);
-    auto* cancel = new QPushButton(QStringLiteral("Cancelar"), p);
-    cancel->setObjectName(QStringLiteral("BBDesbloqueigCancellar"));
-    cancel->setGeometry(220, 156, 110, 30);
-    QObject* ctxObj = filtre_.get();
-    QObject::connect(entrar, &QPushButton::clicked, ctxObj, [this] { BBDesbloqueigAcceptarClick(); });
-    QObject::connect(cancel, &QPushButton::clicked, ctxObj, [this] { BBDesbloqueigCancellarClick(); });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), p);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(esc, &QShortcut::activated, ctxObj, [this] { BBDesbloqueigCancellarClick(); });
-    p->hide();
-    PBloqueig_ = p;
-}
-
-void EditMarks::MostraDesbloqueig()
-{
-    alFront(root_, QStringLiteral("PEstat"));
-    if (ctx_.hooks.setPanelEstat)
-        ctx_.hooks.setPanelEstat(1, QString());
-    if (auto* pb = ui<QProgressBar>(root_, QStringLiteral("PBEstat")))
-        pb->hide();
-    if (!PBloqueig_)
-        return;
-    auto* codi = PBloqueig_->findChild<QLineEdit*>(QStringLiteral("ECodiDesbloqueig"));
-    if (codi)
-        codi->clear();
-    PBloqueig_->show();
-    PBloqueig_->raise();
-    if (codi)
-        codi->setFocus();
-}
-
-void EditMarks::BBDesbloqueigAcceptarClick()
-{
-    if (!PBloqueig_)
-        return;
-    auto* codi = PBloqueig_->findChild<QLineEdit*>(QStringLiteral("ECodiDesbloqueig"));
-    if (!codi)
-        return;
-    if (codi->text().size() <= 3) {
-        codi->setFocus();
-        ElMeuMessageDlgTemps(kTitolAtencio, kCodiCurt, DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
-        return;
-    }
-    // The code goes to the communicator, which checks it; nothing of it is kept here.
-    QString ordre = QStringLiteral("zq+cdp=") + codi->text();
-    codi->clear();
-    const QString comprovant = QStringLiteral("\r\nComprobando el código de acceso ... \r\n");
-    if (!ctx_.remot()) {
-        ctx_.escriu_port(u'\r' + ordre);
-        ElMeuMessageDlgTemps(kTitolAtencio, comprovant, DlgType::Information, QMessageBox::Ok, {kCerrar}, 1);
-        ctx_.escriu_port(QStringLiteral("\rzq+INf\r"));
-    } else if (ctx_.remote) {
-        ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), ordre);
-        ElMeuMessageDlgTemps(kTitolAtencio, comprovant, DlgType::Information, QMessageBox::Ok, {kCerrar}, 1);
-        ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), QStringLiteral("zq+INf"));
-    }
-    ordre.fill(u'*');
-    PBloqueig_->hide();
-}
-
-void EditMarks::BBDesbloqueigCancellarClick()
-{
-    ctx_.st.protegit = true;
-    if (PBloqueig_) {
-        if (auto* codi = PBloqueig_->findChild<QLineEdit*>(QStringLiteral("ECodiDesbloqueig")))
-            codi->clear();
-        PBloqueig_->hide();
-    }
 }
 
 } // namespace korvel

@@ -17,6 +17,8 @@ class QWidget;
 
 namespace korvel {
 
+class UnlockPanel;
+
 struct State;
 struct Context;
 struct ConfigModel;
@@ -53,8 +55,8 @@ QString titolPestanyaCentral(const QString& central, const QString& textECentral
 // The small behaviours of the programming view: the modified marks of the plain
 // controls, the field helpers (panel addresses, programming code, password, hidden
 // gestures), the sub-tabs of the Usuario tab, the programming tabs (their layout on
-// change and their drawn captions), the switch to the programming view without a read
-// and the unlock panel PBloqueig.
+// change and their drawn captions) and the switch to the programming view without a
+// read. It owns the unlock panel (UnlockPanel).
 class EditMarks {
 public:
     EditMarks(Context& ctx, QWidget* root, ConfigModel& model);
@@ -62,9 +64,8 @@ public:
     EditMarks(const EditMarks&) = delete;
     EditMarks& operator=(const EditMarks&) = delete;
 
-    // Creates PBloqueig in the screen area PPantalles, connects the controls by
-    // objectName and sets the hooks PEntradesClick, PassarPanelProgramacio and
-    // MostraDesbloqueig.
+    // Connects the controls by objectName, creates the unlock panel and sets the hooks
+    // PEntradesClick, PassarPanelProgramacio and MostraDesbloqueig.
     void wire();
 
     void EditChange(QLineEdit* edit);
@@ -84,17 +85,12 @@ public:
 
     void PassarPanelProgramacio();
 
-    // The refusal while the programming lock is on: the status screen in front, the
-    // progress off, PBloqueig shown with an empty, focused code field.
-    void MostraDesbloqueig();
-    void BBDesbloqueigAcceptarClick();
-    void BBDesbloqueigCancellarClick();
+    UnlockPanel& unlock() { return *unlock_; }
 
 private:
     class Filtre;
     void capcalera(const char* nom, bool seleccionada);
     QWidget* w(const char* nom) const;
-    void creaBloqueig();
 
     Context& ctx_;
     QWidget* root_;
@@ -105,7 +101,7 @@ private:
     std::unique_ptr<Filtre> filtre_;
     std::unique_ptr<QProxyStyle> estil_;
     QPointer<QTabBar> barra_;
-    QPointer<QWidget> PBloqueig_;
+    std::unique_ptr<UnlockPanel> unlock_;
 };
 
 } // namespace korvel

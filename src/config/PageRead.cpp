@@ -1,4 +1,5 @@
 #include "config/PageRead.h"
+#include "config/PanelCatalog.h"
 #include "core/LogMask.h"
 
 #include "config/Binding.h"
@@ -300,8 +301,8 @@ void PageRead::TimerLlegirTimer()
 
     if (!st.StrCom.isEmpty() && !st.StrCom.contains(QLatin1String("inf:Dis"))) {
         const QString& c = st.central;
-        const int k = c.contains(QLatin1String("AE")) ? 500 : c.contains(QLatin1String("BC")) ? 250
-                    : c.contains(QLatin1String("Puertas")) ? 16 : 0;
+        const PanelTab* marca = catalog::makeTab(c);
+        const int k = marca ? marca->pageReadExtra : 0;
         const int d = st.numcomponentspag + k;
         reader_.mostraProgres(d > 0 ? st.ncomponent * 100 / d : 0);
         if (respostaEsperada(st.StrCom, st.espero)) {

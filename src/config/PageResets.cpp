@@ -142,9 +142,9 @@ void applyGridLayout(QTableWidget* grid, GridId id)
     // The header row in the fixed-cell colour (a palette: style sheets are costly on 40 grids).
     QHeaderView* header = grid->horizontalHeader();
     QPalette pal = header->palette();
-    if (pal.color(QPalette::Button) != colors::fixedCell()) {
-        pal.setColor(QPalette::Button, colors::fixedCell());
-        pal.setColor(QPalette::Window, colors::fixedCell());
+    if (pal.color(QPalette::Button) != colors::fixedCell) {
+        pal.setColor(QPalette::Button, colors::fixedCell);
+        pal.setColor(QPalette::Window, colors::fixedCell);
         header->setPalette(pal);
     }
 
@@ -208,7 +208,7 @@ void resetGrid(QWidget* root, ConfigData& d, GridId id, const QString& central)
                         grid->setItem(r - 1, 0, it);
                     }
                     it->setFlags(Qt::ItemIsEnabled);
-                    it->setBackground(colors::fixedCell());
+                    it->setBackground(colors::fixedCell);
                 }
             }
         }
@@ -334,7 +334,7 @@ void Esborra_param(QWidget* root, ConfigData& d, const QString& central)
         case TipusVinculat::Edit:
             if (auto* e = findAs<QLineEdit>(root, name)) {
                 e->clear();
-                colors::setBackground(e, e->isReadOnly() ? colors::inactiveCaption() : colors::window());
+                colors::setBackground(e, e->isReadOnly() ? colors::inactiveCaption : colors::window());
                 colors::setTextColour(e, colors::windowText());
             }
             break;
@@ -349,14 +349,14 @@ void Esborra_param(QWidget* root, ConfigData& d, const QString& central)
                 const QSignalBlocker block(l);
                 for (int i = 0; i < l->count(); ++i)
                     l->item(i)->setCheckState(Qt::Unchecked);
-                colors::setBackground(l, colors::page());
+                colors::setBackground(l, colors::page);
             }
             break;
         case TipusVinculat::CheckBox:
             if (auto* c = findAs<QCheckBox>(root, name)) {
                 const QSignalBlocker block(c);
                 c->setChecked(false);
-                colors::setBackground(c, colors::page());
+                colors::setBackground(c, colors::page);
             }
             break;
         case TipusVinculat::StringGrid:
@@ -491,7 +491,7 @@ void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
 
     if (auto* w = findAs<QWidget>(root, REKorvel)) {
         w->setAutoFillBackground(true);
-        colors::setBackground(w, colors::grey());
+        colors::setBackground(w, colors::grey);
     }
     clearText(root, REKorvel);
 

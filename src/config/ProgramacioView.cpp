@@ -1,11 +1,13 @@
 #include "config/ProgramacioView.h"
 #include "config/Binding.h"
+#include "config/PanelCatalog.h"
 #include "config/pages/Pages.h"
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <vector>
 
 namespace korvel {
 
@@ -16,30 +18,22 @@ struct Pestanya {
     const char* caption;
 };
 
-// Tab order: the three common pages, then the pages of which only the one of the
-// connected model is shown.
-const Pestanya kPestanyes[] = {
-    {"TSConfiguracio", "Config. hard"},
-    {"TSConfigSoft", "Config. soft"},
-    {"TSUsuari", "Usuario"},
-    {"TSPortes", "Accesos"},
-    {"TSCentralAguilera", "Aguilera"},
-    {"TSCentralBC600", "BC600/216"},
-    {"TSCentralCofem", "Cofem"},
-    {"TSCentralUrano", "Urano"},
-    {"TSCentralSyncro", "Syncro"},
-    {"TSCentralAvenarBosch", "Bosch"},
-    {"TSCentralAD300", "AD300"},
-    {"TSCentralSupra", "Supra"},
-    {"TSCentralZafir", "Cofem Zafir"},
-    {"TSCentralID3000", "ID3000"},
-    {"TSCentralDetnovCCD", "CCD-100"},
-    {"TSCentralDetnov", "Detnov"},
-    {"TSCentralAD600", "AD600"},
-    {"TSCentralMA2000", "MA-2000"},
-    {"TSCentralCtec", "C-TEC"},
-    {"TSCentralJadeBird", "JadeBird"},
-};
+// Tab order: the three common pages, then the pages of the makes (the panel
+// catalogue's tabs), of which only the one of the connected model is shown.
+const std::vector<Pestanya>& pestanyes()
+{
+    static const std::vector<Pestanya> v = [] {
+        std::vector<Pestanya> l = {
+            {"TSConfiguracio", "Config. hard"},
+            {"TSConfigSoft", "Config. soft"},
+            {"TSUsuari", "Usuario"},
+        };
+        for (const PanelTab& t : catalog::tabs())
+            l.push_back({t.tabSheet, t.caption});
+        return l;
+    }();
+    return v;
+}
 
 // Size of every page panel (the pages scroll inside a smaller screen).
 constexpr int kAmpladaPagina = 910;
@@ -60,7 +54,7 @@ const QStringList& ProgramacioView::nomsPestanyes()
 {
     static const QStringList noms = [] {
         QStringList l;
-        for (const Pestanya& p : kPestanyes)
+        for (const Pestanya& p : pestanyes())
             l << QString::fromLatin1(p.tabSheet);
         return l;
     }();
@@ -96,7 +90,7 @@ ProgramacioView::ProgramacioView(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
 
-    for (const Pestanya& pe : kPestanyes) {
+    for (const Pestanya& pe : pestanyes()) {
         const QString nom = QString::fromLatin1(pe.tabSheet);
         auto* ts = new QWidget;
         ts->setObjectName(nom);

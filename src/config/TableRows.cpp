@@ -270,12 +270,12 @@ bool Verifica_StringGrid(const QTableWidget* grid, const QString& s, int punterf
 
 bool tableReplaced(const QTableWidget* grid)
 {
-    return grid && colors::background(grid) == colors::red();
+    return grid && colors::background(grid) == colors::red;
 }
 
 void setTableReplaced(QTableWidget* grid, bool replaced)
 {
-    colors::setBackground(grid, replaced ? colors::red() : colors::window());
+    colors::setBackground(grid, replaced ? colors::red : colors::window());
 }
 
 void sendTableErase(Context& ctx, EraseKind kind)

@@ -31,50 +31,6 @@ QStringList campsVersio(const QString& line, const QString& prefix)
     return out;
 }
 
-const QStringList& vistesCentral()
-{
-    static const QStringList v = {
-        "PEstatAgui", "PEstatAgui2", "PEstatBC600", "PEstatBC216", "PEstatPortes", "PEstatCofem", "PEstatDetnov",
-        "PEstatUrano", "PEstatSyncro", "PEstatAvenarBosch", "PEstatAD300", "PEstatSupra", "PEstatCofemZafir",
-        "PEstatKomttech", "PEstatID3000", "PEstatDetnovCCD", "PEstatAD600", "PEstatMA2000", "PEstatJadeBird",
-        "PEstatCtec"};
-    return v;
-}
-
-VistaCentral vistaPerCentral(const QString& c)
-{
-    struct Row { const char* test; const char* view; const char* op; };
-    if (c.contains(QLatin1String("AE/SA")) || c.contains(QLatin1String("AGE")))
-        return {"PEstatAgui", "ConnexioAGE44", true};
-    if (c.contains(QLatin1String("AE/C5")))
-        return {"PEstatAgui2", "ConnexioAGE44", true};
-    if (c.contains(QLatin1String("BC600"))) return {"PEstatBC600", "MostraPEstatBC600"};
-    if (c.contains(QLatin1String("BC216"))) return {"PEstatBC216", "MostraPEstatBC216"};
-    if (c.contains(QLatin1String("Puertas"))) return {"PEstatPortes", "MostraPEstatPortes"};
-    if (c.contains(QLatin1String("Cofem")) && !c.contains(QLatin1String("Cofem-A")))
-        return {"PEstatCofem", "MostraPEstatCofem"};
-    static const Row rows[] = {
-        {"Detnov", "PEstatDetnov", ""},
-        {"Urano", "PEstatUrano", "MostraPEstatUrano"},
-        {"Syncro", "PEstatSyncro", "MostraPEstatSyncro"},
-        {"Bosch", "PEstatAvenarBosch", "MostraPEstatAvenarBosch"},
-        {"AD300", "PEstatAD300", "MostraPEstatAD300"},
-        {"Supra", "PEstatSupra", "MostraPEstatSupra"},
-        {"Cofem-A", "PEstatCofemZafir", "MostraPEstatCofemZafir"},
-        {"Komttech", "PEstatKomttech", "MostraPEstatKomttech"},
-        {"ID3000", "PEstatID3000", "MostraPEstatID3000"},
-        {"CCD-100", "PEstatDetnovCCD", "MostraPEstatDetnovCCD"},
-        {"AD600", "PEstatAD600", "MostraPEstatAD600"},
-        {"MA-2000", "PEstatMA2000", "MostraMA2000"},
-        {"JadeBird", "PEstatJadeBird", "MostraPEstatJadeBird"},
-        {"C-TecXFP", "PEstatCtec", "MostraPEstatCtec"},
-    };
-    for (const Row& r : rows)
-        if (c.contains(QLatin1String(r.test)))
-            return {QString::fromLatin1(r.view), QString::fromLatin1(r.op)};
-    return {};
-}
-
 QWidget* LinkSupervisor::w(const char* name) const
 {
     return ui(ctx_.window, QString::fromLatin1(name));
@@ -96,12 +52,12 @@ void LinkSupervisor::resetBarraProgres()
 
 void LinkSupervisor::mostraVistaCentral()
 {
-    for (const QString& v : vistesCentral())
+    for (const QString& v : vistesCentral)
         mostra(ctx_.window, v, false);
     if (ctx_.window)
         if (auto* bidi = troba<QAction>(ctx_.window, QStringLiteral("MIBidi")))
             bidi->setVisible(false);
-    const VistaCentral vc = vistaPerCentral(ctx_.st.central);
+    const VistaCentral vc = vistaPerCentral ? vistaPerCentral(ctx_.st.central) : VistaCentral{};
     if (vc.view.isEmpty()) {
         alFront(ctx_.window, QStringLiteral("PEstatKorvel"));
         return;
@@ -174,7 +130,7 @@ void LinkSupervisor::parseVEr(const QStringList& f)
         posaText(w("READSL"), QStringLiteral("ADSL : No disponible"));
     }
     if (st.PartsActives[2] == u'0') {
-        for (const QString& v : vistesCentral())
+        for (const QString& v : vistesCentral)
             mostra(ctx_.window, v, false);
         alFront(ctx_.window, QStringLiteral("PEstatKorvel"));
     }

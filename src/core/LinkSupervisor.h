@@ -4,6 +4,7 @@
 // head of the 100 ms ticker (lamps and watchdogs).
 #include "core/Context.h"
 #include <QStringList>
+#include <functional>
 
 namespace korvel {
 
@@ -16,10 +17,6 @@ struct VistaCentral {
     QString operation;  // the brand view operation to run, empty: none
     bool bidi = false;  // the "Bidi" menu is shown
 };
-// The panel status view of a panel model text: the first matching row wins.
-VistaCentral vistaPerCentral(const QString& central);
-// Every panel status view, in the order they are hidden.
-const QStringList& vistesCentral();
 
 class LinkSupervisor {
 public:
@@ -30,6 +27,12 @@ public:
     void MIIComunicacioLocalClick();
     void MIIComunicacioRemotaClick();
     void BBConnectarRemotClick();
+
+    // The panel status view of a panel model text, and every panel status view in the
+    // order they are hidden: the panel catalogue's (config/PanelCatalog.h), given by the
+    // window. Unset: the communicator's own view alone.
+    std::function<VistaCentral(const QString&)> vistaPerCentral;
+    QStringList vistesCentral;
 
 private:
     void parseVer(const QStringList& f);

@@ -1,3 +1,4 @@
+#include "config/Binding.h"
 #include "core/NameIndex.h"
 #include "monitor/DisplayTables.h"
 #include "monitor/LedPainter.h"
@@ -12,14 +13,6 @@ namespace korvel {
 
 namespace {
 
-QStringList numbered(const QString& prefix, int from, int to, const QString& suffix = QString())
-{
-    QStringList l;
-    for (int i = from; i <= to; ++i)
-        l << prefix + QString::number(i) + suffix;
-    return l;
-}
-
 QStringList split(const char* names)
 {
     return QString::fromLatin1(names).split(u' ', Qt::SkipEmptyParts);
@@ -28,74 +21,9 @@ QStringList split(const char* names)
 std::vector<DisplayTable> build()
 {
     std::vector<DisplayTable> t;
-    auto add = [&](const char* name, int base, int capacity, QStringList names, const char* view,
-                   DisplayKind kind = DisplayKind::Led) {
-        t.push_back({QString::fromLatin1(name), base, capacity, std::move(names), QString::fromLatin1(view), kind});
-    };
-    add("PunterLedEstat", 0, 8,
-        split("SEstatAlarma SEstatAvaria SEstatSirenes SEstatRetard SEstatDescon SEstatProva SEstat220"), "PEstatAgui2");
-    add("PunterLedZones", 0, 33, numbered(QStringLiteral("SZona"), 1, 16) + numbered(QStringLiteral("SSZona"), 1, 16),
-        "PEstatAgui2");
-    add("PunterImatgeZones", 0, 17, numbered(QStringLiteral("IZona"), 1, 16), "PEstatAgui2", DisplayKind::Picture);
-    {
-        QStringList z = numbered(QStringLiteral("PZona"), 1, 16);
-        z[4] = QStringLiteral("Pzona5");
-        z[15] = QStringLiteral("Pzona16");
-        add("PunterNumZones", 0, 17, z, "PEstatAgui2", DisplayKind::Number);
-    }
-    add("PunterNumBC600", 1, 7,
-        split("LBC600NumAlarmes LBC600NumSortides LBC600NumTecnics LBC600NumFallos LBC600NumDisable LBC600NumProves"),
-        "PEstatBC600", DisplayKind::Counter);
-    add("PunterNumBC216", 1, 7,
-        split("LBC216NumAlarmes LBC216NumSortides LBC216NumMissatges LBC216NumFallos LBC216NumDisable LBC216NumProves"),
-        "PEstatBC216", DisplayKind::Counter);
-    add("PunterLedEstatCofem", 0, 9, split("SLAlarma SL220V SLBateria SLAvGen SLAvAli SLReSir SLReAva SLAvBat SLSilenSir"),
-        "PEstatCofem");
-    add("PunterLedAlarmaCofem", 0, 13, numbered(QStringLiteral("SAL"), 1, 12), "PEstatCofem");
-    add("PunterLedAvariaCofem", 0, 13, numbered(QStringLiteral("SAV"), 1, 12), "PEstatCofem");
-    add("PunterLedTestCofem", 0, 13, numbered(QStringLiteral("STE"), 1, 12), "PEstatCofem");
-    add("PunterLedAlarmaUrano", 0, 13, numbered(QStringLiteral("SLed"), 1, 12, QStringLiteral("1")), "PEstatUrano");
-    add("PunterLedFalloUrano", 0, 13, numbered(QStringLiteral("SLed"), 1, 12, QStringLiteral("2")), "PEstatUrano");
-    add("PunterLedAlarmaAD300", 0, 21, numbered(QStringLiteral("SAD300L"), 1, 20), "PEstatAD300");
-    add("PunterLedAlarmaSupra", 0, 13, numbered(QStringLiteral("SAlLZ"), 1, 12), "PEstatSupra");
-    add("PunterLedFalloSupra", 0, 13, numbered(QStringLiteral("SAvLZ"), 1, 12), "PEstatSupra");
-    add("PunterLedAlarmaKomttech", 0, 13, numbered(QStringLiteral("SKLed"), 1, 12, QStringLiteral("1")), "PEstatKomttech");
-    add("PunterLedFalloKomttech", 0, 13, numbered(QStringLiteral("SKLed"), 1, 12, QStringLiteral("2")), "PEstatKomttech");
-    add("PunterLedEstatCofemZafir", 0, 6,
-        split("SZafirLedAlarma SZafirLed220 SZafirLedBat SZafirLedAvGen SZafirLedAvAlim SZafirLedDispar"),
-        "PEstatCofemZafir");
-    add("PunterLedEstatID3000", 0, 11,
-        split("SAlarmaID3000 SAlarmaID30002 SFalloID3000 SFalloID30002 SPrealarmaID3000 SFalloSistemaID3000 "
-              "SAnullatID3000 SProvaID3000 SAlimID3000"),
-        "PEstatID3000");
-    add("PunterLedAlarmaCCD", 0, 13, numbered(QStringLiteral("SPDetnovAlarmaZ"), 1, 12), "PEstatDetnovCCD");
-    add("PunterLedFalloCCD", 0, 13, numbered(QStringLiteral("SPDetnovFalloZ"), 1, 12), "PEstatDetnovCCD");
-    add("PunterLedFalloGeneralCCD", 0, 14,
-        split("SPDetnovProva SPDetnovActivarSirenes SPDetnovSilenciarSirenes SPDetnovSilenciarCentral "
-              "SPDetnovFalloSistema SPDetnovFalloAlim SPDetnovForaServei SPDetnovSirenesTempo SPDetnovSirenesFallo "
-              "SPDetnovServei SPDetnovAlarma SPDetnovAnullar SPDetnovFallo"),
-        "PEstatDetnovCCD");
-    add("PunterZonaCCD", 0, 13, numbered(QStringLiteral("PDetnovZ"), 1, 12), "PEstatDetnovCCD", DisplayKind::ZonePanel);
-    add("PunterLedAD600", 0, 6,
-        split("SAD600Reset SAD600Foc SAD600Evacuacio SAD600DisparSirenes SAD600SilenciarSirenes SAD600Ok"), "PEstatAD600");
-    add("PunterLedEstatMA2000", 0, 11,
-        split("SMA2000Alarma SMA2000Prealarma SMA2000Silensir SMA2000Alim SMA2000Avaria SMA2000Test "
-              "SMA2000Evacuacio SMA2000Anullats"),
-        "PEstatMA2000");
-    add("PunterLedEstatCtecXFP", 1, 11,
-        split("SCtecFoc SCtecEvacuacio SCtecAlim SCtecEstatSirenes SCtecFalloAlim SCtecFalloGeneral SCtecAnullat "
-              "SCtecInvisible SCtecProva"),
-        "PEstatCtec");
-    add("PunterLedZonaCtecXFP", 1, 33, numbered(QStringLiteral("SCtecZ"), 1, 32), "PEstatCtec");
-    add("PunterLedEstatJadeBird", 1, 11,
-        split("SJadeBirdFoc SJadeBirdSirenesON SJadeBirdBombers SJadeBirdAvariaProc SJadeBirdAnullats "
-              "SJadeBirdAvaria SJadeBirdAvariaSir SJadeBirdSndAvaria SJadeBirdTest SJadeBirdStandBy"),
-        "PEstatJadeBird");
-    {
-        QStringList z = numbered(QStringLiteral("SJadeBirdZ"), 1, 30);
-        z[16] = QStringLiteral("SJAdeBirdZ17");
-        add("PunterLedZonaJadeBird", 1, 33, z, "PEstatJadeBird");
-    }
+    for (const DissenyDisplay& d : taulaDissenyDisplay())
+        t.push_back({QString::fromLatin1(d.taula), d.primerSlot, d.capacitat, d.noms, QString::fromLatin1(d.vista),
+                     d.tipus});
     return t;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The display tables of the panel status views: which control sits in which slot of
-// which table, and in which view it lives. The LED painter and the panel adapters
-// find the controls by these names.
+// The display tables of the panel status views as the monitor walks them: which control
+// sits in which slot of which table, and in which view it lives. They are read from the
+// binding's one description (config/Binding.h, taulaDissenyDisplay). The LED painter and
+// the panel adapters find the controls by these names.
+#include "config/Binding.h"
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -9,14 +11,6 @@
 class QWidget;
 
 namespace korvel {
-
-enum class DisplayKind {
-    Led,        // LED shape (state code in "Tag")
-    Picture,    // zone picture
-    Number,     // zone number panel
-    Counter,    // category counter label
-    ZonePanel,  // zone panel
-};
 
 struct DisplayTable {
     QString name;        // "PunterLedZones"

@@ -1,7 +1,7 @@
 #include "core/NameIndex.h"
 #include "monitor/LedPainter.h"
 #include "core/Ui.h"
-#include "monitor/Colors.h"
+#include "config/Colors.h"
 #include "monitor/DisplayTables.h"
 #include "monitor/PanelAdapter.h"
 #include <QHash>

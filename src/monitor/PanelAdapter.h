@@ -1,7 +1,9 @@
 #pragma once
-// The panel adapters: one per fire-panel model (or group of models). The status frame
-// parser chooses the model of each panel record from the record's class and the panel
-// model text, and hands the record to the adapter registered under that model.
+// The panel adapters: one per fire-panel model (or group of models), in monitor/panels/
+// (see monitor/panels/Panels.h for how one is added). The status frame parser chooses
+// the model of each panel record from the record's class and the panel model text (the
+// panel catalogue, config/PanelCatalog.h), and hands the record to the adapter
+// registered under that model.
 #include <QString>
 #include <memory>
 #include <vector>
@@ -12,9 +14,10 @@ class PanelAdapter {
 public:
     virtual ~PanelAdapter() = default;
 
-    // The model names this adapter serves, as the parser names them: "AESA", "AEC5",
-    // "BC600", "BC216", "Cofem", "CofemZafir", "Urano", "Komttech", "Supra", "DetnovCCD",
-    // "Syncro", "AD300", "ID3000", "AD600", "MA2000", "Ctec", "JadeBird", "AvenarBosch".
+    // The model names this adapter serves: the `model` column of the panel catalogue
+    // ("Portes", "AESA", "AEC5", "BC600", "BC216", "Cofem", "CofemZafir", "Urano",
+    // "Komttech", "Supra", "DetnovCCD", "Syncro", "AD300", "ID3000", "AD600", "MA2000",
+    // "Ctec", "JadeBird", "AvenarBosch").
     virtual bool handles(const QString& model) const = 0;
 
     // A panel state line (record "A", from its fourth character) of `model`.
@@ -27,7 +30,7 @@ public:
 
 // The model that a panel record goes to; empty when the record is ignored. `kind` is
 // the record's key ('A' or 'C'), `classe` its second character, `central` the panel
-// model text. Record "A1" (door names) gives "Portes".
+// model text (the catalogue's record columns). Record "A1" (door names) gives "Portes".
 QString modelPerRegistre(QChar kind, QChar classe, const QString& central);
 
 class PanelRegistry {

@@ -1,7 +1,8 @@
 #include "core/NameIndex.h"
 #include "monitor/StatusPage.h"
+#include "config/PanelCatalog.h"
 #include "core/Ui.h"
-#include "monitor/Colors.h"
+#include "config/Colors.h"
 #include "monitor/Imatges.h"
 #include <QAction>
 #include <QApplication>
@@ -241,26 +242,22 @@ int alcadaPanellBarra(const QWidget* panel)
 }
 
 namespace {
-// Brand text of panel 2; empty when no test matches.
+// Brand text of panel 2; empty when no model of the catalogue has a brand for it.
 QString textMarca(const QString& c, int connex)
 {
-    const QString pre = QStringLiteral("  Korvel") + QString(12, u' ');
-    auto has = [&](const char* t) { return c.contains(QLatin1String(t)); };
-    const bool cofem = has("Cofem") && !has("Cofem-A");
-    if (has("BC600")) return pre + QStringLiteral("BC600");
-    if (has("BC216")) return pre + QStringLiteral("BC216");
-    if (has("AE/SA") || has("AGE") || has("AE/C5")) return pre + QStringLiteral("Aguilera");
-    if (cofem && has("CLVR")) return pre + QStringLiteral("CLVR");
-    if (cofem) return pre + QStringLiteral("K-CONECTA");
-    const char* plain[] = {"Urano", "Syncro", "Bosch", "Supra", "Cofem-A", "Komttech", "AD300",
-                           "ID3000", "CCD-100", "Detnov", "AD600", "MA-2000"};
-    for (const char* m : plain)
-        if (has(m))
-            return pre + QString::fromLatin1(m);
-    if (has("JadeBird")) return QStringLiteral("  Korvel") + QString(10, u' ') + QStringLiteral("JadeBird");
-    if (has("C-TecXFP"))
-        return QStringLiteral("  Korvel") + QString(connex == 1 ? 10 : 9, u' ') + QStringLiteral("C-TEC XFP");
-    return {};
+    const PanelModel* m = catalog::forBrand(c);
+    if (!m)
+        return {};
+    const QLatin1String model(m->model);
+    QString marca = QString::fromLatin1(m->brand);
+    if (model == QLatin1String("Cofem") && c.contains(QLatin1String("CLVR")))
+        marca = QStringLiteral("CLVR");
+    int buits = 12;
+    if (model == QLatin1String("JadeBird"))
+        buits = 10;
+    else if (model == QLatin1String("Ctec"))
+        buits = connex == 1 ? 10 : 9;
+    return QStringLiteral("  Korvel") + QString(buits, u' ') + marca;
 }
 } // namespace
 
@@ -290,7 +287,7 @@ AspectePanell aspectePanell(int panel, const QString& text, int connex, const QS
                 a.canviaText = true;
                 a.text = marca;
             }
-            a.aguiAlarma = connex == 1 && (central.contains(QLatin1String("AE/SA")) || central.contains(QLatin1String("AGE")));
+            a.aguiAlarma = connex == 1 && catalog::model(QStringLiteral("AESA"))->matches(central);
         } else {
             a.brush = silver;
             a.canviaText = true;

@@ -2,7 +2,7 @@
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
 #include "core/Ui.h"
-#include "monitor/Colors.h"
+#include "config/Colors.h"
 #include "monitor/Imatges.h"
 #include "monitor/PanelAdapter.h"
 #include "monitor/StatusPage.h"
@@ -607,12 +607,6 @@ void StatusParser::panell(const QString& rec)
     const QString model = modelPerRegistre(rec[0], rec[1], ctx_.st.central);
     if (model.isEmpty())
         return;
-    if (model == QLatin1String("Portes")) {
-        const QStringList noms = linia.split(u'|');
-        for (int i = 0; i < 4; ++i)
-            posaText(w(QStringLiteral("PBotoNom%1").arg(i + 1)), campBarra(noms, i));
-        return;
-    }
     PanelAdapter* a = adapters_.find(model);
     if (!a)
         return;

@@ -1,5 +1,6 @@
 // Control binding: the rules as plain functions, the five tables over a built
 // programming view, the grid number globals and the display tables.
+#include "support/CaseName.h"
 #include "config/Binding.h"
 #include "config/ProgramacioView.h"
 #include <gtest/gtest.h>
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegla{T::Edit, 0, 0, "", std::nullopt},
         CasRegla{T::Edit, 0, 0, "9701+29", std::nullopt},
         CasRegla{T::Edit, 0, 0, " 102", std::nullopt},
-        CasRegla{T::ComboBox, 0, 0, "01A0", std::nullopt}));
+        CasRegla{T::ComboBox, 0, 0, "01A0", std::nullopt}),
+    [](const auto& i) { return korvel::test::caseName(i.index, QString::fromLatin1(i.param.id)); });
 
 TEST(BindingRules, WireIdsAndConversions)
 {

@@ -244,7 +244,7 @@ TEST(DumpReader, PlainControlsOfEveryKind)
     const Qt::CheckState esperat[] = {Qt::Checked, Qt::Unchecked, Qt::Checked, Qt::Checked};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(parts->item(i)->checkState(), esperat[i]) << i;
-    EXPECT_EQ(colors::background(parts), colors::page());
+    EXPECT_EQ(colors::background(parts), colors::page);
     r.dump("0106", "0;00");
     const Qt::CheckState nomesGprs[] = {Qt::Unchecked, Qt::Unchecked, Qt::Checked, Qt::Checked};
     for (int i = 0; i < 4; ++i)
@@ -258,7 +258,7 @@ TEST(DumpReader, PlainControlsOfEveryKind)
     EXPECT_TRUE(dhcp->isChecked());
     r.dump("0211", "0");
     EXPECT_FALSE(dhcp->isChecked());
-    EXPECT_EQ(colors::background(dhcp), colors::page());
+    EXPECT_EQ(colors::background(dhcp), colors::page);
 
     // Text set by a read is no user change.
     EXPECT_EQ(r.st().ncampsModificats, 0);
@@ -476,11 +476,11 @@ TEST(FullRead, ColourResetAtTheEnd)
     auto* g = r.c<QTableWidget>("SGEntrades");
     for (QWidget* c : {static_cast<QWidget*>(e), static_cast<QWidget*>(mac), static_cast<QWidget*>(box),
                        static_cast<QWidget*>(g)})
-        colors::setBackground(c, colors::red());
+        colors::setBackground(c, colors::red);
     r.reader.CampsPantallaCLWindow();
     EXPECT_EQ(colors::background(e), colors::window());
-    EXPECT_EQ(colors::background(mac), colors::inactiveCaption());
-    EXPECT_EQ(colors::background(box), colors::page());
+    EXPECT_EQ(colors::background(mac), colors::inactiveCaption);
+    EXPECT_EQ(colors::background(box), colors::page);
     EXPECT_FALSE(tableReplaced(g));
 }
 

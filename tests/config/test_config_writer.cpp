@@ -219,10 +219,10 @@ TEST_F(Writer, SendsMarkedControlsThenRowsInWriteOrder)
                                    "zq+9601=:;;;;Alarma", "zq+vEr"})));
     // Confirmed: normal colours, rows equal to their shadow, replaced tables back.
     EXPECT_EQ(colors::background(find("EProgEmpresa")), colors::window());
-    EXPECT_EQ(colors::background(find("ECentral")), colors::inactiveCaption());   // read-only
+    EXPECT_EQ(colors::background(find("ECentral")), colors::inactiveCaption);   // read-only
     EXPECT_EQ(colors::background(hora), colors::window());
-    EXPECT_EQ(colors::background(parts), colors::page());
-    EXPECT_EQ(colors::background(dhcp), colors::page());
+    EXPECT_EQ(colors::background(parts), colors::page);
+    EXPECT_EQ(colors::background(dhcp), colors::page);
     EXPECT_EQ(modifiedColumn(grid(GridId::SGEntrades), GridId::SGEntrades, data(), 1), -1);
     EXPECT_EQ((*data().shadow(GridId::SGOperadores))(3, 10), "q");
     EXPECT_FALSE(tableReplaced(grid(GridId::SGCentralBC600)));
@@ -359,8 +359,8 @@ TEST_F(Writer, NoEchoAbortsAfterSixRepeatsAndReturnsToIdle)
     EXPECT_FALSE(find<QProgressBar>("PBEstat")->isVisibleTo(w.get()));
     EXPECT_TRUE(w->findChild<QAction*>("MIEstat")->isEnabled());
     EXPECT_FALSE(w->findChild<QPushButton*>("BBBuscar")->isEnabled());   // was off before
-    EXPECT_EQ(colors::background(find("EProgEmpresa")), colors::red());
-    EXPECT_EQ(colors::background(find("EProgInstal")), colors::red());
+    EXPECT_EQ(colors::background(find("EProgEmpresa")), colors::red);
+    EXPECT_EQ(colors::background(find("EProgInstal")), colors::red);
     EXPECT_EQ(st().ncampsModificats, 2);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(lastBox()->msg.contains("Sin respuesta del equipo"));
@@ -382,7 +382,7 @@ TEST_F(Writer, PageWriteCoversOnlyTheShownPage)
     EXPECT_TRUE(w->findChild<QAction*>("MIEstat")->isEnabled());
     run();
     EXPECT_EQ(str(sent()), str(QStringList({"zq+" + clauCamp(smtp) + "=smtp.example.com", "zq+vEr"})));
-    EXPECT_EQ(colors::background(find("EProgEmpresa")), colors::red());
+    EXPECT_EQ(colors::background(find("EProgEmpresa")), colors::red);
     EXPECT_EQ(st().ncampsModificats, 2);   // the other page's field and the operators row
 
     // A tab that is not a configuration page sends nothing.
@@ -545,11 +545,11 @@ TEST_F(Writer, LinkLostMidWriteKeepsEveryUnwrittenMark)
     EXPECT_FALSE(ctx().hooks.hourglass());
     EXPECT_TRUE(ctx().TimerCircuit.enabled());
     EXPECT_EQ(find<QLineEdit>("EProgEmpresa")->text(), "");   // written, then reset
-    EXPECT_NE(colors::background(find("EProgEmpresa")), colors::red());
+    EXPECT_NE(colors::background(find("EProgEmpresa")), colors::red);
     EXPECT_EQ(find<QLineEdit>("EProgInstal")->text(), "Joan");
-    EXPECT_EQ(colors::background(find("EProgInstal")), colors::red());
+    EXPECT_EQ(colors::background(find("EProgInstal")), colors::red);
     EXPECT_EQ(find<QLineEdit>("EProgRef")->text(), "Ref 7");
-    EXPECT_EQ(colors::background(find("EProgRef")), colors::red());
+    EXPECT_EQ(colors::background(find("EProgRef")), colors::red);
     EXPECT_EQ(cellText(grid(GridId::SGEntrades), 1, 2), "Patio");
     EXPECT_EQ(modifiedColumn(grid(GridId::SGEntrades), GridId::SGEntrades, data(), 2), 1);
     EXPECT_TRUE(tableReplaced(grid(GridId::SGCentralBC600)));   // not reached: no erase sent yet

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include "config/Colors.h"
 #include "config/EditMarks.h"
+#include "config/UnlockPanel.h"
 #include "core/State.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,7 @@ TEST(ModifiedMark, PaintsOnceAndCountsOnce)
     EXPECT_FALSE(esModificat(&e));
     EXPECT_TRUE(marcaModificat(st, &e));
     EXPECT_TRUE(esModificat(&e));
-    EXPECT_EQ(colors::background(&e), colors::red());
+    EXPECT_EQ(colors::background(&e), colors::red);
     EXPECT_FALSE(marcaModificat(st, &e));
     EXPECT_EQ(st.ncampsModificats, 1);
     EXPECT_FALSE(marcaModificat(st, nullptr));
@@ -34,13 +35,13 @@ TEST(ModifiedMark, AfterReadColourPerControl)
     QComboBox combo;
     QTableWidget grid;
     const struct { QWidget* w; QColor c; bool enables; } cases[] = {
-        {&edit, colors::window(), true},          {&readOnly, colors::inactiveCaption(), true},
-        {&box, colors::page(), true},             {&list, colors::page(), true},
+        {&edit, colors::window(), true},          {&readOnly, colors::inactiveCaption, true},
+        {&box, colors::page, true},             {&list, colors::page, true},
         {&combo, colors::window(), true},         {&grid, colors::window(), false},
     };
     for (const auto& c : cases) {
         c.w->setEnabled(false);
-        colors::setBackground(c.w, colors::red());
+        colors::setBackground(c.w, colors::red);
         posaColorDespresLectura(c.w);
         EXPECT_EQ(colors::background(c.w), c.c) << c.w->metaObject()->className();
         EXPECT_FALSE(esModificat(c.w));
@@ -249,7 +250,7 @@ TEST(UnlockPanel, ShortCodesRefusedRightLengthSentNothingKept)
 {
     ReaderRig r("Syncro");
     r.st().protegit = true;
-    r.marks.MostraDesbloqueig();
+    r.marks.unlock().MostraDesbloqueig();
     QWidget* panel = r.c("PBloqueig");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->parentWidget()->objectName(), "PPantalles");
@@ -274,7 +275,7 @@ TEST(UnlockPanel, ShortCodesRefusedRightLengthSentNothingKept)
     EXPECT_EQ(codi->text(), "");
 
     r.st().protegit = false;
-    r.marks.MostraDesbloqueig();
+    r.marks.unlock().MostraDesbloqueig();
     codi->setText("99");
     r.c<QPushButton>("BBDesbloqueigCancellar")->click();
     EXPECT_TRUE(r.st().protegit);

@@ -197,7 +197,7 @@ TEST(PageResets, FixedCellsAndSpecialRows)
     EXPECT_EQ(cellText(z, 0, 1023), QStringLiteral("1023"));
     EXPECT_EQ(d.ALlistatZones(0, 1023), QStringLiteral("1023"));
     EXPECT_FALSE(z->item(0, 0)->flags() & Qt::ItemIsEditable);
-    EXPECT_EQ(z->item(0, 0)->background().color(), colors::fixedCell());
+    EXPECT_EQ(z->item(0, 0)->background().color(), colors::fixedCell);
     EXPECT_TRUE(z->item(0, 1)->flags() & Qt::ItemIsEditable);
     EXPECT_EQ(cellText(gr.grid(GridId::SGCentralAgui), 0, 2), QStringLiteral(" Avería"));
     EXPECT_EQ(d.ACentral(0, 2), QStringLiteral(" Avería"));
@@ -333,7 +333,7 @@ struct BoundWindow : GridRoot {
         mac->setReadOnly(true);
         for (QLineEdit* e : {empresa, mac, baud})
             e->setText(QStringLiteral("valor"));
-        colors::setBackground(empresa, colors::red());
+        colors::setBackground(empresa, colors::red);
         hora->addItems({QStringLiteral("a"), QStringLiteral("b")});
         hora->setCurrentIndex(1);
         for (const char* s : {"GPRS", "Ethernet"}) {
@@ -373,10 +373,10 @@ TEST(PageResets, BoundControlsAreEmptiedAndTwiceIsOnce)
     EXPECT_EQ(w.empresa->text(), QString());
     EXPECT_EQ(w.baud->text(), QString());
     EXPECT_EQ(colors::background(w.empresa), colors::window());
-    EXPECT_EQ(colors::background(w.mac), colors::inactiveCaption());
+    EXPECT_EQ(colors::background(w.mac), colors::inactiveCaption);
     EXPECT_EQ(w.hora->currentIndex(), -1);
     EXPECT_FALSE(w.dhcp->isChecked());
-    EXPECT_EQ(colors::background(w.dhcp), colors::page());
+    EXPECT_EQ(colors::background(w.dhcp), colors::page);
     EXPECT_EQ(w.parts->item(0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(w.parts->item(1)->checkState(), Qt::Unchecked);
 
@@ -471,7 +471,7 @@ TEST(PageResets, WholeWindowReset)
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_FALSE(read->isEnabled());
     EXPECT_EQ(log->toPlainText(), QString());
-    EXPECT_EQ(colors::background(log), colors::grey());
+    EXPECT_EQ(colors::background(log), colors::grey);
     EXPECT_EQ(esEdit->text(), QStringLiteral("---"));
     EXPECT_EQ(esLabel->text(), QStringLiteral("LE5"));
     EXPECT_EQ(other->text(), QStringLiteral("keep"));

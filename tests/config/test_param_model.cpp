@@ -1,4 +1,5 @@
 // Parameter header parsing and Llista_Param lookup.
+#include "support/CaseName.h"
 #include "config/ParamModel.h"
 #include <gtest/gtest.h>
 
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         LiniaCas{"#define  _  nom  _ 0x0001\t", true, "nom", "0001"},
         LiniaCas{"/* ---- sección sin_blanco_antes ---- */", false, "", ""},
         LiniaCas{"#define\tSIN_BLANCO 1", false, "", ""},
-        LiniaCas{"", false, "", ""}));
+        LiniaCas{"", false, "", ""}),
+    [](const auto& i) { return korvel::test::caseName(i.index, QString::fromLatin1(i.param.linia)); });
 
 TEST(ParseParam, AnyLineEndAndFreshList)
 {

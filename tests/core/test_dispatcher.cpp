@@ -1,3 +1,4 @@
+#include "support/CaseName.h"
 #include <gtest/gtest.h>
 #include "core/ReplyDispatcher.h"
 #include "core/Timing.h"
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"awaited echo", "+0101:abc\r", "+0101", "", true, 0, true, 9, ""},
         RowCase{"status frame", "{#A1}", "", "", true, 0, true, 10, "Llegir_In"},
         RowCase{"status frame while frames off", "{#A1}", "", "", false, 0, true, 0, ""},
-        RowCase{"unrelated line", "+9999:x\r", "+0101", "", true, 0, true, 0, ""}));
+        RowCase{"unrelated line", "+9999:x\r", "+0101", "", true, 0, true, 0, ""}),
+    [](const auto& i) { return korvel::test::caseName(i.index, QString::fromLatin1(i.param.name)); });
 
 TEST(Dispatcher, StatusReplyClearsReadFlagsAndLock)
 {

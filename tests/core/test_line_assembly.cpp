@@ -1,3 +1,4 @@
+#include "support/CaseName.h"
 #include <gtest/gtest.h>
 #include "core/LineAssembler.h"
 #include "core/LogMask.h"
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         AssemblyCase{"two lines in one burst", "+A:1\r+B:2\r", {"+A:1\r", "+B:2\r"},
                      {"ComPortRx --> : +A:1\r", "ComPortRx --> : +B:2\r"}},
         AssemblyCase{"secret reply masked in the log only", "+0111:1234\r", {"+0111:1234\r"},
-                     {"ComPortRx --> : +0111:****\r"}}));
+                     {"ComPortRx --> : +0111:****\r"}}),
+    [](const auto& i) { return korvel::test::caseName(i.index, QString::fromLatin1(i.param.name)); });
 
 TEST(LineAssembly, OverlongLineIsDroppedUntilItsEnd)
 {
@@ -92,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{"\rzq+cdp=12\rzq+INf\r", "\rzq+cdp=**\rzq+INf\r"},
                       MaskCase{"\rzq+0108=secret\r", "\rzq+0108=******\r"},
                       MaskCase{"+2004:pw\r", "+2004:**\r"}, MaskCase{"+6600:1111\r", "+6600:****\r"},
-                      MaskCase{"zq+0305=mq", "zq+0305=**"}, MaskCase{"+0101:public\r", "+0101:public\r"}));
+                      MaskCase{"zq+0305=mq", "zq+0305=**"}, MaskCase{"+0101:public\r", "+0101:public\r"}),
+    [](const auto& i) { return korvel::test::caseName(i.index, i.param.in); });
 
 TEST(SerialBytes, OneBytePerCharacterAboveFFBecomesQuestionMark)
 {

@@ -1,5 +1,6 @@
 // What one MQTT message that is not panel-tunnel data becomes: split into pieces at
 // carriage returns, each piece classified against the whole remaining text.
+#include "support/CaseName.h"
 #include <gtest/gtest.h>
 #include "core/ReplyDispatcher.h"
 #include "core/Timing.h"
@@ -122,4 +123,4 @@ INSTANTIATE_TEST_SUITE_P(
                    "", "", true, 0, false, {}, "+ver:Korvel_v8.7,KRV1,Syncro\r", 5, 10, 1, false, kAbans, kAbans},
         RemoteCase{"empty message is one empty piece", "", "", "", true, 0, false, {}, "arrival", kAbans, 10, 5000,
                    false, kAbans, kAbans}),
-    [](const ::testing::TestParamInfo<RemoteCase>& i) { return "case" + std::to_string(i.index); });
+    [](const auto& i) { return korvel::test::caseName(i.index, QString::fromLatin1(i.param.name)); });

@@ -389,7 +389,12 @@ TEST(SimDevice, SafeAcrossThreads)
 {
     SimDevice d;
     std::atomic<bool> done {false};
+    std::atomic<int> reads {0};
     std::thread server([&] {
+        // Starts once the reader runs, so that both really overlap however loaded the
+        // machine is.
+        while (reads.load() == 0)
+            std::this_thread::yield();
         for (int i = 0; i < 2000; ++i) {
             d.receive("\rzq+0102=" + QByteArray::number(i) + "\r", i);
             d.advanceTo(i);
@@ -397,13 +402,12 @@ TEST(SimDevice, SafeAcrossThreads)
         }
         done = true;
     });
-    int reads = 0;
-    while (!done) {
+    do {
         d.commands();
         d.setRecord("2", "2x");
         d.param("0102");
         ++reads;
-    }
+    } while (!done);
     server.join();
     EXPECT_EQ(d.commandCount("zq+0102=1999"), 1);
     EXPECT_EQ(d.commands().size(), 2000);

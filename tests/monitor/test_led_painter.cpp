@@ -1,6 +1,6 @@
 // The LED painter: each state code of representative tables, steady colours and blink
 // phases over successive ticks, and the status-view reset.
-#include "monitor/Colors.h"
+#include "config/Colors.h"
 #include "monitor/DisplayTables.h"
 #include "monitor/LedPainter.h"
 #include "monitor/PanelAdapter.h"
@@ -294,14 +294,31 @@ TEST_F(PainterFixture, TelecontrolKeepsEveryColour)
 
 TEST_F(PainterFixture, MissingControlsAndEmptySlotsAreSkipped)
 {
+    // Slot 5 of the JadeBird zones (SJadeBirdZ5) and the whole C-Tec view go away; the
+    // painter goes on painting the controls that are left, in the same tables.
+    LedShape* vei = led(QStringLiteral("PunterLedZonaJadeBird"), 6);
+    LedShape* estat = led(QStringLiteral("PunterLedEstatJadeBird"), 2);
+    ASSERT_TRUE(vei && estat);
     delete root.findChild<QWidget*>(QStringLiteral("SJadeBirdZ5"));
     delete root.findChild<QWidget*>(QStringLiteral("PEstatCtec"));
+    EXPECT_FALSE(painter->table(QStringLiteral("PunterLedZonaJadeBird"))[5]);
+    for (const auto& p : painter->table(QStringLiteral("PunterLedEstatCtecXFP")))
+        EXPECT_FALSE(p);
+    vei->setTag(1);
+    estat->setTag(1);
     for (int i = 0; i < 8; ++i)
         painter->tick();
+    EXPECT_EQ(vei->brushColor(), c::red);
+    EXPECT_EQ(estat->brushColor(), c::red);
+
+    // A painter bound to nothing has empty tables and its tick and reset touch nothing.
     LedPainter unbound(ctx);
+    EXPECT_TRUE(unbound.table(QStringLiteral("PunterLedZonaJadeBird")).empty()
+                || !unbound.table(QStringLiteral("PunterLedZonaJadeBird"))[6]);
+    estat->setBrushColor(QColor(9, 9, 9));
     unbound.tick();
+    EXPECT_EQ(estat->brushColor(), QColor(9, 9, 9));
     unbound.Inicialitza_PEstat();
-    SUCCEED();
 }
 
 namespace {

@@ -4,10 +4,11 @@
 #include "core/MessageDlg.h"
 #include "core/ReplyDispatcher.h"
 #include "core/SerialLink.h"
-#include "monitor/Colors.h"
+#include "config/Colors.h"
 #include "monitor/Imatges.h"
 #include "monitor/StatusPage.h"
 #include <QAction>
+#include <QCoreApplication>
 #include <cmath>
 #include <QComboBox>
 #include <QLineEdit>

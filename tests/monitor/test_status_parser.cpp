@@ -2,8 +2,9 @@
 // ones, info lines of the device event log, doors, panel records to their adapters and
 // the remote link-loss box.
 #include "core/MessageDlg.h"
-#include "monitor/Colors.h"
+#include "config/Colors.h"
 #include "monitor/PanelAdapter.h"
+#include "monitor/panels/Panels.h"
 #include "monitor/StatusPage.h"
 #include "monitor/StatusParser.h"
 #include <QLineEdit>
@@ -107,6 +108,7 @@ struct ParserFixture : ::testing::Test {
         ctx.hooks.setPanelEstat = [this](int i, const QString& t) { panels[i]->setText(t); };
         ctx.hooks.panelEstat = [this](int i) { return panels[i]->text(); };
         page = new StatusPage(ctx, &root);
+        registerPanels(reg, {ctx});
         rec = new Recorder;
         reg.add(std::unique_ptr<PanelAdapter>(rec));
         parser = std::make_unique<StatusParser>(ctx, *page, reg);

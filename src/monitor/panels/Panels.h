@@ -1,0 +1,40 @@
+#pragma once
+// The panel adapters, one file per make group in this folder, each registered by the
+// model names of the panel catalogue (config/PanelCatalog.h) in the adapter registry.
+//
+// A file panels/<Name>.cpp defines korvel::panels::register<Name>; the build collects
+// these functions into registerPanels, so adding a make is its catalogue row plus its
+// file here. For example, panels/SyncroPanel.cpp:
+//
+//   namespace korvel::panels {
+//   namespace {
+//   class SyncroPanel : public PanelAdapter {
+//   public:
+//       explicit SyncroPanel(Context& ctx) : ctx_(ctx) {}
+//       bool handles(const QString& model) const override { return model == QLatin1String("Syncro"); }
+//       void Info_Central(const QString& model, const QString& line) override;
+//   private:
+//       Context& ctx_;
+//   };
+//   } // namespace
+//
+//   void registerSyncroPanel(PanelRegistry& registry, const PanelContext& pc)
+//   {
+//       registry.add(std::make_unique<SyncroPanel>(pc.ctx));
+//   }
+//   } // namespace korvel::panels
+#include "monitor/PanelAdapter.h"
+
+namespace korvel {
+
+struct Context;
+
+// What the adapters are made with.
+struct PanelContext {
+    Context& ctx;   // state, links, and the window holding the status views (ctx.window)
+};
+
+// Registers every adapter of this folder.
+void registerPanels(PanelRegistry& registry, const PanelContext& pc);
+
+} // namespace korvel
