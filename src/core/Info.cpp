@@ -44,23 +44,16 @@ QList<LiniaLog> liniesLog(const QString& msg, const QString& stamp)
     s.replace(QChar(0), QChar(1));
     QList<LiniaLog> out;
     auto add = [&](const QString& text) { out.append({text, colorLinia(text)}); };
-    for (;;) {
-        qsizetype brk = -1;
-        for (qsizetype i = 0; i < s.size(); ++i) {
-            if (s[i] == u'\r' || s[i] == u'\n') {
-                brk = i;
-                break;
-            }
-        }
-        if (brk < 0)
-            break;
-        const QString tros = s.left(brk);
-        s.remove(0, brk + 1);
-        if (!tros.isEmpty())
-            add(stamp + u' ' + tros);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] != u'\r' && s[i] != u'\n')
+            continue;
+        if (i > start)
+            add(stamp + u' ' + s.mid(start, i - start));
+        start = i + 1;
     }
-    if (s.size() > 1)
-        add(stamp + u' ' + s + QLatin1String("   "));
+    if (s.size() - start > 1)
+        add(stamp + u' ' + s.mid(start) + QLatin1String("   "));
     return out;
 }
 
@@ -123,6 +116,7 @@ TFInfo::TFInfo(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     REPortserie->setLineWrapMode(QPlainTextEdit::NoWrap);
     REPortserie->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     REPortserie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    REPortserie->setMaximumBlockCount(kLiniesLog);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -182,11 +176,10 @@ void TFInfo::afegeix(const QString& msg, const QString& stamp)
 {
     if (pausat())
         return;
-    const QString hexa = liniaHexa(msg, stamp);
     for (const LiniaLog& l : liniesLog(msg, stamp))
         afegeixLinia(l.text, l.color);
     if (CBHexa->isChecked()) {
-        afegeixLinia(hexa, vermell());
+        afegeixLinia(liniaHexa(msg, stamp), vermell());
         afegeixLinia(QStringLiteral(" "), vermell());
     }
     REPortserie->verticalScrollBar()->setValue(REPortserie->verticalScrollBar()->maximum());

@@ -17,6 +17,9 @@ namespace korvel {
 
 struct Context;
 
+// The monitor log keeps the last lines only.
+inline constexpr int kLiniesLog = 5000;
+
 struct LiniaLog {
     QString text;
     QColor color;
