@@ -65,18 +65,26 @@ MqttClient::MqttClient(QObject* parent) : QObject(parent)
 
 MqttClient::~MqttClient()
 {
+    abortLookup();
+    destroyHandle();
+}
+
+// An abandoned lookup takes its receiver with it: the result object lives as long as the
+// lookup's own context.
+void MqttClient::abortLookup()
+{
     if (lookupId_ >= 0)
         QHostInfo::abortHostLookup(lookupId_);
-    destroyHandle();
+    lookupId_ = -1;
+    delete lookupContext_;
+    lookupContext_ = nullptr;
 }
 
 void MqttClient::stopAttempts()
 {
     reconnectTimer_.stop();
     reconnecting_ = false;
-    if (lookupId_ >= 0)
-        QHostInfo::abortHostLookup(lookupId_);
-    lookupId_ = -1;
+    abortLookup();
 }
 
 void MqttClient::connectToHost()
@@ -166,7 +174,9 @@ void MqttClient::startAttempt()
         return;
     }
     phase_ = Phase::Resolving;
-    lookupId_ = QHostInfo::lookupHost(host, this, [this](const QHostInfo& info) { hostResolved(info); });
+    abortLookup();
+    lookupContext_ = new QObject(this);
+    lookupId_ = QHostInfo::lookupHost(host, lookupContext_, [this](const QHostInfo& info) { hostResolved(info); });
 }
 
 void MqttClient::hostResolved(const QHostInfo& info)
@@ -174,6 +184,10 @@ void MqttClient::hostResolved(const QHostInfo& info)
     if (info.lookupId() != lookupId_ || phase_ != Phase::Resolving)
         return;
     lookupId_ = -1;
+    if (lookupContext_) {
+        lookupContext_->deleteLater();
+        lookupContext_ = nullptr;
+    }
     const auto addresses = info.addresses();
     if (info.error() != QHostInfo::NoError || addresses.isEmpty()) {
         attemptFailed(MqttStatus::NotConnected);

@@ -103,6 +103,7 @@ private:
     void stopAttempts();
     void startAttempt();
     void hostResolved(const QHostInfo& info);
+    void abortLookup();
     void connectTo(const QString& address);
     void attemptFailed(MqttStatus status);
     void destroyHandle();
@@ -118,6 +119,7 @@ private:
     bool reconnecting_ = false;      // in the reconnect cycle after a loss
     bool handleDead_ = false;        // the library closed the connection: drop the handle
     int lookupId_ = -1;
+    QObject* lookupContext_ = nullptr;   // receiver of the pending lookup
     QSocketNotifier* readNotifier_ = nullptr;    // follow the library's socket
     QSocketNotifier* writeNotifier_ = nullptr;
     QTimer miscTimer_;
