@@ -69,15 +69,11 @@ MqttClient::~MqttClient()
     destroyHandle();
 }
 
-// An abandoned lookup takes its receiver with it: the result object lives as long as the
-// lookup's own context.
 void MqttClient::abortLookup()
 {
     if (lookupId_ >= 0)
         QHostInfo::abortHostLookup(lookupId_);
     lookupId_ = -1;
-    delete lookupContext_;
-    lookupContext_ = nullptr;
 }
 
 void MqttClient::stopAttempts()
@@ -175,8 +171,7 @@ void MqttClient::startAttempt()
     }
     phase_ = Phase::Resolving;
     abortLookup();
-    lookupContext_ = new QObject(this);
-    lookupId_ = QHostInfo::lookupHost(host, lookupContext_, [this](const QHostInfo& info) { hostResolved(info); });
+    lookupId_ = QHostInfo::lookupHost(host, this, SLOT(hostResolved(QHostInfo)));
 }
 
 void MqttClient::hostResolved(const QHostInfo& info)
@@ -184,10 +179,6 @@ void MqttClient::hostResolved(const QHostInfo& info)
     if (info.lookupId() != lookupId_ || phase_ != Phase::Resolving)
         return;
     lookupId_ = -1;
-    if (lookupContext_) {
-        lookupContext_->deleteLater();
-        lookupContext_ = nullptr;
-    }
     const auto addresses = info.addresses();
     if (info.error() != QHostInfo::NoError || addresses.isEmpty()) {
         attemptFailed(MqttStatus::NotConnected);

@@ -100,9 +100,14 @@ private:
     static void onMessage(mosquitto*, void* self, const ::mosquitto_message* msg);
     void connectionEnded();
 
+private slots:
+    // A lookup result (by name: the functor form leaks its slot object when aborted).
+    void hostResolved(const QHostInfo& info);
+
+private:
+
     void stopAttempts();
     void startAttempt();
-    void hostResolved(const QHostInfo& info);
     void abortLookup();
     void connectTo(const QString& address);
     void attemptFailed(MqttStatus status);
@@ -119,7 +124,6 @@ private:
     bool reconnecting_ = false;      // in the reconnect cycle after a loss
     bool handleDead_ = false;        // the library closed the connection: drop the handle
     int lookupId_ = -1;
-    QObject* lookupContext_ = nullptr;   // receiver of the pending lookup
     QSocketNotifier* readNotifier_ = nullptr;    // follow the library's socket
     QSocketNotifier* writeNotifier_ = nullptr;
     QTimer miscTimer_;
