@@ -176,21 +176,27 @@ void TFInfo::afegeix(const QString& msg, const QString& stamp)
 {
     if (pausat())
         return;
-    for (const LiniaLog& l : liniesLog(msg, stamp))
-        afegeixLinia(l.text, l.color);
+    QList<LiniaLog> linies = liniesLog(msg, stamp);
     if (CBHexa->isChecked()) {
-        afegeixLinia(liniaHexa(msg, stamp), vermell());
-        afegeixLinia(QStringLiteral(" "), vermell());
+        linies.append({liniaHexa(msg, stamp), vermell()});
+        linies.append({QStringLiteral(" "), vermell()});
     }
-    REPortserie->verticalScrollBar()->setValue(REPortserie->verticalScrollBar()->maximum());
-}
-
-void TFInfo::afegeixLinia(const QString& text, const QColor& color)
-{
+    // Only the lines the log keeps are laid out.
+    if (linies.size() > kLiniesLog)
+        linies.remove(0, linies.size() - kLiniesLog);
     QTextDocument* doc = REPortserie->document();
     QTextCursor c(doc);
     c.movePosition(QTextCursor::End);
-    if (!doc->isEmpty())
+    c.beginEditBlock();
+    for (const LiniaLog& l : linies)
+        afegeixLinia(c, l.text, l.color);
+    c.endEditBlock();
+    REPortserie->verticalScrollBar()->setValue(REPortserie->verticalScrollBar()->maximum());
+}
+
+void TFInfo::afegeixLinia(QTextCursor& c, const QString& text, const QColor& color)
+{
+    if (!REPortserie->document()->isEmpty())
         c.insertBlock();
     QTextCharFormat f;
     f.setForeground(color);

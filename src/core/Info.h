@@ -12,6 +12,7 @@ class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTextCursor;
 
 namespace korvel {
 
@@ -83,7 +84,7 @@ private:
     };
     void buida();
     void afegeix(const QString& msg, const QString& stamp);
-    void afegeixLinia(const QString& text, const QColor& color);
+    void afegeixLinia(QTextCursor& c, const QString& text, const QColor& color);
     bool serie() const;
     // Two-state buttons: flips the font colour, returns whether it was red before.
     bool commuta(QPushButton* b);
