@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "app/Lamp.h"
+#include "cloud/CloudGate.h"
 #include "config/ConfigReader.h"
 #include "config/ConfigWriter.h"
 #include "config/EditMarks.h"
@@ -101,6 +102,9 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     pageRead_->wire();
     writer_->wire();
     ctx_.call(ctx_.hooks.PEntradesClick);   // the inputs sub-tab at creation
+    // Cloud: the version gate and the sign-in, run by FormActivate through cloudGate.
+    cloud_ = new CloudGate(ctx_, this);
+    cloudGate = [this] { return cloud_->run(); };
 }
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()

@@ -30,6 +30,7 @@ class StatusPage;
 class StatusParser;
 class LedPainter;
 class PanelRegistry;
+class CloudGate;
 
 class TFPrincipalKorvelES : public QMainWindow {
     Q_OBJECT
@@ -64,6 +65,7 @@ public:
     ProgramacioView* programacio() const { return programacio_; }
     StatusPage* estat() const { return estat_; }
     PanelRegistry& adapters() { return *adapters_; }
+    CloudGate& cloud() { return *cloud_; }
 
     ConfigModel& model() { return model_; }
 
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<PanelRegistry> adapters_;
     std::unique_ptr<StatusParser> parser_;
     std::unique_ptr<LedPainter> painter_;
+    CloudGate* cloud_ = nullptr;   // version gate and sign-in (owned as a child)
     QComboBox* CCBPort = nullptr;
     QLabel* SBPanels[3] = {nullptr, nullptr, nullptr};
     QAction* Informacio = nullptr;
