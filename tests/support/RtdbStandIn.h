@@ -28,7 +28,6 @@ class QTcpSocket;
 namespace korvel {
 
 class RtdbStandIn : public QObject {
-    Q_OBJECT
 public:
     explicit RtdbStandIn(QObject* parent = nullptr);
     ~RtdbStandIn() override;
