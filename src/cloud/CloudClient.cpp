@@ -261,7 +261,8 @@ void CloudClient::signOut()
 
 int CloudClient::verifiedClaim() const
 {
-    const JValue* v = jwtPayload(idToken_).member(QStringLiteral("email_verified"));
+    const JValue payload = jwtPayload(idToken_);
+    const JValue* v = payload.member(QStringLiteral("email_verified"));
     if (!v || v->kind != JValue::Bool)
         return -1;
     return v->text == QLatin1String("true") ? 1 : 0;

@@ -372,7 +372,7 @@ void TFRegistre::BIniciaSessioClick()
         if (st.ErrorFirebase.contains(kFalloConexio)) {
             caixa(kErrorConnexio, DlgType::Error);
             accept();
-        } else if (st.ErrorFirebase.contains(QLatin1String("Correo electrónico no registrado"))) {
+        } else if (st.ErrorFirebase.contains(QStringLiteral("Correo electrónico no registrado"))) {
             caixa(QStringLiteral("¡ ATENCION !\rUsuario no registrado\r Si desea registrarlo pulse en \"Nuevo usuario\""),
                   DlgType::Warning);
         } else {
@@ -422,7 +422,7 @@ void TFRegistre::BActivarClick()
             accept();
             return;
         }
-        if (st.ErrorFirebase.contains(QLatin1String("Correo electrónico no registrado")))
+        if (st.ErrorFirebase.contains(QStringLiteral("Correo electrónico no registrado")))
             AltaNouUsuariFirebase(email, password);
         else
             caixaError(st.ErrorFirebase);

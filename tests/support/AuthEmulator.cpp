@@ -185,7 +185,8 @@ QString AuthEmulator::createUnverified(const QString& email, const QString& pass
     b.set(QStringLiteral("returnSecureToken"), JValue::boolean(true));
     if (http("POST", authUrl() + QStringLiteral("/accounts:signUp?key=") + apiKey(), b.toJson(), &out) != 200)
         return QString();
-    const JValue* id = JValue::parse(out).member(QStringLiteral("localId"));
+    const JValue answer = JValue::parse(out);
+    const JValue* id = answer.member(QStringLiteral("localId"));
     return id ? id->text : QString();
 }
 
