@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 #include <cstdlib>
 
 namespace korvel {
@@ -110,7 +112,11 @@ bool AuthEmulator::start(QString& error)
     env.insert(QStringLiteral("FIREBASE_CLI_EXPERIMENTS"), QString());
     env.insert(QStringLiteral("CI"), QStringLiteral("1"));
     proc_->setProcessEnvironment(env);
-    proc_->setChildProcessModifier([] { ::setpgid(0, 0); });
+    // Own process group (stopped as a whole); ends with the test program even on a crash.
+    proc_->setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
     QElapsedTimer t;
     t.start();
     proc_->start(firebaseBin(), {QStringLiteral("emulators:start"), QStringLiteral("--only"), QStringLiteral("auth"),
