@@ -13,6 +13,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -33,6 +35,31 @@ void caixa(const QString& msg, DlgType t)
 void caixaError(const QString& msg)
 {
     caixa(QStringLiteral("¡ ERROR !\r") + msg + u'\r', DlgType::Error);
+}
+
+// Masked fields show "*" for every character.
+class AsteriscStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override
+    {
+        if (hint == QStyle::SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, o, w, r);
+    }
+};
+
+// The eye of the show-text buttons.
+QIcon iconaUll()
+{
+    QPixmap pm(20, 14);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1.4));
+    p.drawEllipse(QRectF(1, 2, 18, 10));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRectF(7, 4, 6, 6));
+    return QIcon(pm);
 }
 
 struct Cursor {
@@ -82,7 +109,7 @@ TFRegistre::TFRegistre(Context& ctx, CloudClient& client, QWidget* parent)
 
 void TFRegistre::build()
 {
-    setFixedSize(560, 430);
+    setFixedSize(560, 390);
     const int xl = 20, xe = 190, we = 250, h = 24;
     int y = 20;
     auto fila = [&](const QString& nom, const QString& etiqueta, bool obligatori, int max, bool mascara) {
@@ -94,8 +121,12 @@ void TFRegistre::build()
         e->setGeometry(xe, y, we, h);
         if (max > 0)
             e->setMaxLength(max);
-        if (mascara)
+        if (mascara) {
+            auto* st = new AsteriscStyle;
+            st->setParent(e);
+            e->setStyle(st);
             e->setEchoMode(QLineEdit::Password);
+        }
         if (obligatori) {
             auto* m = new QLabel(QStringLiteral("(*)"), this);
             m->setGeometry(xe + we + 6, y + 3, 24, h);
@@ -117,7 +148,7 @@ void TFRegistre::build()
     auto ull = [&](const QString& nom, QLineEdit* camp) {
         auto* b = new QToolButton(this);
         b->setObjectName(nom);
-        b->setText(QStringLiteral("👁"));
+        b->setIcon(iconaUll());
         b->setGeometry(xe + we + 32, camp->y(), 28, h);
         b->installEventFilter(this);
         connect(b, &QToolButton::pressed, this, [camp] { camp->setEchoMode(QLineEdit::Normal); });

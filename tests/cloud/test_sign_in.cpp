@@ -1,7 +1,10 @@
 // The sign-in and registration window against the real sign-in emulator and the
 // database stand-in.
 #include "CloudTestUtil.h"
+#include "app/MainWindow.h"
 #include "cloud/CloudGate.h"
+#include "core/ProgramSettings.h"
+#include "support/AppHarness.h"
 #include "cloud/CloudRecords.h"
 #include "cloud/TFRegistre.h"
 #include "core/Context.h"
@@ -11,8 +14,13 @@
 #include "support/AuthEmulator.h"
 #include "support/RtdbStandIn.h"
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -368,6 +376,83 @@ TEST_F(SignInTest, StartUpPaths)
     EXPECT_EQ(boxes.shown.front().msg, QStringLiteral("Empresa no dada de alta\rPor favor, introduzca los datos que faltan"));
     EXPECT_TRUE(registration);
     EXPECT_EQ(seenEmail, bare);
+}
+
+} // namespace
+
+namespace {
+
+// The window as the installer sees it, both views, written for a look.
+TEST(SignInWindow, RendersBothViews)
+{
+    Context ctx;
+    CloudClient client{CloudConfig()};
+    TFRegistre w(ctx, client);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Formulario de registro"));
+    for (const char* n : {"EEMail", "EPassword", "ENickname", "EEmpresa", "EInstal", "ERef", "EClau"})
+        EXPECT_NE(w.findChild<QLineEdit*>(QString::fromLatin1(n)), nullptr) << n;
+    EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("EPassword"))->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("EClau"))->maxLength(), 20);
+    // The eye shows the text while pressed and masks it again when the mouse leaves.
+    auto* eye = w.findChild<QToolButton*>(QStringLiteral("BBMostraPassword"));
+    auto* pass = w.findChild<QLineEdit*>(QStringLiteral("EPassword"));
+    QTest::mousePress(eye, Qt::LeftButton);
+    EXPECT_EQ(pass->echoMode(), QLineEdit::Normal);
+    QTest::mouseRelease(eye, Qt::LeftButton);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(eye, &leave);
+    EXPECT_EQ(pass->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("BActivar"))->text(), QStringLiteral("Nuevo usuario"));
+    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("BIniciaSessio"))->text(), QStringLiteral("Iniciar sesión"));
+    const QString out = qEnvironmentVariable("KORVEL_SHOT_DIR", QDir::tempPath());
+    w.setVistaIniciSessio(true);
+    w.show();
+    EXPECT_TRUE(w.grab().save(out + QStringLiteral("/sign_in_view.png")));
+    w.setVistaIniciSessio(false);
+    w.findChild<QLineEdit*>(QStringLiteral("EEMail"))->setText(QStringLiteral("ana@example.com"));
+    w.findChild<QLineEdit*>(QStringLiteral("EPassword"))->setText(QStringLiteral("secreto1"));
+    EXPECT_TRUE(w.grab().save(out + QStringLiteral("/registration_view.png")));
+    w.hide();
+}
+
+} // namespace
+
+namespace {
+
+// The main window at first activation with a fresh settings folder: the version gate
+// runs, the sign-in window shows, the installer signs in and the caption names the account.
+TEST_F(SignInTest, MainWindowStartUpSignsIn)
+{
+    const QString email = mail("principal");
+    seedInstaller(emu->createVerified(email, kPass));
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("korvel.ini"));
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[General]\nSettingsPassphrase=eOx1iz2k2diDkrBK\nInternetCheckUrl=%1/\n"
+                           "CloudProjectId=demo-korvel\nCloudApiKey=%2\nCloudDatabaseUrl=%1\nCloudAuthUrl=%3\nCloudTokenUrl=%4\n")
+                .arg(db.url(), AuthEmulator::apiKey(), emu->authUrl(), emu->tokenUrl()).toUtf8());
+    f.close();
+    const QString oldIni = ProgramSettings::instance().path();
+    ProgramSettings::instance().setPath(ini);
+    {
+        TFPrincipalKorvelES main;
+        bool shown = false;
+        whenShown([&](TFRegistre& w) {
+            shown = true;
+            fill(w, email, kPass);
+            w.findChild<QPushButton*>(QStringLiteral("BIniciaSessio"))->click();
+        });
+        main.show();
+        EXPECT_TRUE(esperaFins([&] { return main.windowTitle().contains(QStringLiteral("Registrado por: ")); }, 20000))
+            << main.windowTitle().toStdString();
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(main.windowTitle().endsWith(QStringLiteral("        Registrado por:     <") + email + u'>'));
+        // No account remembered yet: the version gate had no session and left the record alone.
+        EXPECT_TRUE(db.at(QStringLiteral("Versions")).isNull());
+        main.close();
+    }
+    ProgramSettings::instance().setPath(oldIni);
 }
 
 } // namespace

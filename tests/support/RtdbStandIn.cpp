@@ -268,6 +268,13 @@ void RtdbStandIn::handle(QTcpSocket* s, const QByteArray& method, const QByteArr
             shown += u' ' + n + u'=' + v;
     requests << shown;
 
+    if (method == "HEAD") {
+        if (QPointer<QTcpSocket> sock(s); sock) {
+            sock->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            sock->disconnectFromHost();
+        }
+        return;
+    }
     if (!rawPath.endsWith(".json")) {
         answer(s, 400, R"({"error":"Invalid path: missing .json"})");
         return;
