@@ -87,6 +87,31 @@ TEST_F(RecordsTest, VersionGateWithoutSessionGoesOn)
     EXPECT_TRUE(db.requests.isEmpty());
 }
 
+TEST_F(RecordsTest, SilentSignInWithoutServiceShowsTheConnectionBox)
+{
+    const struct { const char* name; const char* email; const char* pass; bool box; } cases[] = {
+        {"nothing remembered", "", "", false},
+        {"no password remembered", "ana@example.com", "", false},
+        {"service unreachable", "ana@example.com", "secreto1", true},
+    };
+    for (const auto& c : cases) {
+        ctx.st.token.clear();
+        client->signOut();
+        ctx.st.EmpresaEmail = QString::fromLatin1(c.email);
+        ctx.st.EmpresaPassword = QString::fromLatin1(c.pass);
+        boxes.shown.clear();
+        window.setWindowTitle(QStringLiteral("WQR"));
+        records->ConnexioFireBase();
+        EXPECT_TRUE(ctx.st.token.isEmpty()) << c.name;
+        EXPECT_EQ(ctx.st.ErrorFirebase.isEmpty(), !c.box) << c.name;
+        EXPECT_EQ(boxes.count(QStringLiteral("Error de conexión con el servidor: \rNo se pudo resolver el nombre de servidor o su dirección\rCompruebe la conexión a internet")),
+                  c.box ? 1 : 0) << c.name;
+        EXPECT_EQ(window.windowTitle(), c.box ? QStringLiteral("WQR        sin internet") : QStringLiteral("WQR")) << c.name;
+        // The gate then goes on without a session.
+        EXPECT_TRUE(records->ComprovaVersioRTDB()) << c.name;
+    }
+}
+
 TEST_F(RecordsTest, ActionRecordPushedInOrder)
 {
     records->utcNow = [] { return QDateTime(QDate(2024, 5, 13), QTime(8, 20, 30, 123), Qt::UTC); };

@@ -179,6 +179,23 @@ TEST_F(SignInTest, RoleUsuarioIsRefused)
     EXPECT_EQ(lastBox(), kNoInstalador);
     EXPECT_TRUE(ctx.st.token.isEmpty());
     EXPECT_TRUE(ctx.st.CodiReg.isEmpty());
+
+    // Also at registration.
+    TFRegistre r(ctx, *client);
+    fill(r, email, kPass, QStringLiteral("Año S.L."), QStringLiteral("Pep"), QString(), QStringLiteral("kins123"));
+    r.BActivarClick();
+    EXPECT_NE(r.result(), QDialog::Accepted);
+    EXPECT_EQ(lastBox(), QStringLiteral("¡ ERROR !\r") + kNoInstalador + u'\r');
+    EXPECT_TRUE(ctx.st.token.isEmpty());
+
+    // And the silent sign-in leaves the account signed out, quietly.
+    ctx.st.EmpresaEmail = email;
+    ctx.st.EmpresaPassword = kPass;
+    boxes.shown.clear();
+    CloudRecords(ctx, *client).ConnexioFireBase();
+    EXPECT_TRUE(ctx.st.token.isEmpty());
+    EXPECT_TRUE(ctx.st.ErrorFirebase.isEmpty());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(SignInTest, RegistrationOfANewCompany)
@@ -346,6 +363,15 @@ TEST_F(SignInTest, StartUpPaths)
     EXPECT_TRUE(TFRegistre::Execute(ctx, *client));
     EXPECT_TRUE(shown);
     EXPECT_EQ(ctx.st.CodiReg, uid);
+
+    // The gate's silent sign-in does not count an unverified account as signed in.
+    ctx.st = State();
+    client->signOut();
+    ctx.st.EmpresaEmail = unverified;
+    ctx.st.EmpresaPassword = kPass;
+    CloudRecords(ctx, *client).ConnexioFireBase();
+    EXPECT_TRUE(ctx.st.token.isEmpty());
+    EXPECT_TRUE(ctx.st.ErrorFirebase.isEmpty());
 
     // A remembered but unverified account: the box, and the program ends.
     ctx.st = State();
