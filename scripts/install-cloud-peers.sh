@@ -13,4 +13,6 @@ if [ -x "$dir/node_modules/.bin/firebase" ] &&
 fi
 mkdir -p "$dir"
 [ -f "$dir/package.json" ] || echo '{"name":"korvel-cloud-peers","private":true}' > "$dir/package.json"
-(cd "$dir" && npm install --no-audit --no-fund --loglevel=error "firebase-tools@$version")
+# Not fatal: without it the build still works and the emulator tests report what is missing.
+(cd "$dir" && npm install --no-audit --no-fund --loglevel=error "firebase-tools@$version") ||
+  echo "firebase-tools@$version could not be installed: the sign-in emulator tests will fail" >&2
