@@ -7,6 +7,9 @@
 #include "core/Timing.h"
 #include "support/RtdbStandIn.h"
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -188,6 +191,19 @@ TEST_F(CloudClientTest, ARequestStartedWhileAnotherWaitsKeepsBothAnswers)
     ASSERT_TRUE(client->get({QStringLiteral("A")}, {}, v, e)) << e.toStdString();
     EXPECT_EQ(v.text, QStringLiteral("first"));
     EXPECT_EQ(inner, QStringLiteral("second"));
+}
+
+TEST_F(CloudClientTest, SeedFileLoadsAWholeTree)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("seed.json"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"Equipments":{"K1":{"Company":"ACME","Empty":{}}},"Versions":{"PCNewVersionAvailable":"2.4.03.15"}})");
+    f.close();
+    ASSERT_TRUE(db.loadFile(path));
+    EXPECT_EQ(records->GetSynchRTDB(QStringLiteral("Equipments/K1")), QStringLiteral("Company: \"ACME\"\r"));
+    EXPECT_FALSE(db.loadFile(dir.filePath(QStringLiteral("missing.json"))));
 }
 
 TEST_F(CloudClientTest, TokenNeverInTheRequestLog)
