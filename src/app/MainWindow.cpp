@@ -2,6 +2,7 @@
 #include "app/Lamp.h"
 #include "cloud/UpdateRelay.h"
 #include "cloud/UpdateScreen.h"
+#include "cloud/CloudGate.h"
 #include "config/ConfigReader.h"
 #include "config/ConfigWriter.h"
 #include "config/EditMarks.h"
@@ -160,6 +161,9 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     taules_->wire();
     dispatcher_->onEraseReply = [this](const QString& l) { taules_->respostaDispositiu(l); };
     ctx_.call(ctx_.hooks.PEntradesClick);   // the inputs sub-tab at creation
+    // Cloud: the version gate and the sign-in, run by FormActivate through cloudGate.
+    cloud_ = new CloudGate(ctx_, this);
+    cloudGate = [this] { return cloud_->run(); };
 }
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()

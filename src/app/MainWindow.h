@@ -35,6 +35,7 @@ class Tables;
 }
 class UpdateRelay;
 class UpdateScreen;
+class CloudGate;
 
 class TFPrincipalKorvelES : public QMainWindow {
     Q_OBJECT
@@ -72,6 +73,7 @@ public:
     PanelRegistry& adapters() { return *adapters_; }
     UpdateRelay& updateRelay() { return *relay_; }
     UpdateScreen* actualitzacions() const { return actualitzacions_; }
+    CloudGate& cloud() { return *cloud_; }
 
     ConfigModel& model() { return model_; }
 
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<LedPainter> painter_;
     std::unique_ptr<UpdateRelay> relay_;
     UpdateScreen* actualitzacions_ = nullptr;
+    CloudGate* cloud_ = nullptr;   // version gate and sign-in (owned as a child)
     QComboBox* CCBPort = nullptr;
     QLabel* SBPanels[3] = {nullptr, nullptr, nullptr};
     QAction* Informacio = nullptr;
