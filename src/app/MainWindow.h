@@ -33,6 +33,7 @@ class PanelRegistry;
 namespace tables {
 class Tables;
 }
+class MapScreen;
 
 class TFPrincipalKorvelES : public QMainWindow {
     Q_OBJECT
@@ -67,6 +68,7 @@ public:
     QWidget* screenArea() const { return screenArea_; }
     ProgramacioView* programacio() const { return programacio_; }
     StatusPage* estat() const { return estat_; }
+    MapScreen* mapa() const { return mapa_; }
     PanelRegistry& adapters() { return *adapters_; }
 
     ConfigModel& model() { return model_; }
@@ -105,6 +107,7 @@ private:
     QWidget* screenArea_ = nullptr;
     ProgramacioView* programacio_ = nullptr;
     StatusPage* estat_ = nullptr;
+    MapScreen* mapa_ = nullptr;
     std::unique_ptr<PanelRegistry> adapters_;
     std::unique_ptr<StatusParser> parser_;
     std::unique_ptr<LedPainter> painter_;
