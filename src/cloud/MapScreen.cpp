@@ -6,9 +6,7 @@
 #include "core/Ui.h"
 #include <QLabel>
 #include <QLineEdit>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
+#include <QPointer>
 
 namespace korvel {
 
@@ -88,7 +86,8 @@ void MapScreen::mostraMapa()
     const ProgramSettings& ps = ProgramSettings::instance();
     pendent_ = jsonVistaMapa(vistaMapa(*p, st.refmap, text, ps.value(QStringLiteral("MapTileUrl")),
                                        ps.value(QStringLiteral("MapKey"))));
-    creaNavegador();
+    if (!creaNavegador())
+        return;
     if (carregada_)
         envia();
     else if (!carregant_) {
@@ -97,29 +96,29 @@ void MapScreen::mostraMapa()
     }
 }
 
-void MapScreen::creaNavegador()
+bool MapScreen::creaNavegador()
 {
     if (view_)
-        return;
-    view_ = new QWebEngineView(area_);
-    view_->setObjectName(QStringLiteral("WebBrowser1"));
-    view_->setGeometry(area_->rect());
-    view_->setContextMenuPolicy(Qt::NoContextMenu);
-    QWebEngineSettings* s = view_->settings();
-    // The page comes from the program's resources and fetches only the map tiles.
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    s->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
-    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        carregant_ = false;
-        if (view_->url() != kPagina)
+        return true;
+    QString error;
+    view_ = creaMapBrowser(area_, &error);
+    if (!view_) {
+        pendent_.clear();
+        ElMeuMessageDlgTemps(QStringLiteral("ERROR"), QStringLiteral("No se puede mostrar el mapa: ") + error,
+                             DlgType::Error, QMessageBox::Ok, {kAceptar}, 5);
+        return false;
+    }
+    view_->widget()->setGeometry(area_->rect());
+    view_->loadFinished = [this](const QUrl& url, bool ok) {
+        if (url != kPagina)
             return;
+        carregant_ = false;
         carregada_ = ok;
         if (ok && !pendent_.isEmpty())
             envia();
-    });
-    view_->show();
+    };
+    view_->widget()->show();
+    return true;
 }
 
 void MapScreen::envia()
@@ -130,7 +129,7 @@ void MapScreen::envia()
     const QString js = QStringLiteral("mostraMapa(") + QString::fromUtf8(pendent_) + u')';
     pendent_.clear();
     QPointer<MapScreen> viu(this);
-    view_->page()->runJavaScript(js, [viu](const QVariant&) {
+    view_->runJavaScript(js, [viu](const QVariant&) {
         if (viu)
             emit viu->mapaMostrat();
     });
@@ -143,7 +142,7 @@ void MapScreen::desactiva()
         return;
     carregada_ = false;
     carregant_ = false;
-    view_->setUrl(QUrl(QStringLiteral("about:blank")));
+    view_->load(QUrl(QStringLiteral("about:blank")));
 }
 
 void MapScreen::estatMapa(const std::function<void(const QVariantMap&)>& done)
@@ -152,7 +151,7 @@ void MapScreen::estatMapa(const std::function<void(const QVariantMap&)>& done)
         done({});
         return;
     }
-    view_->page()->runJavaScript(QStringLiteral("estatMapa()"), [done](const QVariant& v) { done(v.toMap()); });
+    view_->runJavaScript(QStringLiteral("estatMapa()"), [done](const QVariant& v) { done(v.toMap()); });
 }
 
 } // namespace korvel

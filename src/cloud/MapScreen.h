@@ -2,14 +2,13 @@
 // The map screen PMapa: the header "Coordenadas:" with ECoordenadesMapa, and below it the
 // embedded browser WebBrowser1 showing our own map page. The browser and its page are
 // created at the first "Mapa" that passes the checks, never at start-up.
+#include "cloud/MapBrowser.h"
 #include "core/Context.h"
-#include <QPointer>
 #include <QVariantMap>
 #include <QWidget>
 #include <functional>
 
 class QLineEdit;
-class QWebEngineView;
 
 namespace korvel {
 
@@ -31,7 +30,8 @@ public:
     void desactiva();
 
     QLineEdit* ECoordenadesMapa() const { return coordenades_; }
-    QWebEngineView* WebBrowser1() const { return view_; }
+    QWidget* WebBrowser1() const { return view_ ? view_->widget() : nullptr; }
+    MapBrowser* navegador() const { return view_.get(); }
     bool pageLoaded() const { return carregada_; }
 
     // The page's own account of what it shows (lat, lon, zoom, markerLat, markerLon,
@@ -49,13 +49,13 @@ signals:
 private:
     bool barraActualitzacio() const;
     void mostraMapa();
-    void creaNavegador();
+    bool creaNavegador();
     void envia();
 
     Context& ctx_;
     QLineEdit* coordenades_ = nullptr;
     QWidget* area_ = nullptr;
-    QWebEngineView* view_ = nullptr;   // child of area_
+    std::unique_ptr<MapBrowser> view_;   // its view is a child of area_
     bool carregada_ = false;    // the page is loaded and can take data
     bool carregant_ = false;
     QByteArray pendent_;        // data for the page, sent once it is loaded

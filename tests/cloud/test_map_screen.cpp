@@ -14,8 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QWebEnginePage>
-#include <QWebEngineView>
+#include <QFile>
 #include <cmath>
 
 using namespace korvel;
@@ -68,7 +67,7 @@ protected:
         w->findChild<QAction*>("MIBuscar")->setEnabled(true);
     }
     MapScreen& mapa() { return *w->mapa(); }
-    QWebEngineView* vista() { return w->findChild<QWebEngineView*>(); }
+    QWidget* vista() { return w->findChild<QWidget*>("WebBrowser1"); }
     // "Mapa", then the page's account once it took the data.
     QVariantMap mapaIEstat()
     {
@@ -89,7 +88,7 @@ protected:
     {
         QVariant r;
         bool fet = false;
-        vista()->page()->runJavaScript(script, [&](const QVariant& v) { r = v; fet = true; });
+        mapa().navegador()->runJavaScript(script, [&](const QVariant& v) { r = v; fet = true; });
         EXPECT_TRUE(esperaFins([&] { return fet; }, 10000));
         return r;
     }
@@ -102,7 +101,32 @@ protected:
     std::unique_ptr<TFPrincipalKorvelES> w;
 };
 
+bool motorCarregat()
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
 } // namespace
+
+// Start-up pays nothing for the browser: no view, and the engine's library is not loaded
+// until the first "Mapa" that passes the checks.
+TEST_F(MapScreenTest, NothingOfTheBrowserBeforeTheFirstMap)
+{
+    obre();
+    trama("41.3851,2.1734", "REF");
+    EXPECT_EQ(vista(), nullptr);
+    EXPECT_EQ(mapa().navegador(), nullptr);
+    EXPECT_FALSE(motorCarregat());
+    mapa().posaEquip("", "REF");
+    mapa().BBMapaClick();   // refused: still nothing
+    EXPECT_FALSE(motorCarregat());
+    mapa().posaEquip("41.3851,2.1734", "REF");
+    mapaIEstat();
+    ASSERT_NE(vista(), nullptr);
+    EXPECT_EQ(vista()->parentWidget()->parentWidget(), w->findChild<QWidget*>("PMapa"));
+    EXPECT_TRUE(motorCarregat());
+}
 
 TEST_F(MapScreenTest, FrameCoordinatesCentreTheMapAndFetchTiles)
 {
@@ -148,7 +172,7 @@ TEST_F(MapScreenTest, FrameCoordinatesCentreTheMapAndFetchTiles)
     }
 
     // A second communicator, without a reference: the same page, re-centred.
-    QWebEngineView* primera = vista();
+    QWidget* primera = vista();
     trama("40.4168,-3.7038", "");
     e = mapaIEstat();
     EXPECT_EQ(vista(), primera);
