@@ -10,11 +10,22 @@ namespace korvel {
 
 namespace {
 
+// The page's console stays silent: its messages could carry tile addresses, and with
+// them the map service's key.
+class MapPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+};
+
 class WebMapBrowser : public MapBrowser {
 public:
     explicit WebMapBrowser(QWidget* parent) : view_(new QWebEngineView(parent))
     {
         view_->setObjectName(QStringLiteral("WebBrowser1"));
+        view_->setPage(new MapPage(view_));
         view_->setContextMenuPolicy(Qt::NoContextMenu);
         QWebEngineSettings* s = view_->settings();
         // The page comes from the program's resources and fetches only the map tiles.

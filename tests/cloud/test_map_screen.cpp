@@ -150,6 +150,11 @@ TEST_F(MapScreenTest, FrameCoordinatesCentreTheMapAndFetchTiles)
     EXPECT_EQ(e["info"].toString(), "<h2>Coordenadas del equipo</h2> 41.3851,2.1734");
     EXPECT_EQ(js("document.querySelector('.leaflet-marker-icon').title").toString(), "REF-BCN");
     EXPECT_EQ(js("document.querySelector('.leaflet-control-zoom-in').title").toString(), "Acercar");
+    EXPECT_EQ(js("document.querySelector('.leaflet-control-zoom-out').title").toString(), "Alejar");
+    EXPECT_TRUE(js("marcador.dragging.enabled()").toBool());
+    EXPECT_EQ(js("getComputedStyle(document.querySelector('.bombolla')).backgroundColor").toString(), "rgb(128, 128, 0)");
+    EXPECT_EQ(js("getComputedStyle(document.querySelector('.bombolla')).color").toString(), "rgb(255, 251, 240)");
+    EXPECT_EQ(js("document.querySelector('.bombolla').textContent").toString(), QString(QChar(0x2605)));
     EXPECT_EQ(boxes.shown.size(), 0u);
 
     // Zoom-15 tiles around the communicator, the key filled in.
@@ -169,6 +174,10 @@ TEST_F(MapScreenTest, FrameCoordinatesCentreTheMapAndFetchTiles)
     if (!qEnvironmentVariableIsEmpty("KORVEL_SCREENSHOT")) {
         esperaFins([&] { return false; }, 1500);
         w->grab().save(qEnvironmentVariable("KORVEL_SCREENSHOT"));
+        js("marcador.openPopup(); true");
+        esperaFins([&] { return false; }, 800);
+        w->grab().save(qEnvironmentVariable("KORVEL_SCREENSHOT").replace(".png", "-info.png"));
+        js("marcador.closePopup(); true");
     }
 
     // A second communicator, without a reference: the same page, re-centred.
