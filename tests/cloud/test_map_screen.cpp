@@ -321,3 +321,10 @@ TEST_F(MapScreenTest, NoTileAddressNoTiles)
     esperaFins([&] { return false; }, 300);
     EXPECT_TRUE(tiles.tiles().isEmpty());
 }
+
+// The cloud view of a communicator passes its coordinates and reference through
+// MapScreen::posaEquip (covered above); this runs against the snapshot once it exists.
+TEST_F(MapScreenTest, CloudSnapshotCoordinatesAndReference)
+{
+    GTEST_SKIP() << "the cloud snapshot of a communicator is not built yet";
+}
