@@ -363,6 +363,7 @@ void TFPrincipalKorvelES::buildScreens()
 
     // ---- Map screen: its button and what it asks of the shell. ----
     mapa_ = new MapScreen(ctx_, screenArea_);
+    mapa_->setProperty("ompleArea", true);
     connect(findChild<QPushButton*>(QStringLiteral("BBMapa")), &QPushButton::clicked, mapa_, &MapScreen::BBMapaClick);
     connect(mapa_, &MapScreen::desbloqueigDemanat, this, [this] { ctx_.call(ctx_.hooks.MostraDesbloqueig); });
     connect(mapa_, &MapScreen::senseInternet, this, [this] {

@@ -33,6 +33,15 @@ MapScreen::MapScreen(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     hide();
 }
 
+// The browser fills the screen below the header.
+void MapScreen::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    area_->setGeometry(0, kCapcalera, width(), std::max(0, height() - kCapcalera));
+    if (view_)
+        view_->widget()->setGeometry(area_->rect());
+}
+
 void MapScreen::posaEquip(const QString& coordenades, const QString& referencia)
 {
     coordenades_->setText(coordenades);

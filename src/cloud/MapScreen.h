@@ -46,6 +46,9 @@ signals:
     // The page took the centre, marker and information window of the last "Mapa".
     void mapaMostrat();
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     bool barraActualitzacio() const;
     void mostraMapa();
