@@ -11,6 +11,7 @@
 #include "config/PageResets.h"
 #include "config/ProgramacioView.h"
 #include "tables/Tables.h"
+#include "cloud/MapScreen.h"
 #include "core/Helpers.h"
 #include "core/LinkSupervisor.h"
 #include "monitor/DisplayTables.h"
@@ -390,6 +391,20 @@ void TFPrincipalKorvelES::buildScreens()
     programacio_->setProperty("ompleArea", true);
     programacio_->setGeometry(screenArea_->rect());
     programacio_->hide();
+
+    // ---- Map screen: its button and what it asks of the shell. ----
+    mapa_ = new MapScreen(ctx_, screenArea_);
+    mapa_->setProperty("ompleArea", true);
+    connect(findChild<QPushButton*>(QStringLiteral("BBMapa")), &QPushButton::clicked, mapa_, &MapScreen::BBMapaClick);
+    connect(mapa_, &MapScreen::desbloqueigDemanat, this, [this] { ctx_.call(ctx_.hooks.MostraDesbloqueig); });
+    connect(mapa_, &MapScreen::senseInternet, this, [this] {
+        setWindowTitle(ctx_.st.Titol + QStringLiteral("        sin internet"));
+        for (const char* n : {"BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
+            habilita(this, QString::fromLatin1(n), false);
+        if (auto* a = findChild<QAction*>(QStringLiteral("MIBuscar")))
+            a->setEnabled(false);
+    });
+    // ---- end of the map screen ----
     wireUpdateRelay();
 }
 

@@ -36,6 +36,7 @@ class Tables;
 class UpdateRelay;
 class UpdateScreen;
 class CloudGate;
+class MapScreen;
 
 class TFPrincipalKorvelES : public QMainWindow {
     Q_OBJECT
@@ -70,6 +71,7 @@ public:
     QWidget* screenArea() const { return screenArea_; }
     ProgramacioView* programacio() const { return programacio_; }
     StatusPage* estat() const { return estat_; }
+    MapScreen* mapa() const { return mapa_; }
     PanelRegistry& adapters() { return *adapters_; }
     UpdateRelay& updateRelay() { return *relay_; }
     UpdateScreen* actualitzacions() const { return actualitzacions_; }
@@ -112,6 +114,7 @@ private:
     QWidget* screenArea_ = nullptr;
     ProgramacioView* programacio_ = nullptr;
     StatusPage* estat_ = nullptr;
+    MapScreen* mapa_ = nullptr;
     std::unique_ptr<PanelRegistry> adapters_;
     std::unique_ptr<StatusParser> parser_;
     std::unique_ptr<LedPainter> painter_;
