@@ -26,7 +26,7 @@ static void BM_AssemblyAndDispatch(benchmark::State& state)
     Context ctx;
     ReplyDispatcher d(ctx);
     int lines = 0;
-    ctx.hooks.Llegir_pantalla = [&] { ++lines; };
+    QObject::connect(&ctx, &Session::dumpLine, [&](const QString&) { ++lines; });
     ctx.st.puntercamp = QStringLiteral("xxx");
     LineAssembler a;
     a.onLine = [&](const QString& l) { d.dispatch(l); };

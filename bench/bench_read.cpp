@@ -10,6 +10,7 @@
 // its wire time plus the fixed 1 s wait after the frames-off command plus 10%; it must
 // stay at or below 1.
 #include <benchmark/benchmark.h>
+#include "support/RecordingLink.h"
 #include "support/AppHarness.h"
 #include "support/PtySimulator.h"
 #include "support/SimConfig.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr double kBytesPerSecond = 11520.0;
 
-class RemotMut : public RemoteLink {
+class RemotMut : public RecordingLink {
 public:
     void Publica_MQTT(const QString&, const QString&) override {}
     void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
@@ -83,6 +84,7 @@ static void BM_DumpReader(benchmark::State& state)
         reader.wire();
         ReplyDispatcher disp(ctx);
         ctx.remote = &remot;
+        ctx.remoteLink = &remot;
         ctx.st.connex_remota = QStringLiteral("MQTT");
         ctx.st.circuit = ctx.st.circuittrobat = true;
         ctx.st.central = QStringLiteral("AE/SA");   // the zone list spans its 1023 rows
@@ -101,6 +103,7 @@ static void BM_DumpReader(benchmark::State& state)
         state.counters["wire_s"] = wire;
         state.counters["x_wire_rate"] = benchmark::Counter(wire, benchmark::Counter::kIsIterationInvariantRate);
         ctx.remote = nullptr;
+        ctx.remoteLink = nullptr;
     }
     setMessageDlgBackend(nullptr);
 }

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "app/Lamp.h"
+#include "app/Wiring.h"
 #include "config/ConfigReader.h"
 #include "config/ConfigWriter.h"
 #include "config/EditMarks.h"
@@ -82,11 +83,13 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     serial_ = std::make_unique<SerialLink>(ctx_, *dispatcher_, CCBPort, this);
     serial_->guardarConfig = [this] { guardarConfig(); };
     ctx_.serial = serial_.get();
+    ctx_.serialLink = serial_.get();
     supervisor_ = std::make_unique<LinkSupervisor>(ctx_);
     mqtt_ = std::make_unique<MqttLink>(ctx_, *dispatcher_);
     mqtt_->setConfig(MqttConfig::fromProgramSettings());
     mqtt_->MIIComunicacioLocalClick = [this] { supervisor_->MIIComunicacioLocalClick(); };
     ctx_.remote = mqtt_.get();
+    ctx_.remoteLink = mqtt_.get();
     ctx_.TimerCircuit.onTimer = [this] { supervisor_->TimerCircuitTimer(); };
     ctx_.TimerLeds.onTimer = [this] { supervisor_->TimerLedsTimer(); };
     NameIndex::indexa(this);
@@ -100,6 +103,7 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     marks_->wire();
     pageRead_->wire();
     writer_->wire();
+    wireSession(ctx_, Engines{reader_.get(), parser_.get()});
     ctx_.call(ctx_.hooks.PEntradesClick);   // the inputs sub-tab at creation
 }
 
@@ -110,10 +114,12 @@ TFPrincipalKorvelES::~TFPrincipalKorvelES()
     marks_.reset();
     reader_.reset();
     ctx_.remote = nullptr;
+    ctx_.remoteLink = nullptr;
     NameIndex::buida();
     ctx_.TimerCircuit.setEnabled(false);
     ctx_.TimerLeds.setEnabled(false);
     ctx_.serial = nullptr;
+    ctx_.serialLink = nullptr;
 }
 
 void TFPrincipalKorvelES::buildMenus()
@@ -309,7 +315,6 @@ void TFPrincipalKorvelES::buildScreens()
         auto* a = findChild<QAction*>(QStringLiteral("MIIComunicacioLocal"));
         return !a || a->isChecked();
     };
-    ctx_.hooks.Llegir_In = [this] { parser_->Llegir_In(); };
     ctx_.hooks.BBLlegirEstatClick = [this] { estat_->BBLlegirEstatClick(); };
     ctx_.hooks.PaintLeds = [this] { painter_->tick(); };
     ctx_.hooks.EsborraEstat = [this] { painter_->Inicialitza_PEstat(); };
@@ -399,7 +404,7 @@ void TFPrincipalKorvelES::FormCreate()
     InicialitzaHint(this);
     painter_->bind(this);
     ctx_.hooks.Esborra_Camps = [this] { Esborra_Camps(ctx_, this, model_.data); };
-    ctx_.call(ctx_.hooks.Esborra_Camps);
+    ctx_.resetScreens();
 
     st.connex_korvel_Agui = 0;
     setPanel(0, kSinConexion);
@@ -477,17 +482,7 @@ void TFPrincipalKorvelES::FormActivate()
 
     st.strZonaHoraria = TexteZonaHoraria(st.zonaHoraria);
 
-    const QString port = serial_->portText();
-    if (!port.isEmpty()) {
-        if (serial_->obrir(port)) {
-            st.espero = QStringLiteral("+ver");
-            serial_->escriu_port(QStringLiteral("\rzq+ver\r"));
-            st.vegades_espero = 6;
-            st.StrCom.clear();
-            ctx_.TimerCircuit.setInterval(100);
-            ctx_.TimerCircuit.setEnabled(true);
-        }
-    }
+    supervisor_->primerSondeig();
     if (auto* b = findChild<QPushButton*>(QStringLiteral("BBLlegirEstat")))
         b->setFocus();
     st.tempsRearme = QDateTime::currentDateTime();
@@ -509,18 +504,8 @@ void TFPrincipalKorvelES::FormClose()
     State& st = ctx_.st;
     ctx_.TimerCircuit.setEnabled(false);
     guardarConfig();
-    if (st.connex_remota.isEmpty() && st.circuittrobat && serial_->isOpen()) {
-        serial_->escriu_port(QStringLiteral("\rzq+cdp=*\r"));
-        delay(100);
-        serial_->escriu_port(QStringLiteral("\rzq+inf\r"));
-        delay(100);
-        serial_->netejaBuffers();
-        st.circuittrobat = false;   // the frames-off command is already out
-        serial_->tancar();
-    }
-    if (ctx_.remot() && ctx_.remote)
-        ctx_.remote->DesconnectarMQTT();
-    if (st.connex_prog_Agui)
+    supervisor_->tancaEnllac();
+    if (ctx_.st.connex_prog_Agui)
         ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
 }
 
@@ -570,7 +555,7 @@ void TFPrincipalKorvelES::SwitchLanguage(QAction* item)
     serial_->tancar();
     serial_->ComPort.setPortName(st.ComUSB);
     if (!st.primeravegada) {
-        ctx_.call(ctx_.hooks.Esborra_Camps);
+        ctx_.resetScreens();
         mostraSenseConnexio();
         if (QWidget* res = findChild<QWidget*>(QStringLiteral("PRes"))) {
             posaText(res, QString());

@@ -251,8 +251,6 @@ void ConfigReader::wire()
     std::weak_ptr<int> viu = viu_;
     Hooks& h = ctx_.hooks;
     h.BBLlegirClick = [this, viu] { if (viu.lock()) BBLlegirClick(); };
-    h.Llegir_pantalla = [this, viu] { if (viu.lock()) Llegir_pantalla(); };
-    h.Llegir_LlistaOper = [this, viu] { if (viu.lock()) Llegir_LlistaOper(); };
     h.BBProgClick = [this, viu] { if (viu.lock()) BBProgClick(); };
     auto anterior = h.Esborra_Camps;
     h.Esborra_Camps = [this, viu, anterior] {
@@ -439,13 +437,17 @@ void ConfigReader::BBLlegirClick()
     st.StrCom.clear();
 }
 
+const QString& ConfigReader::ctxStrCom() const
+{
+    return ctx_.st.StrCom;
+}
+
 // ---- Dump lines ----------------------------------------------------------------------------
 
-void ConfigReader::Llegir_pantalla()
+void ConfigReader::Llegir_pantalla(const QString& linia)
 {
     State& st = ctx_.st;
     darreraLinia_.start();
-    const QString linia = st.StrCom;
     if (esFinalLectura(linia, lectures_)) {
         finalLectura();
         return;
@@ -575,11 +577,10 @@ void ConfigReader::CampsPantallaCLWindow()
 
 // ---- Operators -----------------------------------------------------------------------------
 
-void ConfigReader::Llegir_LlistaOper()
+void ConfigReader::Llegir_LlistaOper(const QString& linia)
 {
     State& st = ctx_.st;
     darreraLinia_.start();
-    const QString linia = st.StrCom;
     QTableWidget* grid = findGrid(root_, GridId::SGOperadores);
     if (esFinalLectura(linia, {QStringLiteral("85xx")})) {
         st.llegirpag = false;
@@ -777,7 +778,7 @@ void ConfigReader::BBProgClick()
         if (!textDe(res).isEmpty()) {
             posaText(res, QString());
             st.plantillaImportada = false;
-            ctx_.call(ctx_.hooks.Esborra_Camps);
+            ctx_.resetScreens();
         }
         res->lower();
     }

@@ -187,6 +187,40 @@ void LinkSupervisor::parseVEr(const QStringList& f)
     }
 }
 
+void LinkSupervisor::primerSondeig()
+{
+    State& st = ctx_.st;
+    if (!ctx_.serial)
+        return;
+    SerialLink& s = *ctx_.serial;
+    const QString port = s.portText();
+    if (port.isEmpty() || !s.obrir(port))
+        return;
+    st.espero = QStringLiteral("+ver");
+    s.sendCommand(QStringLiteral("zq+ver"));
+    st.vegades_espero = 6;
+    st.StrCom.clear();
+    ctx_.TimerCircuit.setInterval(100);
+    ctx_.TimerCircuit.setEnabled(true);
+}
+
+void LinkSupervisor::tancaEnllac()
+{
+    State& st = ctx_.st;
+    if (st.connex_remota.isEmpty() && st.circuittrobat && ctx_.serial && ctx_.serial->isOpen()) {
+        SerialLink& s = *ctx_.serial;
+        s.sendCommand(QStringLiteral("zq+cdp=*"));
+        delay(100);
+        s.sendCommand(QStringLiteral("zq+inf"));
+        delay(100);
+        s.netejaBuffers();
+        st.circuittrobat = false;   // the frames-off command is already out
+        s.tancar();
+    }
+    if (ctx_.remot() && ctx_.remote)
+        ctx_.remote->DesconnectarMQTT();
+}
+
 void LinkSupervisor::TimerCircuitTimer()
 {
     State& st = ctx_.st;
@@ -363,7 +397,7 @@ void LinkSupervisor::tornaSenseEquip()
     conflicteAvisat_ = false;
     if (ctx_.hooks.setHourglass)
         ctx_.hooks.setHourglass(false);
-    ctx_.call(ctx_.hooks.Esborra_Camps);
+    ctx_.resetScreens();
     st.central.clear();
     alFront(ctx_.window, QStringLiteral("PEstat"));
     st.panelmostrat = QStringLiteral("Estat");
@@ -514,7 +548,7 @@ void LinkSupervisor::MIIComunicacioRemotaClick()
         ctx_.TimerCircuit.setEnabled(false);
         st.circuittrobat = false;
         st.tempsllegir = 0;
-        ctx_.call(ctx_.hooks.Esborra_Camps);
+        ctx_.resetScreens();
     }
     if (ctx_.window)
         if (auto* a = troba<QAction>(ctx_.window, QStringLiteral("MIIComunicacioRemota")))

@@ -30,6 +30,10 @@ public:
     void MIIComunicacioLocalClick();
     void MIIComunicacioRemotaClick();
     void BBConnectarRemotClick();
+    // First activation: open the chosen serial port and probe it.
+    void primerSondeig();
+    // Closing the program: lock and frames off to an identified communicator, link closed.
+    void tancaEnllac();
 
 private:
     void parseVer(const QStringList& f);

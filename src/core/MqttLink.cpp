@@ -77,7 +77,7 @@ QString hexBytes(const QByteArray& bytes)
 }
 
 MqttLink::MqttLink(Context& ctx, ReplyDispatcher& dispatcher, QObject* parent)
-    : QObject(parent), ctx_(ctx), dispatcher_(dispatcher)
+    : DeviceLink(parent), ctx_(ctx), dispatcher_(dispatcher)
 {
     setObjectName(QStringLiteral("TMSMQTTClient"));
     connect(&client_, &MqttClient::connectedStatusChanged, this, &MqttLink::TMSMQTTClientConnectedStatusChanged);
@@ -326,7 +326,7 @@ void MqttLink::accionsPerdua()
     st.connex_remota.clear();
     st.circuit = false;
     st.circuittrobat = false;
-    ctx_.call(ctx_.hooks.Esborra_Camps);
+    ctx_.resetScreens();
     st.connex_korvel_Agui = 0;
     if (ctx_.hooks.setPanelEstat) {
         ctx_.hooks.setPanelEstat(0, kSinConexion);
@@ -383,8 +383,14 @@ void MqttLink::TMSMQTTClientPublishReceived(int, const QString& topic, const QBy
     }
 }
 
+bool MqttLink::ready() const
+{
+    return const_cast<MqttClient&>(client_).isConnected();
+}
+
 void MqttLink::RebutIP(const QString& data)
 {
+    emit lineReceived(data);
     dispatcher_.dispatchRemoteMessage(data);
 }
 

@@ -36,11 +36,14 @@ QStringList llistaPorts()
 }
 
 SerialLink::SerialLink(Context& ctx, ReplyDispatcher& dispatcher, QComboBox* CCBPort, QObject* parent)
-    : QObject(parent), ctx_(ctx), dispatcher_(dispatcher), CCBPort_(CCBPort)
+    : DeviceLink(parent), ctx_(ctx), dispatcher_(dispatcher), CCBPort_(CCBPort)
 {
     ComPort.setObjectName(QStringLiteral("ComPort"));
     assembler.onLog = [this](const QString& s) { ctx_.Escriure_REPortserie(s); };
-    assembler.onLine = [this](const QString& line) { dispatcher_.dispatch(line); };
+    assembler.onLine = [this](const QString& line) {
+        emit lineReceived(line);
+        dispatcher_.dispatch(line);
+    };
     connect(&ComPort, &QSerialPort::readyRead, this, &SerialLink::ComPortRxChar);
     connect(&ComPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
         // A vanished device would flood the event loop: close on the first read error.
@@ -170,7 +173,8 @@ void SerialLink::fallada()
 {
     relistPorts();
     ctx_.st.circuit = false;
-    ctx_.call(ctx_.hooks.Esborra_Camps);
+    emit failed(QStringLiteral("send"));
+    ctx_.resetScreens();
 }
 
 void SerialLink::escriu_port(const QString& str)
@@ -215,7 +219,7 @@ void SerialLink::CCBPortChange()
     if (guardarConfig)
         guardarConfig();
     ctx_.st.protegit = false;
-    ctx_.call(ctx_.hooks.Esborra_Camps);
+    ctx_.resetScreens();
     ctx_.st.espero = QStringLiteral("+ver");
     escriu_port(QStringLiteral("\rzq+ver\r"));
     if (!text.isEmpty()) {

@@ -2,6 +2,7 @@
 // The communicator's USB serial link: port list, sending, receiving and handing every
 // assembled line to the reply dispatcher.
 #include "core/Context.h"
+#include "core/DeviceLink.h"
 #include "core/LineAssembler.h"
 #include <QObject>
 #include <QSerialPort>
@@ -13,15 +14,18 @@ namespace korvel {
 
 class ReplyDispatcher;
 
-// One byte per character; a character above U+00FF goes out as "?".
-QByteArray bytesPerPort(const QString& text);
 // The ports offered by the list: the system's, then those named in KORVEL_EXTRA_PORTS.
 QStringList llistaPorts();
 
-class SerialLink : public QObject {
+class SerialLink : public DeviceLink {
     Q_OBJECT
 public:
     SerialLink(Context& ctx, ReplyDispatcher& dispatcher, QComboBox* CCBPort, QObject* parent = nullptr);
+
+    // DeviceLink: a command goes out as "\r" + cmd + "\r"; raw bytes as one text.
+    void sendCommand(const QString& cmd) override { escriu_port(u'\r' + cmd + u'\r'); }
+    void sendRaw(const QByteArray& bytes) override { escriu_port(QString::fromLatin1(bytes)); }
+    bool ready() const override { return ComPort.isOpen(); }
 
     void escriu_port(const QString& str);
     void escriu_port_Buffer(const QByteArray& buffer);

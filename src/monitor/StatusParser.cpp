@@ -292,14 +292,18 @@ void StatusParser::noValid(const QString& rec, const QString& why)
     ctx_.Escriure_REPortserie(QStringLiteral("Registre de trama no vàlid (") + why + QStringLiteral("): ") + rec);
 }
 
-void StatusParser::Llegir_In()
+const QString& StatusParser::strCom() const
+{
+    return ctx_.st.StrCom;
+}
+
+void StatusParser::Llegir_In(const QString& frame)
 {
     State& st = ctx_.st;
-    if (avisPerdua_ || !st.StrCom.contains(QLatin1String("{#")) || !st.StrCom.contains(u'}')) {
+    if (avisPerdua_ || !frame.contains(QLatin1String("{#")) || !frame.contains(u'}')) {
         st.StrCom.clear();
         return;
     }
-    const QString frame = st.StrCom;
     try {
         porta(frame);
     } catch (...) {

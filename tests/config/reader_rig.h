@@ -2,6 +2,7 @@
 // The main window with the reading engines wired on top, talking over a scripted remote
 // link to an in-process simulated communicator. Link supervision is switched off so
 // the engines are seen alone.
+#include "support/RecordingLink.h"
 #include "app/MainWindow.h"
 #include "config/ConfigReader.h"
 #include "config/EditMarks.h"
@@ -17,7 +18,7 @@
 
 namespace korvel {
 
-class RemotEscrit : public RemoteLink {
+class RemotEscrit : public RecordingLink {
 public:
     QStringList enviats;
     std::function<void(const QString&)> resposta;
@@ -45,6 +46,7 @@ struct ReaderRig {
         c.TimerLeds.onTimer = {};
         c.TimerLeds.setEnabled(false);
         c.remote = &remot;
+        c.remoteLink = &remot;
         c.st.connex_remota = QStringLiteral("MQTT");
         c.st.circuit = true;
         c.st.circuittrobat = true;
@@ -74,6 +76,7 @@ struct ReaderRig {
     {
         bomba.stop();
         w.ctx().remote = nullptr;
+        w.ctx().remoteLink = nullptr;
         setMessageDlgBackend(nullptr);
         setTimeScale(1.0);
     }

@@ -1,6 +1,7 @@
 // Reading the configuration: key routing, progress, value rules, the dump reader in the
 // whole programming view, the end of a read, the operators reader and the programming view.
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 #include "reader_rig.h"
 #include "config/Colors.h"
 #include "config/GridTables.h"
@@ -438,10 +439,9 @@ TEST(FullRead, ScreenResetDuringAReadReturnsToIdle)
     EXPECT_FALSE(r.ctx().hooks.hourglass());
     EXPECT_TRUE(r.ctx().TimerCircuit.enabled());
     // Status frames reach the status parser again.
-    int frames = 0;
-    r.ctx().hooks.Llegir_In = [&] { ++frames; };
+    QSignalSpy frames(&r.ctx(), &Session::statusFrame);
     EXPECT_EQ(r.disp.dispatch("{#2+x:1}"), 10);
-    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(frames.count(), 1);
 }
 
 TEST(FullRead, ASilentReadEndsWithAMessage)

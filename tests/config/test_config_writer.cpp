@@ -64,6 +64,7 @@ struct Writer : ::testing::Test {
         w = std::make_unique<TFPrincipalKorvelES>();
         Context& c = w->ctx();
         c.remote = &remote;
+        c.remoteLink = &remote;
         c.st.connex_remota = QStringLiteral("MQTT");
         c.st.circuit = true;
         c.st.circuittrobat = true;

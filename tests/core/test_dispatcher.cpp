@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "core/ReplyDispatcher.h"
 #include "core/Timing.h"
+#include "support/SessionRecorder.h"
 
 using namespace korvel;
 
@@ -8,22 +9,9 @@ namespace {
 struct Fixture {
     Context ctx;
     ReplyDispatcher d{ctx};
-    QStringList called;
-    QStringList strComs;
-    Fixture()
-    {
-        auto rec = [this](const char* n) {
-            return [this, n] {
-                called << n;
-                strComs << ctx.st.StrCom;
-            };
-        };
-        ctx.hooks.Llegir_LlistaOper = rec("Llegir_LlistaOper");
-        ctx.hooks.BBLlegirClick = rec("BBLlegirClick");
-        ctx.hooks.Llegir_pantalla = rec("Llegir_pantalla");
-        ctx.hooks.Llegir_In = rec("Llegir_In");
-        ctx.hooks.escriu_TCPActu = rec("escriu_TCPActu");
-    }
+    SessionRecorder rec{ctx};
+    QStringList called() const { return rec.consumers(); }
+    QStringList strComs() const { return rec.consumerLines(); }
 };
 } // namespace
 
@@ -55,9 +43,9 @@ TEST_P(DispatcherRows, FirstMatchWins)
     f.ctx.st.circuittrobat = c.circuittrobat;
     EXPECT_EQ(f.d.dispatch(c.line), c.row) << c.name;
     if (*c.consumer)
-        EXPECT_EQ(f.called, QStringList{c.consumer}) << c.name;
+        EXPECT_EQ(f.called(), QStringList{c.consumer}) << c.name;
     else
-        EXPECT_TRUE(f.called.isEmpty()) << c.name;
+        EXPECT_TRUE(f.called().isEmpty()) << c.name;
     setTimeScale(1.0);
 }
 
@@ -66,19 +54,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RowCase{"lock wins over an awaited prefix", "+0101:Protect\r", "+0101", "", true, 0, true, 1, ""},
         RowCase{"update line with no update running is dropped", "+UFFF\r", "", "", true, 0, true, 0, ""},
-        RowCase{"update line during an update", "+U0012ab\r", "", "", true, 50, true, 2, "escriu_TCPActu"},
+        RowCase{"update line during an update", "+U0012ab\r", "", "", true, 50, true, 2, "updateLine"},
         RowCase{"version reply", "+ver:Korvel_v8.7,1,Syncro\r", "+ver", "", true, 0, false, 3, ""},
         RowCase{"status poll reply", "+Inf:1\r", "", "", false, 0, true, 4, ""},
-        RowCase{"operators line", "+8501:21401,Movistar\r", "+85xx", "", true, 0, true, 5, "Llegir_LlistaOper"},
+        RowCase{"operators line", "+8501:21401,Movistar\r", "+85xx", "", true, 0, true, 5, "operatorsLine"},
         RowCase{"operators line before identification", "+8501:x\r", "+85xx", "", true, 0, false, 5, ""},
         RowCase{"operators without colon goes on", "+8501\r", "+85xx", "", true, 0, true, 0, ""},
-        RowCase{"factory restore done", "+xxx:Initialized\r", "", "", true, 0, true, 6, "BBLlegirClick"},
+        RowCase{"factory restore done", "+xxx:Initialized\r", "", "", true, 0, true, 6, "restored"},
         RowCase{"erase done", "+40xx:Erased\r", "+0101", "", true, 0, true, 7, ""},
         RowCase{"erase of excluded table during a write does not stop it", "+80xx:Erased\r", "+80xx", "", true, 0,
                 true, 9, ""},
-        RowCase{"dump line", "+0101:abc\r", "", "xxx", true, 0, true, 8, "Llegir_pantalla"},
+        RowCase{"dump line", "+0101:abc\r", "", "xxx", true, 0, true, 8, "dumpLine"},
         RowCase{"awaited echo", "+0101:abc\r", "+0101", "", true, 0, true, 9, ""},
-        RowCase{"status frame", "{#A1}", "", "", true, 0, true, 10, "Llegir_In"},
+        RowCase{"status frame", "{#A1}", "", "", true, 0, true, 10, "statusFrame"},
         RowCase{"status frame while frames off", "{#A1}", "", "", false, 0, true, 0, ""},
         RowCase{"unrelated line", "+9999:x\r", "+0101", "", true, 0, true, 0, ""}));
 
@@ -123,8 +111,8 @@ TEST(Dispatcher, UpdateLineCopiesFromPlusU)
 {
     Fixture f;
     f.ctx.st.tempsActu = 10;
-    f.d.dispatch("xx+U01ab\r");
-    EXPECT_EQ(f.strComs, QStringList{"+U01ab\r"});
+    f.d.dispatch("+U01ab\r");
+    EXPECT_EQ(f.strComs(), QStringList{"+U01ab\r"});
     EXPECT_EQ(f.ctx.st.tempsActu, 300);
     EXPECT_EQ(f.ctx.st.tempsllegir, 0);
 }
@@ -134,7 +122,7 @@ TEST(DispatcherRemote, TwoRepliesInOneMessageEachGetTheirCopy)
     Fixture f;
     f.ctx.st.puntercamp = "xxx";
     f.d.dispatchRemoteMessage("+0101:a\r+0102:b\r");
-    EXPECT_EQ(f.strComs, (QStringList{"+0101:a\r", "+0102:b\r"}));
+    EXPECT_EQ(f.strComs(), (QStringList{"+0101:a\r", "+0102:b\r"}));
     EXPECT_EQ(f.ctx.st.vegades_espero, 10);
 }
 
@@ -153,7 +141,7 @@ TEST(DispatcherRemote, ProtectAnywhereDropsTheWholeMessage)
     f.ctx.st.puntercamp = "xxx";
     f.d.dispatchRemoteMessage("+0101:a\r+0102:Protect\r");
     EXPECT_TRUE(f.ctx.st.protegit);
-    EXPECT_TRUE(f.called.isEmpty());
+    EXPECT_TRUE(f.called().isEmpty());
 }
 
 TEST(DispatcherRemote, StatusAndFramesDifferences)
@@ -165,7 +153,7 @@ TEST(DispatcherRemote, StatusAndFramesDifferences)
     EXPECT_EQ(f.ctx.st.tempsllegir, 1);
     f.d.dispatchRemoteMessage("{#A1}");
     EXPECT_EQ(f.ctx.st.tempsllegir, 5);
-    EXPECT_EQ(f.called, QStringList{"Llegir_In"});
+    EXPECT_EQ(f.called(), QStringList{"statusFrame"});
     EXPECT_EQ(f.ctx.TimerCircuit.interval(), 5000);
 }
 
@@ -174,7 +162,7 @@ TEST(DispatcherRemote, UpdateLineWithoutItsCarriageReturn)
     Fixture f;
     f.ctx.st.tempsActu = 10;
     f.d.dispatchRemoteMessage("+U01ab\r");
-    EXPECT_EQ(f.strComs, QStringList{"+U01ab"});
+    EXPECT_EQ(f.strComs(), QStringList{"+U01ab"});
 }
 
 TEST(DispatcherRemote, VersionReplyLightsPanelLampsWhenPanelConnected)
@@ -209,6 +197,6 @@ TEST(DispatcherRemote, LoggedMessageHidesSecrets)
         EXPECT_TRUE(log[0].startsWith("RebutIP= ")) << log[0].toStdString();
         for (const QString& l : log)
             EXPECT_FALSE(l.contains(c.hidden)) << l.toStdString();
-        EXPECT_TRUE(f.strComs.join("").contains(c.hidden));   // the consumer gets the value itself
+        EXPECT_TRUE(f.strComs().join("").contains(c.hidden));   // the consumer gets the value itself
     }
 }

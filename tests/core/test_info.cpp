@@ -12,6 +12,7 @@
 #include <termios.h>
 #include <unistd.h>
 #include <thread>
+#include "support/RecordingLink.h"
 #include "core/Context.h"
 #include "core/Info.h"
 #include "core/ReplyDispatcher.h"
@@ -44,7 +45,7 @@ QList<Linia> liniesDe(const QPlainTextEdit* e)
 
 const QColor negre(0, 0, 0), blau(0, 0, 0xFF), verd(0, 0x80, 0), vermell(0xFF, 0, 0);
 
-class FakeRemote : public RemoteLink {
+class FakeRemote : public RecordingLink {
 public:
     void Publica_MQTT(const QString& topic, const QString& text) override { published.append({topic, text}); }
     void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
@@ -254,7 +255,9 @@ protected:
         ASSERT_FALSE(pty.name().isEmpty());
         ASSERT_TRUE(link.obrir(pty.name()));
         ctx.serial = &link;
+        ctx.serialLink = &link;
         ctx.remote = &remote;
+        ctx.remoteLink = &remote;
         pty.llegeix(20);
     }
     Pty pty;

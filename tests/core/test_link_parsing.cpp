@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/RecordingLink.h"
 #include "core/LinkSupervisor.h"
 #include "core/Timing.h"
 #include "core/MessageDlg.h"
@@ -177,7 +178,7 @@ TEST(LinkTick, HardwareConflictBoxFollowsACompleteIdentification)
 }
 
 namespace {
-struct RemotFals : RemoteLink {
+struct RemotFals : RecordingLink {
     int desconnexions = 0;
     void Publica_MQTT(const QString&, const QString&) override {}
     void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
@@ -195,6 +196,7 @@ TEST(LinkMenus, LocalEndsTheRemoteLinkInEveryState)
         Tick t;
         RemotFals remot;
         t.ctx.remote = &remot;
+        t.ctx.remoteLink = &remot;
         t.ctx.st.connex_remota = remota;
         t.sup.MIIComunicacioLocalClick();
         EXPECT_EQ(remot.desconnexions, 1) << remota.toStdString();

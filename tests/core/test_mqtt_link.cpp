@@ -49,8 +49,8 @@ struct LinkFixture {
         };
         ctx.hooks.Esborra_Camps = rec("Esborra_Camps");
         ctx.hooks.BBLlegirEstatClick = rec("BBLlegirEstatClick");
-        ctx.hooks.Llegir_pantalla = rec("Llegir_pantalla");
-        ctx.hooks.Llegir_In = rec("Llegir_In");
+        QObject::connect(&ctx, &Session::dumpLine, &ctx, [this](const QString& l) { called << "dumpLine"; strComs << l; });
+        QObject::connect(&ctx, &Session::statusFrame, &ctx, [this](const QString& l) { called << "statusFrame"; strComs << l; });
         ctx.hooks.setPanelEstat = [this](int i, const QString& t) { panels[i] = t; };
         ctx.hooks.panelEstat = [this](int i) { return panels[i]; };
         ctx.hooks.setHourglass = [this](bool on) { hourglass = on; };
@@ -250,8 +250,8 @@ TEST(MqttLinkReceive, ByTopic)
         {"version reply without carriage return", "gcfg/KRV0000001/.", "+ver:Korvel_v8.7,KRV0000001,Syncro", "",
          {}, {}, "+ver:Korvel_v8.7,KRV0000001,Syncro\r", 5, false},
         {"two dump lines in one message", "gcfg/KRV0000001/.", "+0101:a\r+0102:b\r", "xxx",
-         {"Llegir_pantalla", "Llegir_pantalla"}, {"+0101:a\r", "+0102:b\r"}, "+0102:b\r", 100, false},
-        {"status frame", "gsts/KRV0000001/.", "{#A1:1}", "", {"Llegir_In"}, {"{#A1:1}\r"}, "{#A1:1}\r", 5, false},
+         {"dumpLine", "dumpLine"}, {"+0101:a\r", "+0102:b\r"}, "+0102:b\r", 100, false},
+        {"status frame", "gsts/KRV0000001/.", "{#A1:1}", "", {"statusFrame"}, {"{#A1:1}\r"}, "{#A1:1}\r", 5, false},
         {"lock anywhere drops the message", "gcfg/KRV0000001/.", "+0101:a\r+0102:Protect\r", "xxx",
          {}, {}, "+0101:a\r+0102:Protect\r", 100, false},
         {"ANSI payload", "gcfg/KRV0000001/.", "+0101:\x80\xe9\r", "", {}, {},

@@ -1,6 +1,7 @@
 // The status page: painters, gauges, status bar look, event log toolbar, and the
 // "Estado", reset and receiving-centre commands over a fake remote link and a
 // pseudo-terminal serial link.
+#include "support/RecordingLink.h"
 #include "core/MessageDlg.h"
 #include "core/ReplyDispatcher.h"
 #include "core/SerialLink.h"
@@ -27,7 +28,7 @@ namespace c = korvel::colors;
 
 namespace {
 
-struct FakeRemote : RemoteLink {
+struct FakeRemote : RecordingLink {
     QStringList sent;   // "topic|text"
     int disconnects = 0;
     std::function<void()> onDisconnect;
@@ -84,6 +85,7 @@ struct PageFixture : ::testing::Test {
         }
         ctx.window = &root;
         ctx.remote = &remote;
+        ctx.remoteLink = &remote;
         ctx.hooks.setPanelEstat = [this](int i, const QString& t) { panels[i]->setText(t); };
         ctx.hooks.panelEstat = [this](int i) { return panels[i]->text(); };
         page = new StatusPage(ctx, &root);
@@ -509,6 +511,7 @@ TEST_F(PageFixture, EstadoOnTheSerialLinkSendsVersionThenFrames)
     serial.selectPort(pty.path);
     ASSERT_TRUE(serial.obrir(pty.path));
     ctx.serial = &serial;
+    ctx.serialLink = &serial;
     QStringList writes;   // each write with the link timer's state at that moment
     ctx.logSink = [&](const QString& s) {
         if (s.startsWith(QLatin1String(" escriu_port ")))
@@ -526,5 +529,6 @@ TEST_F(PageFixture, EstadoOnTheSerialLinkSendsVersionThenFrames)
     ctx.logSink = nullptr;
     serial.tancar();
     ctx.serial = nullptr;
+    ctx.serialLink = nullptr;
     qunsetenv("KORVEL_EXTRA_PORTS");
 }
