@@ -200,3 +200,96 @@ TEST(DispatcherRemote, LoggedMessageHidesSecrets)
         EXPECT_TRUE(f.strComs().join("").contains(c.hidden));   // the consumer gets the value itself
     }
 }
+
+// A row matches the reply's own shape (its key and its whole reply word), never text
+// inside a stored value.
+TEST(DispatcherShapes, ValuesHoldingReplyWords)
+{
+    struct Case {
+        const char* name;
+        QString line;
+        QString espero;
+        QString puntercamp;
+        int tempsActu;
+        ReplyKind kind;
+    } cases[] = {
+        {"lock reply", "+0103:Protect\r", "+0103", "", 0, ReplyKind::Lock},
+        {"value holding :Protect", "+0101:Ref:Protect1\r", "+0101", "", 0, ReplyKind::Echo},
+        {"dumped value holding :Protect", "+0101:x:Protect\r", "", "xxx", 0, ReplyKind::Dump},
+        {"erase reply", "+97xx:Erased\r", "+0101", "", 0, ReplyKind::Erased},
+        {"echo holding :Erased", "+0103:Ver:Erased\r", "+0103", "", 0, ReplyKind::Echo},
+        {"restore reply", "+xxx:Initialized\r", "", "", 0, ReplyKind::Restored},
+        {"value holding xxx:Initialized", "+0101:xxx:Initialized\r", "+0101", "", 0, ReplyKind::Echo},
+        {"update line", "+U0012ab\r", "", "", 10, ReplyKind::Update},
+        {"value holding +U during an update", "+0101:Ref+Uno\r", "", "xxx", 10, ReplyKind::Dump},
+        {"echo holding +U during an update", "+0101:Ref+Uno\r", "+0101", "", 10, ReplyKind::Echo},
+        {"value holding :Ok", "+0101:Ok:Ok\r", "+0101", "", 0, ReplyKind::Echo},
+        {"value holding +ver:", "+0101:a+ver:b\r", "+0101", "", 0, ReplyKind::Echo},
+        {"value holding +Inf:", "+0101:a+Inf:b\r", "", "xxx", 0, ReplyKind::Dump},
+        {"awaited key inside a value", "+0102:+0101:x\r", "+0101", "", 0, ReplyKind::None},
+    };
+    for (const Case& c : cases) {
+        State st;
+        st.espero = c.espero;
+        st.puntercamp = c.puntercamp;
+        st.tempsActu = c.tempsActu;
+        for (bool remote : {false, true})
+            EXPECT_EQ(ReplyDispatcher::classify(c.line, st, remote).kind, c.kind) << c.name << " remote " << remote;
+    }
+}
+
+// An echo holding an erase word does not stop the write: the session announces an echo.
+TEST(DispatcherShapes, EchoHoldingErasedKeepsTheWriteGoing)
+{
+    Fixture f;
+    f.ctx.st.espero = "+0103";
+    f.ctx.TimerGravar.setEnabled(true);
+    EXPECT_EQ(f.d.dispatch("+0103:Ver:Erased\r"), 9);
+    EXPECT_TRUE(f.ctx.TimerGravar.enabled());
+    EXPECT_EQ(f.ctx.TimerGravar.interval(), 1);
+}
+
+// Hostile remote messages: each line dispatched once, one restore per message at most,
+// an oversized message dropped and logged.
+TEST(DispatcherHostile, RemoteMessages)
+{
+    setTimeScale(0.0001);
+    struct Case {
+        const char* name;
+        QString message;
+        QString puntercamp;
+        int restores;
+        int dumps;
+        bool dropped;
+    } cases[] = {
+        {"carriage returns before an unended restore", "\r\r\r+xxxx:Initialized", "", 0, 0, false},
+        {"carriage returns before a restore", "\r\r\r+xxxx:Initialized\r", "", 1, 0, false},
+        {"two restores in one message", "+xxx:Initialized\r+xxx:Initialized\r", "", 1, 0, false},
+        {"a restore word inside a value", "+0101:xxx:Initialized\r", "xxx", 0, 1, false},
+        {"many short pieces", QString("+0101:a\r").repeated(2000), "xxx", 0, 2000, false},
+        {"NUL and high bytes", QString::fromLatin1("+0101:\0\xff\xfe\r", 10), "xxx", 0, 1, false},
+        {"longest allowed", "+0101:" + QString(kMaxLinia - 6, u'a'), "xxx", 0, 1, false},
+        {"one character too long", "+0101:" + QString(kMaxLinia - 5, u'a'), "xxx", 0, 0, true},
+        {"10 MB", QString(10'000'000, u'\r'), "xxx", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        QStringList log;
+        f.ctx.logSink = [&](const QString& s) { log << s; };
+        f.ctx.st.puntercamp = c.puntercamp;
+        f.d.dispatchRemoteMessage(c.message);
+        EXPECT_EQ(f.rec.names.count("restored"), c.restores) << c.name;
+        EXPECT_EQ(f.rec.names.count("dumpLine"), c.dumps) << c.name;
+        ASSERT_FALSE(log.isEmpty()) << c.name;
+        EXPECT_EQ(log[0].startsWith("RebutIP descartat"), c.dropped) << c.name;
+    }
+    setTimeScale(1.0);
+}
+
+TEST(DispatcherHostile, LinesAreSplitOnceAtEachCarriageReturn)
+{
+    EXPECT_EQ(remoteLines("a\rb\rc"), (QStringList{"a\r", "b\r"}));
+    EXPECT_EQ(remoteLines("abc"), QStringList{"abc\r"});
+    EXPECT_EQ(remoteLines(""), QStringList{"\r"});
+    EXPECT_EQ(remoteLines("\r\r"), (QStringList{"\r", "\r"}));
+}
