@@ -103,7 +103,8 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     marks_->wire();
     pageRead_->wire();
     writer_->wire();
-    wireSession(ctx_, Engines{reader_.get(), parser_.get()});
+    wireSession(ctx_, Engines{reader_.get(), writer_.get(), parser_.get(),
+                              [this] { Esborra_Camps(ctx_, this, model_.data); }});
     ctx_.call(ctx_.hooks.PEntradesClick);   // the inputs sub-tab at creation
 }
 
@@ -403,8 +404,7 @@ void TFPrincipalKorvelES::FormCreate()
         ctx_.Escriure_REPortserie(QStringLiteral("InicialitzaPunters: ") + p);
     InicialitzaHint(this);
     painter_->bind(this);
-    ctx_.hooks.Esborra_Camps = [this] { Esborra_Camps(ctx_, this, model_.data); };
-    ctx_.resetScreens();
+    Esborra_Camps(ctx_, this, model_.data);
 
     st.connex_korvel_Agui = 0;
     setPanel(0, kSinConexion);

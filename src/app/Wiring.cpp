@@ -1,18 +1,44 @@
 #include "app/Wiring.h"
 #include "config/ConfigReader.h"
+#include "config/ConfigWriter.h"
 #include "core/Session.h"
 #include "monitor/StatusParser.h"
 
 namespace korvel {
 
+namespace {
+// One reaction to screensReset, named in the session's list in the order it runs.
+template <class F>
+void onReset(Session& s, const char* name, QObject* context, F f)
+{
+    s.resetReactions << QString::fromLatin1(name);
+    QObject::connect(&s, &Session::screensReset, context, f);
+}
+} // namespace
+
+void wireWriter(Session& s, ConfigWriter& w)
+{
+    QObject::connect(&s, &Session::screensResetting, w.vida(), [&w] { w.abansEsborrar(); });
+    onReset(s, "writer", w.vida(), [&w] { w.despresEsborrar(); });
+}
+
 void wireSession(Session& s, const Engines& e)
 {
+    // Screen reset, in this order: the window's controls and state first; then the
+    // reader back to idle (it restarts the link timer the window reset left); last the
+    // writer puts back the marks of a write the reset interrupted, over the emptied
+    // controls.
+    if (e.resetWindow)
+        onReset(s, "window", &s, e.resetWindow);
     if (ConfigReader* r = e.reader) {
-        QObject::connect(&s, &Session::dumpLine, &s, [r](const QString& l) { r->Llegir_pantalla(l); });
-        QObject::connect(&s, &Session::operatorsLine, &s, [r](const QString& l) { r->Llegir_LlistaOper(l); });
-        // The factory restore ends with a full read.
-        QObject::connect(&s, &Session::restored, &s, [&s] { s.call(s.hooks.BBLlegirClick); });
+        onReset(s, "reader", r->vida(), [r] { r->tornaARepos(); });
+        QObject::connect(&s, &Session::dumpLine, r->vida(), [r](const QString& l) { r->Llegir_pantalla(l); });
+        QObject::connect(&s, &Session::operatorsLine, r->vida(), [r](const QString& l) { r->Llegir_LlistaOper(l); });
     }
+    if (ConfigWriter* w = e.writer)
+        wireWriter(s, *w);
+    // The factory restore ends with a full read.
+    QObject::connect(&s, &Session::restored, &s, [&s] { s.call(s.hooks.BBLlegirClick); });
     if (StatusParser* p = e.parser)
         QObject::connect(&s, &Session::statusFrame, &s, [p](const QString& f) { p->Llegir_In(f); });
 }

@@ -1,16 +1,24 @@
 #pragma once
-// Every connection from the session's reply signals to the engines that consume them.
+// Every connection from the session's signals to the engines and screens that react.
+#include <functional>
+
 namespace korvel {
 
 class Session;
 class ConfigReader;
+class ConfigWriter;
 class StatusParser;
 
 struct Engines {
     ConfigReader* reader = nullptr;
+    ConfigWriter* writer = nullptr;
     StatusParser* parser = nullptr;
+    std::function<void()> resetWindow;   // the whole window's own part of a screen reset
 };
 
 void wireSession(Session& s, const Engines& e);
+
+// A writer's screen-reset reactions (the program's writer is wired by wireSession).
+void wireWriter(Session& s, ConfigWriter& w);
 
 } // namespace korvel

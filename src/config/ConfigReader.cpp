@@ -252,13 +252,6 @@ void ConfigReader::wire()
     Hooks& h = ctx_.hooks;
     h.BBLlegirClick = [this, viu] { if (viu.lock()) BBLlegirClick(); };
     h.BBProgClick = [this, viu] { if (viu.lock()) BBProgClick(); };
-    auto anterior = h.Esborra_Camps;
-    h.Esborra_Camps = [this, viu, anterior] {
-        if (anterior)
-            anterior();
-        if (viu.lock())
-            tornaARepos();
-    };
     if (auto* b = ui<QPushButton>(root_, QStringLiteral("BBProg")))
         QObject::connect(b, &QPushButton::clicked, &vigilant_, [this] { BBProgClick(); });
     PBEstat_ = ui<QProgressBar>(root_, QStringLiteral("PBEstat"));

@@ -112,6 +112,8 @@ public:
     // Back to idle from whatever read runs: dump mode off, read flags off, read timers
     // off, hourglass and progress off; the link timer runs again.
     void tornaARepos();
+    // Context object of the connections made to this reader.
+    QObject* vida() { return &vigilant_; }
 
     // Puts the value of one parameter id into its controls (steps after the progress).
     void omple(const QString& clau, const QString& valor);

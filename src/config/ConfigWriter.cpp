@@ -275,7 +275,6 @@ ConfigWriter::~ConfigWriter()
     ctx_.TimerGravar.setEnabled(false);
     ctx_.TimerGravar.onTimer = nullptr;
     ctx_.hooks.BBGravarPagClick = nullptr;
-    ctx_.hooks.Esborra_Camps = esborraCampsPrevi_;
 }
 
 void ConfigWriter::wire()
@@ -293,25 +292,27 @@ void ConfigWriter::wire()
         if (auto* b = root_->findChild<QAbstractButton*>(QStringLiteral("BBGravarPag")))
             QObject::connect(b, &QAbstractButton::clicked, &guard_, [this] { BBGravarClick(); });
     }
-    // A screen reset in the middle of a write is a lost link: the write ends there and
-    // the fields it had not written yet come back with their marks after the reset, and
-    // after any further reset until the configuration is read again.
-    esborraCampsPrevi_ = ctx_.hooks.Esborra_Camps;
-    ctx_.hooks.Esborra_Camps = [this] { esborraCamps(); };
 }
 
-void ConfigWriter::esborraCamps()
+// A screen reset in the middle of a write is a lost link: the write ends there and
+// the fields it had not written yet come back with their marks after the reset, and
+// after any further reset until the configuration is read again.
+void ConfigWriter::abansEsborrar()
 {
-    const bool enMig = viva() && (ctx_.TimerGravar.enabled() || ocupat_ > 0);
+    resetEnMig_ = viva() && (ctx_.TimerGravar.enabled() || ocupat_ > 0);
     if (conserva_ && ctx_.st.progllegida)
         conserva_ = false;   // read since: the marks ended there
-    const bool guarda = enMig || conserva_;
-    if (guarda)
+    resetGuarda_ = resetEnMig_ || conserva_;
+    if (resetGuarda_)
         guardaMarques();
-    if (enMig)
+    if (resetEnMig_)
         perduaEnllac();
-    if (esborraCampsPrevi_)
-        esborraCampsPrevi_();
+}
+
+void ConfigWriter::despresEsborrar()
+{
+    const bool enMig = resetEnMig_, guarda = resetGuarda_;
+    resetEnMig_ = resetGuarda_ = false;
     if (!guarda)
         return;
     restauraMarques();

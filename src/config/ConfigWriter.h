@@ -60,9 +60,15 @@ public:
     ConfigWriter& operator=(const ConfigWriter&) = delete;
 
     // Sets ctx.hooks.BBGravarPagClick and ctx.TimerGravar.onTimer, connects MIIGravar,
-    // BBGravarPag and MIIDefecte, and wraps ctx.hooks.Esborra_Camps (call it after the
-    // main window has set that hook).
+    // BBGravarPag and MIIDefecte. Its screen-reset reactions are wired by the app.
     void wire();
+
+    // Screen reset: before it the marks of a write in the middle are kept and the write
+    // ends as a lost link; after it they come back.
+    void abansEsborrar();
+    void despresEsborrar();
+    // Context object of the connections made to this writer.
+    QObject* vida() { return &guard_; }
 
     void BBGravarClick();        // full write
     void BBGravarPagClick();     // page write of the shown configuration page
@@ -131,14 +137,13 @@ private:
 
     void guardaMarques();
     void restauraMarques();
-    void esborraCamps();
     int compteMarques() const;
 
     Context& ctx_;
     QWidget* root_;
     ConfigModel& model_;
     QObject guard_;                         // context of connections and deferred calls
-    std::function<void()> esborraCampsPrevi_;
+    bool resetEnMig_ = false, resetGuarda_ = false;
     bool wired_ = false;
 
     bool enCurs_ = false;

@@ -157,7 +157,7 @@ void Session::escriu_port(const QString& frame)
 
 void Session::resetScreens()
 {
-    call(hooks.Esborra_Camps);
+    emit screensResetting();
     emit screensReset();
 }
 

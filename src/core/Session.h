@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -34,7 +35,6 @@ public:
 // Calls into the shell and screens that have no signal of the session yet. An empty
 // hook does nothing.
 struct Hooks {
-    std::function<void()> Esborra_Camps;        // reset every screen
     std::function<void()> BBLlegirClick;        // full read
     std::function<void()> BBLlegirEstatClick;   // open the status screen
     std::function<void()> BBLlegirPagClick;     // page read
@@ -126,8 +126,10 @@ public:
     // Applies one remote message that is not panel-tunnel data.
     void dispatchRemoteMessage(const QString& message);
 
-    // Every screen to its empty state: the shell's reset, then the signal.
+    // Every screen to its empty state: screensResetting, then screensReset.
     void resetScreens();
+    // The names of the screensReset reactions in the order they run (set by the wiring).
+    QStringList resetReactions;
 
     void call(const std::function<void()>& f) const { if (f) f(); }
 
@@ -142,6 +144,7 @@ signals:
     void lockReported();                       // the communicator reports its programming lock
     void identified();                         // a communicator was identified
     void linkLost();                           // the identified communicator was lost
+    void screensResetting();                   // a screen reset is about to run
     void screensReset();                       // every screen to its empty state
 
 private:

@@ -398,7 +398,7 @@ TEST(FullRead, NotWhileAnotherReadOrAWriteRuns)
     ASSERT_TRUE(r.reader.ocupat());
     r.reader.BBLlegirClick();
     EXPECT_EQ(r.remot.count("zq+Xxxx"), 1);
-    r.ctx().call(r.ctx().hooks.Esborra_Camps);
+    r.ctx().resetScreens();
     EXPECT_TRUE(r.idle());
     r.ctx().TimerGravar.setEnabled(true);
     r.st().circuittrobat = true;
@@ -433,7 +433,7 @@ TEST(FullRead, ScreenResetDuringAReadReturnsToIdle)
     r.dump("0102", "a");
     r.st().llegirpag = true;
     r.ctx().TimerLlegir.setEnabled(true);
-    r.ctx().call(r.ctx().hooks.Esborra_Camps);
+    r.ctx().resetScreens();
     EXPECT_TRUE(r.idle());
     EXPECT_FALSE(r.st().llegir);
     EXPECT_FALSE(r.ctx().hooks.hourglass());

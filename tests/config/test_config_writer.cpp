@@ -541,7 +541,7 @@ TEST_F(Writer, LinkLostMidWriteKeepsEveryUnwrittenMark)
         run(1);   // 0102 confirmed, 0103 sent and unanswered
     ASSERT_EQ(st().espero, "+0103");
     // What the link watchdog does when the communicator stops answering.
-    ctx().hooks.Esborra_Camps();
+    ctx().resetScreens();
     EXPECT_FALSE(ctx().TimerGravar.enabled());
     EXPECT_FALSE(ctx().hooks.hourglass());
     EXPECT_TRUE(ctx().TimerCircuit.enabled());
@@ -559,7 +559,7 @@ TEST_F(Writer, LinkLostMidWriteKeepsEveryUnwrittenMark)
     EXPECT_TRUE(boxes.shown.empty());   // shown once the reset is over
     QCoreApplication::processEvents();
     // The link timer's own reset of the lost communicator keeps them as well.
-    ctx().hooks.Esborra_Camps();
+    ctx().resetScreens();
     EXPECT_EQ(find<QLineEdit>("EProgInstal")->text(), "Joan");
     EXPECT_TRUE(esModificat(find("EProgRef")));
     EXPECT_EQ(st().ncampsModificats, 5);
@@ -590,7 +590,7 @@ TEST_F(Writer, ErasedTableIsNotShownReplacedAgainAfterALostLink)
     writer->BBGravarClick();
     while (st().espero != "+9602")
         run(1);
-    ctx().hooks.Esborra_Camps();
+    ctx().resetScreens();
     EXPECT_FALSE(tableReplaced(grid(GridId::SGCentralBC600)));
     EXPECT_EQ(cellText(grid(GridId::SGCentralBC600), 6, 2), "Avería");
     EXPECT_EQ(cellText(grid(GridId::SGCentralBC600), 6, 1), "");
@@ -645,10 +645,10 @@ TEST_F(Writer, KeptMarksEndWithTheNextRead)
     answer = [](const QString&, const QString&) { return std::optional<QString>(); };
     writer->BBGravarClick();
     run(2);
-    ctx().hooks.Esborra_Camps();
+    ctx().resetScreens();
     ASSERT_TRUE(esModificat(find("EProgEmpresa")));
     st().progllegida = true;   // a read filled the screens since
-    ctx().hooks.Esborra_Camps();
+    ctx().resetScreens();
     EXPECT_FALSE(esModificat(find("EProgEmpresa")));
     EXPECT_EQ(find<QLineEdit>("EProgEmpresa")->text(), "");
     EXPECT_EQ(st().ncampsModificats, 0);

@@ -174,7 +174,7 @@ TEST(PageRead, NotWhileBusyOrWithoutACommunicator)
     r.simActiu = false;
     r.page.BBLlegirPagClick();
     ASSERT_TRUE(r.st().llegirpag);
-    r.ctx().call(r.ctx().hooks.Esborra_Camps);
+    r.ctx().resetScreens();
     EXPECT_TRUE(r.idle());
 }
 

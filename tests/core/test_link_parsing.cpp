@@ -70,7 +70,7 @@ struct Tick {
         setTimeScale(0.01);
         ctx.hooks.setPanelEstat = [this](int i, const QString& s) { panels[i] = s; };
         ctx.hooks.panelEstat = [this](int i) { return panels[i]; };
-        ctx.hooks.Esborra_Camps = [this] { esborrats << "reset"; };
+        QObject::connect(&ctx, &Session::screensReset, &ctx, [this] { esborrats << "reset"; });
         ctx.st.connex_remota = "MQTT";   // nothing goes to a port
         ctx.st.vegades_espero = 10;      // as the dispatcher leaves it with a reply
     }

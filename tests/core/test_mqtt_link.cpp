@@ -47,7 +47,7 @@ struct LinkFixture {
                 strComs << ctx.st.StrCom;
             };
         };
-        ctx.hooks.Esborra_Camps = rec("Esborra_Camps");
+        QObject::connect(&ctx, &Session::screensReset, &ctx, rec("Esborra_Camps"));
         ctx.hooks.BBLlegirEstatClick = rec("BBLlegirEstatClick");
         QObject::connect(&ctx, &Session::dumpLine, &ctx, [this](const QString& l) { called << "dumpLine"; strComs << l; });
         QObject::connect(&ctx, &Session::statusFrame, &ctx, [this](const QString& l) { called << "statusFrame"; strComs << l; });
