@@ -226,30 +226,32 @@ void TFPrincipalKorvelES::buildStatusBar()
     le->setAlignment(Qt::AlignCenter);
     le->setAttribute(Qt::WA_TranslucentBackground);
 
-    ctx_.hooks.setLamp = [this](const QString& name, bool on) {
+    // The shell status as drawn: lamps, panels and the hourglass cursor.
+    ShellStatus& s = ctx_.status;
+    connect(&s, &ShellStatus::lampChanged, this, [this](const QString& name, bool on) {
         if (auto* l = findChild<Lamp*>(name))
             l->setLit(on);
-    };
-    ctx_.hooks.setPanelEstat = [this](int i, const QString& t) { setPanel(i, t); };
-    ctx_.hooks.panelEstat = [this](int i) { return panel(i); };
-    ctx_.hooks.setHourglass = [](bool busy) {
+    });
+    connect(&s, &ShellStatus::panelChanged, this, [this](int i, const QString& t) {
+        if (i >= 0 && i < 3)
+            SBPanels[i]->setText(t);
+    });
+    connect(&s, &ShellStatus::busyChanged, this, [](bool busy) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
-    };
-    ctx_.hooks.hourglass = [] { return QApplication::overrideCursor() != nullptr; };
+    });
 }
 
 void TFPrincipalKorvelES::setPanel(int i, const QString& text)
 {
-    if (i >= 0 && i < 3)
-        SBPanels[i]->setText(text);
+    ctx_.status.setPanel(i, text);
 }
 
 QString TFPrincipalKorvelES::panel(int i) const
 {
-    return (i >= 0 && i < 3) ? SBPanels[i]->text() : QString();
+    return ctx_.status.panel(i);
 }
 
 void TFPrincipalKorvelES::buildLinkPanels()
@@ -534,8 +536,7 @@ void TFPrincipalKorvelES::MITancarSessioClick()
 
 void TFPrincipalKorvelES::MIInfoClick()
 {
-    auto* pb = findChild<QWidget*>(QStringLiteral("PBActualitzacio"));
-    if ((pb && pb->isVisible()) || ctx_.remot())
+    if (ctx_.status.updateRunning() || ctx_.remot())
         return;
     if (showAbout)
         showAbout();

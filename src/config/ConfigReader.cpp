@@ -32,7 +32,6 @@ namespace {
 
 const QString kXxx = QStringLiteral("xxx");
 const QString kProgramacio = QStringLiteral("Programacio");
-const QString kLeyendo = QStringLiteral("Leyendo");
 
 // Silence after which a read that has no timer of its own is given up. Longer than the
 // serial link's watchdog (10 s), which ends the read of a communicator that went silent.
@@ -409,10 +408,8 @@ void ConfigReader::BBLlegirClick()
     delay(1000);
     if (!ocupat_)
         return;   // the link failed meanwhile and the screens were reset
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(true);
-    if (ctx_.hooks.setPanelEstat)
-        ctx_.hooks.setPanelEstat(1, kLeyendo);
+    ctx_.status.setBusy(true);
+    ctx_.status.setReading();
     progresAZero(PBEstat_, LEstat_);
     darrerProgres_ = -1;
     Esborra_param(root_, model_.data, st.central);
@@ -532,15 +529,13 @@ void ConfigReader::finalLectura()
         return;
     }
     st.tempsllegir = 0;
-    if (ctx_.hooks.setPanelEstat)
-        ctx_.hooks.setPanelEstat(1, QString());
+    ctx_.status.setPanel(1, QString());
     amagaProgres();
     st.StrCom.clear();
     st.espero.clear();
     CampsPantallaCLWindow();
     st.inf = true;
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(false);
+    ctx_.status.setBusy(false);
     st.puntercamp.clear();
     ocupat_ = false;
     vigilant_.stop();
@@ -588,10 +583,8 @@ void ConfigReader::Llegir_LlistaOper(const QString& linia)
             setCellText(grid, 3, 0, QStringLiteral("Password"));
             colors::setBackground(grid, colors::window());
         }
-        if (ctx_.hooks.setHourglass)
-            ctx_.hooks.setHourglass(false);
-        if (ctx_.hooks.setPanelEstat)
-            ctx_.hooks.setPanelEstat(1, QString());
+        ctx_.status.setBusy(false);
+        ctx_.status.setPanel(1, QString());
         amagaProgres();
         ocupat_ = false;
         vigilant_.stop();
@@ -608,10 +601,8 @@ void ConfigReader::Llegir_LlistaOper(const QString& linia)
     const int p = linia.indexOf(QLatin1String("+85"));
     if (p < 0)
         return;
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(true);
-    if (ctx_.hooks.setPanelEstat)
-        ctx_.hooks.setPanelEstat(1, kLeyendo);
+    ctx_.status.setBusy(true);
+    ctx_.status.setReading();
     progresAZero(PBEstat_, LEstat_);
     darrerProgres_ = -1;
     const QString id = linia.mid(p + 1, 4);
@@ -655,10 +646,9 @@ void ConfigReader::tornaARepos()
     st.numcomponentspag = 0;
     st.vegades_espero = 6;
     st.inf = true;
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(false);
-    if (ctx_.hooks.panelEstat && ctx_.hooks.setPanelEstat && ctx_.hooks.panelEstat(1) == kLeyendo)
-        ctx_.hooks.setPanelEstat(1, QString());
+    ctx_.status.setBusy(false);
+    if (ctx_.status.reading())
+        ctx_.status.setPanel(1, QString());
     amagaProgres();
     // The link timer runs again on the link in use.
     if ((localMarcat() && !ctx_.remot()) || (remotMarcat() && ctx_.remot()))

@@ -40,10 +40,6 @@ const QString kProgramacio = QStringLiteral("Programacio");
 constexpr int kCampFinal = 0x9FFF;
 constexpr int kPanelModel = 1590;
 
-// Buttons and menus a full write keeps disabled while it runs.
-const char* const kBloquejats[] = {"BBLlegirEstat", "BBBuscar", "BBMapa", "BBActualitzar", "BBEvents",
-                                   "MISistema", "MIEstat", "MIProgramacio", "MIBuscar", "MIBidi",
-                                   "MIComunicacio", "MIInfo"};
 
 // Configuration pages a page write can cover, by tab sheet.
 const char* const kPestanyesPagina[] = {
@@ -333,7 +329,7 @@ void ConfigWriter::despresEsborrar()
 void ConfigWriter::BBGravarClick()
 {
     State& st = ctx_.st;
-    if (ctx_.hooks.hourglass && ctx_.hooks.hourglass())
+    if (ctx_.status.busy())
         return;
     if (!guardesProgramacio(ctx_, root_))
         return;
@@ -935,23 +931,21 @@ void ConfigWriter::barraProgres(bool visible)
 
 void ConfigWriter::posaRellotge(bool on)
 {
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(on);
+    ctx_.status.setBusy(on);
 }
 
 void ConfigWriter::panell1(const QString& text)
 {
-    if (ctx_.hooks.setPanelEstat)
-        ctx_.hooks.setPanelEstat(1, text);
+    ctx_.status.setPanel(1, text);
 }
 
 void ConfigWriter::desactivaMenus()
 {
-    for (const char* nom : kBloquejats) {
-        QObject* o = objecte(root_, QLatin1String(nom));
+    for (const QString& nom : ShellStatus::lockedWhileBusy()) {
+        QObject* o = objecte(root_, nom);
         if (o && habilitat(o)) {
             posaHabilitat(o, false);
-            desactivats_ << QLatin1String(nom);
+            desactivats_ << nom;
         }
     }
 }

@@ -37,7 +37,7 @@ namespace korvel {
 
 bool guardesProgramacio(Context& ctx, QWidget* root)
 {
-    if (QWidget* pb = ui(root, QStringLiteral("PBActualitzacio")); pb && !pb->isHidden())
+    if (ctx.status.updateRunning())
         return false;
     if (ctx.st.bidiCentral) {
         ElMeuMessageDlg(kTitolAtencio, QStringLiteral("Central en telecontrol\rNo se puede acceder a la programación"),
@@ -328,7 +328,7 @@ void EditMarks::wire()
 void EditMarks::EditChange(QLineEdit* edit)
 {
     const State& st = ctx_.st;
-    if (!edit || (ctx_.hooks.hourglass && ctx_.hooks.hourglass()) || !st.circuit || !edit->isModified())
+    if (!edit || ctx_.status.busy() || !st.circuit || !edit->isModified())
         return;
     marcaModificat(ctx_.st, edit);
     edit->update();
@@ -344,7 +344,7 @@ void EditMarks::CheckBoxClick(QCheckBox* box)
         box->setChecked(false);
         return;
     }
-    if ((ctx_.hooks.hourglass && ctx_.hooks.hourglass()) || !ctx_.st.circuit)
+    if (ctx_.status.busy() || !ctx_.st.circuit)
         return;
     marcaModificat(ctx_.st, box);
     box->update();
@@ -353,7 +353,7 @@ void EditMarks::CheckBoxClick(QCheckBox* box)
 void EditMarks::CLBPartsActivesClick()
 {
     QWidget* l = w("CLBPartsActives");
-    if (!l || (ctx_.hooks.hourglass && ctx_.hooks.hourglass()) || !ctx_.st.circuit)
+    if (!l || ctx_.status.busy() || !ctx_.st.circuit)
         return;
     marcaModificat(ctx_.st, l);
     l->update();
@@ -626,8 +626,7 @@ void EditMarks::creaBloqueig()
 void EditMarks::MostraDesbloqueig()
 {
     alFront(root_, QStringLiteral("PEstat"));
-    if (ctx_.hooks.setPanelEstat)
-        ctx_.hooks.setPanelEstat(1, QString());
+    ctx_.status.setPanel(1, QString());
     if (auto* pb = ui<QProgressBar>(root_, QStringLiteral("PBEstat")))
         pb->hide();
     if (!PBloqueig_)

@@ -414,11 +414,9 @@ void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
     if (QObject* o = find(root, QStringLiteral("BTot")))
         o->setProperty("ImageIndex", 10);
     setVisible(root, QStringLiteral("BBFletxa"), false);
-    if (ctx.hooks.setHourglass)
-        ctx.hooks.setHourglass(false);
-    else
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
+    ctx.status.setBusy(false);
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
 
     setVisible(root, QStringLiteral("MIBidi"), false);
     setVisible(root, QStringLiteral("REInterCentral"), false);
@@ -428,11 +426,9 @@ void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
         if (auto* w = findAs<QWidget>(root, QLatin1String(n)))
             w->update();
 
-    if (ctx.hooks.setPanelEstat) {
-        ctx.hooks.setPanelEstat(0, QStringLiteral("SIN   CONEXION"));
-        ctx.hooks.setPanelEstat(1, QString());
-        ctx.hooks.setPanelEstat(2, QStringLiteral(" "));
-    }
+    ctx.status.setPanel(0, QStringLiteral("SIN   CONEXION"));
+    ctx.status.setPanel(1, QString());
+    ctx.status.setPanel(2, QStringLiteral(" "));
     if (auto* pb = findAs<QProgressBar>(root, QStringLiteral("PBEstat"))) {
         pb->setValue(0);
         pb->hide();

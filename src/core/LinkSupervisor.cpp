@@ -12,7 +12,6 @@ namespace korvel {
 
 namespace {
 const QString kSinConexion = QStringLiteral("SIN   CONEXION");
-const QString kConectado = QStringLiteral("CONECTADO");
 const QColor kBlauClar(0x7D, 0xB8, 0xFF);
 } // namespace
 
@@ -276,8 +275,7 @@ void LinkSupervisor::TimerCircuitTimer()
                 s.escriu_port(QStringLiteral("\r") + cmd + QStringLiteral("\r"));
             } else {
                 st.circuit = false;
-                if (ctx_.hooks.setPanelEstat)
-                    ctx_.hooks.setPanelEstat(1, QStringLiteral(" No se puede acceder al puerto :") + s.portText());
+                ctx_.status.setPanel(1, QStringLiteral(" No se puede acceder al puerto :") + s.portText());
                 resetBarraProgres();
             }
         }
@@ -288,17 +286,14 @@ void LinkSupervisor::TimerCircuitTimer()
     if (st.vegades_espero == 0) {
         st.circuit = false;
         st.connex_korvel_Agui = 0;
-        if (ctx_.hooks.setPanelEstat) {
-            ctx_.hooks.setPanelEstat(0, kSinConexion);
-            ctx_.hooks.setPanelEstat(1, QString());
-            ctx_.hooks.setPanelEstat(2, QString());
-        }
+        ctx_.status.setPanel(0, kSinConexion);
+        ctx_.status.setPanel(1, QString());
+        ctx_.status.setPanel(2, QString());
         resetBarraProgres();
         alFront(ctx_.window, QStringLiteral("PUSB"));
     }
     if (st.circuit) {
-        const QString p0 = ctx_.hooks.panelEstat ? ctx_.hooks.panelEstat(0) : QString();
-        if (!st.circuittrobat || p0 != kConectado) {
+        if (!st.circuittrobat || !ctx_.status.connected()) {
             accionsConnexio();
             return;
         }
@@ -328,16 +323,13 @@ void LinkSupervisor::accionsConnexio()
 {
     State& st = ctx_.st;
     const bool remot = ctx_.remot();
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(false);
+    ctx_.status.setBusy(false);
     st.circuittrobat = true;
     st.protegit = false;
     tallAvisat_ = false;
-    if (ctx_.hooks.setPanelEstat) {
-        ctx_.hooks.setPanelEstat(0, kConectado);
-        ctx_.hooks.setPanelEstat(1, QString());
-        ctx_.hooks.setPanelEstat(2, QString());
-    }
+    ctx_.status.setConnected();
+    ctx_.status.setPanel(1, QString());
+    ctx_.status.setPanel(2, QString());
     resetBarraProgres();
     st.espero = QStringLiteral("+ver");
     if (!remot) {
@@ -395,8 +387,7 @@ void LinkSupervisor::tornaSenseEquip()
     State& st = ctx_.st;
     st.circuittrobat = false;
     conflicteAvisat_ = false;
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(false);
+    ctx_.status.setBusy(false);
     ctx_.resetScreens();
     st.central.clear();
     alFront(ctx_.window, QStringLiteral("PEstat"));
@@ -441,8 +432,8 @@ void LinkSupervisor::TimerLedsTimer()
     const L lamps[] = {{&st.tempsTX, "ComLedTX"}, {&st.tempsRX, "ComLedRX"},
                        {&st.tempsTXAgui, "ComLedTXAgui"}, {&st.tempsRXAgui, "ComLedRXAgui"}};
     for (const L& l : lamps)
-        if (*l.t > 0 && --*l.t == 0 && ctx_.hooks.setLamp)
-            ctx_.hooks.setLamp(QString::fromLatin1(l.name), false);
+        if (*l.t > 0 && --*l.t == 0)
+            ctx_.status.setLamp(QString::fromLatin1(l.name), false);
 
     // 2. Firmware-update watchdog.
     if (st.tempsActu > 0) {
@@ -478,25 +469,19 @@ void LinkSupervisor::TimerLedsTimer()
     // 3. Device-link watchdog.
     if (st.tempsllegir > 0 && --st.tempsllegir == 0) {
         if (ctx_.remot()) {
-            const QString p1 = ctx_.hooks.panelEstat ? ctx_.hooks.panelEstat(1) : QString();
-            if (p1.contains(QLatin1String("Leyendo"))) {
-                if (ctx_.hooks.setPanelEstat)
-                    ctx_.hooks.setPanelEstat(1, QString());
+            if (ctx_.status.reading()) {
+                ctx_.status.setPanel(1, QString());
                 resetBarraProgres();
-                if (ctx_.hooks.setHourglass)
-                    ctx_.hooks.setHourglass(false);
+                ctx_.status.setBusy(false);
             }
         } else if (localMarcat()) {
             const bool avisa = st.circuit && st.circuittrobat;
             st.circuit = false;
             tornaSenseEquip();
-            if (ctx_.hooks.setPanelEstat) {
-                ctx_.hooks.setPanelEstat(0, kSinConexion);
-                ctx_.hooks.setPanelEstat(2, QString());
-            }
+            ctx_.status.setPanel(0, kSinConexion);
+            ctx_.status.setPanel(2, QString());
             reobrePort(3000);
-            if (ctx_.hooks.setPanelEstat)
-                ctx_.hooks.setPanelEstat(1, QString());
+            ctx_.status.setPanel(1, QString());
             resetBarraProgres();
             if (avisa)
                 avisaTall();
@@ -511,7 +496,7 @@ void LinkSupervisor::TimerLedsTimer()
 void LinkSupervisor::MIIComunicacioLocalClick()
 {
     State& st = ctx_.st;
-    if (auto* pb = w("PBActualitzacio"); pb && pb->isVisible())
+    if (ctx_.status.updateRunning())
         return;
     if (ctx_.remote)
         ctx_.remote->DesconnectarMQTT();
@@ -531,7 +516,7 @@ void LinkSupervisor::MIIComunicacioLocalClick()
 void LinkSupervisor::MIIComunicacioRemotaClick()
 {
     State& st = ctx_.st;
-    if (auto* pb = w("PBActualitzacio"); pb && pb->isVisible())
+    if (ctx_.status.updateRunning())
         return;
     QAction* local = ctx_.window ? troba<QAction>(ctx_.window, QStringLiteral("MIIComunicacioLocal")) : nullptr;
     if (local && local->isChecked()) {

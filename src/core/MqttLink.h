@@ -92,7 +92,7 @@ private:
     void accionsPerdua();
     void cursorNormal();
     void marcaMenu(const char* name, bool checked);
-    void habilitaMenu(const char* name);
+    void habilitaMenu(const QString& name);
 
     Context& ctx_;
     ReplyDispatcher& dispatcher_;

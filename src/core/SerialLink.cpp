@@ -185,15 +185,13 @@ void SerialLink::escriu_port(const QString& str)
         return;
     }
     ctx_.st.tempsTX = 2;
-    if (ctx_.hooks.setLamp)
-        ctx_.hooks.setLamp(QStringLiteral("ComLedTX"), true);
+    ctx_.status.setLamp(QStringLiteral("ComLedTX"), true);
 }
 
 void SerialLink::escriu_port_Buffer(const QByteArray& buffer)
 {
     ctx_.st.tempsTX = 2;
-    if (ctx_.hooks.setLamp)
-        ctx_.hooks.setLamp(QStringLiteral("ComLedTX"), true);
+    ctx_.status.setLamp(QStringLiteral("ComLedTX"), true);
     if (portText().isEmpty())
         return;
     for (char b : buffer) {
@@ -256,8 +254,7 @@ void SerialLink::CCBPortDropDown()
 void SerialLink::rebut(const QByteArray& bytes)
 {
     ctx_.st.tempsRX = 2;
-    if (ctx_.hooks.setLamp)
-        ctx_.hooks.setLamp(QStringLiteral("ComLedRX"), true);
+    ctx_.status.setLamp(QStringLiteral("ComLedRX"), true);
     for (char b : bytes)
         assembler.feed(QChar(uchar(b)));
 }

@@ -164,8 +164,7 @@ void Session::resetScreens()
 void Session::lamp(const char* name, int& counter, int ticks)
 {
     counter = ticks;
-    if (hooks.setLamp)
-        hooks.setLamp(QString::fromLatin1(name), true);
+    status.setLamp(QString::fromLatin1(name), true);
 }
 
 int Session::dispatchLine(const QString& line)

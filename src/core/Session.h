@@ -3,6 +3,7 @@
 // device link and the application of classified replies. Engines learn of replies
 // through its signals; the app's wiring file connects them.
 #include "core/DeviceLink.h"
+#include "core/ShellStatus.h"
 #include "core/State.h"
 #include "core/Timing.h"
 #include <QByteArray>
@@ -47,11 +48,6 @@ struct Hooks {
     std::function<void()> ConnexioAGE44;
     std::function<void(const QString& view)> MostraPEstat;   // brand view operation, by view name
     std::function<void()> PaintLeds;            // LED painter of the 100 ms ticker
-    std::function<void(const QString& lamp, bool on)> setLamp;   // ComLedTX, ComLedRX, ComLedTXAgui, ComLedRXAgui
-    std::function<void(int panel, const QString& text)> setPanelEstat;   // status bar SBEstat panels 0-2
-    std::function<QString(int panel)> panelEstat;
-    std::function<void(bool busy)> setHourglass;                      // the screen cursor as busy flag
-    std::function<bool()> hourglass;
     std::function<void()> EsborraEstat;          // status views to their idle look
     std::function<void()> PEntradesClick;        // inputs tab of the inputs/outputs/system selector
     std::function<void()> InicialitzaSGVersions; // firmware version list to its empty state
@@ -95,6 +91,7 @@ public:
     Session() = default;
 
     State st;
+    ShellStatus status;                        // what the shell shows: busy, panels, lamps, flags
     Hooks hooks;
     SerialLink* serial = nullptr;              // the serial link (port list, reconnect)
     DeviceLink* serialLink = nullptr;          // the same, as a device link

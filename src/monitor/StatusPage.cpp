@@ -603,10 +603,8 @@ void StatusPage::PintaREEstatCOM(const QString& estat)
         st.connex_korvel_Agui = 2;
         st.tempsRXAgui = 8;
         st.tempsTXAgui = 8;
-        if (ctx_.hooks.setLamp) {
-            ctx_.hooks.setLamp(QStringLiteral("ComLedRXAgui"), true);
-            ctx_.hooks.setLamp(QStringLiteral("ComLedTXAgui"), true);
-        }
+        ctx_.status.setLamp(QStringLiteral("ComLedRXAgui"), true);
+        ctx_.status.setLamp(QStringLiteral("ComLedTXAgui"), true);
         break;
     default:
         break;
@@ -766,13 +764,12 @@ void StatusPage::Alimentacio(const QString& estat, int alim, int nivelldisp, int
 
 QString StatusPage::panel(int i) const
 {
-    return ctx_.hooks.panelEstat ? ctx_.hooks.panelEstat(i) : QString();
+    return ctx_.status.panel(i);
 }
 
 void StatusPage::setPanel(int i, const QString& text)
 {
-    if (ctx_.hooks.setPanelEstat)
-        ctx_.hooks.setPanelEstat(i, text);
+    ctx_.status.setPanel(i, text);
 }
 
 void StatusPage::connectaBarraEstat()
@@ -847,7 +844,7 @@ bool StatusPage::esLocalMarcat() const
 void StatusPage::BBLlegirEstatClick()
 {
     State& st = ctx_.st;
-    if (QWidget* pb = w(QStringLiteral("PBActualitzacio")); pb && !pb->isHidden())
+    if (ctx_.status.updateRunning())
         return;
 
     if (panel(0) == kSinConexion) {
@@ -883,8 +880,7 @@ void StatusPage::BBLlegirEstatClick()
         pb->setValue(0);
         pb->hide();
     }
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(false);
+    ctx_.status.setBusy(false);
 
     st.panelmostrat = QStringLiteral("Estat");
     st.plantillaImportada = false;
@@ -914,9 +910,8 @@ void StatusPage::BBLlegirEstatClick()
         if (auto* info = troba<QWidget>(top, QStringLiteral("BInfo")))
             fontColor(info, red);
 
-    for (const char* n : {"BBLlegirEstat", "BBBuscar", "BBMapa", "BBActualitzar", "BBEvents", "MISistema", "MIEstat",
-                          "MIProgramacio", "MIBuscar", "MIBidi", "MIComunicacio", "MIInfo"})
-        habilitaNom(ctx_.window, QString::fromLatin1(n));
+    for (const QString& n : ShellStatus::lockedWhileBusy())
+        habilitaNom(ctx_.window, n);
     if (QWidget* b = w(QStringLiteral("BBLlegirEstat")))
         b->setFocus();
 }

@@ -502,8 +502,7 @@ void StatusParser::info(const QString& rec)
     QColor color = colorAnterior_;
     auto lamp = [&](const char* name, int& counter) {
         counter = 8;
-        if (ctx_.hooks.setLamp)
-            ctx_.hooks.setLamp(QString::fromLatin1(name), true);
+        ctx_.status.setLamp(QString::fromLatin1(name), true);
     };
 
     if (inf->classe == u'7') {
@@ -511,8 +510,7 @@ void StatusParser::info(const QString& rec)
         QWidget* bc600 = w(QStringLiteral("PEstatBC600"));
         if (c == QLatin1String("8700")) {
             st.connex_korvel_Agui = 1;
-            if (ctx_.hooks.setPanelEstat)
-                ctx_.hooks.setPanelEstat(2, QString());
+            ctx_.status.setPanel(2, QString());
             page_.refrescaBarra();
             if (bc600)
                 posaColorFons(bc600, buttonFace());
@@ -525,8 +523,7 @@ void StatusParser::info(const QString& rec)
             }
         } else if (c == QLatin1String("8710") || c == QLatin1String("8731")) {
             st.connex_korvel_Agui = 1;
-            if (ctx_.hooks.setPanelEstat)
-                ctx_.hooks.setPanelEstat(2, QString());
+            ctx_.status.setPanel(2, QString());
             page_.refrescaBarra();
             msg.clear();
         } else if (c == QLatin1String("8711")) {

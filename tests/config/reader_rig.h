@@ -52,7 +52,7 @@ struct ReaderRig {
         c.st.circuittrobat = true;
         c.st.central = central;
         c.st.panelmostrat = QStringLiteral("Programacio");
-        c.hooks.setPanelEstat(0, QStringLiteral("CONECTADO"));
+        c.status.setConnected();
         w.findChild<QAction*>(QStringLiteral("MIIComunicacioLocal"))->setChecked(false);
         w.findChild<QAction*>(QStringLiteral("MIIComunicacioRemota"))->setChecked(true);
         sim.setModel(central);

@@ -371,8 +371,8 @@ TEST(FullRead, ReadsTheWholeDumpAndEndsOnItsOwnReplyLine)
     r.reader.BBLlegirClick();
     EXPECT_TRUE(r.reader.ocupat());
     EXPECT_EQ(r.st().puntercamp, "xxx");
-    EXPECT_TRUE(r.ctx().hooks.hourglass());
-    EXPECT_EQ(r.ctx().hooks.panelEstat(1), "Leyendo");
+    EXPECT_TRUE(r.ctx().status.busy());
+    EXPECT_EQ(r.ctx().status.panel(1), "Leyendo");
     EXPECT_FALSE(r.ctx().TimerCircuit.enabled());
     ASSERT_GE(r.remot.enviats.indexOf("zq+inf"), 0);
     EXPECT_LT(r.remot.enviats.indexOf("zq+inf"), r.remot.enviats.indexOf("zq+Xxxx"));
@@ -382,8 +382,8 @@ TEST(FullRead, ReadsTheWholeDumpAndEndsOnItsOwnReplyLine)
     EXPECT_EQ(r.c<QLineEdit>("EProgEmpresa")->text(), "v0102");
     EXPECT_EQ(cellText(r.c<QTableWidget>("SGCentralSyncro"), 6, 255), "Evento 255");
     EXPECT_EQ(cellText(r.c<QTableWidget>("SGOperadores"), 0, 16), "Oper16");
-    EXPECT_FALSE(r.ctx().hooks.hourglass());
-    EXPECT_EQ(r.ctx().hooks.panelEstat(1), "");
+    EXPECT_FALSE(r.ctx().status.busy());
+    EXPECT_EQ(r.ctx().status.panel(1), "");
     EXPECT_TRUE(r.c<QWidget>("PBEstat")->isHidden());
     EXPECT_TRUE(r.ctx().TimerCircuit.enabled());
     EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
@@ -436,7 +436,7 @@ TEST(FullRead, ScreenResetDuringAReadReturnsToIdle)
     r.ctx().resetScreens();
     EXPECT_TRUE(r.idle());
     EXPECT_FALSE(r.st().llegir);
-    EXPECT_FALSE(r.ctx().hooks.hourglass());
+    EXPECT_FALSE(r.ctx().status.busy());
     EXPECT_TRUE(r.ctx().TimerCircuit.enabled());
     // Status frames reach the status parser again.
     QSignalSpy frames(&r.ctx(), &Session::statusFrame);
@@ -507,14 +507,14 @@ TEST(OperatorsRead, RowsByTheirKeyAndItsOwnEnd)
     EXPECT_EQ(cellText(g, 1, 10), "ac.vodafone.es");
     EXPECT_TRUE(g->isEnabled());
     EXPECT_EQ(colors::background(g), colors::window());
-    EXPECT_TRUE(r.ctx().hooks.hourglass());
+    EXPECT_TRUE(r.ctx().status.busy());
     r.disp.dispatchRemoteMessage("+8511:Fuera;x\r");
     r.disp.dispatchRemoteMessage("+85G1:Malo;x\r");
     EXPECT_EQ(r.st().espero, "+85xx");
     r.disp.dispatchRemoteMessage("+85xx:Ok\r");
     EXPECT_EQ(r.st().espero, "");
     EXPECT_TRUE(r.st().progllegida);
-    EXPECT_FALSE(r.ctx().hooks.hourglass());
+    EXPECT_FALSE(r.ctx().status.busy());
     EXPECT_EQ(cellText(g, 0, 0), "   Operadora: ");
     EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
 }

@@ -76,8 +76,7 @@ struct Writer : ::testing::Test {
     }
     void TearDown() override
     {
-        if (ctx().hooks.setHourglass)
-            ctx().hooks.setHourglass(false);
+            ctx().status.setBusy(false);
         writer = nullptr;
         w.reset();
         setTimeScale(1.0);
@@ -156,8 +155,8 @@ TEST_F(Writer, NothingModifiedPassesEveryStateAtOnce)
     writer->BBGravarClick();
     EXPECT_EQ(st().puntercamp, "edit");
     EXPECT_EQ(st().camp_final, 0x9FFF);
-    EXPECT_TRUE(ctx().hooks.hourglass());
-    EXPECT_EQ(ctx().hooks.panelEstat(1), "Programando");
+    EXPECT_TRUE(ctx().status.busy());
+    EXPECT_EQ(ctx().status.panel(1), "Programando");
     EXPECT_FALSE(ctx().TimerCircuit.enabled());
     QStringList estats;
     QList<int> intervals;
@@ -172,7 +171,7 @@ TEST_F(Writer, NothingModifiedPassesEveryStateAtOnce)
     EXPECT_EQ(st().espero, "+ver");
     EXPECT_TRUE(ctx().TimerCircuit.enabled());
     EXPECT_EQ(ctx().TimerCircuit.interval(), 2000);
-    EXPECT_FALSE(ctx().hooks.hourglass());
+    EXPECT_FALSE(ctx().status.busy());
     EXPECT_FALSE(find<QProgressBar>("PBEstat")->isVisibleTo(w.get()));
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -355,8 +354,8 @@ TEST_F(Writer, NoEchoAbortsAfterSixRepeatsAndReturnsToIdle)
     EXPECT_FALSE(ctx().TimerGravar.enabled());
     EXPECT_TRUE(ctx().TimerCircuit.enabled());
     EXPECT_EQ(ctx().TimerCircuit.interval(), 1000);
-    EXPECT_FALSE(ctx().hooks.hourglass());
-    EXPECT_EQ(ctx().hooks.panelEstat(1), "");
+    EXPECT_FALSE(ctx().status.busy());
+    EXPECT_EQ(ctx().status.panel(1), "");
     EXPECT_FALSE(find<QProgressBar>("PBEstat")->isVisibleTo(w.get()));
     EXPECT_TRUE(w->findChild<QAction*>("MIEstat")->isEnabled());
     EXPECT_FALSE(w->findChild<QPushButton*>("BBBuscar")->isEnabled());   // was off before
@@ -378,7 +377,7 @@ TEST_F(Writer, PageWriteCoversOnlyTheShownPage)
     tabs->setCurrentWidget(tabs->findChild<QWidget*>("TSConfigSoft"));
 
     writer->BBGravarPagClick();
-    EXPECT_EQ(ctx().hooks.panelEstat(1), "Programando");
+    EXPECT_EQ(ctx().status.panel(1), "Programando");
     EXPECT_EQ(st().camp_final, 0);
     EXPECT_TRUE(w->findChild<QAction*>("MIEstat")->isEnabled());
     run();
@@ -436,10 +435,10 @@ TEST_F(Writer, StartedDirectlyOverTheOperatorsTable)
 
 TEST_F(Writer, GuardsBeforeAFullWrite)
 {
-    ctx().hooks.setHourglass(true);
+    ctx().status.setBusy(true);
     writer->BBGravarClick();
     EXPECT_TRUE(sent().isEmpty());
-    ctx().hooks.setHourglass(false);
+    ctx().status.setBusy(false);
 
     st().bidiCentral = true;
     writer->BBGravarClick();
@@ -486,7 +485,7 @@ TEST_F(Writer, FactoryRestoreAsksThenRestoresAndReads)
 
     boxes.answers = {QMessageBox::Yes};
     writer->MIIDefecteClick();
-    EXPECT_EQ(ctx().hooks.panelEstat(1), "Restaurando");
+    EXPECT_EQ(ctx().status.panel(1), "Restaurando");
     EXPECT_EQ(st().puntercamp, "xxxx");
     restoreAnswer = [] { return std::optional<QString>("+xxxx:Initialized\r"); };
     run();
@@ -515,8 +514,8 @@ TEST_F(Writer, FailedRestoreSaysSo)
         EXPECT_EQ(remote.sent.last(), "zq+vEr");
         EXPECT_EQ(ctx().TimerCircuit.interval(), 1000);
         EXPECT_TRUE(ctx().TimerCircuit.enabled());
-        EXPECT_FALSE(ctx().hooks.hourglass());
-        EXPECT_EQ(ctx().hooks.panelEstat(1), "");
+        EXPECT_FALSE(ctx().status.busy());
+        EXPECT_EQ(ctx().status.panel(1), "");
         EXPECT_EQ(llegits, 0);
     }
 }
@@ -543,7 +542,7 @@ TEST_F(Writer, LinkLostMidWriteKeepsEveryUnwrittenMark)
     // What the link watchdog does when the communicator stops answering.
     ctx().resetScreens();
     EXPECT_FALSE(ctx().TimerGravar.enabled());
-    EXPECT_FALSE(ctx().hooks.hourglass());
+    EXPECT_FALSE(ctx().status.busy());
     EXPECT_TRUE(ctx().TimerCircuit.enabled());
     EXPECT_EQ(find<QLineEdit>("EProgEmpresa")->text(), "");   // written, then reset
     EXPECT_NE(colors::background(find("EProgEmpresa")), colors::red());

@@ -78,10 +78,10 @@ TEST(EditChange, UserTypingMarksOnceAndOnlyWithACommunicator)
     QTest::keyClicks(tel, "6");
     EXPECT_FALSE(esModificat(tel));
     r.st().circuit = true;
-    r.ctx().hooks.setHourglass(true);
+    r.ctx().status.setBusy(true);
     QTest::keyClicks(tel, "6");
     EXPECT_FALSE(esModificat(tel));
-    r.ctx().hooks.setHourglass(false);
+    r.ctx().status.setBusy(false);
     EXPECT_EQ(r.st().ncampsModificats, 2);
 }
 

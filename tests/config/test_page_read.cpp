@@ -67,8 +67,8 @@ TEST(PageRead, ConfigHardAsksInLayoutOrderThenTheOperators)
     triaPestanya(r, "TSConfiguracio");
     r.page.BBLlegirPagClick();
     EXPECT_TRUE(r.st().llegirpag);
-    EXPECT_TRUE(r.ctx().hooks.hourglass());
-    EXPECT_EQ(r.ctx().hooks.panelEstat(1), "Leyendo");
+    EXPECT_TRUE(r.ctx().status.busy());
+    EXPECT_EQ(r.ctx().status.panel(1), "Leyendo");
     EXPECT_TRUE(r.c<QLineEdit>("EMAC")->isReadOnly());
     EXPECT_EQ(r.st().picarMac, 0);
     ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }, 5000));
@@ -83,7 +83,7 @@ TEST(PageRead, ConfigHardAsksInLayoutOrderThenTheOperators)
     EXPECT_EQ(parts->item(1)->checkState(), Qt::Checked);   // any character but "0" ticks
     EXPECT_EQ(parts->item(2)->checkState(), Qt::Unchecked);
     EXPECT_EQ(cellText(r.c<QTableWidget>("SGOperadores"), 1, 10), "apn10");
-    EXPECT_FALSE(r.ctx().hooks.hourglass());
+    EXPECT_FALSE(r.ctx().status.busy());
     EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
 }
 
@@ -99,7 +99,7 @@ TEST(PageRead, UnansweredRequestsAbortWithAMessage)
     EXPECT_EQ(r.boxes.count("no ha terminado"), 1);
     EXPECT_FALSE(r.st().progllegida);
     EXPECT_TRUE(r.ctx().TimerCircuit.enabled());
-    EXPECT_FALSE(r.ctx().hooks.hourglass());
+    EXPECT_FALSE(r.ctx().status.busy());
 }
 
 TEST(PageRead, ConfigSoftReadsItsGridBySingleRead)
@@ -166,10 +166,10 @@ TEST(PageRead, NotWhileBusyOrWithoutACommunicator)
     r.page.BBLlegirPagClick();
     EXPECT_FALSE(r.st().llegirpag);
     r.st().circuittrobat = true;
-    r.ctx().hooks.setHourglass(true);
+    r.ctx().status.setBusy(true);
     r.page.BBLlegirPagClick();
     EXPECT_FALSE(r.st().llegirpag);
-    r.ctx().hooks.setHourglass(false);
+    r.ctx().status.setBusy(false);
     // A screen reset ends a running page read.
     r.simActiu = false;
     r.page.BBLlegirPagClick();

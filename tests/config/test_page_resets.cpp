@@ -415,9 +415,9 @@ TEST(PageResets, WholeWindowReset)
     ctx.hooks.Alimentacio = [&](const QString& e, int v, int disp, int rest) {
         calls << QStringLiteral("Alimentacio %1 %2 %3 %4").arg(e).arg(v).arg(disp).arg(rest);
     };
-    ctx.hooks.setPanelEstat = [&](int i, const QString& t) { panels[i] = t; };
+    QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [&](int i, const QString& t) { panels[i] = t; });
     bool busy = true;
-    ctx.hooks.setHourglass = [&](bool b) { busy = b; };
+    QObject::connect(&ctx.status, &ShellStatus::busyChanged, &ctx, [&](bool b) { busy = b; });
 
     auto* panel = w.add<QWidget>("PEstatBC600");
     auto* pb = w.add<QProgressBar>("PBEstat");

@@ -169,7 +169,7 @@ TEST(DispatcherRemote, VersionReplyLightsPanelLampsWhenPanelConnected)
 {
     Fixture f;
     QStringList lamps;
-    f.ctx.hooks.setLamp = [&](const QString& l, bool) { lamps << l; };
+    QObject::connect(&f.ctx.status, &ShellStatus::lampChanged, &f.ctx, [&](const QString& l, bool) { lamps << l; });
     f.ctx.st.connex_korvel_Agui = 2;
     f.d.dispatchRemoteMessage("+vEr:a,b,c,1111\r");
     EXPECT_TRUE(lamps.contains("ComLedRXAgui"));

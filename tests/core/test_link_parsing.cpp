@@ -68,8 +68,7 @@ struct Tick {
     Tick()
     {
         setTimeScale(0.01);
-        ctx.hooks.setPanelEstat = [this](int i, const QString& s) { panels[i] = s; };
-        ctx.hooks.panelEstat = [this](int i) { return panels[i]; };
+        QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [this](int i, const QString& s) { panels[i] = s; });
         QObject::connect(&ctx, &Session::screensReset, &ctx, [this] { esborrats << "reset"; });
         ctx.st.connex_remota = "MQTT";   // nothing goes to a port
         ctx.st.vegades_espero = 10;      // as the dispatcher leaves it with a reply

@@ -255,8 +255,7 @@ struct RemoteSession {
             log << s;
             logTimes << clock.elapsed();
         };
-        ctx.hooks.setPanelEstat = [this](int i, const QString& t) { panels[i] = t; };
-        ctx.hooks.panelEstat = [this](int i) { return panels[i]; };
+        QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [this](int i, const QString& t) { panels[i] = t; });
         QObject::connect(&ctx, &Session::statusFrame, &ctx, [this](const QString& f) { frames << f; });
         ctx.TimerCircuit.onTimer = [this] { supervisor.TimerCircuitTimer(); };
         link.MIIComunicacioLocalClick = [this] { supervisor.MIIComunicacioLocalClick(); };

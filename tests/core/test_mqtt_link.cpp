@@ -51,10 +51,8 @@ struct LinkFixture {
         ctx.hooks.BBLlegirEstatClick = rec("BBLlegirEstatClick");
         QObject::connect(&ctx, &Session::dumpLine, &ctx, [this](const QString& l) { called << "dumpLine"; strComs << l; });
         QObject::connect(&ctx, &Session::statusFrame, &ctx, [this](const QString& l) { called << "statusFrame"; strComs << l; });
-        ctx.hooks.setPanelEstat = [this](int i, const QString& t) { panels[i] = t; };
-        ctx.hooks.panelEstat = [this](int i) { return panels[i]; };
-        ctx.hooks.setHourglass = [this](bool on) { hourglass = on; };
-        ctx.hooks.hourglass = [this] { return hourglass; };
+        QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [this](int i, const QString& t) { panels[i] = t; });
+        QObject::connect(&ctx.status, &ShellStatus::busyChanged, &ctx, [this](bool on) { hourglass = on; });
         link.MIIComunicacioLocalClick = rec("MIIComunicacioLocalClick");
         link.escriuClientAgui = [this](const QByteArray& b) {
             if (!clientAgui)

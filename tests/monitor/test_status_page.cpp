@@ -86,8 +86,7 @@ struct PageFixture : ::testing::Test {
         ctx.window = &root;
         ctx.remote = &remote;
         ctx.remoteLink = &remote;
-        ctx.hooks.setPanelEstat = [this](int i, const QString& t) { panels[i]->setText(t); };
-        ctx.hooks.panelEstat = [this](int i) { return panels[i]->text(); };
+        QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [this](int i, const QString& t) { panels[i]->setText(t); });
         page = new StatusPage(ctx, &root);
     }
     void TearDown() override
@@ -403,8 +402,8 @@ TEST_F(PageFixture, EstadoWithoutLink)
     local->setObjectName(QStringLiteral("MIIComunicacioLocal"));
     local->setCheckable(true);
     local->setChecked(true);
-    panels[0]->setText(QStringLiteral("SIN   CONEXION"));
-    panels[1]->setText(QStringLiteral("Leyendo"));
+    ctx.status.setPanel(0, QStringLiteral("SIN   CONEXION"));
+    ctx.status.setReading();
     ctx.st.StrCom = QStringLiteral("x");
     page->BBLlegirEstatClick();
     EXPECT_EQ(page->text(), QStringLiteral("SIN   CONEXION"));
@@ -417,15 +416,14 @@ TEST_F(PageFixture, EstadoWithoutLink)
     EXPECT_EQ(ctx.TimerCircuit.interval(), 100);
     ctx.TimerCircuit.setEnabled(false);
 
-    panels[0]->setText(QStringLiteral("CONECTADO"));
+    ctx.status.setConnected();
     page->BBLlegirEstatClick();
     EXPECT_EQ(page->text(), QString());
 }
 
 TEST_F(PageFixture, EstadoIgnoredDuringFirmwareUpdate)
 {
-    auto* pb = new QProgressBar(&root);
-    pb->setObjectName(QStringLiteral("PBActualitzacio"));
+    ctx.status.setUpdateRunning(true);
     ctx.st.panelmostrat = QStringLiteral("Programacio");
     ctx.st.circuit = true;
     ctx.st.connex_remota = QStringLiteral("MQTT");

@@ -106,8 +106,7 @@ struct ParserFixture : ::testing::Test {
         ctx.remote = &remote;
         ctx.remoteLink = &remote;
         ctx.logSink = [this](const QString& s) { log << s; };
-        ctx.hooks.setPanelEstat = [this](int i, const QString& t) { panels[i]->setText(t); };
-        ctx.hooks.panelEstat = [this](int i) { return panels[i]->text(); };
+        QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [this](int i, const QString& t) { panels[i]->setText(t); });
         page = new StatusPage(ctx, &root);
         rec = new Recorder;
         reg.add(std::unique_ptr<PanelAdapter>(rec));

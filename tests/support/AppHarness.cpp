@@ -44,7 +44,7 @@ bool esperaFins(const std::function<bool()>& cond, int timeoutMs)
 
 QString panellEstat(TFPrincipalKorvelES& w, int i)
 {
-    return w.ctx().hooks.panelEstat ? w.ctx().hooks.panelEstat(i) : QString();
+    return w.ctx().status.panel(i);
 }
 
 } // namespace korvel
