@@ -26,7 +26,7 @@ TEST(ShellStatus, FlagsComeFromTheirCallsNotFromTexts)
     EXPECT_FALSE(s.reading());
     s.setPanel(2, "x");
     s.setPanel(3, "ignored");
-    EXPECT_EQ(panels.count(), 6);
+    EXPECT_EQ(panels.count(), 7);
 
     EXPECT_FALSE(s.updateRunning());
     s.setUpdateRunning(true);
