@@ -34,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
@@ -80,7 +81,22 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(central);
     buildLinkPanels();
     buildScreens();
-    serial_ = std::make_unique<SerialLink>(ctx_, *dispatcher_, CCBPort, this);
+    serial_ = std::make_unique<SerialLink>(ctx_, *dispatcher_, this);
+    // The port list shows the link's list; a choice goes to the link, which opens it.
+    auto mostraPorts = [this](const QStringList& ports, const QString& shown) {
+        QSignalBlocker block(CCBPort);
+        CCBPort->clear();
+        CCBPort->addItems(ports);
+        CCBPort->setCurrentIndex(CCBPort->findText(shown));
+    };
+    connect(serial_.get(), &SerialLink::portsListed, this, mostraPorts);
+    mostraPorts(serial_->ports(), serial_->shownPort());
+    CCBPort->onDropDown = [this] { serial_->CCBPortDropDown(); };
+    connect(CCBPort, &QComboBox::activated, this, [this] {
+        serial_->choosePort(CCBPort->currentText());
+        serial_->CCBPortClick();
+        serial_->CCBPortChange();
+    });
     serial_->guardarConfig = [this] { guardarConfig(); };
     ctx_.serial = serial_.get();
     ctx_.serialLink = serial_.get();
@@ -261,7 +277,8 @@ void TFPrincipalKorvelES::buildLinkPanels()
     QFrame* usb = panelFrame(QStringLiteral("PUSB"), c, QRect(2, 2, 260, kFranja - 4));
     auto* lu = new QLabel(QStringLiteral("USB"), usb);
     lu->setGeometry(6, 6, 40, 20);
-    CCBPort = new QComboBox(usb);
+    CCBPort = new PortCombo(usb);
+    CCBPort->setObjectName(QStringLiteral("CCBPort"));
     CCBPort->setGeometry(48, 4, 206, 24);
     QFrame* ip = panelFrame(QStringLiteral("PIP"), c, QRect(2, 2, 260, kFranja - 4));
     auto* li = new QLabel(QStringLiteral("COMUNICACION REMOTA"), ip);
@@ -276,7 +293,6 @@ void TFPrincipalKorvelES::buildLinkPanels()
         p.setColor(QPalette::Window, kGrisPanel);
         f->setPalette(p);
     }
-    connect(CCBPort, &QComboBox::activated, this, [this] { serial_->CCBPortChange(); });
 
     // Left bar of screen buttons.
     const struct { const char* name; const char* caption; } buttons[] = {

@@ -262,7 +262,7 @@ protected:
     }
     Pty pty;
     ReplyDispatcher dispatcher{ctx};
-    SerialLink link{ctx, dispatcher, nullptr};
+    SerialLink link{ctx, dispatcher};
     FakeRemote remote;
 };
 

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
 #include "core/LineAssembler.h"
 #include "core/LogMask.h"
 #include "core/SerialLink.h"
@@ -106,9 +108,21 @@ TEST(SerialBytes, OneBytePerCharacterAboveFFBecomesQuestionMark)
 
 TEST(SerialBytes, ExtraPortsFromEnvironment)
 {
-    qputenv("KORVEL_EXTRA_PORTS", "/dev/pts/90:/dev/pts/91");
-    const QStringList ports = llistaPorts();
-    EXPECT_TRUE(ports.contains("/dev/pts/90"));
-    EXPECT_TRUE(ports.contains("/dev/pts/91"));
+    // An extra port is listed only while its path exists, as a plugged-in device.
+    QTemporaryDir dir;
+    const QString a = dir.filePath("ttyA"), b = dir.filePath("ttyB");
+    QFile(a).open(QIODevice::WriteOnly);
+    qputenv("KORVEL_EXTRA_PORTS", (a + u':' + b).toLocal8Bit());
+    const QString marca = marcaDispositius();
+    QStringList ports = llistaPorts();
+    EXPECT_TRUE(ports.contains(a));
+    EXPECT_FALSE(ports.contains(b));
+    QFile(b).open(QIODevice::WriteOnly);
+    EXPECT_NE(marcaDispositius(), marca);
+    ports = llistaPorts();
+    EXPECT_TRUE(ports.contains(a));
+    EXPECT_TRUE(ports.contains(b));
+    QFile::remove(a);
+    EXPECT_FALSE(llistaPorts().contains(a));
     qunsetenv("KORVEL_EXTRA_PORTS");
 }

@@ -25,7 +25,7 @@ struct LinkRig {
         if (serie) {
             sim.device().setFrameInterval(0);
             EXPECT_TRUE(sim.start());
-            serial = std::make_unique<SerialLink>(ctx, disp, nullptr);
+            serial = std::make_unique<SerialLink>(ctx, disp);
             EXPECT_TRUE(serial->obrir(sim.devicePath()));
             ctx.serial = serial.get();
             ctx.serialLink = serial.get();

@@ -504,8 +504,7 @@ TEST_F(PageFixture, EstadoOnTheSerialLinkSendsVersionThenFrames)
     ASSERT_FALSE(pty.path.isEmpty());
     ReplyDispatcher dispatcher(ctx);
     qputenv("KORVEL_EXTRA_PORTS", pty.path.toLocal8Bit());   // the port list offers the pty
-    QComboBox port;
-    SerialLink serial(ctx, dispatcher, &port);
+    SerialLink serial(ctx, dispatcher);
     serial.selectPort(pty.path);
     ASSERT_TRUE(serial.obrir(pty.path));
     ctx.serial = &serial;
