@@ -206,6 +206,7 @@ void LinkSupervisor::primerSondeig()
 void LinkSupervisor::tancaEnllac()
 {
     State& st = ctx_.st;
+    tancant_ = true;
     if (st.connex_remota.isEmpty() && st.circuittrobat && ctx_.serial && ctx_.serial->isOpen()) {
         SerialLink& s = *ctx_.serial;
         s.sendCommand(QStringLiteral("zq+cdp=*"));
@@ -261,20 +262,29 @@ void LinkSupervisor::TimerCircuitTimer()
         const QString cmd = conegut ? QStringLiteral("zq+ver") : QStringLiteral("zq+vEr");
         st.espero = conegut ? QStringLiteral("+ver") : QStringLiteral("+vEr");
         if (remot || !localMarcat()) {
-            if (remot && ctx_.remote)
-                ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), cmd);
+            if (remot)
+                ctx_.sendCommand(cmd);
         } else if (ctx_.serial) {
             SerialLink& s = *ctx_.serial;
             if (!s.portText().isEmpty())
                 s.relistPorts();
-            if (!s.isOpen()) {
-                s.obrir(s.portText());
+            // A closed port is opened again by the name the user chose; one that opens
+            // again serves a communicator to identify anew.
+            if (!s.isOpen() && s.obrir(s.portText()))
                 st.circuittrobat = false;
-            }
             if (s.isOpen()) {
-                s.escriu_port(QStringLiteral("\r") + cmd + QStringLiteral("\r"));
+                s.sendCommand(cmd);
             } else {
+                // The probe cannot be sent: the link is lost now, not after the budget.
+                const bool teniaEquip = st.circuit || st.circuittrobat;
                 st.circuit = false;
+                if (teniaEquip) {
+                    st.connex_korvel_Agui = 0;
+                    ctx_.status.setPanel(0, kSinConexion);
+                    ctx_.status.setPanel(2, QString());
+                    if (!st.circuittrobat)
+                        tornaSenseEquip();
+                }
                 ctx_.status.setPanel(1, QStringLiteral(" No se puede acceder al puerto :") + s.portText());
                 resetBarraProgres();
             }
@@ -333,12 +343,10 @@ void LinkSupervisor::accionsConnexio()
     resetBarraProgres();
     st.espero = QStringLiteral("+ver");
     if (!remot) {
-        ctx_.escriu_port(QStringLiteral("\rzq+ver\r"));
+        ctx_.sendCommand(QStringLiteral("zq+ver"));
         delay(500);
-        ctx_.escriu_port(QStringLiteral("\rzq+INf\r"));
-    } else if (ctx_.remote) {
-        ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), QStringLiteral("zq+INf"));
     }
+    ctx_.sendCommand(QStringLiteral("zq+INf"));
     mostra(ctx_.window, QStringLiteral("PEstatES"), true);
     mostra(ctx_.window, QStringLiteral("PEstatES2"), true);
     posaText(w("PEstat"), QString());
@@ -397,13 +405,17 @@ void LinkSupervisor::tornaSenseEquip()
 void LinkSupervisor::accionsPerdua()
 {
     State& st = ctx_.st;
+    // Taken first: the disconnection below ends the remote link's mark.
+    const bool remot = ctx_.remot();
     st.protegit = false;
     tornaSenseEquip();
-    if (ctx_.remot() && ctx_.remote)
+    emit ctx_.linkLost();
+    if (remot && ctx_.remote)
         ctx_.remote->DesconnectarMQTT();
     if (st.connex_prog_Agui)
         ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
-    avisaTall();
+    if (!remot)
+        avisaTall();
 }
 
 void LinkSupervisor::reobrePort(int interval)
@@ -496,8 +508,12 @@ void LinkSupervisor::TimerLedsTimer()
 void LinkSupervisor::MIIComunicacioLocalClick()
 {
     State& st = ctx_.st;
-    if (ctx_.status.updateRunning())
+    // Ending the remote link reports its loss at once, which asks for "Local" again:
+    // that inner call, and any while the program closes, does nothing.
+    if (ctx_.status.updateRunning() || enLocal_ || tancant_)
         return;
+    enLocal_ = true;
+    struct Surt { bool& b; ~Surt() { b = false; } } surt{enLocal_};
     if (ctx_.remote)
         ctx_.remote->DesconnectarMQTT();
     if (st.connex_prog_Agui)

@@ -52,6 +52,8 @@ private:
     bool conflicteAvisat_ = false;   // "CONFLICTO DE HARDWARE" shown for this identification
     bool tallAvisat_ = false;        // link-loss box shown for this identification
     bool enCaixa_ = false;           // a watchdog box is open
+    bool enLocal_ = false;           // inside "Local"
+    bool tancant_ = false;           // the program closes
 };
 
 } // namespace korvel

@@ -825,10 +825,8 @@ void StatusPage::SBEstatDrawPanel(QWidget* panelWidget, int index, QPainter& p, 
 void StatusPage::enviaOrdre(const QString& cmd)
 {
     const QString& via = ctx_.st.connex_remota;
-    if (via.isEmpty())
-        ctx_.escriu_port(QStringLiteral("\r") + cmd + QStringLiteral("\r"));
-    else if (via == QLatin1String("MQTT") && ctx_.remote)
-        ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), cmd);
+    if (via.isEmpty() || via == QLatin1String("MQTT"))
+        ctx_.sendCommand(cmd);
 }
 
 bool StatusPage::esLocalMarcat() const
