@@ -561,14 +561,24 @@ void TFPrincipalKorvelES::MIInfoClick()
 void TFPrincipalKorvelES::SwitchLanguage(QAction* item)
 {
     State& st = ctx_.st;
+    static const char* noms[] = {"SPANISH", "ENGLISH", "PORTUGUES", "FRANCAIS"};
+    // The items are checkable, so the clicked one is already ticked: a refused switch
+    // puts the marks back as they were.
+    auto marcaIdiomaActual = [&] {
+        for (int i = 0; i < 4; ++i)
+            langItems[i]->setChecked(st.Idioma == QLatin1String(noms[i]));
+    };
     if (ctx_.remot() && st.circuit) {
+        marcaIdiomaActual();
         ElMeuMessageDlg(kTitolAtencio,
                         QStringLiteral("Está conectado remotamente a un equipo\r\nAntes de cambiar el idioma debe cerrar esta conexión"),
                         DlgType::Information, QMessageBox::Ok, {kAceptar});
         return;
     }
-    if (!carregaModulIdioma(item->data().toInt()))
+    if (!carregaModulIdioma(item->data().toInt())) {
+        marcaIdiomaActual();
         return;
+    }
     serial_->tancar();
     serial_->ComPort.setPortName(st.ComUSB);
     if (!st.primeravegada) {
@@ -589,7 +599,6 @@ void TFPrincipalKorvelES::SwitchLanguage(QAction* item)
         placeLamps();
         titolSegonsSessio(this, st);
     }
-    static const char* noms[] = {"SPANISH", "ENGLISH", "PORTUGUES", "FRANCAIS"};
     for (int i = 0; i < 4; ++i) {
         langItems[i]->setChecked(langItems[i] == item);
         if (langItems[i] == item)

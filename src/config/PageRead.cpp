@@ -132,12 +132,12 @@ void PageRead::buidaPagina(const QString& ts)
         for (QWidget* c : fillsPerLectura(pagina))
             if (auto* e = qobject_cast<QLineEdit*>(c))
                 if (!llevatApp || !e->objectName().contains(QLatin1String("EApp")))
-                    e->clear();
+                    e->setText(QString());   // set by the program: not an edit, never marked
     };
     if (ts == QLatin1String("TSConfiguracio")) {
         for (QWidget* c : fillsPerLectura(pagina)) {
             if (auto* e = qobject_cast<QLineEdit*>(c)) {
-                e->clear();
+                e->setText(QString());   // set by the program: not an edit, never marked
             } else if (auto* b = qobject_cast<QCheckBox*>(c)) {
                 const QSignalBlocker block(b);
                 b->setChecked(false);

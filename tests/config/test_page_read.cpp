@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include "reader_rig.h"
 #include "config/Colors.h"
+#include "config/ConfigWriter.h"
+#include "config/EditMarks.h"
 #include "config/GridTables.h"
 #include "config/PageRead.h"
 #include "config/TableRows.h"
@@ -199,5 +201,35 @@ TEST(PageRead, LogHidesTheSecretsItReads)
     for (const QString& l : log) {
         EXPECT_FALSE(l.contains("4321")) << l.toStdString();
         EXPECT_FALSE(l.contains("9876")) << l.toStdString();
+    }
+}
+
+// Emptying the page before its read is the program's doing: it marks nothing, so a read
+// that ends early (no reply, or the lock reported first) leaves nothing to write.
+TEST(PageRead, AnEndedReadMarksNothing)
+{
+    for (const bool bloquejat : {false, true}) {
+        ReaderRig r("Syncro");
+        r.sim.setParams(configuracioCompleta("Syncro"));
+        r.simActiu = bloquejat;
+        r.sim.setLocked(bloquejat);
+        triaPestanya(r, "TSConfiguracio");
+        for (const char* n : {"EProgEmpresa", "EProgRef", "EProgCodi"})
+            if (auto* e = r.c<QLineEdit>(n))
+                e->setText("valor");
+        r.st().ncampsModificats = 0;
+        r.page.BBLlegirPagClick();
+        ASSERT_TRUE(r.espera([&] { return r.idle(); }, 5000)) << bloquejat;
+        EXPECT_EQ(r.st().ncampsModificats, 0) << bloquejat;
+        int marcats = 0;
+        for (QLineEdit* e : r.w.findChildren<QLineEdit*>())
+            marcats += esModificat(e) ? 1 : 0;
+        EXPECT_EQ(marcats, 0) << bloquejat;
+        // The next write has nothing to send.
+        const int abans = r.remot.enviats.size();
+        r.w.writer().BBGravarPagClick();
+        r.espera([&] { return !r.w.writer().enCurs(); }, 3000);
+        for (int i = abans; i < r.remot.enviats.size(); ++i)
+            EXPECT_FALSE(r.remot.enviats[i].contains(u'=')) << r.remot.enviats[i].toStdString() << " " << bloquejat;
     }
 }
