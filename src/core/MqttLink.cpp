@@ -217,13 +217,12 @@ void MqttLink::Publica_MQTT_Array(const QString& topic, const QByteArray& bytes)
     if (topic.isEmpty())
         return;
     QString error;
+    const QString hex = hexBytes(bytes);
     if (!client_.publish(topic, bytes, 0, false, &error)) {
-        // The hexadecimal text is built after a successful publication only.
-        ctx_.Escriure_REPortserie(QStringLiteral(" Error enviar array al server: ") + QStringLiteral("  ") + error);
+        ctx_.Escriure_REPortserie(QStringLiteral(" Error enviar array al server: ") + hex + QStringLiteral("  ") + error);
         return;
     }
-    ctx_.Escriure_REPortserie(QStringLiteral("AGE44 Enviat per MQTT  Topic=") + topic + QStringLiteral("   Info=")
-                              + hexBytes(bytes));
+    ctx_.Escriure_REPortserie(QStringLiteral("AGE44 Enviat per MQTT  Topic=") + topic + QStringLiteral("   Info=") + hex);
     lamp("ComLedTX", ctx_.st.tempsTX, 4);
 }
 

@@ -482,7 +482,7 @@ TEST(MqttLinkPublish, WhileNotConnected)
 
     f.log.clear();
     f.link.Publica_MQTT_Array(QStringLiteral("sceg/KRV0000001/."), QByteArray("\x01", 1));
-    EXPECT_EQ(f.log, QStringList{" Error enviar array al server:   This action requires a connected state"});
+    EXPECT_EQ(f.log, QStringList{" Error enviar array al server:  01  This action requires a connected state"});
     f.log.clear();
     f.link.Publica_MQTT_Array(QString(), QByteArray("\x01", 1));
     EXPECT_TRUE(f.log.isEmpty());
