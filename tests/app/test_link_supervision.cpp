@@ -41,10 +41,10 @@ TEST_F(LinkE2E, IdentifiesPollsLosesAndRecovers)
     sim.device().setSilent(true);
     ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "SIN   CONEXION"; }, 15000));
     ASSERT_TRUE(esperaFins([&] { return !w.ctx().st.circuittrobat; }, 5000));
-    esperaFins([] { return false; }, 800);
+    deixaCorrer(16000);
     EXPECT_EQ(boxes.count("Se ha cortado la comunicación con el equipo Korvel"), 1);
     const int before = sim.device().commands().size();
-    esperaFins([] { return false; }, 800);
+    deixaCorrer(16000);
     EXPECT_GT(sim.device().commands().size(), before);   // still probing
 
     // The communicator answers again.
@@ -59,7 +59,7 @@ TEST_F(LinkE2E, HardwareConflictShownOncePerIdentification)
     TFPrincipalKorvelES w;
     w.show();
     ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
-    esperaFins([] { return false; }, 1500);
+    deixaCorrer(30000);
     EXPECT_EQ(boxes.count("CONFLICTO DE HARDWARE"), 1);
 }
 

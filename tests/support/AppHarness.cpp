@@ -78,4 +78,9 @@ int ProgramaAmbSimulador::index(const QString& cmd, int from)
     return -1;
 }
 
+void deixaCorrer(int ms)
+{
+    esperaFins([] { return false; }, scaledMs(ms));
+}
+
 } // namespace korvel
