@@ -119,9 +119,10 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     marks_->wire();
     pageRead_->wire();
     writer_->wire();
-    wireSession(ctx_, Engines{reader_.get(), writer_.get(), parser_.get(),
-                              [this] { Esborra_Camps(ctx_, this, model_.data); }});
-    ctx_.call(ctx_.hooks.PEntradesClick);   // the inputs sub-tab at creation
+    Engines e{reader_.get(), writer_.get(), parser_.get(), [this] { Esborra_Camps(ctx_, this, model_.data); },
+              [this] { esborraEstat(); }};
+    wireSession(ctx_, e);
+    marks_->PEntradesClick();   // the inputs sub-tab at creation
 }
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()
@@ -336,13 +337,25 @@ void TFPrincipalKorvelES::buildScreens()
     };
     ctx_.hooks.BBLlegirEstatClick = [this] { estat_->BBLlegirEstatClick(); };
     ctx_.hooks.PaintLeds = [this] { painter_->tick(); };
-    ctx_.hooks.EsborraEstat = [this] { painter_->Inicialitza_PEstat(); };
-    ctx_.hooks.Tamper = [this](const QString& e, int v, int d, int r) { estat_->Tamper(e, v, d, r); };
-    ctx_.hooks.Alimentacio = [this](const QString& e, int v, int d, int r) { estat_->Alimentacio(e, v, d, r); };
 
     programacio_ = new ProgramacioView(screenArea_);
     programacio_->setGeometry(screenArea_->rect());
     programacio_->hide();
+}
+
+// The status screen's part of a screen reset: the inputs selector, the two gauges at
+// their minimum and the status views at their idle look.
+void TFPrincipalKorvelES::esborraEstat()
+{
+    if (marks_)
+        marks_->PEntradesClick();
+    auto minim = [this](const char* name) {
+        auto* g = findChild<QProgressBar*>(QLatin1String(name));
+        return g ? g->minimum() : 0;
+    };
+    estat_->Tamper(QStringLiteral("0"), minim("GTamper"), 190, 60);
+    estat_->Alimentacio(QStringLiteral("0"), minim("GAlimentacio"), 200, 80);
+    painter_->Inicialitza_PEstat();
 }
 
 void TFPrincipalKorvelES::placeLamps()
@@ -423,6 +436,7 @@ void TFPrincipalKorvelES::FormCreate()
     InicialitzaHint(this);
     painter_->bind(this);
     Esborra_Camps(ctx_, this, model_.data);
+    esborraEstat();
 
     st.connex_korvel_Agui = 0;
     setPanel(0, kSinConexion);

@@ -93,6 +93,7 @@ private:
     void buildLinkPanels();
     void buildScreens();
     void placeLamps();
+    void esborraEstat();
     void mostraSenseConnexio();
     void guardarConfig();
     void setPanel(int i, const QString& text);

@@ -24,12 +24,14 @@ void wireWriter(Session& s, ConfigWriter& w)
 
 void wireSession(Session& s, const Engines& e)
 {
-    // Screen reset, in this order: the window's controls and state first; then the
-    // reader back to idle (it restarts the link timer the window reset left); last the
-    // writer puts back the marks of a write the reset interrupted, over the emptied
-    // controls.
+    // Screen reset, in this order: the window's controls and state first; the status
+    // screen; then the reader back to idle (it restarts the link timer the window reset
+    // left); last the writer puts back the marks of a write the reset interrupted, over
+    // the emptied controls.
     if (e.resetWindow)
         onReset(s, "window", &s, e.resetWindow);
+    if (e.resetStatus)
+        onReset(s, "status", &s, e.resetStatus);
     if (ConfigReader* r = e.reader) {
         onReset(s, "reader", r->vida(), [r] { r->tornaARepos(); });
         QObject::connect(&s, &Session::dumpLine, r->vida(), [r](const QString& l) { r->Llegir_pantalla(l); });

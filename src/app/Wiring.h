@@ -14,6 +14,7 @@ struct Engines {
     ConfigWriter* writer = nullptr;
     StatusParser* parser = nullptr;
     std::function<void()> resetWindow;   // the whole window's own part of a screen reset
+    std::function<void()> resetStatus;   // the status screen's reset
 };
 
 void wireSession(Session& s, const Engines& e);

@@ -264,7 +264,6 @@ void EditMarks::wire()
     wired_ = true;
     std::weak_ptr<int> viu = viu_;
     Hooks& h = ctx_.hooks;
-    h.PEntradesClick = [this, viu] { if (viu.lock()) PEntradesClick(); };
     h.PassarPanelProgramacio = [this, viu] { if (viu.lock()) PassarPanelProgramacio(); };
     h.MostraDesbloqueig = [this, viu] { if (viu.lock()) MostraDesbloqueig(); };
     QObject* ctxObj = filtre_.get();

@@ -462,7 +462,6 @@ void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
 
     if (auto* tabs = findAs<QTabWidget>(root, QStringLiteral("PCProgramacio")))
         tabs->setCurrentIndex(0);
-    ctx.call(ctx.hooks.PEntradesClick);
 
     if (auto* w = findAs<QWidget>(root, REKorvel)) {
         w->setAutoFillBackground(true);
@@ -504,14 +503,6 @@ void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
     for (int i = 1; i <= 4; ++i)
         clearText(root, QStringLiteral("ES%1").arg(i));
 
-    auto gaugeMin = [root](const char* name) {
-        auto* g = findAs<QProgressBar>(root, QLatin1String(name));
-        return g ? g->minimum() : 0;
-    };
-    if (ctx.hooks.Tamper)
-        ctx.hooks.Tamper(QStringLiteral("0"), gaugeMin("GTamper"), 190, 60);
-    if (ctx.hooks.Alimentacio)
-        ctx.hooks.Alimentacio(QStringLiteral("0"), gaugeMin("GAlimentacio"), 200, 80);
 
     for (int i = 1; i <= 4; ++i) {
         setVisible(root, QStringLiteral("IPBoto%1").arg(i), false);
@@ -527,9 +518,7 @@ void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
     st.progllegida = false;
 
     Esborra_param(root, d, st.central);
-    ctx.call(ctx.hooks.EsborraEstat);
     clearText(root, QStringLiteral("ECoordenadesMapa"));
-    ctx.call(ctx.hooks.InicialitzaSGVersions);
 
     st.tempsUDP = 0;
     st.firmware.clear();

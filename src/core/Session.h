@@ -48,11 +48,6 @@ struct Hooks {
     std::function<void()> ConnexioAGE44;
     std::function<void(const QString& view)> MostraPEstat;   // brand view operation, by view name
     std::function<void()> PaintLeds;            // LED painter of the 100 ms ticker
-    std::function<void()> EsborraEstat;          // status views to their idle look
-    std::function<void()> PEntradesClick;        // inputs tab of the inputs/outputs/system selector
-    std::function<void()> InicialitzaSGVersions; // firmware version list to its empty state
-    std::function<void(const QString& estat, int valor, int nivelldisp, int nivellrest)> Tamper;       // tamper gauge
-    std::function<void(const QString& estat, int valor, int nivelldisp, int nivellrest)> Alimentacio;  // power gauge
 };
 
 // What one reply line is, by the first row of the dispatcher's table it matches.

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "config/ConfigWriter.h"
 #include "core/MessageDlg.h"
+#include <QProgressBar>
 #include <QSignalSpy>
 
 using namespace korvel;
@@ -16,10 +17,17 @@ TEST(Wiring, ScreenResetReactionsInTheirOrder)
     setMessageDlgBackend(&boxes);
     {
         TFPrincipalKorvelES w;
-        EXPECT_EQ(w.ctx().resetReactions, (QStringList{"window", "reader", "writer"}));
+        EXPECT_EQ(w.ctx().resetReactions, (QStringList{"window", "status", "reader", "writer"}));
         QSignalSpy resets(&w.ctx(), &Session::screensReset);
+        // The status screen resets itself: its gauges back to their minimum.
+        auto* gauge = w.findChild<QProgressBar*>("GTamper");
+        ASSERT_NE(gauge, nullptr);
+        gauge->setValue(gauge->maximum());
+        w.ctx().st.connex_korvel_Agui = 2;
         w.ctx().resetScreens();
         EXPECT_EQ(resets.count(), 1);
+        EXPECT_EQ(gauge->value(), gauge->minimum());
+        EXPECT_EQ(w.ctx().st.connex_korvel_Agui, 0);
     }
     setMessageDlgBackend(nullptr);
 }

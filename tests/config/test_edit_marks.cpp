@@ -212,7 +212,7 @@ TEST(ProgrammingTabs, UsuarioSubTabs)
     EXPECT_FALSE(shown("PConfigSortides"));
     EXPECT_FALSE(shown("PConfigEntrades"));
     EXPECT_TRUE(selected("PSistema"));
-    r.ctx().call(r.ctx().hooks.PEntradesClick);
+    r.marks.PEntradesClick();
     EXPECT_TRUE(shown("PConfigEntrades"));
     EXPECT_FALSE(shown("PConfigSortides"));
     EXPECT_TRUE(selected("PEntrades"));
