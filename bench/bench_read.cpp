@@ -15,6 +15,7 @@
 #include "support/PtySimulator.h"
 #include "support/SimConfig.h"
 #include "app/MainWindow.h"
+#include "app/Wiring.h"
 #include "config/ConfigReader.h"
 #include "core/MessageDlg.h"
 #include "core/ReplyDispatcher.h"
@@ -82,6 +83,7 @@ static void BM_DumpReader(benchmark::State& state)
         ctx.TimerLeds.setEnabled(false);
         ConfigReader reader(ctx, &w, w.model());
         reader.wire();
+        wireReader(ctx, reader, &w.reader());
         ReplyDispatcher disp(ctx);
         ctx.remote = &remot;
         ctx.remoteLink = &remot;
@@ -132,6 +134,7 @@ static void BM_FullReadPaced(benchmark::State& state)
         TFPrincipalKorvelES w;
         ConfigReader reader(w.ctx(), &w, w.model());
         reader.wire();
+        wireReader(w.ctx(), reader, &w.reader());
         w.show();
         if (!esperaFins([&] { return panellEstat(w, 0) == "CONECTADO" && !w.ctx().st.hardware.isEmpty(); }, 15000)) {
             state.SkipWithError("no link");

@@ -22,6 +22,16 @@ void wireWriter(Session& s, ConfigWriter& w)
     onReset(s, "writer", w.vida(), [&w] { w.despresEsborrar(); });
 }
 
+void wireReader(Session& s, ConfigReader& r, ConfigReader* anterior)
+{
+    if (anterior) {
+        QObject::disconnect(&s, &Session::dumpLine, anterior->vida(), nullptr);
+        QObject::disconnect(&s, &Session::operatorsLine, anterior->vida(), nullptr);
+    }
+    QObject::connect(&s, &Session::dumpLine, r.vida(), [&r](const QString& l) { r.Llegir_pantalla(l); });
+    QObject::connect(&s, &Session::operatorsLine, r.vida(), [&r](const QString& l) { r.Llegir_LlistaOper(l); });
+}
+
 void wireSession(Session& s, const Engines& e)
 {
     // Screen reset, in this order: the window's controls and state first; the status
@@ -34,8 +44,7 @@ void wireSession(Session& s, const Engines& e)
         onReset(s, "status", &s, e.resetStatus);
     if (ConfigReader* r = e.reader) {
         onReset(s, "reader", r->vida(), [r] { r->tornaARepos(); });
-        QObject::connect(&s, &Session::dumpLine, r->vida(), [r](const QString& l) { r->Llegir_pantalla(l); });
-        QObject::connect(&s, &Session::operatorsLine, r->vida(), [r](const QString& l) { r->Llegir_LlistaOper(l); });
+        wireReader(s, *r);
     }
     if (ConfigWriter* w = e.writer)
         wireWriter(s, *w);

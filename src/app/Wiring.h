@@ -21,5 +21,8 @@ void wireSession(Session& s, const Engines& e);
 
 // A writer's screen-reset reactions (the program's writer is wired by wireSession).
 void wireWriter(Session& s, ConfigWriter& w);
+// A reader's reply lines, taking them over from the program's reader `anterior` when
+// given (benchmarks and tests that run a reader of their own).
+void wireReader(Session& s, ConfigReader& r, ConfigReader* anterior = nullptr);
 
 } // namespace korvel
