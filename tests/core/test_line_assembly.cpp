@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "core/ReplyDispatcher.h"
+#include <QSignalSpy>
 #include <QFile>
 #include <QTemporaryDir>
 #include "core/LineAssembler.h"
@@ -124,5 +126,30 @@ TEST(SerialBytes, ExtraPortsFromEnvironment)
     EXPECT_TRUE(ports.contains(b));
     QFile::remove(a);
     EXPECT_FALSE(llistaPorts().contains(a));
+    qunsetenv("KORVEL_EXTRA_PORTS");
+}
+
+// The link timer re-lists the ports on every tick: the system is asked again only when
+// its set of serial devices changed.
+TEST(SerialBytes, PortsRelistedOnlyWhenDevicesChange)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath("ttyA");
+    qputenv("KORVEL_EXTRA_PORTS", a.toLocal8Bit());
+    Context ctx;
+    ReplyDispatcher d(ctx);
+    SerialLink link(ctx, d);
+    QSignalSpy listed(&link, &SerialLink::portsListed);
+    link.relistPorts();
+    link.relistPorts();
+    EXPECT_EQ(listed.count(), 0);
+    QFile(a).open(QIODevice::WriteOnly);
+    link.relistPorts();
+    ASSERT_EQ(listed.count(), 1);
+    EXPECT_TRUE(link.ports().contains(a));
+    link.relistPorts();
+    EXPECT_EQ(listed.count(), 1);
+    link.relistPorts(true);   // the drop-down always asks
+    EXPECT_EQ(listed.count(), 2);
     qunsetenv("KORVEL_EXTRA_PORTS");
 }
