@@ -216,9 +216,23 @@ QString nomCamp(const QWidget* control)
     return base + QStringLiteral(" (") + clauCamp(control) + u')';
 }
 
+// The caption of the tab page a control is on, empty when it is on none.
+QString titolPestanya(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        const QWidget* pila = p->parentWidget();
+        if (auto* tabs = pila ? qobject_cast<const QTabWidget*>(pila->parentWidget()) : nullptr)
+            if (const int i = tabs->indexOf(const_cast<QWidget*>(p)); i >= 0)
+                return netejaEtiqueta(tabs->tabText(i));
+    }
+    return QString();
+}
+
 QString nomFila(const QWidget* grid, int row, const QString& key)
 {
     QString base = etiquetaVeina(grid, true);
+    if (base.isEmpty())
+        base = titolPestanya(grid);
     if (base.isEmpty() && grid)
         base = grid->objectName();
     return QStringLiteral("Tabla ") + base + QStringLiteral(", fila ") + QString::number(row) + QStringLiteral(" (") + key
@@ -234,6 +248,7 @@ QString textFallades(const std::vector<Fallada>& fallades, bool perduaEnllac)
         t += QStringLiteral("No se han podido programar estos campos:\r\n");
     const struct { Fallada::Tipus tipus; const char* titol; } grups[] = {
         {Fallada::Rebutjat, "Rechazados por el equipo:"},
+        {Fallada::Abandonat, "No enviados tras un rechazo en su tabla:"},
         {Fallada::Diferent, "El equipo no ha confirmado el valor:"},
         {Fallada::SenseResposta, "Sin respuesta del equipo:"}};
     bool pendents = perduaEnllac;
@@ -245,7 +260,7 @@ QString textFallades(const std::vector<Fallada>& fallades, bool perduaEnllac)
         if (linies.isEmpty())
             continue;
         t += QStringLiteral("\r\n") + QString::fromUtf8(g.titol) + QStringLiteral("\r\n") + linies;
-        if (g.tipus != Fallada::Rebutjat)
+        if (g.tipus != Fallada::Rebutjat && g.tipus != Fallada::Abandonat)
             pendents = true;
     }
     if (pendents)
@@ -609,8 +624,12 @@ void ConfigWriter::brancaEco()
         if (!v) {
             senseResposta();
         } else if (esRebuig(*v)) {
-            // The rest of a refused table is given up.
+            // The rest of a refused table is given up: its changed rows are listed too.
             anota(Fallada::Rebutjat);
+            for (int r = st.punterfila + 1; r <= filesDe(g, id); ++r) {
+                if (modifiedColumn(g, id, model_.data, r) >= 0)
+                    fallades_.push_back({Fallada::Abandonat, nomFila(g, r, rowKey(id, numero, r))});
+            }
             rebutja(g);
             st.punterfila = 1;
             ++st.punteri;

@@ -45,7 +45,7 @@ QString nomFila(const QWidget* grid, int row, const QString& key);
 
 // ---- Failure box ----------------------------------------------------------------------
 struct Fallada {
-    enum Tipus { Rebutjat, Diferent, SenseResposta };
+    enum Tipus { Rebutjat, Diferent, SenseResposta, Abandonat };   // Abandonat: after a refused row
     Tipus tipus;
     QString camp;   // as nomCamp / nomFila give it
 };

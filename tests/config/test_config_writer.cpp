@@ -293,6 +293,11 @@ TEST_F(Writer, RefusedRowGivesUpTheRestOfItsTable)
     EXPECT_FALSE(grid(GridId::SGEntrades)->isEnabled());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(lastBox()->msg.contains("fila 1 (3001)")) << lastBox()->msg.toStdString();
+    // The rows given up after the refused one are listed, and tables go by what the
+    // screen calls them.
+    EXPECT_TRUE(lastBox()->msg.contains("No enviados tras un rechazo en su tabla:")) << lastBox()->msg.toStdString();
+    EXPECT_TRUE(lastBox()->msg.contains("fila 2 (3002)")) << lastBox()->msg.toStdString();
+    EXPECT_FALSE(lastBox()->msg.contains("SGEntrades")) << lastBox()->msg.toStdString();
 }
 
 TEST_F(Writer, EchoThatKeepsDifferingIsSentThreeTimesThenSkipped)
