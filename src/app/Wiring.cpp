@@ -20,6 +20,7 @@ void wireWriter(Session& s, ConfigWriter& w)
 {
     QObject::connect(&s, &Session::screensResetting, w.vida(), [&w] { w.abansEsborrar(); });
     onReset(s, "writer", w.vida(), [&w] { w.despresEsborrar(); });
+    QObject::connect(&s, &Session::erased, w.vida(), [&w] { w.aturatPerEsborrat(); });
 }
 
 void wireReader(Session& s, ConfigReader& r, ConfigReader* anterior)

@@ -320,6 +320,13 @@ void ConfigWriter::abansEsborrar()
         perduaEnllac();
 }
 
+void ConfigWriter::aturatPerEsborrat()
+{
+    if (!enCurs_ || ctx_.TimerGravar.enabled() || ocupat_ > 0)
+        return;
+    finalitza();
+}
+
 void ConfigWriter::despresEsborrar()
 {
     const bool enMig = resetEnMig_, guarda = resetGuarda_;

@@ -67,6 +67,8 @@ public:
     // ends as a lost link; after it they come back.
     void abansEsborrar();
     void despresEsborrar();
+    // A table erase reply stopped the engine: the write ends here as any other does.
+    void aturatPerEsborrat();
     // Context object of the connections made to this writer.
     QObject* vida() { return &guard_; }
 

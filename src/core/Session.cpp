@@ -99,7 +99,7 @@ Classified classifyReply(const QString& line, const State& st, bool remote)
         return c;
     }
     // 7: table erase done
-    if (sh.hasColon && !key.isEmpty() && sh.word == QLatin1String("Erased") && !esborratExclos(key)) {
+    if (sh.hasColon && key.endsWith(QLatin1String("xx")) && sh.word == QLatin1String("Erased") && !esborratExclos(key)) {
         c.kind = ReplyKind::Erased;
         return c;
     }

@@ -59,7 +59,7 @@ enum class ReplyKind {
     StatusPoll = 4,   // "+Inf:" (remote also "+INf:")
     Operators = 5,    // an operators table line while one is awaited
     Restored = 6,     // "+xxx:Initialized"
-    Erased = 7,       // "+nnxx:Erased"
+    Erased = 7,       // "+nnxx:Erased" (a table's key)
     Dump = 8,         // a line of a full dump or table read
     Echo = 9,         // the awaited reply of the page read or the write
     StatusFrame = 10, // "{#...}"

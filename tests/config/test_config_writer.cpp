@@ -668,3 +668,23 @@ TEST_F(Writer, PanelModelClearsTheReadFlagWhenSent)
     EXPECT_EQ(st().espero, "+1590");
     EXPECT_FALSE(st().progllegida);
 }
+
+// A table erase reply in the middle of a write stops the engine; the write ends there and
+// the window is idle again, as after any other end.
+TEST_F(Writer, AnEraseReplyEndsTheWriteAndTheWindowIsIdle)
+{
+    edita("EProgEmpresa", "Bomberos SA");
+    edita("EProgInstal", "Joan");
+    answer = [](const QString&, const QString&) { return std::optional<QString>(); };
+    writer->BBGravarClick();
+    ASSERT_TRUE(ctx().TimerGravar.enabled());
+    EXPECT_FALSE(w->findChild<QAction*>("MIEstat")->isEnabled());
+    disp->dispatchRemoteMessage("+40xx:Erased\r");
+    EXPECT_FALSE(ctx().TimerGravar.enabled());
+    EXPECT_FALSE(writer->enCurs());
+    EXPECT_FALSE(ctx().status.busy());
+    EXPECT_EQ(ctx().status.panel(1), "");
+    EXPECT_TRUE(w->findChild<QAction*>("MIEstat")->isEnabled());
+    EXPECT_TRUE(ctx().TimerCircuit.enabled());
+    EXPECT_EQ(remote.sent.last(), "zq+vEr");
+}

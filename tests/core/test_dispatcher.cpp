@@ -218,6 +218,7 @@ TEST(DispatcherShapes, ValuesHoldingReplyWords)
         {"dumped value holding :Protect", "+0101:x:Protect\r", "", "xxx", 0, ReplyKind::Dump},
         {"erase reply", "+97xx:Erased\r", "+0101", "", 0, ReplyKind::Erased},
         {"echo holding :Erased", "+0103:Ver:Erased\r", "+0103", "", 0, ReplyKind::Echo},
+        {"echo of the value Erased", "+0103:Erased\r", "+0103", "", 0, ReplyKind::Echo},
         {"restore reply", "+xxx:Initialized\r", "", "", 0, ReplyKind::Restored},
         {"value holding xxx:Initialized", "+0101:xxx:Initialized\r", "+0101", "", 0, ReplyKind::Echo},
         {"update line", "+U0012ab\r", "", "", 10, ReplyKind::Update},
