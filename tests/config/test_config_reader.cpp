@@ -2,6 +2,8 @@
 // whole programming view, the end of a read, the operators reader and the programming view.
 #include <gtest/gtest.h>
 #include <QSignalSpy>
+#include "config/EditMarks.h"
+#include "config/ConfigWriter.h"
 #include "reader_rig.h"
 #include "config/Colors.h"
 #include "config/GridTables.h"
@@ -567,4 +569,45 @@ TEST(ProgrammingView, EntersWithoutARereadWhenAlreadyRead)
     r.reader.BBProgClick();
     EXPECT_EQ(r.remot.count("zq+Xxxx"), 1);
     EXPECT_TRUE(r.espera([&] { return r.idle(); }));
+}
+
+// Stored values that hold reply words are values: they read into their controls, write
+// back with their echoes, and the window is idle afterwards.
+TEST(FullRead, ValuesHoldingReplyWordsReadAndWriteBack)
+{
+    const struct { const char* id; const char* edit; const char* value; } cases[] = {
+        {"0102", "EProgEmpresa", "Ver:Erased"},
+        {"0103", "EProgInstal", "x:Protect"},
+        {"0104", "EProgRef", "Ref+Uno"},
+    };
+    const char* more[] = {"a xxx:Initialized", "b:Ok"};
+    for (const char* extra : more) {
+        ReaderRig r("Syncro");
+        r.sim.setParams(configuracioCompleta("Syncro"));
+        for (const auto& c : cases)
+            r.sim.setParam(c.id, c.value);
+        r.sim.setParam("0102", QString("Ver:Erased ") + extra);
+        r.st().tempsActu = 50;   // "+U" lines are taken only while an update runs
+        r.reader.BBLlegirClick();
+        ASSERT_TRUE(r.espera([&] { return r.st().progllegida && !r.reader.ocupat(); })) << extra;
+        EXPECT_FALSE(r.st().protegit) << extra;
+        EXPECT_EQ(r.c<QLineEdit>("EProgEmpresa")->text(), QString("Ver:Erased ") + extra);
+        EXPECT_EQ(r.c<QLineEdit>("EProgInstal")->text(), "x:Protect");
+        EXPECT_EQ(r.c<QLineEdit>("EProgRef")->text(), "Ref+Uno");
+
+        // Written back: each echo is taken as the write's own.
+        for (const auto& c : cases) {
+            auto* e = r.c<QLineEdit>(c.edit);
+            e->setText(e->text() + "2");
+            marcaModificat(r.st(), e);
+        }
+        r.w.writer().BBGravarClick();
+        ASSERT_TRUE(r.espera([&] { return !r.w.writer().enCurs() && !r.ctx().status.busy(); }, 5000)) << extra;
+        EXPECT_EQ(r.sim.param("0102"), QString("Ver:Erased ") + extra + "2");
+        EXPECT_EQ(r.sim.param("0103"), "x:Protect2");
+        EXPECT_EQ(r.sim.param("0104"), "Ref+Uno2");
+        EXPECT_TRUE(r.w.findChild<QAction*>("MIEstat")->isEnabled()) << extra;
+        EXPECT_TRUE(r.boxes.shown.empty()) << extra;
+        r.st().tempsActu = 0;
+    }
 }
