@@ -350,6 +350,7 @@ void LinkSupervisor::accionsConnexio()
     mostra(ctx_.window, QStringLiteral("PEstatES"), true);
     mostra(ctx_.window, QStringLiteral("PEstatES2"), true);
     posaText(w("PEstat"), QString());
+    emit ctx_.identified();
     ctx_.call(ctx_.hooks.BBLlegirEstatClick);
     if (ctx_.window) {
         for (const char* n : {"MIILlegir", "MIIGravar", "MIIDefecte", "MIIImportarPlantilla", "MIICrearplantilla"})

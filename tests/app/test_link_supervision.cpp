@@ -121,6 +121,7 @@ TEST_F(Cable, PulledAndPluggedBack)
     ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
     QSignalSpy resets(&w.ctx(), &Session::screensReset);
     QSignalSpy lost(&w.ctx(), &Session::linkLost);
+    QSignalSpy identified(&w.ctx(), &Session::identified);
 
     sim->unplug();
     // Within the probe period: no link, the screens reset, the loss told once.
@@ -138,6 +139,7 @@ TEST_F(Cable, PulledAndPluggedBack)
     ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
     EXPECT_EQ(boxes.count("Se ha cortado la comunicación con el equipo Korvel"), 1);
     EXPECT_EQ(lost.count(), 1);
+    EXPECT_EQ(identified.count(), 1);
 }
 
 TEST_F(Cable, PluggedInAfterStartIsOfferedByTheDropDown)
