@@ -32,15 +32,7 @@ namespace {
 
 constexpr double kBytesPerSecond = 11520.0;
 
-class RemotMut : public RecordingLink {
-public:
-    void Publica_MQTT(const QString&, const QString&) override {}
-    void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
-    QString topic_publish_cfg() const override { return QStringLiteral("cfg"); }
-    QString topic_publish_sts() const override { return QStringLiteral("sts"); }
-    void BConnectarMQTTClick() override {}
-    void DesconnectarMQTT() override {}
-};
+using RemotMut = RecordingLink;
 
 // Every plain parameter and every table row of every family, in id order.
 QStringList dumpComplet()

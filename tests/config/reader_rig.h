@@ -18,23 +18,7 @@
 
 namespace korvel {
 
-class RemotEscrit : public RecordingLink {
-public:
-    QStringList enviats;
-    std::function<void(const QString&)> resposta;
-    void Publica_MQTT(const QString&, const QString& text) override
-    {
-        enviats << text;
-        if (resposta)
-            resposta(text);
-    }
-    void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
-    QString topic_publish_cfg() const override { return QStringLiteral("cfg"); }
-    QString topic_publish_sts() const override { return QStringLiteral("sts"); }
-    void BConnectarMQTTClick() override {}
-    void DesconnectarMQTT() override {}
-    int count(const QString& text) const { return int(enviats.count(text)); }
-};
+using RemotEscrit = RecordingLink;
 
 struct ReaderRig {
     explicit ReaderRig(const QString& central = QStringLiteral("Syncro"))

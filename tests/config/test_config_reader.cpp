@@ -376,8 +376,8 @@ TEST(FullRead, ReadsTheWholeDumpAndEndsOnItsOwnReplyLine)
     EXPECT_TRUE(r.ctx().status.busy());
     EXPECT_EQ(r.ctx().status.panel(1), "Leyendo");
     EXPECT_FALSE(r.ctx().TimerCircuit.enabled());
-    ASSERT_GE(r.remot.enviats.indexOf("zq+inf"), 0);
-    EXPECT_LT(r.remot.enviats.indexOf("zq+inf"), r.remot.enviats.indexOf("zq+Xxxx"));
+    ASSERT_GE(r.remot.texts.indexOf("zq+inf"), 0);
+    EXPECT_LT(r.remot.texts.indexOf("zq+inf"), r.remot.texts.indexOf("zq+Xxxx"));
     ASSERT_TRUE(r.espera([&] { return r.st().progllegida; }));
     EXPECT_TRUE(r.idle());
     EXPECT_EQ(r.c<QLineEdit>("EProgRef")->text(), "Ref x:Ok");
@@ -388,7 +388,7 @@ TEST(FullRead, ReadsTheWholeDumpAndEndsOnItsOwnReplyLine)
     EXPECT_EQ(r.ctx().status.panel(1), "");
     EXPECT_TRUE(r.c<QWidget>("PBEstat")->isHidden());
     EXPECT_TRUE(r.ctx().TimerCircuit.enabled());
-    EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
+    EXPECT_EQ(r.remot.texts.last(), "zq+vEr");
     EXPECT_TRUE(r.st().inf);
 }
 
@@ -454,7 +454,7 @@ TEST(FullRead, ASilentReadEndsWithAMessage)
     ASSERT_TRUE(r.espera([&] { return !r.reader.ocupat(); }, 3000));
     EXPECT_TRUE(r.idle());
     EXPECT_EQ(r.boxes.count("no ha terminado"), 1);
-    EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
+    EXPECT_EQ(r.remot.texts.last(), "zq+vEr");
     EXPECT_TRUE(r.ctx().TimerCircuit.enabled());
 }
 
@@ -518,7 +518,7 @@ TEST(OperatorsRead, RowsByTheirKeyAndItsOwnEnd)
     EXPECT_TRUE(r.st().progllegida);
     EXPECT_FALSE(r.ctx().status.busy());
     EXPECT_EQ(cellText(g, 0, 0), "   Operadora: ");
-    EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
+    EXPECT_EQ(r.remot.texts.last(), "zq+vEr");
 }
 
 // ---- The programming view -----------------------------------------------------------------

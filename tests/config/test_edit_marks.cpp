@@ -263,12 +263,12 @@ TEST(UnlockPanel, ShortCodesRefusedRightLengthSentNothingKept)
     r.c<QPushButton>("BBDesbloqueigAcceptar")->click();
     EXPECT_EQ(r.boxes.count("demasiado corto"), 1);
     EXPECT_FALSE(panel->isHidden());
-    EXPECT_TRUE(r.remot.enviats.filter("cdp").isEmpty());
+    EXPECT_TRUE(r.remot.texts.filter("cdp").isEmpty());
 
     codi->setText("1234");
     r.c<QPushButton>("BBDesbloqueigAcceptar")->click();
     EXPECT_EQ(r.remot.count("zq+cdp=1234"), 1);
-    EXPECT_EQ(r.remot.enviats.indexOf("zq+INf"), r.remot.enviats.indexOf("zq+cdp=1234") + 1);
+    EXPECT_EQ(r.remot.texts.indexOf("zq+INf"), r.remot.texts.indexOf("zq+cdp=1234") + 1);
     EXPECT_EQ(r.boxes.count("Comprobando el código de acceso"), 1);
     EXPECT_TRUE(panel->isHidden());
     EXPECT_EQ(codi->text(), "");

@@ -76,7 +76,7 @@ TEST(PageRead, ConfigHardAsksInLayoutOrderThenTheOperators)
     ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }, 5000));
     const QStringList esperat = {"0102", "0103", "0104", "0211", "6600", "0212", "0214", "0213", "0215",
                                  "0216", "0105", "0106", "1590", "0108", "0200", "0120", "0111", "85xx"};
-    EXPECT_EQ(peticions(r.remot.enviats), esperat);
+    EXPECT_EQ(peticions(r.remot.texts), esperat);
     EXPECT_EQ(r.c<QLineEdit>("EProgEmpresa")->text(), "v0102");
     EXPECT_EQ(r.c<QComboBox>("CBHora")->currentIndex(), 11);
     EXPECT_TRUE(r.c<QCheckBox>("CBConfigADSLDHCP")->isChecked());
@@ -86,7 +86,7 @@ TEST(PageRead, ConfigHardAsksInLayoutOrderThenTheOperators)
     EXPECT_EQ(parts->item(2)->checkState(), Qt::Unchecked);
     EXPECT_EQ(cellText(r.c<QTableWidget>("SGOperadores"), 1, 10), "apn10");
     EXPECT_FALSE(r.ctx().status.busy());
-    EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
+    EXPECT_EQ(r.remot.texts.last(), "zq+vEr");
 }
 
 TEST(PageRead, UnansweredRequestsAbortWithAMessage)
@@ -97,7 +97,7 @@ TEST(PageRead, UnansweredRequestsAbortWithAMessage)
     r.page.BBLlegirPagClick();
     ASSERT_TRUE(r.espera([&] { return r.idle(); }, 5000));
     EXPECT_EQ(r.remot.count("zq+0102"), 7);   // the first request and one per tick until the budget runs out
-    EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
+    EXPECT_EQ(r.remot.texts.last(), "zq+vEr");
     EXPECT_EQ(r.boxes.count("no ha terminado"), 1);
     EXPECT_FALSE(r.st().progllegida);
     EXPECT_TRUE(r.ctx().TimerCircuit.enabled());
@@ -115,7 +115,7 @@ TEST(PageRead, ConfigSoftReadsItsGridBySingleRead)
     cra->setEnabled(false);
     r.page.BBLlegirPagClick();
     ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }, 5000));
-    const QStringList p = peticions(r.remot.enviats);
+    const QStringList p = peticions(r.remot.texts);
     EXPECT_TRUE(p.contains("1131"));
     EXPECT_EQ(p.last(), "1132");
     EXPECT_EQ(p.first(), "3111");
@@ -141,9 +141,9 @@ TEST(PageRead, PanelPagesEndWithTheirTableRead)
         triaPestanya(r, c.tab);
         r.page.BBLlegirPagClick();
         ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }, 8000));
-        EXPECT_EQ(peticions(r.remot.enviats), c.peticions);
+        EXPECT_EQ(peticions(r.remot.texts), c.peticions);
         EXPECT_EQ(cellText(r.c<QTableWidget>(c.graella), c.col, c.fila), c.valor);
-        EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
+        EXPECT_EQ(r.remot.texts.last(), "zq+vEr");
     }
 }
 
@@ -154,7 +154,7 @@ TEST(PageRead, UsuarioIsOneTableRead)
     triaPestanya(r, "TSUsuari");
     r.page.BBLlegirPagClick();
     ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }, 5000));
-    EXPECT_EQ(peticions(r.remot.enviats), QStringList{"3xxx"});
+    EXPECT_EQ(peticions(r.remot.texts), QStringList{"3xxx"});
     EXPECT_EQ(cellText(r.c<QTableWidget>("SGEntrades"), 1, 16), "Entrada 16");
     EXPECT_EQ(cellText(r.c<QTableWidget>("SGSortidesTemps"), 1, 4), "Salida 4");
     EXPECT_EQ(cellText(r.c<QTableWidget>("SGPerduaCOM"), 5, 5), "Sistema 9");
@@ -226,10 +226,10 @@ TEST(PageRead, AnEndedReadMarksNothing)
             marcats += esModificat(e) ? 1 : 0;
         EXPECT_EQ(marcats, 0) << bloquejat;
         // The next write has nothing to send.
-        const int abans = r.remot.enviats.size();
+        const int abans = r.remot.texts.size();
         r.w.writer().BBGravarPagClick();
         r.espera([&] { return !r.w.writer().enCurs(); }, 3000);
-        for (int i = abans; i < r.remot.enviats.size(); ++i)
-            EXPECT_FALSE(r.remot.enviats[i].contains(u'=')) << r.remot.enviats[i].toStdString() << " " << bloquejat;
+        for (int i = abans; i < r.remot.texts.size(); ++i)
+            EXPECT_FALSE(r.remot.texts[i].contains(u'=')) << r.remot.texts[i].toStdString() << " " << bloquejat;
     }
 }

@@ -45,15 +45,12 @@ QList<Linia> liniesDe(const QPlainTextEdit* e)
 
 const QColor negre(0, 0, 0), blau(0, 0, 0xFF), verd(0, 0x80, 0), vermell(0xFF, 0, 0);
 
-class FakeRemote : public RecordingLink {
-public:
-    void Publica_MQTT(const QString& topic, const QString& text) override { published.append({topic, text}); }
-    void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
-    QString topic_publish_cfg() const override { return QStringLiteral("cfg/topic"); }
-    QString topic_publish_sts() const override { return QStringLiteral("sts/topic"); }
-    void BConnectarMQTTClick() override {}
-    void DesconnectarMQTT() override {}
-    QList<QPair<QString, QString>> published;
+struct FakeRemote : RecordingLink {
+    FakeRemote()
+    {
+        cfgTopic = QStringLiteral("cfg/topic");
+        stsTopic = QStringLiteral("sts/topic");
+    }
 };
 
 // The far end of a pseudo-terminal standing in for the communicator's port.

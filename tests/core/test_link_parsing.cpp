@@ -182,15 +182,7 @@ TEST(LinkTick, HardwareConflictBoxFollowsACompleteIdentification)
 }
 
 namespace {
-struct RemotFals : RecordingLink {
-    int desconnexions = 0;
-    void Publica_MQTT(const QString&, const QString&) override {}
-    void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
-    QString topic_publish_cfg() const override { return {}; }
-    QString topic_publish_sts() const override { return {}; }
-    void BConnectarMQTTClick() override {}
-    void DesconnectarMQTT() override { ++desconnexions; }
-};
+using RemotFals = RecordingLink;
 } // namespace
 
 // "Local" ends the remote link whatever state the remote link is in.
@@ -203,7 +195,7 @@ TEST(LinkMenus, LocalEndsTheRemoteLinkInEveryState)
         t.ctx.remoteLink = &remot;
         t.ctx.st.connex_remota = remota;
         t.sup.MIIComunicacioLocalClick();
-        EXPECT_EQ(remot.desconnexions, 1) << remota.toStdString();
+        EXPECT_EQ(remot.disconnects, 1) << remota.toStdString();
     }
 }
 
@@ -236,10 +228,9 @@ TEST(LinkMenus, LocalFromTheRemoteLinkRunsOnce)
     serial.guardarConfig = [&] { ++guardats; };
     struct Remot : RecordingLink {
         Tick* t = nullptr;
-        int desconnexions = 0;
         void DesconnectarMQTT() override
         {
-            ++desconnexions;
+            ++disconnects;
             t->ctx.st.connex_remota.clear();
             t->sup.MIIComunicacioLocalClick();   // as the client's lost connection does
         }
@@ -248,7 +239,7 @@ TEST(LinkMenus, LocalFromTheRemoteLinkRunsOnce)
     remot.attach(t.ctx);
     t.ctx.st.circuit = true;
     t.sup.MIIComunicacioLocalClick();
-    EXPECT_EQ(remot.desconnexions, 1);
+    EXPECT_EQ(remot.disconnects, 1);
     EXPECT_EQ(t.esborrats.size(), 1);
     EXPECT_EQ(guardats, 1);
     ASSERT_TRUE(esperaFins([&] { return sim.device().received("zq+ver"); }, 2000));

@@ -15,7 +15,14 @@ public:
     QStringList commands;                           // device commands, in order
     QList<QByteArray> raw;                          // raw byte blocks
     QList<QPair<QString, QString>> published;       // topic and text of every publication
+    QStringList texts;                              // the text of every publication
+    int disconnects = 0;                            // DesconnectarMQTT calls
     bool connected = true;
+    QString cfgTopic = QStringLiteral("cfg"), stsTopic = QStringLiteral("sts");
+    std::function<void(const QString&)> resposta;   // answers each publication
+    std::function<void()> onDisconnect;
+
+    int count(const QString& text) const { return int(texts.count(text)); }
 
     // Both the session's remote link and its remote-only view.
     void attach(Session& s)
@@ -43,12 +50,23 @@ public:
     }
     bool ready() const override { return connected; }
 
-    void Publica_MQTT(const QString& topic, const QString& text) override { published.append({topic, text}); }
+    void Publica_MQTT(const QString& topic, const QString& text) override
+    {
+        published.append({topic, text});
+        texts << text;
+        if (resposta)
+            resposta(text);
+    }
     void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
-    QString topic_publish_cfg() const override { return QStringLiteral("cfg"); }
-    QString topic_publish_sts() const override { return QStringLiteral("sts"); }
+    QString topic_publish_cfg() const override { return cfgTopic; }
+    QString topic_publish_sts() const override { return stsTopic; }
     void BConnectarMQTTClick() override {}
-    void DesconnectarMQTT() override {}
+    void DesconnectarMQTT() override
+    {
+        ++disconnects;
+        if (onDisconnect)
+            onDisconnect();
+    }
 };
 
 } // namespace korvel
