@@ -276,3 +276,36 @@ TEST(LinkMenus, SilentRemoteCommunicatorShowsNoSerialBox)
     RecordingLink::detach(t.ctx);
     setMessageDlgBackend(nullptr);
 }
+
+// Closing the program on the remote link ends it; the lost connection's "Local" then
+// sends nothing to the USB port.
+TEST(LinkMenus, ClosingOnTheRemoteLinkSendsNothingToTheUsbPort)
+{
+    PtySimulator sim;
+    ASSERT_TRUE(sim.start());
+    Tick t;
+    ReplyDispatcher d{t.ctx};
+    SerialLink serial{t.ctx, d};
+    ASSERT_TRUE(serial.obrir(sim.devicePath()));
+    t.ctx.serial = &serial;
+    t.ctx.serialLink = &serial;
+    struct Remot : RecordingLink {
+        Tick* t = nullptr;
+        void DesconnectarMQTT() override
+        {
+            ++disconnects;
+            t->ctx.st.connex_remota.clear();
+            t->sup.MIIComunicacioLocalClick();   // as the client's lost connection does
+        }
+    } remot;
+    remot.t = &t;
+    remot.attach(t.ctx);
+    t.ctx.st.circuit = t.ctx.st.circuittrobat = true;
+    t.sup.tancaEnllac();
+    EXPECT_EQ(remot.disconnects, 1);
+    esperaFins([] { return false; }, 100);
+    EXPECT_TRUE(sim.device().commands().isEmpty()) << sim.device().commands().join(" ").toStdString();
+    t.ctx.serial = nullptr;
+    t.ctx.serialLink = nullptr;
+    RecordingLink::detach(t.ctx);
+}
