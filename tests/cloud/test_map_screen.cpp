@@ -55,8 +55,7 @@ protected:
         dev.setRecord("1", SimDevice::identityRecord("Emp", "Inst", referencia, "KV9", "356938", "x", "BC600"));
         dev.setRecord("2", SimDevice::liveStateRecord(viu));
         dev.pushFrame();
-        w->ctx().st.StrCom = QString::fromLatin1(dev.takeOutput());
-        w->ctx().call(w->ctx().hooks.Llegir_In);
+        emit w->ctx().statusFrame(QString::fromLatin1(dev.takeOutput()));
     }
     // The window shown and activated, its cloud controls on as a signed-in session leaves them.
     void obre()
