@@ -158,6 +158,11 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     // Table editors, files and erases (src/tables).
     taules_ = std::make_unique<tables::Tables>(ctx_, this, model_, *writer_);
     taules_->wire();
+    // Templates: "Guardar plantilla" and "Importar datos de plantilla".
+    connect(findChild<QAction*>(QStringLiteral("MIICrearplantilla")), &QAction::triggered, this,
+            [this] { taules_->plantilles().MIICrearplantillaClick(); });
+    connect(findChild<QAction*>(QStringLiteral("MIIImportarPlantilla")), &QAction::triggered, this,
+            [this] { taules_->plantilles().MIIImportarPlantillaClick(); });
     dispatcher_->onEraseReply = [this](const QString& l) { taules_->respostaDispositiu(l); };
     ctx_.call(ctx_.hooks.PEntradesClick);   // the inputs sub-tab at creation
 }

@@ -12,6 +12,8 @@ struct FileDlgRequest {
     bool desa = false;      // STFDLlistatZones; else OTFDLListaZones
     QString titol;
     QString filtre;         // Qt form: "Listado de eventos (*.txt)"
+    QString nom;            // objectName; empty: the table files' dialogs
+    QString sufix;          // default extension without the dot; empty: "txt"
 };
 
 class FileDlgBackend {
@@ -42,5 +44,7 @@ FileDlgBackend& fileDlgBackend();
 // Shows the dialog and gives the chosen file (".txt" added to a saved name without an
 // extension); empty when cancelled.
 QString triaFitxer(bool desa, const QString& titol, const QString& filtre);
+// The same for another dialog: its objectName and default extension (without the dot).
+QString triaFitxer(const FileDlgRequest& r);
 
 } // namespace korvel::tables
