@@ -1,7 +1,9 @@
-// The reference for start-up time: a bare Qt Widgets window of the main window's size.
+// The reference for start-up time and idle cost: a bare Qt Widgets window of the main
+// window's size. With --idle it stays open until killed.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
     QWidget w;
     w.setFixedSize(921, 631);
     w.show();
-    QTimer::singleShot(0, &app, &QApplication::quit);
+    if (!(argc > 1 && std::strcmp(argv[1], "--idle") == 0))
+        QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();
 }

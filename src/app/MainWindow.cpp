@@ -470,6 +470,8 @@ void TFPrincipalKorvelES::FormCreate()
 
     FIniFile = openLocalSettings();
     carregarConfigInicial(st, *FIniFile);   // writes at most once: never loops on a read-only store
+    if (!passphraseUsable())
+        ElMeuMessageDlg(kTitolAtencio, kTextSenseAjustosPrograma, DlgType::Warning, QMessageBox::Ok, {kAceptar});
     // The list shows the stored port only when the system lists it.
     const QString shown = serial_->selectPort(st.ComUSB);
     if (!shown.isEmpty())
@@ -489,6 +491,7 @@ void TFPrincipalKorvelES::FormCreate()
             if (a->data().toInt() == lcid)
                 SwitchLanguage(a);
     }
+    recordaConfigInicial(st);   // the language chosen at start is not a change to save
     setWindowTitle(st.Titol);
 
     // Parameter model and screens.

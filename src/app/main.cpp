@@ -1,10 +1,12 @@
 // The program's main block: one instance, the windows, the message loop.
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
+#include "app/StopSignals.h"
 #include "core/Info.h"
 #include "core/MessageDlg.h"
 #include <QApplication>
 #include <QCursor>
+#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 
@@ -44,6 +46,14 @@ int main(int argc, char** argv)
     main.monitorVisible = [&info] { return info.isVisible(); };
     QApplication::restoreOverrideCursor();
     main.show();
+    // SIGTERM, SIGINT and the end of the desktop session close the program as its window does.
+    korvel::StopSignals stop;
+    QObject::connect(&stop, &korvel::StopSignals::stopRequested, &main, [&main] { main.close(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &main, [&main](QSessionManager&) { main.close(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &main, [&main] {
+        if (main.isVisible())
+            main.close();
+    });
     // Benchmark seam: leave as soon as the window is shown.
     if (qEnvironmentVariableIntValue("KORVEL_QUIT_WHEN_SHOWN") == 1)
         QTimer::singleShot(0, &app, &QApplication::quit);

@@ -44,23 +44,16 @@ QList<LiniaLog> liniesLog(const QString& msg, const QString& stamp)
     s.replace(QChar(0), QChar(1));
     QList<LiniaLog> out;
     auto add = [&](const QString& text) { out.append({text, colorLinia(text)}); };
-    for (;;) {
-        qsizetype brk = -1;
-        for (qsizetype i = 0; i < s.size(); ++i) {
-            if (s[i] == u'\r' || s[i] == u'\n') {
-                brk = i;
-                break;
-            }
-        }
-        if (brk < 0)
-            break;
-        const QString tros = s.left(brk);
-        s.remove(0, brk + 1);
-        if (!tros.isEmpty())
-            add(stamp + u' ' + tros);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] != u'\r' && s[i] != u'\n')
+            continue;
+        if (i > start)
+            add(stamp + u' ' + s.mid(start, i - start));
+        start = i + 1;
     }
-    if (s.size() > 1)
-        add(stamp + u' ' + s + QLatin1String("   "));
+    if (s.size() - start > 1)
+        add(stamp + u' ' + s.mid(start) + QLatin1String("   "));
     return out;
 }
 
@@ -124,6 +117,7 @@ TFInfo::TFInfo(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     REPortserie->setLineWrapMode(QPlainTextEdit::NoWrap);
     REPortserie->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     REPortserie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    REPortserie->setMaximumBlockCount(kLiniesLog);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -183,22 +177,27 @@ void TFInfo::afegeix(const QString& msg, const QString& stamp)
 {
     if (pausat())
         return;
-    const QString hexa = liniaHexa(msg, stamp);
-    for (const LiniaLog& l : liniesLog(msg, stamp))
-        afegeixLinia(l.text, l.color);
+    QList<LiniaLog> linies = liniesLog(msg, stamp);
     if (CBHexa->isChecked()) {
-        afegeixLinia(hexa, vermell());
-        afegeixLinia(QStringLiteral(" "), vermell());
+        linies.append({liniaHexa(msg, stamp), vermell()});
+        linies.append({QStringLiteral(" "), vermell()});
     }
-    REPortserie->verticalScrollBar()->setValue(REPortserie->verticalScrollBar()->maximum());
-}
-
-void TFInfo::afegeixLinia(const QString& text, const QColor& color)
-{
+    // Only the lines the log keeps are laid out.
+    if (linies.size() > kLiniesLog)
+        linies.remove(0, linies.size() - kLiniesLog);
     QTextDocument* doc = REPortserie->document();
     QTextCursor c(doc);
     c.movePosition(QTextCursor::End);
-    if (!doc->isEmpty())
+    c.beginEditBlock();
+    for (const LiniaLog& l : linies)
+        afegeixLinia(c, l.text, l.color);
+    c.endEditBlock();
+    REPortserie->verticalScrollBar()->setValue(REPortserie->verticalScrollBar()->maximum());
+}
+
+void TFInfo::afegeixLinia(QTextCursor& c, const QString& text, const QColor& color)
+{
+    if (!REPortserie->document()->isEmpty())
         c.insertBlock();
     QTextCharFormat f;
     f.setForeground(color);

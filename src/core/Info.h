@@ -12,10 +12,14 @@ class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTextCursor;
 
 namespace korvel {
 
 struct Context;
+
+// The monitor log keeps the last lines only.
+inline constexpr int kLiniesLog = 5000;
 
 struct LiniaLog {
     QString text;
@@ -80,7 +84,7 @@ private:
     };
     void buida();
     void afegeix(const QString& msg, const QString& stamp);
-    void afegeixLinia(const QString& text, const QColor& color);
+    void afegeixLinia(QTextCursor& c, const QString& text, const QColor& color);
     bool serie() const;
     // Two-state buttons: flips the font colour, returns whether it was red before.
     bool commuta(QPushButton* b);

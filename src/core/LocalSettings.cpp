@@ -3,6 +3,7 @@
 #include "core/SettingsCipher.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QSysInfo>
@@ -59,41 +60,89 @@ QString settingsPassphrase()
     return ProgramSettings::instance().value(QStringLiteral("SettingsPassphrase"));
 }
 
+bool passphraseUsable()
+{
+    const QString p = settingsPassphrase();
+    if (p.size() != 16)
+        return false;
+    for (QChar c : p)
+        if (c.unicode() >= 128 || !c.isLetterOrNumber())
+            return false;
+    return true;
+}
+
+namespace {
+
+struct Valor {
+    const char* nom;
+    QString State::*camp;
+};
+// Reading order; REG1 (the title) is read apart.
+const Valor kValors[] = {
+    {"REG3", &State::EmpresaEmail}, {"REG4", &State::EmpresaPassword}, {"REG5", &State::CodiReg},
+    {"REG2", &State::ComUSB},       {"REG6", &State::BidiIP},          {"REG7", &State::BidiPort},
+    {"REG8", &State::Idioma},
+};
+const Valor kEscriptura[] = {
+    {"REG1", &State::Titol},    {"REG2", &State::ComUSB},   {"REG3", &State::EmpresaEmail},
+    {"REG4", &State::EmpresaPassword}, {"REG5", &State::CodiReg}, {"REG6", &State::BidiIP},
+    {"REG7", &State::BidiPort}, {"REG8", &State::Idioma},
+};
+
+// The store's file is readable by its owner only: it holds the account's password.
+void fitxerPrivat(const QSettings& s)
+{
+    if (s.format() != QSettings::IniFormat)
+        return;
+    const QString path = s.fileName();
+    if (path.isEmpty())
+        return;
+    QFile f(path);
+    if (!f.exists()) {
+        // created empty, owner-only, before the store writes it (a rewrite keeps the mode)
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            f.close();
+        return;
+    }
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+} // namespace
+
 bool LLegirConfigInicial(State& st, QSettings& s)
 {
     const QString clau = settingsPassphrase();
+    const bool usable = passphraseUsable();
     const QString titol = titolPrograma();
 
     st.encrip = true;
-    const QVariant reg1 = s.value(QStringLiteral("REG1"), EncriptarCadenaAes(titol, clau));
-    if (reg1.typeId() == QMetaType::QString)
-        st.Titol = DesencriptarCadenaAes(reg1.toString(), clau);
-    else
-        st.encrip = false;
-    if (st.Titol != titol)
-        st.Titol = titol;
-
-    struct Item {
-        const char* nom;
-        QString* valor;
-        QString defecte;
-    };
-    const Item items[] = {
-        {"REG3", &st.EmpresaEmail, QString()},
-        {"REG4", &st.EmpresaPassword, QString()},
-        {"REG5", &st.CodiReg, QString()},
-        {"REG2", &st.ComUSB, QString()},
-        {"REG6", &st.BidiIP, st.dadesPC.IP},
-        {"REG7", &st.BidiPort, kDefaultBidiPort},
-        {"REG8", &st.Idioma, kDefaultIdioma},
-    };
-    for (const Item& it : items) {
-        const QString nom = QString::fromLatin1(it.nom);
-        if (st.encrip)
-            *it.valor = DesencriptarCadenaAes(s.value(nom, EncriptarCadenaAes(it.defecte, clau)).toString(), clau);
+    st.configInicial.clear();
+    // A value of another type, or none, reads as its default; a value that does not decode
+    // to text reads as empty. Either way it stays as stored until the program changes it.
+    auto llegeix = [&](const QString& nom, const QString& defecte) {
+        if (!usable)
+            return defecte;
+        const QVariant v = s.value(nom);
+        if (!v.isValid())
+            return defecte;
+        QString valor;
+        if (v.typeId() != QMetaType::QString)
+            valor = defecte;
         else
-            *it.valor = s.value(nom, it.defecte).toString();
-    }
+            valor = DesxifrarText(v.toString(), clau).value_or(QString());
+        st.configInicial.insert(nom, valor);
+        return valor;
+    };
+    llegeix(QStringLiteral("REG1"), titol);
+    st.Titol = titol;   // the stored title never outlives a version change
+    if (st.configInicial.contains(QStringLiteral("REG1")))
+        st.configInicial.insert(QStringLiteral("REG1"), titol);
+
+    const QString defectes[] = {QString(), QString(), QString(), QString(), st.dadesPC.IP, kDefaultBidiPort,
+                                kDefaultIdioma};
+    int i = 0;
+    for (const Valor& v : kValors)
+        st.*v.camp = llegeix(QString::fromLatin1(v.nom), defectes[i++]);
 
     st.EmpresaNom.clear();
     st.EmpresaInstal.clear();
@@ -103,25 +152,44 @@ bool LLegirConfigInicial(State& st, QSettings& s)
 
     if (st.ComUSB.isEmpty()) {
         st.ComUSB = kDefaultPort;
+        if (st.configInicial.contains(QStringLiteral("REG2")))
+            st.configInicial.insert(QStringLiteral("REG2"), kDefaultPort);
         return false;
     }
     return true;
 }
 
-bool GuardarConfigInicial(const State& st, QSettings& s)
+void recordaConfigInicial(State& st)
 {
-    if (!s.isWritable())
+    for (const Valor& v : kEscriptura) {
+        const QString nom = QString::fromLatin1(v.nom);
+        if (st.configInicial.contains(nom))
+            st.configInicial.insert(nom, st.*v.camp);
+    }
+}
+
+bool GuardarConfigInicial(State& st, QSettings& s)
+{
+    if (!passphraseUsable() || !s.isWritable())
         return false;
     const QString clau = settingsPassphrase();
-    const std::pair<const char*, const QString*> values[] = {
-        {"REG1", &st.Titol},        {"REG2", &st.ComUSB},          {"REG3", &st.EmpresaEmail},
-        {"REG4", &st.EmpresaPassword}, {"REG5", &st.CodiReg},      {"REG6", &st.BidiIP},
-        {"REG7", &st.BidiPort},     {"REG8", &st.Idioma},
-    };
-    for (const auto& [nom, valor] : values)
-        s.setValue(QString::fromLatin1(nom), EncriptarCadenaAes(*valor, clau));
+    QList<const Valor*> canviats;
+    for (const Valor& v : kEscriptura) {
+        const auto it = st.configInicial.constFind(QString::fromLatin1(v.nom));
+        if (it == st.configInicial.constEnd() || *it != st.*v.camp)
+            canviats.append(&v);
+    }
+    if (canviats.isEmpty())
+        return true;
+    fitxerPrivat(s);
+    for (const Valor* v : canviats)
+        s.setValue(QString::fromLatin1(v->nom), EncriptarCadenaAes(st.*v->camp, clau));
     s.sync();
-    return s.status() != QSettings::AccessError;
+    if (s.status() == QSettings::AccessError)
+        return false;
+    for (const Valor* v : canviats)
+        st.configInicial.insert(QString::fromLatin1(v->nom), st.*v->camp);
+    return true;
 }
 
 bool carregarConfigInicial(State& st, QSettings& s)
@@ -135,8 +203,9 @@ bool carregarConfigInicial(State& st, QSettings& s)
 
 bool GuardarValorXifrat(QSettings& s, const QString& nom, const QString& valor)
 {
-    if (!s.isWritable())
+    if (!passphraseUsable() || !s.isWritable())
         return false;
+    fitxerPrivat(s);
     s.setValue(nom, EncriptarCadenaAes(valor, settingsPassphrase()));
     s.sync();
     return s.status() != QSettings::AccessError;

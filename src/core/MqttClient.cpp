@@ -65,18 +65,22 @@ MqttClient::MqttClient(QObject* parent) : QObject(parent)
 
 MqttClient::~MqttClient()
 {
+    abortLookup();
+    destroyHandle();
+}
+
+void MqttClient::abortLookup()
+{
     if (lookupId_ >= 0)
         QHostInfo::abortHostLookup(lookupId_);
-    destroyHandle();
+    lookupId_ = -1;
 }
 
 void MqttClient::stopAttempts()
 {
     reconnectTimer_.stop();
     reconnecting_ = false;
-    if (lookupId_ >= 0)
-        QHostInfo::abortHostLookup(lookupId_);
-    lookupId_ = -1;
+    abortLookup();
 }
 
 void MqttClient::connectToHost()
@@ -166,7 +170,8 @@ void MqttClient::startAttempt()
         return;
     }
     phase_ = Phase::Resolving;
-    lookupId_ = QHostInfo::lookupHost(host, this, [this](const QHostInfo& info) { hostResolved(info); });
+    abortLookup();
+    lookupId_ = QHostInfo::lookupHost(host, this, SLOT(hostResolved(QHostInfo)));
 }
 
 void MqttClient::hostResolved(const QHostInfo& info)

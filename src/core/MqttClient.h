@@ -100,9 +100,15 @@ private:
     static void onMessage(mosquitto*, void* self, const ::mosquitto_message* msg);
     void connectionEnded();
 
+private slots:
+    // A lookup result (by name: the functor form leaks its slot object when aborted).
+    void hostResolved(const QHostInfo& info);
+
+private:
+
     void stopAttempts();
     void startAttempt();
-    void hostResolved(const QHostInfo& info);
+    void abortLookup();
     void connectTo(const QString& address);
     void attemptFailed(MqttStatus status);
     void destroyHandle();

@@ -90,7 +90,10 @@ QString EncriptarCadenaAes(const QString& Str, const QString& Clau)
     return QString::fromLatin1(out.toBase64());
 }
 
-QString DesencriptarCadenaAes(const QString& Str, const QString& Clau)
+namespace {
+
+// The deciphered bytes of a stored value; false when it cannot be decoded.
+bool desxifra(const QString& Str, const QString& Clau, QByteArray& plain)
 {
     QByteArray clean;
     clean.reserve(Str.size());
@@ -99,20 +102,53 @@ QString DesencriptarCadenaAes(const QString& Str, const QString& Clau)
             clean.append(char(c.unicode()));
     }
     if (clean.size() % 4 == 1)
-        return QString();
+        return false;
     const QByteArray bytes = QByteArray::fromBase64(clean);
     if (bytes.size() < 4)
-        return QString();
+        return false;
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
     const quint32 n = quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
+    plain.clear();
+    if (n == 0)
+        return true;
     QByteArray data = bytes.mid(4);
     padToBlock(data);
-    if (n == 0 || n > quint32(data.size()))
-        return QString();
-    QByteArray plain;
+    if (n > quint32(data.size()))
+        return false;
     if (!aesEcb(clauAes(Clau), data, false, plain))
+        return false;
+    plain.truncate(qsizetype(n));
+    return true;
+}
+
+// Text in Windows-1252: no control characters but line breaks, no unassigned bytes.
+bool esText(const QByteArray& bytes)
+{
+    for (char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 && c != '\r' && c != '\n') || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F
+            || c == 0x90 || c == 0x9D)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString DesencriptarCadenaAes(const QString& Str, const QString& Clau)
+{
+    QByteArray plain;
+    if (!desxifra(Str, Clau, plain))
         return QString();
-    return fromAnsi(plain.left(int(n)));
+    return fromAnsi(plain);
+}
+
+std::optional<QString> DesxifrarText(const QString& Str, const QString& Clau)
+{
+    QByteArray plain;
+    if (!desxifra(Str, Clau, plain) || !esText(plain))
+        return std::nullopt;
+    return fromAnsi(plain);
 }
 
 } // namespace korvel

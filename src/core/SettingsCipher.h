@@ -9,6 +9,7 @@
 // it reaches the standard AES key schedule.
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace korvel {
 
@@ -24,5 +25,8 @@ QByteArray clauAes(const QString& Clau);
 QString EncriptarCadenaAes(const QString& Str, const QString& Clau);
 // Empty when Str cannot be decoded (bad Base64, short, count beyond the data).
 QString DesencriptarCadenaAes(const QString& Str, const QString& Clau);
+// The text of a stored value; nothing when it cannot be decoded or its bytes are not text
+// (control characters other than line breaks, bytes Windows-1252 does not assign).
+std::optional<QString> DesxifrarText(const QString& Str, const QString& Clau);
 
 } // namespace korvel

@@ -3,6 +3,7 @@
 // main window and handed by reference to whoever needs it.
 #include <QString>
 #include <QDateTime>
+#include <QHash>
 
 namespace korvel {
 
@@ -73,6 +74,9 @@ struct State {
     QString BidiIP, BidiPort;
     QString Idioma;
     bool encrip = true;
+    // Local settings values present in the store at start, as the program took them: a save
+    // writes only the values that changed since, or that the store did not hold.
+    QHash<QString, QString> configInicial;
     TDadesPC dadesPC;
     int zonaHoraria = 1;
     QString strZonaHoraria;

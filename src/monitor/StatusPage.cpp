@@ -458,6 +458,7 @@ void StatusPage::build()
     REKorvel_->setObjectName(QStringLiteral("REKorvel"));
     REKorvel_->setReadOnly(true);
     REKorvel_->setLineWrapMode(QTextEdit::NoWrap);
+    REKorvel_->document()->setMaximumBlockCount(5000);   // the last events only
     REKorvel_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     posaColorFons(REKorvel_, paleBlue);
     connect(REKorvel_, &QTextEdit::textChanged, this, [this] { REKorvelChange(); });

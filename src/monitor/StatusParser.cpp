@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <algorithm>
 #include <exception>
 
 namespace korvel {
@@ -102,7 +103,7 @@ std::optional<EstatViu> decodeEstatViu(const QString& rec)
     const int nivell = (dos < 0 ? senyal : senyal.left(dos)).trimmed().toInt(&ok);
     if (!ok)
         return std::nullopt;
-    e.cobertura = nivell * 100 / 32;
+    e.cobertura = int(std::clamp<qint64>(qint64(nivell) * 100 / 32, 0, 100));
     e.coordenades = dos < 0 ? QString() : senyal.mid(dos + 1);
     const QString consum = peca(f, 6);
     if (consum.isEmpty())

@@ -77,6 +77,7 @@ public:
             ::close(slave_);
     }
     QString name() const { return name_; }
+    void escriu(const QByteArray& b) { ASSERT_EQ(::write(master_, b.constData(), size_t(b.size())), b.size()); }
     // Everything the program wrote, waiting briefly for it.
     QByteArray llegeix(int waitMs = 100)
     {
@@ -222,6 +223,28 @@ TEST_F(Monitor, PauseLosesMessagesAndClearEmpties)
     EXPECT_TRUE(linies().isEmpty());
 }
 
+TEST_F(Monitor, KeepsTheLastLinesOnly)
+{
+    for (int i = 0; i < kLiniesLog + 1000; ++i)
+        w.Escriure_REPortserie(QStringLiteral("linia %1\r").arg(i));
+    auto l = linies();
+    ASSERT_EQ(l.size(), kLiniesLog);
+    EXPECT_TRUE(l.first().text.endsWith(QStringLiteral(" linia 1000")));
+    EXPECT_TRUE(l.last().text.endsWith(QStringLiteral(" linia %1").arg(kLiniesLog + 999)));
+
+    // One message of many lines keeps its tail as well, its hex line included.
+    w.CBHexa->setChecked(true);
+    QString msg;
+    for (int i = 0; i < 3 * kLiniesLog; ++i)
+        msg += QStringLiteral("m%1\r").arg(i);
+    w.Escriure_REPortserie(msg);
+    l = linies();
+    ASSERT_EQ(l.size(), kLiniesLog);
+    EXPECT_TRUE(l[kLiniesLog - 3].text.endsWith(QStringLiteral(" m%1").arg(3 * kLiniesLog - 1)));
+    EXPECT_EQ(l[kLiniesLog - 2].color, vermell);
+    EXPECT_EQ(l.last().text, QStringLiteral(" "));
+}
+
 TEST_F(Monitor, OtherThreadsKeepTheirOrder)
 {
     std::thread t([this] {
@@ -309,4 +332,28 @@ TEST_F(MonitorButtons, RemoteLinkSendsOnlyToTheKorvel)
     EXPECT_TRUE(fontVermella(w.BGsm));
     EXPECT_EQ(remote.published.size(), 1);
     EXPECT_TRUE(pty.llegeix(50).isEmpty());
+}
+
+// The operators table's password never reaches the log: not in the command, the reply or
+// their hex lines.
+TEST_F(MonitorButtons, OperatorsPasswordIsMaskedInTheLog)
+{
+    ctx.logSink = [this](const QString& m) { w.Escriure_REPortserie(m); };
+    w.CBHexa->setChecked(true);
+    w.EEnviarKorvel->setText(QStringLiteral("8501=Movi;apn.es;user;ApnPw6644"));
+    QTest::mouseClick(w.BEnviarKorvel, Qt::LeftButton);
+    EXPECT_EQ(pty.llegeix(), QByteArray("\rzq+8501=Movi;apn.es;user;ApnPw6644\r"));
+    pty.escriu("+8501:Movi;apn.es;user;ApnPw6644\r");
+    const auto te = [&](const QString& part) {
+        for (const Linia& l : linies())
+            if (l.text.contains(part))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return te(QStringLiteral("+8501:")); }, 3000));
+    EXPECT_TRUE(te(QStringLiteral(" zq+8501=Movi;apn.es;user;****")));
+    EXPECT_TRUE(te(QStringLiteral("+8501:Movi;apn.es;user;****")));
+    EXPECT_TRUE(te(QStringLiteral("3B 2A 2A 2A 2A")));   // ";****" in the hex lines
+    EXPECT_FALSE(te(QStringLiteral("ApnPw6644")));
+    EXPECT_FALSE(te(QStringLiteral("41 70 6E 50 77")));   // "ApnPw"
 }

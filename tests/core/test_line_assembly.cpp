@@ -92,9 +92,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LogMasking,
     ::testing::Values(MaskCase{"\rzq+cdp=1234", "\rzq+cdp=****"}, MaskCase{"\rzq+cdp=*\r", "\rzq+cdp=*\r"},
                       MaskCase{"\rzq+cdp=12\rzq+INf\r", "\rzq+cdp=**\rzq+INf\r"},
-                      MaskCase{"\rzq+0108=secret\r", "\rzq+0108=******\r"},
-                      MaskCase{"+2004:pw\r", "+2004:**\r"}, MaskCase{"+6600:1111\r", "+6600:****\r"},
-                      MaskCase{"zq+0305=mq", "zq+0305=**"}, MaskCase{"+0101:public\r", "+0101:public\r"}),
+                      // the values of the secret ids become a fixed mark, whatever their length
+                      MaskCase{"\rzq+0108=secret\r", "\rzq+0108=****\r"},
+                      MaskCase{"+2004:pw\r", "+2004:****\r"}, MaskCase{"+6600:1111\r", "+6600:****\r"},
+                      MaskCase{"zq+0305=mq", "zq+0305=****"}, MaskCase{"+0101:public\r", "+0101:public\r"},
+                      MaskCase{"+0111:\r", "+0111:\r"},
+                      MaskCase{"+0111:12345678\r+0101:x\r", "+0111:****\r+0101:x\r"},
+                      // GPRS operators rows: the fourth field only
+                      MaskCase{"+8501:Movi;apn.es;user;ApnPw6644\r", "+8501:Movi;apn.es;user;****\r"},
+                      MaskCase{"\rzq+850A=Op;apn;u;pw;\r", "\rzq+850A=Op;apn;u;****;\r"},
+                      MaskCase{"+8510:;;;x\r+8502:a;b;c;dd\r", "+8510:;;;****\r+8502:a;b;c;****\r"},
+                      MaskCase{"+8501:Op;apn;user\r", "+8501:Op;apn;user\r"},
+                      MaskCase{"+8501:Op;apn;user;\r", "+8501:Op;apn;user;\r"},
+                      MaskCase{"+8501:a\rb;c;d;e\r", "+8501:a\rb;c;d;e\r"},
+                      MaskCase{"+85ZZ:a;b;c;d\r", "+85ZZ:a;b;c;d\r"},
+                      MaskCase{"+8501?\r", "+8501?\r"}, MaskCase{"+85", "+85"}, MaskCase{"+", "+"}),
     [](const auto& i) { return korvel::test::caseName(i.index, i.param.in); });
 
 TEST(SerialBytes, OneBytePerCharacterAboveFFBecomesQuestionMark)

@@ -1,6 +1,7 @@
 // Local settings REG1..REG8: defaults, first write, title replacement, plain-text fallback,
 // compatibility with stored values, failed writes.
 #include <gtest/gtest.h>
+#include <QSizeF>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
@@ -15,6 +16,12 @@ using namespace korvel;
 namespace {
 
 const QString kPass = QStringLiteral("Prova1234abcdXYZ");   // throwaway test passphrase
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
 
 class LocalSettingsTest : public ::testing::Test {
 protected:
@@ -153,36 +160,152 @@ TEST_F(LocalSettingsTest, UndecodablePortBecomesComOne)
     EXPECT_EQ(st.ComUSB, "COM1");
 }
 
-TEST_F(LocalSettingsTest, ShortPassphraseVector)
+// Without a usable passphrase the values read as their defaults and nothing is written.
+TEST_F(LocalSettingsTest, UnusablePassphraseReadsDefaultsAndWritesNothing)
 {
-    usePassphrase("abc");
     {
         auto s = open();
-        s->setValue("REG2", "BAAAAEOuSHY8X9EL7EKnsRBbtKM=");
+        s->setValue("REG2", EncriptarCadenaAes("COM9", kPass));
+        s->setValue("REG3", EncriptarCadenaAes("a@b.com", kPass));
     }
-    auto s = open();
-    EXPECT_TRUE(LLegirConfigInicial(st, *s));
-    EXPECT_EQ(st.ComUSB, "COM3");
+    const QByteArray before = bytesOf(confPath());
+    const struct { const char* what; const char* ini; } cases[] = {
+        {"no file", nullptr},
+        {"no entry", "[General]\nMqttPort=1883\n"},
+        {"empty entry", "[General]\nSettingsPassphrase=\n"},
+        {"too short", "[General]\nSettingsPassphrase=abc\n"},
+        {"too long", "[General]\nSettingsPassphrase=Prova1234abcdXYZ1\n"},
+        {"not letters or digits", "[General]\nSettingsPassphrase=Prova1234abcd XY\n"},
+        {"not ASCII", "[General]\nSettingsPassphrase=Prova1234abcdXY\xc3\xb1\n"},
+    };
+    for (const auto& c : cases) {
+        const QString ini = dir.filePath(QStringLiteral("other.ini"));
+        QFile::remove(ini);
+        if (c.ini) {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.ini);
+        }
+        ProgramSettings::instance().setPath(ini);
+        EXPECT_FALSE(passphraseUsable()) << c.what;
+        State r;
+        r.dadesPC.IP = "10.1.1.1";
+        auto s = open();
+        EXPECT_FALSE(carregarConfigInicial(r, *s)) << c.what;
+        EXPECT_EQ(r.ComUSB, "COM1") << c.what;
+        EXPECT_EQ(r.EmpresaEmail, "") << c.what;
+        EXPECT_EQ(r.BidiIP, "10.1.1.1") << c.what;
+        EXPECT_EQ(r.Idioma, "SPANISH") << c.what;
+        r.ComUSB = "COM5";
+        EXPECT_FALSE(GuardarConfigInicial(r, *s)) << c.what;
+        EXPECT_FALSE(GuardarValorXifrat(*s, "REG5", "x")) << c.what;
+        s.reset();
+        EXPECT_EQ(bytesOf(confPath()), before) << c.what;
+    }
+    usePassphrase(kPass);
+    EXPECT_TRUE(passphraseUsable());
 }
 
-TEST_F(LocalSettingsTest, TitleThatIsNotTextSwitchesToPlainValues)
+// A REG1 of another type reads as absent; no value is enciphered again at the next save.
+TEST_F(LocalSettingsTest, TitleOfAnotherTypeReadsAsAbsent)
 {
     {
         auto s = open();
-        s->setValue("REG1", QByteArray("\x01\x02", 2));
-        s->setValue("REG2", "COM4");
-        s->setValue("REG3", "plain@example.com");
-        s->setValue("REG8", "FRANCAIS");
+        s->setValue("REG1", QVariant(QSizeF(1.5, 2)));
+        s->setValue("REG2", EncriptarCadenaAes("COM4", kPass));
+        s->setValue("REG3", EncriptarCadenaAes("a@b.com", kPass));
+        s->setValue("REG8", EncriptarCadenaAes("FRANCAIS", kPass));
+        for (const char* k : {"REG4", "REG5", "REG6", "REG7"})
+            s->setValue(k, EncriptarCadenaAes("", kPass));
     }
+    const QByteArray before = bytesOf(confPath());
+    ASSERT_TRUE(before.contains("REG1=@Variant(")) << before.toStdString();
     auto s = open();
     EXPECT_TRUE(LLegirConfigInicial(st, *s));
-    EXPECT_FALSE(st.encrip);
+    EXPECT_TRUE(st.encrip);
     EXPECT_EQ(st.Titol, titolPrograma());
     EXPECT_EQ(st.ComUSB, "COM4");
-    EXPECT_EQ(st.EmpresaEmail, "plain@example.com");
+    EXPECT_EQ(st.EmpresaEmail, "a@b.com");
     EXPECT_EQ(st.Idioma, "FRANCAIS");
-    EXPECT_EQ(st.BidiPort, "2021");
-    EXPECT_EQ(st.BidiIP, "192.168.5.7");
+    EXPECT_TRUE(GuardarConfigInicial(st, *s));
+    s.reset();
+    EXPECT_EQ(bytesOf(confPath()), before);
+}
+
+// Values stored under another passphrase, or that decode to no text, stay as stored.
+TEST_F(LocalSettingsTest, ValuesOfAnotherPassphraseStayAsStored)
+{
+    State orig;
+    orig.Titol = titolPrograma();
+    orig.ComUSB = "COM7";
+    orig.EmpresaEmail = "instalador@example.com";
+    orig.EmpresaPassword = "secreto";
+    orig.CodiReg = "Uid123";
+    orig.BidiIP = "10.0.0.9";
+    orig.BidiPort = "3001";
+    orig.Idioma = "ENGLISH";
+    {
+        auto s = open();
+        ASSERT_TRUE(GuardarConfigInicial(orig, *s));
+        s->setValue("REG5", EncriptarCadenaAes(QString::fromLatin1("a\x01" "b"), kPass));   // not text
+    }
+    const QByteArray before = bytesOf(confPath());
+    {
+        auto s = open();
+        EXPECT_TRUE(LLegirConfigInicial(st, *s));
+        EXPECT_EQ(st.CodiReg, "");   // not text: empty
+        EXPECT_TRUE(GuardarConfigInicial(st, *s));
+    }
+    EXPECT_EQ(bytesOf(confPath()), before);
+
+    usePassphrase("OtraClave0000000");
+    {
+        auto s = open();
+        State r;
+        LLegirConfigInicial(r, *s);
+        EXPECT_NE(r.EmpresaEmail, orig.EmpresaEmail);
+        EXPECT_TRUE(GuardarConfigInicial(r, *s));
+        EXPECT_TRUE(carregarConfigInicial(r, *s) || r.ComUSB == "COM1");
+        EXPECT_TRUE(GuardarConfigInicial(r, *s));
+    }
+    EXPECT_EQ(bytesOf(confPath()), before);
+}
+
+// A session that changes the port writes that value only.
+TEST_F(LocalSettingsTest, OnlyTheChangedValueIsWritten)
+{
+    State orig;
+    orig.Titol = titolPrograma();
+    orig.ComUSB = "COM7";
+    orig.EmpresaEmail = "instalador@example.com";
+    orig.BidiPort = "3001";
+    orig.Idioma = "ENGLISH";
+    {
+        auto s = open();
+        ASSERT_TRUE(GuardarConfigInicial(orig, *s));
+    }
+    const QByteArray before = bytesOf(confPath());
+    {
+        auto s = open();
+        EXPECT_TRUE(LLegirConfigInicial(st, *s));
+        st.ComUSB = "/dev/ttyUSB3";
+        EXPECT_TRUE(GuardarConfigInicial(st, *s));
+        EXPECT_TRUE(GuardarConfigInicial(st, *s));   // nothing new the second time
+    }
+    const QByteArray after = bytesOf(confPath());
+    const QList<QByteArray> a = before.split('\n'), b = after.split('\n');
+    ASSERT_EQ(a.size(), b.size());
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i].startsWith("REG2="))
+            EXPECT_NE(a[i], b[i]);
+        else
+            EXPECT_EQ(a[i], b[i]) << a[i].toStdString();
+    }
+    auto s = open();
+    State r;
+    EXPECT_TRUE(LLegirConfigInicial(r, *s));
+    EXPECT_EQ(r.ComUSB, "/dev/ttyUSB3");
+    EXPECT_EQ(r.EmpresaEmail, orig.EmpresaEmail);
 }
 
 TEST_F(LocalSettingsTest, FailedWriteDoesNotLoop)
@@ -220,6 +343,10 @@ TEST(LocalSettingsStore, NativeStoreInUserConfigFolder)
     st.ComUSB = "COM2";
     EXPECT_TRUE(GuardarConfigInicial(st, *s));
     QFile f(s->fileName());
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(f.permissions() & others, QFileDevice::Permissions());   // owner only
+    EXPECT_TRUE(f.permissions() & QFileDevice::WriteOwner);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray text = f.readAll();
     EXPECT_TRUE(text.startsWith("[General]"));            // QSettings' top level

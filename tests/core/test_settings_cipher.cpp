@@ -165,3 +165,23 @@ TEST(SettingsCipher, RoundTrips)
             EXPECT_EQ(DesencriptarCadenaAes(stored, p), t) << t.toStdString() << " / " << p.toStdString();
         }
 }
+
+// Only values that decode to Windows-1252 text are texts; line breaks are text.
+TEST(SettingsCipher, DecodedTextOrNothing)
+{
+    const struct { QByteArray plain; bool text; } cases[] = {
+        {"COM3", true}, {"", true}, {"dos\r\nlineas", true}, {"\xf1\x80\xff", true},
+        {QByteArray("a\0b", 3), false}, {"a\tb", false}, {"\x01", false}, {"a\x7f", false},
+        {"\x81", false}, {"\x8d", false}, {"\x8f", false}, {"\x90", false}, {"\x9d", false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(toAnsi(fromAnsi(c.plain)), c.plain);
+        const QString stored = EncriptarCadenaAes(fromAnsi(c.plain), kPass);
+        const std::optional<QString> t = DesxifrarText(stored, kPass);
+        EXPECT_EQ(t.has_value(), c.text) << c.plain.toHex().toStdString();
+        if (t)
+            EXPECT_EQ(*t, DesencriptarCadenaAes(stored, kPass));
+    }
+    for (const char* bad : {"", "A", "AAA", "%%%", "EAAAAA=="})
+        EXPECT_FALSE(DesxifrarText(QString::fromLatin1(bad), kPass).has_value()) << bad;
+}

@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -397,6 +399,13 @@ TEST_F(PageFixture, EventLogToolbar)
     EXPECT_EQ(page->darreraLiniaLog(), QStringLiteral("b"));
     page->BEsborraClick();
     EXPECT_TRUE(page->REKorvel()->toPlainText().isEmpty());
+
+    // Frequent events keep the last 5,000 lines only.
+    for (int i = 0; i < 6000; ++i)
+        page->afegeixLog(QStringLiteral("e%1").arg(i), c::red);
+    EXPECT_EQ(page->REKorvel()->document()->blockCount(), 5000);
+    EXPECT_EQ(page->REKorvel()->document()->firstBlock().text(), QStringLiteral("e1000"));
+    EXPECT_EQ(page->darreraLiniaLog(), QStringLiteral("e5999"));
 }
 
 TEST_F(PageFixture, EstadoWithoutLink)

@@ -98,6 +98,11 @@ TEST(StatusFrameRecords, LiveStateEdges)
          QStringLiteral("   Cobertura:   0 % ")},
         {QStringLiteral("2|||32|||5,6,7|9"), true, 100, QString(16, u' '),
          QStringLiteral("   Cobertura:   100 %       5 Kbytes / 9 min")},
+        // out-of-range levels are held to 0..100 %
+        {QStringLiteral("2|||99999999"), true, 100, QString(16, u' '), QStringLiteral("   Cobertura:   100 % ")},
+        {QStringLiteral("2|||2147483647"), true, 100, QString(16, u' '), QStringLiteral("   Cobertura:   100 % ")},
+        {QStringLiteral("2|||-99999999"), true, 0, QString(16, u' '), QStringLiteral("   Cobertura:   0 % ")},
+        {QStringLiteral("2|||99"), true, 100, QString(16, u' '), QStringLiteral("   Cobertura:   100 % ")},
         {QStringLiteral("2|||x1:coords"), false, 0, {}, {}},   // signal level not a number
         {QStringLiteral("2|||"), false, 0, {}, {}},            // no signal level
         {QStringLiteral("2"), false, 0, {}, {}},

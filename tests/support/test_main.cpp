@@ -11,6 +11,9 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    // The repository's program settings unless a test names others.
+    if (qEnvironmentVariableIsEmpty("KORVEL_CONFIG"))
+        qputenv("KORVEL_CONFIG", KORVEL_SOURCE_DIR "/resources/korvel.ini");
     ::testing::InitGoogleMock(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
