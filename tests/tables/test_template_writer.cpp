@@ -163,7 +163,7 @@ TEST(TemplateWriter, WriterLeavesTheScreenAsItWas)
 TEST(TemplateWriter, ValueTheFileCannotHoldIsAnError)
 {
     TemplateRig r;
-    r.edit("ENomEmpresa") ? r.edit("ENomEmpresa")->setText("x") : void();
+    r.edit("EProgEmpresa") ? r.edit("EProgEmpresa")->setText("x") : void();
     setCellText(r.grid(GridId::SGEntrades), 1, 1, QString::fromUtf8("火災"));
     const auto res = tables::construeixPlantilla(r.w(), r.model.punters, r.model.data, false, QString());
     EXPECT_FALSE(res.error.isEmpty());
