@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSaveFile>
@@ -166,8 +167,9 @@ void Plantilles::MIIImportarPlantillaClick()
     if (!Carrega_dades_fitxer(LlistaPlantilla(*linies), &omesos))
         return;
     alFront(root_, QStringLiteral("PProgramacio"));
-    if (QWidget* res = ui(root_, QStringLiteral("PRes"))) {
+    if (QWidget* res = titol()) {
         posaText(res, QStringLiteral("Plantilla  ") + complet);
+        res->show();
         res->raise();
     }
     QString text = complet + QStringLiteral("\r\n\r\n") + kPlantillaCargada;
@@ -176,6 +178,28 @@ void Plantilles::MIIImportarPlantillaClick()
                + QStringLiteral("Líneas no aplicadas: ") + omesos.join(QStringLiteral(", "));
     ElMeuMessageDlg(kConfirmacio, text, omesos.isEmpty() ? DlgType::Information : DlgType::Warning, QMessageBox::Ok,
                     {kAceptar});
+}
+
+QWidget* Plantilles::titol()
+{
+    if (QWidget* res = ui(root_, QStringLiteral("PRes")))
+        return res;
+    // The title panel: a strip along the foot of the screen area, over the screens.
+    QWidget* area = ui(root_, QStringLiteral("PPantalles"));
+    if (!area)
+        return nullptr;
+    auto* l = new QLabel(area);
+    l->setObjectName(QStringLiteral("PRes"));
+    l->setAutoFillBackground(true);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setIndent(6);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    const int h = 24;
+    l->setGeometry(0, area->height() - h, area->width(), h);
+    return l;
 }
 
 QString Plantilles::pestanyaDeCarrega(const QString& model) const

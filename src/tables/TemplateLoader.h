@@ -39,6 +39,7 @@ private:
     void carregaControls(const LlistaPlantilla& l, QStringList& omesos);
     void carregaTaula(const TaulaPlantilla& t, const LlistaPlantilla& l, bool completa, QStringList& omesos);
     QString pestanyaDeCarrega(const QString& model) const;
+    QWidget* titol();
 
     Context& ctx_;
     QWidget* root_;
