@@ -4,7 +4,11 @@
 // a modal dialog, as they answer message boxes.
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
+
+class QFileDialog;
+class QWidget;
 
 namespace korvel::tables {
 
@@ -28,6 +32,8 @@ public:
 class QtFileDlgBackend : public FileDlgBackend {
 public:
     QString show(const FileDlgRequest& r) override;
+    // The dialog show() runs, not yet shown.
+    static std::unique_ptr<QFileDialog> crea(const FileDlgRequest& r, QWidget* parent = nullptr);
 };
 
 // Tests: records every dialog and answers with a queued path (default: cancel).

@@ -8,7 +8,9 @@
 #include "core/Ansi.h"
 #include "tables/TableFormats.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QProcess>
 #include <QProgressBar>
 #include <QStringEncoder>
@@ -214,4 +216,36 @@ TEST_F(TemplateFiles, RefusedWhileUpdatingInTelecontrolOrLocked)
         EXPECT_EQ(r.boxes.count("Central en telecontrol\rNo se puede acceder a la programación"), cas == 1 ? 1 : 0);
     }
     EXPECT_EQ(desbloqueig, 2);
+}
+
+TEST(TemplateDialogs, TheRealDialogsAsTheCommandsAskForThem)
+{
+    struct Cas {
+        tables::FileDlgRequest r;
+        QFileDialog::AcceptMode mode;
+        QFileDialog::FileMode fitxer;
+        const char* png;
+    } casos[] = {
+        {{true, "Crear plantilla ", "Plantilla (*.pla)", "STFDPlantilla", "pla"}, QFileDialog::AcceptSave,
+         QFileDialog::AnyFile, "stfd_plantilla.png"},
+        {{false, "Importar plantilla", "Plantilla (*.pla)", "OTFDPlantilla", "pla"}, QFileDialog::AcceptOpen,
+         QFileDialog::ExistingFile, "otfd_plantilla.png"},
+    };
+    for (const Cas& c : casos) {
+        const auto d = tables::QtFileDlgBackend::crea(c.r);
+        EXPECT_EQ(d->objectName(), c.r.nom);
+        EXPECT_EQ(d->windowTitle(), c.r.titol);
+        EXPECT_EQ(d->defaultSuffix(), "pla");
+        EXPECT_EQ(d->nameFilters(), QStringList{"Plantilla (*.pla)"});
+        EXPECT_EQ(d->acceptMode(), c.mode);
+        EXPECT_EQ(d->fileMode(), c.fitxer);
+        EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite));
+        if (!qEnvironmentVariableIsEmpty("KORVEL_SCREENSHOT_DIR")) {
+            d->setOption(QFileDialog::DontUseNativeDialog, true);
+            d->resize(700, 450);
+            d->show();
+            QCoreApplication::processEvents();
+            d->grab().save(qEnvironmentVariable("KORVEL_SCREENSHOT_DIR") + "/" + c.png);
+        }
+    }
 }
