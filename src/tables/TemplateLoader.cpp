@@ -79,11 +79,10 @@ Plantilles::Plantilles(Context& ctx, QWidget* root, ConfigModel& model, std::fun
 
 QString Plantilles::pestanyaPlantilla() const
 {
-    QString central = ctx_.st.central;
-    if (central.isEmpty())
-        if (auto* e = root_->findChild<QLineEdit*>(QStringLiteral("ECentral")))
-            central = e->text();
-    return pestanyaDeCentral(central);
+    // The panel the template names on its model line (ECentral, as read from the
+    // communicator): the tables written are the ones a load of it applies.
+    auto* e = root_->findChild<QLineEdit*>(QStringLiteral("ECentral"));
+    return pestanyaDeCentral(e ? e->text() : QString());
 }
 
 // ---- Save ---------------------------------------------------------------------------------

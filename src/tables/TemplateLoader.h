@@ -32,7 +32,7 @@ public:
     // nothing changed). `omesos` gets the keys of the lines that could not be applied.
     bool Carrega_dades_fitxer(const LlistaPlantilla& l, QStringList* omesos = nullptr);
 
-    // The panel tab a template of this screen holds.
+    // The panel tab a template of this screen holds: the one of its model line.
     QString pestanyaPlantilla() const;
 
 private:

@@ -287,12 +287,71 @@ TEST(TemplateLoader, DoorRowsAndEventTypeSeparator)
     EXPECT_EQ(cellText(s.grid(GridId::SGCentralSyncro), 6, 2), "Bien");
 }
 
-TEST(TemplateLoader, Ma2000TemplateReachesItsTable)
+TEST(TemplateLoader, BrandTablesByTheTemplatesPanel)
 {
+    struct Cas {
+        const char* central;
+        const char* model;
+        const char* linia;
+        GridId id;
+        int col, row;
+        const char* text;
+    } casos[] = {
+        {"MA-2000", "MA-2000", "96FF=1;2;3;4;5;Ultima {m}", GridId::SGCentralMA2000, 6, 255, "Ultima"},
+        {"AGE 44", "AE/SA", "10123=1023;110;Ultima; {z}", GridId::SGLlistatZonesAgui, 2, 1023, "Ultima"},
+        {"BC216", "BC600", "96FF=1;2;3;4;5;Ultima {b}", GridId::SGCentralBC600, 6, 255, "Ultima"},
+        {"Komttech", "Supra", "9810=1;2;3;4;5;Ultima {s}", GridId::SGCentralSupra, 6, 50, "Ultima"},
+        {"Cofem CLVR", "Cofem CLVR", "9701=1;2;3;4;Primera {c}", GridId::SGCentralCofem, 5, 1, "Primera"},
+        {"ID3000", "ID3000", "9601=1;2;3;4;5;Primera {i}", GridId::SGCentralID3000, 6, 1, "Primera"},
+    };
+    for (const Cas& c : casos) {
+        TemplateRig r;
+        r.ctx.st.circuittrobat = true;
+        r.ctx.st.central = c.central;
+        ASSERT_TRUE(r.aplica(plantilla(c.model, {c.linia}))) << c.central;
+        EXPECT_EQ(cellText(r.grid(c.id), c.col, c.row), c.text) << c.central;
+    }
+    // Without a communicator an MA-2000 template still fills only its own table.
     TemplateRig r;
-    r.ctx.st.circuittrobat = true;
-    r.ctx.st.central = "MA-2000";
     ASSERT_TRUE(r.aplica(plantilla("MA-2000", {"96FF=1;2;3;4;5;Ultima {m}"})));
     EXPECT_EQ(cellText(r.grid(GridId::SGCentralMA2000), 6, 255), "Ultima");
     EXPECT_TRUE(cellText(r.grid(GridId::SGCentralID3000), 6, 255).isEmpty());
+}
+
+TEST(TemplateLoader, OperatorsNeedTheirDescription)
+{
+    TemplateRig r;
+    ASSERT_TRUE(r.aplica(plantilla("Estandar", {"8501=Movi;apn;u;p; {o}", "8502=Voda;apn;u;p;"})));
+    EXPECT_EQ(cellText(r.grid(GridId::SGOperadores), 0, 1), "Movi");
+    EXPECT_EQ(cellText(r.grid(GridId::SGOperadores), 3, 1), "p");
+    EXPECT_EQ(cellText(r.grid(GridId::SGOperadores), 0, 2), "");
+}
+
+TEST(TemplateLoader, SavedScreenComesBackWhole)
+{
+    // A screen written as a template and applied to an empty screen gives the same template.
+    TemplateRig a;
+    a.ctx.st.central = "Puertas";
+    a.edit("ECentral")->setText("Puertas");
+    a.edit("EProgEmpresa")->setText(QString::fromUtf8("Con {llaves} y ñ"));
+    a.edit("ETActivatB3")->setText("7");
+    a.find<QComboBox>("CBHora")->setCurrentIndex(3);
+    setCellText(a.grid(GridId::SGEntrades), 1, 5, "Cinco");
+    setCellText(a.grid(GridId::SGOperadores), 0, 3, "Tercera");
+    setCellText(a.grid(GridId::SGBoto2), 3, 2, "9");
+    // Check columns never read hold an empty shadow, which a template gives as "0": once
+    // applied to its own screen the template is the screen's.
+    a.ctx.st.circuittrobat = true;
+    ASSERT_TRUE(a.aplica(a.linies(false, "Puertas")));
+    const QStringList l = a.linies(false, "Puertas");
+    TemplateRig b;
+    b.ctx.st.circuittrobat = true;
+    b.ctx.st.central = "Puertas";
+    b.edit("ECentral")->setText("Puertas");
+    ASSERT_TRUE(b.aplica(l));
+    EXPECT_EQ(b.edit("EProgEmpresa")->text(), QString::fromUtf8("Con {llaves} y ñ"));
+    const QStringList lb = b.linies(false, "Puertas");
+    ASSERT_EQ(lb.size(), l.size());
+    for (int i = 0; i < l.size(); ++i)
+        EXPECT_EQ(lb[i], l[i]);
 }
