@@ -2,6 +2,7 @@
 #include "app/Lamp.h"
 #include "cloud/UpdateRelay.h"
 #include "cloud/UpdateScreen.h"
+#include "cloud/CloudGate.h"
 #include "config/ConfigReader.h"
 #include "config/ConfigWriter.h"
 #include "config/EditMarks.h"
@@ -10,6 +11,7 @@
 #include "config/PageResets.h"
 #include "config/ProgramacioView.h"
 #include "tables/Tables.h"
+#include "cloud/MapScreen.h"
 #include "core/Helpers.h"
 #include "core/LinkSupervisor.h"
 #include "monitor/DisplayTables.h"
@@ -165,6 +167,9 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
             [this] { taules_->plantilles().MIIImportarPlantillaClick(); });
     dispatcher_->onEraseReply = [this](const QString& l) { taules_->respostaDispositiu(l); };
     ctx_.call(ctx_.hooks.PEntradesClick);   // the inputs sub-tab at creation
+    // Cloud: the version gate and the sign-in, run by FormActivate through cloudGate.
+    cloud_ = new CloudGate(ctx_, this);
+    cloudGate = [this] { return cloud_->run(); };
 }
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()
@@ -391,6 +396,20 @@ void TFPrincipalKorvelES::buildScreens()
     programacio_->setProperty("ompleArea", true);
     programacio_->setGeometry(screenArea_->rect());
     programacio_->hide();
+
+    // ---- Map screen: its button and what it asks of the shell. ----
+    mapa_ = new MapScreen(ctx_, screenArea_);
+    mapa_->setProperty("ompleArea", true);
+    connect(findChild<QPushButton*>(QStringLiteral("BBMapa")), &QPushButton::clicked, mapa_, &MapScreen::BBMapaClick);
+    connect(mapa_, &MapScreen::desbloqueigDemanat, this, [this] { ctx_.call(ctx_.hooks.MostraDesbloqueig); });
+    connect(mapa_, &MapScreen::senseInternet, this, [this] {
+        setWindowTitle(ctx_.st.Titol + QStringLiteral("        sin internet"));
+        for (const char* n : {"BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
+            habilita(this, QString::fromLatin1(n), false);
+        if (auto* a = findChild<QAction*>(QStringLiteral("MIBuscar")))
+            a->setEnabled(false);
+    });
+    // ---- end of the map screen ----
     wireUpdateRelay();
 }
 

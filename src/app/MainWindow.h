@@ -35,6 +35,8 @@ class Tables;
 }
 class UpdateRelay;
 class UpdateScreen;
+class CloudGate;
+class MapScreen;
 
 class TFPrincipalKorvelES : public QMainWindow {
     Q_OBJECT
@@ -69,9 +71,11 @@ public:
     QWidget* screenArea() const { return screenArea_; }
     ProgramacioView* programacio() const { return programacio_; }
     StatusPage* estat() const { return estat_; }
+    MapScreen* mapa() const { return mapa_; }
     PanelRegistry& adapters() { return *adapters_; }
     UpdateRelay& updateRelay() { return *relay_; }
     UpdateScreen* actualitzacions() const { return actualitzacions_; }
+    CloudGate& cloud() { return *cloud_; }
 
     ConfigModel& model() { return model_; }
 
@@ -110,11 +114,13 @@ private:
     QWidget* screenArea_ = nullptr;
     ProgramacioView* programacio_ = nullptr;
     StatusPage* estat_ = nullptr;
+    MapScreen* mapa_ = nullptr;
     std::unique_ptr<PanelRegistry> adapters_;
     std::unique_ptr<StatusParser> parser_;
     std::unique_ptr<LedPainter> painter_;
     std::unique_ptr<UpdateRelay> relay_;
     UpdateScreen* actualitzacions_ = nullptr;
+    CloudGate* cloud_ = nullptr;   // version gate and sign-in (owned as a child)
     QComboBox* CCBPort = nullptr;
     QLabel* SBPanels[3] = {nullptr, nullptr, nullptr};
     QAction* Informacio = nullptr;

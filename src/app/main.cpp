@@ -25,6 +25,8 @@ public:
 
 int main(int argc, char** argv)
 {
+    // The map's browser engine shares its OpenGL contexts with the widgets.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Korvel WQR"));
     static AutoAnswer autoAnswer;

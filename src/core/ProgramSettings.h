@@ -15,7 +15,8 @@
 //   CloudProjectId, CloudApiKey, CloudDatabaseUrl, CloudAuthUrl, CloudTokenUrl
 //   MqttHost, MqttPort (default 1883), MqttUser (default "korvel"), MqttPassword
 //   UpdateServerHost, UpdateServerPort (default 5009)
-//   MapKey              key of the map service
+//   MapKey              key of the map service ({key} of MapTileUrl)
+//   MapTileUrl          map tile address with {z}, {x}, {y} and optionally {key}; empty: no tiles
 // A key that is missing or empty reads as its default, or as empty text.
 #include <QHash>
 #include <QReadWriteLock>

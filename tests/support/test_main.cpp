@@ -14,6 +14,10 @@ int main(int argc, char** argv)
     // The repository's program settings unless a test names others.
     if (qEnvironmentVariableIsEmpty("KORVEL_CONFIG"))
         qputenv("KORVEL_CONFIG", KORVEL_SOURCE_DIR "/resources/korvel.ini");
+    // The map's browser engine: no sandbox (tests may run as root), shared GL contexts.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     ::testing::InitGoogleMock(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
