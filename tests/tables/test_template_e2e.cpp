@@ -53,6 +53,7 @@ QMap<QString, QString> comunicadorB()
     b["3001"] = "9;9;0;Otra entrada";
     b["8501"] = "X;x;x;x;";
     b["3503"] = "41;C9;6;6;0;Tamper B";
+    b["0200"] = "MAC-B";   // its own MAC address, which no template changes
     return b;
 }
 
@@ -149,8 +150,9 @@ TEST_F(TemplateE2E, CompleteTemplateOfAMakesBHoldA)
 
     const QMap<QString, QString> b = plens();
     QStringList diferents;
+    EXPECT_EQ(b.value("0200"), "MAC-B");
     for (auto it = a.begin(); it != a.end(); ++it)
-        if (b.value(it.key()) != it.value())
+        if (it.key() != "0200" && b.value(it.key()) != it.value())
             diferents << it.key() + ": A " + it.value() + " B " + b.value(it.key());
     for (auto it = b.begin(); it != b.end(); ++it)
         if (!a.contains(it.key()))
