@@ -179,6 +179,11 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     // Table editors, files and erases (src/tables).
     taules_ = std::make_unique<tables::Tables>(ctx_, this, model_, *writer_);
     taules_->wire();
+    // Templates: "Guardar plantilla" and "Importar datos de plantilla".
+    connect(findChild<QAction*>(QStringLiteral("MIICrearplantilla")), &QAction::triggered, this,
+            [this] { taules_->plantilles().MIICrearplantillaClick(); });
+    connect(findChild<QAction*>(QStringLiteral("MIIImportarPlantilla")), &QAction::triggered, this,
+            [this] { taules_->plantilles().MIIImportarPlantillaClick(); });
     Engines e;
     e.reader = reader_.get();
     e.writer = writer_.get();

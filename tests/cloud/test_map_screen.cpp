@@ -248,17 +248,15 @@ TEST_F(MapScreenTest, ChecksComeFirst)
     auto* boto = w->findChild<QPushButton*>("BBMapa");
 
     // The update bar shows: nothing happens.
-    auto* barra = new QWidget(w->screenArea());
-    barra->setObjectName("PBActualitzacio");
-    barra->show();
+    w->ctx().status.setUpdateRunning(true);
     w->ctx().st.protegit = true;
     boto->click();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(enFront("PMapa"));
-    delete barra;
+    w->ctx().status.setUpdateRunning(false);
 
     // The lock is on: the unlock panel, no map.
-    w->findChild<QLabel*>("SBEstatPanel1")->setText("Leyendo");
+    w->ctx().status.setPanel(1, "Leyendo");
     boto->click();
     EXPECT_TRUE(enFront("PBloqueig"));
     EXPECT_TRUE(w->findChild<QWidget*>("PMapa")->isHidden());
