@@ -41,6 +41,8 @@ protected:
         for (int i = 0; i < 11; ++i)
             QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(2, 2));
         ASSERT_TRUE(w.actualitzacions()->isVisible());
+        // The search is ignored while the hourglass shows (the link's own work at identification).
+        ASSERT_TRUE(esperaFins([&] { return !w.ctx().status.busy(); }, 10000));
         QTest::mouseClick(w.findChild<QPushButton*>("BBuscarVersions"), Qt::LeftButton);
         ASSERT_EQ(w.actualitzacions()->rowCount(), 1);
     }
@@ -86,7 +88,7 @@ TEST_F(UpdateE2E, WholeUpdateOverUsb)
     server.setVersionList("v9.1.0,Nueva version,65536|");
     TFPrincipalKorvelES w;
     w.show();
-    obreILlista(w);
+    ASSERT_NO_FATAL_FAILURE(obreILlista(w));
     auto* grid = w.findChild<QTableWidget*>("SGVersions");
     EXPECT_EQ(grid->item(0, 0)->text(), "v9.1.0");
     EXPECT_EQ(grid->item(0, 1)->text(), "Nueva version");
@@ -161,7 +163,7 @@ TEST_F(UpdateE2E, Failures)
         boxes.shown.clear();
         TFPrincipalKorvelES w;
         w.show();
-        obreILlista(w);
+        ASSERT_NO_FATAL_FAILURE(obreILlista(w));
         QTest::mouseClick(w.findChild<QPushButton*>("BDescarregar1"), Qt::LeftButton);
         ASSERT_TRUE(esperaFins([&] { return boxes.count(c.msg) > 0; }, 20000));
         EXPECT_TRUE(esperaFins([&] { return idle(w); }, 5000));
