@@ -186,6 +186,7 @@ InstallacionsScreen::InstallacionsScreen(Context& ctx, CloudRecords& records, QW
     connect(surt, &QToolButton::clicked, this, [this] { ISortirBuscaPaswordClick(); });
     clauPanel_->hide();
 
+    disposa();
     connect(&records_, &CloudRecords::amagaPanelClau, this, [this] { clauPanel_->hide(); });
     connect(&records_, &CloudRecords::focusEmpresa, this, [this] { empresa_->setFocus(); });
     hide();
@@ -194,6 +195,11 @@ InstallacionsScreen::InstallacionsScreen(Context& ctx, CloudRecords& records, QW
 void InstallacionsScreen::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    disposa();
+}
+
+void InstallacionsScreen::disposa()
+{
     if (auto* cap = findChild<QGroupBox*>(QStringLiteral("GBLlistat"))) {
         cap->setGeometry(4, 2, width() - 8, kCapcalera - 4);
         busca_->move(cap->width() - 120, 13);
@@ -205,7 +211,7 @@ void InstallacionsScreen::resizeEvent(QResizeEvent* e)
 
 void InstallacionsScreen::posaAmplades()
 {
-    const int w = scroll_->viewport()->width();
+    const int w = scroll_->width() - scroll_->verticalScrollBar()->sizeHint().width();
     grid_->setFixedWidth(w);
     const int iw = ampladaInstalRef(w, 1);
     for (int c = 0; c < NumColumnes; ++c)

@@ -65,6 +65,7 @@ private:
     void obrePanelClau();
     void demanaAlta(bool obreSiNo);
     void omple(const QList<QStringList>& files);
+    void disposa();
     void posaAmplades();
     void mostraMarca(int columna);
     bool barraActualitzacio() const;
