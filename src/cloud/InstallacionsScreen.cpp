@@ -136,6 +136,11 @@ InstallacionsScreen::InstallacionsScreen(Context& ctx, CloudRecords& records, QW
     negreta.setBold(true);
     grid_->horizontalHeader()->setFont(negreta);
     grid_->setItemDelegate(new DelegatLlistat(grid_));
+    {
+        QPalette p = grid_->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Window));
+        grid_->setPalette(p);
+    }
     grid_->setMouseTracking(true);
     connect(grid_, &QTableWidget::cellEntered, this, [this](int, int c) {
         grid_->viewport()->setCursor(c == ColEthernet || c == ColGprs ? Qt::PointingHandCursor : Qt::ArrowCursor);

@@ -136,8 +136,11 @@ void InstantaniaEquip::paginaEstat(const Instantania& s)
     } else {
         emit logLinia(QStringLiteral("Instantània sense data vàlida (Updated): ") + s.updated.trimmed());
     }
-    if (QTextEdit* k = page_.REKorvel())
-        k->setPlainText(korvel);
+    if (QTextEdit* k = page_.REKorvel()) {
+        k->clear();
+        k->setTextColor(kGrisText);
+        k->insertPlainText(korvel);
+    }
 
     st.refmap = v("Reference");
     if (mapa_)
@@ -201,10 +204,8 @@ void InstantaniaEquip::aspecteDesconnectat()
     }
     alFront(ctx_.window, QStringLiteral("PEstatKorvel"));
     if (QTextEdit* k = page_.REKorvel()) {
-        QPalette p = k->palette();
-        p.setColor(QPalette::Text, kGrisText);
-        p.setColor(QPalette::Base, p.color(QPalette::Window));
-        k->setPalette(p);
+        gris(k);
+        posaColorFons(k, QApplication::palette().color(QPalette::Window));
     }
     gris(w(QStringLiteral("LEstatKorvel")));
     if (QWidget* es2 = page_.PEstatES2())

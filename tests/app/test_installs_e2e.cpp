@@ -30,6 +30,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -208,7 +210,12 @@ TEST_F(InstallsE2E, ListOpenOverEthernetSnapshotAndDelete)
     auto* emp = w.findChild<QWidget*>("REEmpresa");
     ASSERT_NE(emp, nullptr);
     EXPECT_EQ(emp->palette().color(QPalette::Text), QColor(0x6D, 0x6D, 0x6D));
-    EXPECT_TRUE(w.findChild<QTextEdit*>("REKorvel")->toPlainText().startsWith("DESACTIVADO\nÚltimo dato recibido: \t"));
+    auto* korvel = w.findChild<QTextEdit*>("REKorvel");
+    EXPECT_TRUE(korvel->toPlainText().startsWith("DESACTIVADO\nÚltimo dato recibido: \t"));
+    QTextCursor primer(korvel->document());
+    primer.setPosition(1);
+    EXPECT_EQ(primer.charFormat().foreground().color(), QColor(0x6D, 0x6D, 0x6D));
+    EXPECT_EQ(korvel->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Window));
     EXPECT_EQ(st.refmap, " Beta");
     EXPECT_FALSE(w.llistaCircuits()->isVisible() && esAlFront(w.llistaCircuits()));
     w.grab().save(QDir::temp().filePath("korvel_installs_snapshot.png"));
