@@ -45,6 +45,9 @@ CloudQuery consultaEquips(const QString& empresa)
 
 namespace {
 
+QString ascii(QString t);
+
+// A member's text in the reply's 7-bit form (missing or null: empty).
 QString textMembre(const JValue& obj, const QString& name)
 {
     const JValue* v = obj.member(name);
@@ -54,11 +57,11 @@ QString textMembre(const JValue& obj, const QString& name)
     case JValue::String:
     case JValue::Number:
     case JValue::Bool:
-        return v->text;
+        return ascii(v->text);
     case JValue::Null:
         return {};
     default:
-        return QString::fromUtf8(v->toJson());
+        return ascii(QString::fromUtf8(v->toJson()));
     }
 }
 
@@ -68,14 +71,13 @@ bool noObjecte(const JValue* v)
     return v && !v->isObject();
 }
 
-// The reply as 7-bit text: every other character becomes "?".
-JValue enAscii(const JValue& v)
+// A text as the reply's 7-bit form gives it: every other character becomes "?".
+QString ascii(QString t)
 {
-    QString t = QString::fromUtf8(v.toJson());
     for (QChar& c : t)
         if (c.unicode() > 0x7F)
             c = u'?';
-    return JValue::parse(t.toUtf8());
+    return t;
 }
 
 } // namespace
@@ -86,9 +88,10 @@ ResultatLlistat llegeixEquips(const JValue& resposta, const QString& empresa, co
     ResultatLlistat r;
     if (!resposta.isObject())
         return r;
-    const JValue tot = enAscii(resposta);
-    r.registres.reserve(int(tot.members.size()));
-    for (const auto& [ident, equip] : tot.members) {
+    // Only the texts read below are reduced to 7 bits: the same as reducing the whole reply.
+    r.registres.reserve(int(resposta.members.size()));
+    for (const auto& [nom, equip] : resposta.members) {
+        const QString ident = ascii(nom);
         if (!equip.isObject()) {
             r.saltats << ident;
             continue;

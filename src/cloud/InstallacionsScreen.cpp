@@ -447,6 +447,15 @@ void InstallacionsScreen::omple(const QList<QStringList>& files)
     grid_->setUpdatesEnabled(true);
 }
 
+int InstallacionsScreen::ompleDeResposta(const QByteArray& body, const QString& empresa, const QString& instal,
+                                         const QString& ref)
+{
+    QList<RegistreInstal> regs = llegeixEquips(JValue::parse(body), empresa, instal, ref).registres;
+    ordenaPerReferencia(regs);
+    omple(filesLlistat(regs));
+    return int(regs.size());
+}
+
 QList<RegistreInstal> InstallacionsScreen::BuscaCircuits(const QString& empresa, const QString& instal, const QString& ref)
 {
     State& st = ctx_.st;

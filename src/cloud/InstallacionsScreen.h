@@ -35,6 +35,9 @@ public:
     // Double-click on a grid cell (row from 0 = first communicator).
     void SGLListatCircuitsDblClick(int fila, int columna);
     void InicialitzaSGLlistatCircuits();
+    // The grid from a reply body of the installation query (stripped search texts):
+    // read, filtered, sorted and filled. The number of rows listed.
+    int ompleDeResposta(const QByteArray& body, const QString& empresa, const QString& instal, const QString& ref);
 
     QTableWidget* graella() const { return grid_; }
     QWidget* panelClau() const { return clauPanel_; }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace korvel;
@@ -349,4 +350,28 @@ TEST_F(LlistaTest, ColumnWidthsAtTheFixedSize)
     const int expected[] = {50, -1, -1, 150, 95, 95};
     for (int c : {0, 3, 4, 5})
         EXPECT_EQ(g->columnWidth(c), expected[c]) << c;
+}
+
+// While the cloud answers, a second "Buscar", "BUSCAR", "ACEPTAR" or double-click starts nothing.
+TEST_F(LlistaTest, NoReentryWhileTheCloudAnswers)
+{
+    screen->MIBuscarClick();
+    ASSERT_EQ(idents().size(), 4);
+    db.requests.clear();
+    db.slowMs = 300;
+    bool provat = false;
+    QTimer::singleShot(100, [&] {
+        provat = screen->ocupat();
+        screen->MIBuscarClick();
+        screen->BBLlistatBuscaClick();
+        screen->EBuscaPassword()->setText("abcdefg");
+        screen->BBAcceptarPasswordClick();
+        screen->SGLListatCircuitsDblClick(1, ColN);
+    });
+    screen->LlistatCircuits("ACME", "", "");
+    EXPECT_TRUE(provat);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(db.requests.size(), 1) << db.requests.join('\n').toStdString();
+    EXPECT_EQ(idents().size(), 4);
+    EXPECT_FALSE(screen->ocupat());
 }
