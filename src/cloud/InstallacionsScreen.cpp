@@ -426,6 +426,8 @@ void InstallacionsScreen::LlistatCircuits(const QString& emp, const QString& ins
     if (ctx_.hooks.setHourglass)
         ctx_.hooks.setHourglass(false);
     if (regs.isEmpty()) {
+        if (errorMostrat_)   // the failure has had its box
+            return;
         ElMeuMessageDlg(kTitolAtencio, kNoTrobat, DlgType::Warning, QMessageBox::Ok, {kAceptar});
         return;
     }
@@ -459,6 +461,7 @@ int InstallacionsScreen::ompleDeResposta(const QByteArray& body, const QString& 
 QList<RegistreInstal> InstallacionsScreen::BuscaCircuits(const QString& empresa, const QString& instal, const QString& ref)
 {
     State& st = ctx_.st;
+    errorMostrat_ = false;
     const QString e = ClearMultiByteChar(empresa), i = ClearMultiByteChar(instal), r = ClearMultiByteChar(ref);
     if (st.token.isEmpty())
         records_.ConnexioFireBase();
@@ -469,7 +472,8 @@ QList<RegistreInstal> InstallacionsScreen::BuscaCircuits(const QString& empresa,
     CloudClient& client = records_.client();
     if (!client.get({QStringLiteral("Equipments")}, consultaEquips(e), resposta, error)) {
         // An expired token has already been renewed once by the client.
-        if (error == QLatin1String("Respuesta no válida del servidor")) {
+        errorMostrat_ = true;
+        if (error == QStringLiteral("Respuesta no válida del servidor")) {
             ElMeuMessageDlg(QString(), QStringLiteral("Error: ") + error, DlgType::Custom, QMessageBox::Ok, {kAceptar});
         } else {
             ElMeuMessageDlgTemps(QStringLiteral("ERROR"),

@@ -85,6 +85,7 @@ private:
     QLineEdit* clau_ = nullptr;
     QToolButton* ordre_ = nullptr;
     bool ocupat_ = false;
+    bool errorMostrat_ = false;   // the last query's failure has shown its box
 };
 
 } // namespace korvel

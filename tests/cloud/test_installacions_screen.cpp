@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 using namespace korvel;
@@ -238,10 +240,9 @@ TEST_F(LlistaTest, CloudFaults)
     // Permission denied: the connection message, nothing listed, still running.
     db.permissionDenied = true;
     screen->LlistatCircuits("ACME", "", "");
-    ASSERT_EQ(boxes.shown.size(), 2u);
+    ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].titol, "ERROR");
     EXPECT_TRUE(boxes.shown[0].msg.contains("Permission denied"));
-    EXPECT_EQ(boxes.shown[1].msg, kNoTrobat);
     EXPECT_EQ(screen->files().size(), 1);
     EXPECT_FALSE(screen->ocupat());
 
@@ -258,6 +259,25 @@ TEST_F(LlistaTest, CloudFaults)
     EXPECT_EQ(idents().size(), 4);
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log[0].contains("K0009"));
+
+    // A reply that cannot be read: "Error: " and the reason in one box, the list empty.
+    boxes.shown.clear();
+    QTcpServer roto;
+    ASSERT_TRUE(roto.listen(QHostAddress::LocalHost));
+    QObject::connect(&roto, &QTcpServer::newConnection, [&] {
+        QTcpSocket* s = roto.nextPendingConnection();
+        QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+            s->readAll();
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 7\r\nConnection: close\r\n\r\n{\"a\":,}");
+            s->disconnectFromHost();
+        });
+    });
+    client->setConfig(test::dbOnly(QStringLiteral("http://127.0.0.1:%1").arg(roto.serverPort())));
+    screen->LlistatCircuits("ACME", "", "");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].msg.startsWith("Error: ")) << boxes.shown[0].msg;
+    EXPECT_EQ(screen->files().size(), 1);
+    EXPECT_TRUE(screen->files()[0].join("").isEmpty());
 }
 
 TEST_F(LlistaTest, ExpiredTokenIsRenewed)
