@@ -10,6 +10,7 @@
 #include "support/AppHarness.h"
 #include "support/AuthEmulator.h"
 #include "support/RtdbStandIn.h"
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -212,6 +213,7 @@ TEST_F(LlistaTest, KeyPanelFlows)
              screen->BBLlistatBuscaClick();
              EXPECT_TRUE(boxes.shown.empty());
              EXPECT_TRUE(panell());
+             window.grab().save(QDir::temp().filePath("korvel_installs_key.png"));
              EXPECT_TRUE(db.requests.isEmpty());
          }},
         {"a company reading as a number goes through the key check", [&] {
