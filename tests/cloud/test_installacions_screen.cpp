@@ -12,6 +12,7 @@
 #include "support/RtdbStandIn.h"
 #include <QDir>
 #include <QFile>
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -396,4 +397,39 @@ TEST_F(LlistaTest, NoReentryWhileTheCloudAnswers)
     EXPECT_EQ(db.requests.size(), 1) << db.requests.join('\n').toStdString();
     EXPECT_EQ(idents().size(), 4);
     EXPECT_FALSE(screen->ocupat());
+}
+
+TEST_F(LlistaTest, NoInternetAndTheShownKey)
+{
+    // The key shows while its button is held.
+    edits("OTRA", "", "");
+    screen->BBLlistatBuscaClick();   // another company opens the panel
+    ASSERT_TRUE(panell());
+    auto* mostra = screen->findChild<QAbstractButton*>("BBMostraPassword");
+    ASSERT_NE(mostra, nullptr);
+    EXPECT_EQ(screen->EBuscaPassword()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(screen->EBuscaPassword()->maxLength(), 20);
+    emit mostra->pressed();
+    EXPECT_EQ(screen->EBuscaPassword()->echoMode(), QLineEdit::Normal);
+    emit mostra->released();
+    EXPECT_EQ(screen->EBuscaPassword()->echoMode(), QLineEdit::Password);
+    screen->findChild<QAbstractButton*>("ISortirBuscaPasword")->click();
+    EXPECT_FALSE(panell());
+
+    // No internet: the warning, the shell told, nothing asked of the cloud.
+    QFile f(dir.filePath("korvel.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[General]\nSettingsPassphrase=eOx1iz2k2diDkrBK\nInternetCheckUrl=http://127.0.0.1:1/\n");
+    f.close();
+    ProgramSettings::instance().setPath(dir.filePath("korvel.ini"));
+    int sense = 0;
+    QObject::connect(screen, &InstallacionsScreen::senseInternet, [&] { ++sense; });
+    boxes.shown.clear();
+    db.requests.clear();
+    screen->MIBuscarClick();
+    EXPECT_EQ(sense, 1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].msg, "No hay conexión a internet");
+    EXPECT_EQ(boxes.shown[0].seconds, 5);
+    EXPECT_TRUE(db.requests.isEmpty());
 }
