@@ -412,7 +412,8 @@ void InstallacionsScreen::LlistatCircuits(const QString& emp, const QString& ins
     st.BuscaCircuitEmp = emp;
     st.BuscaCircuitInstal = instal;
     st.BuscaCircuitRef = ref;
-    ctx_.call([&] { if (ctx_.hooks.setHourglass) ctx_.hooks.setHourglass(true); });
+    if (ctx_.hooks.setHourglass)
+        ctx_.hooks.setHourglass(true);
     if (QWidget* res = ui(ctx_.window, QStringLiteral("PRes"))) {
         for (QLabel* l : res->findChildren<QLabel*>())
             l->clear();
