@@ -13,6 +13,8 @@
 #include "config/ProgramacioView.h"
 #include "tables/Tables.h"
 #include "cloud/MapScreen.h"
+#include "cloud/InstallacionsScreen.h"
+#include "cloud/InstantaniaEquip.h"
 #include "core/Helpers.h"
 #include "core/LinkSupervisor.h"
 #include "monitor/DisplayTables.h"
@@ -198,6 +200,7 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     // Cloud: the version gate and the sign-in, run by FormActivate through cloudGate.
     cloud_ = new CloudGate(ctx_, this);
     cloudGate = [this] { return cloud_->run(); };
+    wireInstallacions();
 }
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()
@@ -477,6 +480,40 @@ void TFPrincipalKorvelES::esborraEstat()
     estat_->Tamper(QStringLiteral("0"), minim("GTamper"), 190, 60);
     estat_->Alimentacio(QStringLiteral("0"), minim("GAlimentacio"), 200, 80);
     painter_->Inicialitza_PEstat();
+}
+
+// Installation list and cloud snapshot: the screen, its two entry points ("Buscar" in the
+// menu and the left bar) and what it asks of the shell. The only place they are connected.
+void TFPrincipalKorvelES::wireInstallacions()
+{
+    llista_ = new InstallacionsScreen(ctx_, cloud_->records(), screenArea_);
+    llista_->setProperty("ompleArea", true);
+    llista_->setGeometry(screenArea_->rect());
+    instantania_ = new InstantaniaEquip(ctx_, cloud_->records(), *estat_, *adapters_, mapa_, this);
+    instantania_->comptadors = [this](const QString& vista, const QStringList& c) {
+        const auto& l = vista == QLatin1String("PEstatBC216") ? model_.punters.display.PunterNumBC216
+                                                                : model_.punters.display.PunterNumBC600;
+        for (int i = 1; i <= 6 && i < l.size(); ++i)
+            posaText(l[i], c.value(i - 1));
+    };
+    llista_->deixaSerie = [this] {
+        serial_->netejaBuffers();
+        serial_->tancar();
+    };
+    connect(llista_, &InstallacionsScreen::obreRemot, this, [this] {
+        if (ctx_.remote)
+            ctx_.remote->BConnectarMQTTClick();
+    });
+    connect(llista_, &InstallacionsScreen::obreInstantania, instantania_, &InstantaniaEquip::AgafaEstatEquipments);
+    connect(llista_, &InstallacionsScreen::senseInternet, mapa_, &MapScreen::senseInternet);
+    connect(llista_, &InstallacionsScreen::llistat, this, [this] { titolSegonsSessio(this, ctx_.st); });
+    connect(llista_, &InstallacionsScreen::logLinia, this, [this](const QString& l) { ctx_.Escriure_REPortserie(l); });
+    connect(instantania_, &InstantaniaEquip::logLinia, this, [this](const QString& l) { ctx_.Escriure_REPortserie(l); });
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBBuscar")))
+        connect(b, &QPushButton::clicked, llista_, &InstallacionsScreen::MIBuscarClick);
+    if (auto* a = findChild<QAction*>(QStringLiteral("MIBuscar")))
+        connect(a, &QAction::triggered, llista_, &InstallacionsScreen::MIBuscarClick);
+    NameIndex::indexa(this);
 }
 
 void TFPrincipalKorvelES::placeLamps()

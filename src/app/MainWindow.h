@@ -50,6 +50,8 @@ class UpdateRelay;
 class UpdateScreen;
 class CloudGate;
 class MapScreen;
+class InstallacionsScreen;
+class InstantaniaEquip;
 
 class TFPrincipalKorvelES : public QMainWindow {
     Q_OBJECT
@@ -85,6 +87,8 @@ public:
     ProgramacioView* programacio() const { return programacio_; }
     StatusPage* estat() const { return estat_; }
     MapScreen* mapa() const { return mapa_; }
+    InstallacionsScreen* llistaCircuits() const { return llista_; }
+    InstantaniaEquip& instantania() { return *instantania_; }
     PanelRegistry& adapters() { return *adapters_; }
     UpdateRelay& updateRelay() { return *relay_; }
     UpdateScreen* actualitzacions() const { return actualitzacions_; }
@@ -105,6 +109,7 @@ private:
     void buildLinkPanels();
     void buildScreens();
     void wireUpdateRelay();
+    void wireInstallacions();
     void placeLamps();
     void esborraEstat();
     void mostraSenseConnexio();
@@ -129,6 +134,8 @@ private:
     ProgramacioView* programacio_ = nullptr;
     StatusPage* estat_ = nullptr;
     MapScreen* mapa_ = nullptr;
+    InstallacionsScreen* llista_ = nullptr;     // installation list (owned as a child)
+    InstantaniaEquip* instantania_ = nullptr;   // cloud snapshot (owned as a child)
     std::unique_ptr<PanelRegistry> adapters_;
     std::unique_ptr<StatusParser> parser_;
     std::unique_ptr<LedPainter> painter_;

@@ -6,6 +6,11 @@
 #include "support/SimDevice.h"
 #include "app/MainWindow.h"
 #include "cloud/MapScreen.h"
+#include "cloud/CloudGate.h"
+#include "cloud/InstantaniaEquip.h"
+#include "CloudTestUtil.h"
+#include "InstallsTestUtil.h"
+#include "support/RtdbStandIn.h"
 #include "core/MessageDlg.h"
 #include "core/ProgramSettings.h"
 #include "core/Ui.h"
@@ -320,9 +325,27 @@ TEST_F(MapScreenTest, NoTileAddressNoTiles)
     EXPECT_TRUE(tiles.tiles().isEmpty());
 }
 
-// The cloud view of a communicator passes its coordinates and reference through
-// MapScreen::posaEquip (covered above); this runs against the snapshot once it exists.
+// The cloud snapshot of a communicator (read from the database stand-in) gives the map its
+// coordinates and reference, the reference with the blank that follows the member's colon.
 TEST_F(MapScreenTest, CloudSnapshotCoordinatesAndReference)
 {
-    GTEST_SKIP() << "the cloud snapshot of a communicator is not built yet";
+    RtdbStandIn db;
+    ASSERT_TRUE(db.start());
+    ASSERT_TRUE(db.loadFile(test::installsSamplePath()));
+    obre();
+    CloudClient& c = w->cloud().client();
+    c.setConfig(test::dbOnly(db.url()));
+    c.setSession(test::fakeToken(QStringLiteral("uid1")), QString(), QStringLiteral("uid1"));
+    w->ctx().st.token = c.token();
+    w->ctx().st.equipdesconnectat = true;
+    w->instantania().AgafaEstatEquipments(QStringLiteral("K0001"));
+    EXPECT_TRUE(db.requests.last().startsWith("GET /Equipments/K0001.json")) << db.requests.last();
+    EXPECT_EQ(mapa().ECoordenadesMapa()->text(), "41.3851,2.1734");
+    EXPECT_EQ(w->ctx().st.refmap, " Nave 3");
+
+    const QVariantMap e = mapaIEstat();
+    EXPECT_NEAR(e["lat"].toDouble(), 41.3851, 1e-9);
+    EXPECT_NEAR(e["lon"].toDouble(), 2.1734, 1e-9);
+    EXPECT_EQ(e["title"].toString(), " Nave 3");
+    EXPECT_EQ(boxes.shown.size(), 0u);
 }
