@@ -12,6 +12,7 @@
 #include "config/ProgramacioView.h"
 #include "tables/Tables.h"
 #include "cloud/MapScreen.h"
+#include "cloud/HistoricScreen.h"
 #include "core/Helpers.h"
 #include "core/LinkSupervisor.h"
 #include "monitor/DisplayTables.h"
@@ -165,6 +166,33 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     // Cloud: the version gate and the sign-in, run by FormActivate through cloudGate.
     cloud_ = new CloudGate(ctx_, this);
     cloudGate = [this] { return cloud_->run(); };
+    wireHistoric();
+}
+
+// Event history: the screen, its "Registro" button and what it asks of the shell. The only
+// place the history is connected to the rest of the program.
+void TFPrincipalKorvelES::wireHistoric()
+{
+    historic_ = new HistoricScreen(ctx_, cloud_->records(), screenArea_);
+    historic_->setProperty("ompleArea", true);
+    historic_->setGeometry(screenArea_->rect());
+    historic_->actualitzant = [this] {
+        auto* pb = findChild<QWidget*>(QStringLiteral("PBActualitzacio"));
+        return pb && !pb->isHidden();
+    };
+    historic_->nomPorta = [this](int n) {
+        return textDe(ui(this, QStringLiteral("PBotoNom%1").arg(n)));
+    };
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBEvents")))
+        connect(b, &QPushButton::clicked, historic_, &HistoricScreen::BBEventsClick);
+    connect(historic_, &HistoricScreen::desbloqueigDemanat, this, [this] { ctx_.call(ctx_.hooks.MostraDesbloqueig); });
+    connect(historic_, &HistoricScreen::senseInternet, this, [this] {
+        setWindowTitle(ctx_.st.Titol + QStringLiteral("        sin internet"));
+        for (const char* n : {"BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
+            habilita(this, QString::fromLatin1(n), false);
+        if (auto* a = findChild<QAction*>(QStringLiteral("MIBuscar")))
+            a->setEnabled(false);
+    });
 }
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()
@@ -579,6 +607,8 @@ void TFPrincipalKorvelES::FormActivate()
     }
     ctx_.Escriure_REPortserie(QStringLiteral("Servidor : ") + ProgramSettings::instance().value(QStringLiteral("CloudProjectId")));
     st.primeravegada = false;
+    if (historic_)
+        historic_->LlistatEvents();   // the event-id table, once, in the start-up language
     mostraSenseConnexio();
     st.panelmostrat = QStringLiteral("Estat");
     alFront(this, QStringLiteral("PUSB"));

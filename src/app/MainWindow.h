@@ -37,6 +37,7 @@ class UpdateRelay;
 class UpdateScreen;
 class CloudGate;
 class MapScreen;
+class HistoricScreen;
 
 class TFPrincipalKorvelES : public QMainWindow {
     Q_OBJECT
@@ -72,6 +73,7 @@ public:
     ProgramacioView* programacio() const { return programacio_; }
     StatusPage* estat() const { return estat_; }
     MapScreen* mapa() const { return mapa_; }
+    HistoricScreen* historic() const { return historic_; }
     PanelRegistry& adapters() { return *adapters_; }
     UpdateRelay& updateRelay() { return *relay_; }
     UpdateScreen* actualitzacions() const { return actualitzacions_; }
@@ -92,6 +94,7 @@ private:
     void buildLinkPanels();
     void buildScreens();
     void wireUpdateRelay();
+    void wireHistoric();
     void placeLamps();
     void mostraSenseConnexio();
     void guardarConfig();
@@ -115,6 +118,7 @@ private:
     ProgramacioView* programacio_ = nullptr;
     StatusPage* estat_ = nullptr;
     MapScreen* mapa_ = nullptr;
+    HistoricScreen* historic_ = nullptr;
     std::unique_ptr<PanelRegistry> adapters_;
     std::unique_ptr<StatusParser> parser_;
     std::unique_ptr<LedPainter> painter_;
