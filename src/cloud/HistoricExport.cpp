@@ -85,7 +85,15 @@ bool escriuLlibreHistoric(const QString& path, const QVector<QStringList>& files
 
 bool obreAmbAplicacio(const QString& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    const QString absolut = QFileInfo(path).absoluteFilePath();
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(absolut)))
+        return true;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Platforms without desktop services (offscreen, minimal): the desktop's opener itself.
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {absolut});
+#else
+    return false;
+#endif
 }
 
 } // namespace korvel

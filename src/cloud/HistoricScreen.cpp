@@ -12,6 +12,7 @@
 #include "core/ProgramSettings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
@@ -241,8 +242,13 @@ void HistoricScreen::BBExportarHistClick()
             fila << cellText(grid_, c, r);
         files << fila;
     }
-    const QString path =
-        QDir(QDir::tempPath()).filePath(nomFitxerHistoric(ctx_.st.identConnectar, QDateTime::currentDateTime()));
+    // An unusable temporary folder reads as empty: never fall back to the working folder.
+    const QString carpeta = QDir::tempPath();
+    if (carpeta.isEmpty() || !QFileInfo(carpeta).isDir()) {
+        errorExportacio(QStringLiteral("no se puede usar la carpeta temporal"));
+        return;
+    }
+    const QString path = QDir(carpeta).filePath(nomFitxerHistoric(ctx_.st.identConnectar, QDateTime::currentDateTime()));
     QString error;
     if (!escriuLlibreHistoric(path, files, &error)) {
         errorExportacio(error);
