@@ -187,7 +187,15 @@ void HistoricScreen::LLegir_Historic()
         else
             ctx_.Escriure_REPortserie(QStringLiteral("Historic: identificador no vàlid: ") + error);
     }
+    mostraLlista(text);
+    if (!st.ErrorFirebase.isEmpty())
+        ElMeuMessageDlgTemps(QStringLiteral("ERROR"), QStringLiteral("Sin conexión a internet no se puede leer el histórico"),
+                             DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
+}
 
+void HistoricScreen::mostraLlista(const QString& text)
+{
+    const State& st = ctx_.st;
     OpcionsHistoric o;
     o.zona = st.strZonaHoraria;
     o.desDe = picker_->date();
@@ -215,10 +223,6 @@ void HistoricScreen::LLegir_Historic()
     }
     grid_->setUpdatesEnabled(true);
     grid_->scrollToTop();
-
-    if (!st.ErrorFirebase.isEmpty())
-        ElMeuMessageDlgTemps(QStringLiteral("ERROR"), QStringLiteral("Sin conexión a internet no se puede leer el histórico"),
-                             DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
 }
 
 void HistoricScreen::errorExportacio(const QString& motiu)

@@ -35,6 +35,8 @@ public:
     void BBExportarHistClick();
     // Reads and lists the records.
     void LLegir_Historic();
+    // Fills the grid from the member text of a read.
+    void mostraLlista(const QString& memberText);
     // Builds the event-id table (once; at the first activation of the window).
     void LlistatEvents();
 
