@@ -58,7 +58,7 @@ void HistoricDatePicker::obreCalendari()
 {
     calendari_->setSelectedDate(date_.value_or(QDate::currentDate()));
     calendari_->adjustSize();
-    calendari_->move(mapToGlobal(QPoint(0, height())));
+    calendari_->move(mapToGlobal(QPoint(width() - calendari_->width(), height())));   // right-aligned under the field
     calendari_->show();
     calendari_->setFocus();
 }

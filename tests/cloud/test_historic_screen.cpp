@@ -354,6 +354,8 @@ TEST_F(HistoricScreenTest, ListingDateFilterAndClear)
     EXPECT_EQ(cp->camp()->placeholderText(), "Selecciona");
     EXPECT_EQ(cp->calendari()->firstDayOfWeek(), Qt::Monday);
     cp->obreCalendari();
+    if (!qEnvironmentVariableIsEmpty("KORVEL_SCREENSHOT"))
+        cp->calendari()->grab().save(qEnvironmentVariable("KORVEL_SCREENSHOT").replace(".png", "-calendari.png"));
     cp->tria(QDate(2024, 5, 13));
     EXPECT_EQ(consultes("1000"), 1);
     ASSERT_EQ(grid()->rowCount(), 3);
