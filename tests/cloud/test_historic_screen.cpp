@@ -201,7 +201,9 @@ protected:
             const QString script = xdg.filePath(QStringLiteral("full.sh"));
             QFile s(script);
             ASSERT_TRUE(s.open(QIODevice::WriteOnly));
-            s.write(QStringLiteral("#!/bin/sh\ncp \"$1\" '%1/'\n").arg(rebuts()).toUtf8());
+            // Copied under another name first, so the test sees the file only once it is whole.
+            s.write(QStringLiteral("#!/bin/sh\ncp \"$1\" '%1/.copia' && mv '%1/.copia' \"%1/$(basename \"$1\")\"\n")
+                        .arg(rebuts()).toUtf8());
             s.close();
             s.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             QFile e(data + QStringLiteral("/applications/korvel-full.desktop"));
@@ -429,7 +431,6 @@ TEST_F(HistoricScreenTest, ExportOpensTheWorkbookInTheApplication)
     // Written into the temporary folder and left there for the application.
     EXPECT_TRUE(QFile::exists(QDir(tmp.path()).filePath(rebut[0])));
 
-    esperaFins([] { return false; }, 300);   // the copy finished
     QString error;
     const auto cells = llegeixLlibre(QDir(rebuts()).filePath(rebut[0]), &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
