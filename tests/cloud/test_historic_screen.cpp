@@ -130,7 +130,7 @@ protected:
         ASSERT_TRUE(db.start());
         email = QStringLiteral("hist.")
                 + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()).toLower()
-                + QStringLiteral("@example.com");
+                + u'.' + QString::number(QDateTime::currentMSecsSinceEpoch()) + QStringLiteral("@example.com");
         uid = emu->createVerified(email, kPass);
         ASSERT_FALSE(uid.isEmpty());
         ident = sim.device().identifier();
