@@ -160,14 +160,14 @@ QVector<HistoricRow> llistaHistoric(const QString& memberText, const OpcionsHist
         desDe = QDateTime(*o.desDe, QTime(0, 0), QTimeZone::utc());
     auto omet = [&](const QString& clau, const char* motiu) {
         if (omesos)
-            omesos->append(QStringLiteral("Historic: registre %1 omès (%2)").arg(clau, QLatin1String(motiu)));
+            omesos->append(QStringLiteral("Historic: registre %1 omès (%2)").arg(clau, QString::fromUtf8(motiu)));
     };
     for (qsizetype i = linies.size() - 1; i >= 0; --i) {
         const QString& linia = linies[i];
         if (linia.trimmed().isEmpty())
             continue;
         const qsizetype dp = linia.indexOf(QLatin1String(": "));
-        const QString clau = dp < 0 ? linia.left(40) : linia.left(dp);
+        const QString clau = linia.left(dp < 0 ? 40 : std::min<qsizetype>(dp, 40));
         bool ok = false;
         const JValue v = dp < 0 ? JValue() : JValue::parse(linia.mid(dp + 2).toUtf8(), &ok);
         if (!ok || !v.isObject()) {

@@ -122,8 +122,8 @@ TEST(HistoricRecords, BadRecordsAmongGoodOnesAndTheDate)
     EXPECT_EQ(rows[1].descripcio, "tercero");
     EXPECT_EQ(rows[2].descripcio, "primero");
     ASSERT_EQ(omesos.size(), 2);
-    EXPECT_TRUE(omesos[0].contains("-A3"));
-    EXPECT_TRUE(omesos[1].contains("-A2"));
+    EXPECT_EQ(omesos[0], "Historic: registre -A3 omès (no és un objecte)");
+    EXPECT_EQ(omesos[1], "Historic: registre -A2 omès (hora il·legible)");
 
     // From 13-05-2024 in the device zone: 22:00:01 UTC is 00:00:01 of that day there.
     OpcionsHistoric o = opcions(taula);

@@ -142,6 +142,7 @@ protected:
 
         w = std::make_unique<TFPrincipalKorvelES>();
         w->cloudGate = nullptr;
+        w->ctx().logSink = [this](const QString& l) { log << l; };
         State& st = w->ctx().st;
         st.EmpresaEmail = email;
         st.EmpresaPassword = kPass;
@@ -251,6 +252,7 @@ protected:
     QTemporaryDir dir, tmp, xdg;
     QByteArray oldTmp;
     QString email, uid, ident;
+    QStringList log;   // the monitor's lines
     std::unique_ptr<TFPrincipalKorvelES> w;
 };
 
@@ -348,6 +350,7 @@ TEST_F(HistoricScreenTest, ListingDateFilterAndClear)
     ASSERT_EQ(grid()->rowCount(), esperades.size());
     for (int r = 0; r < esperades.size(); ++r)
         EXPECT_EQ(fila(r + 1), esperades[r]) << r + 1;
+    EXPECT_EQ(log.filter("Historic: registre -Nb0000000000000007 omès (hora il·legible)").size(), 1);
     if (!qEnvironmentVariableIsEmpty("KORVEL_SCREENSHOT"))
         w->grab().save(qEnvironmentVariable("KORVEL_SCREENSHOT"));
 
