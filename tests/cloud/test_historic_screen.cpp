@@ -308,10 +308,13 @@ TEST_F(HistoricScreenTest, RefusalsInTheirOrder)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].msg, " No hay ningún equipo conectado");
     EXPECT_EQ(boxes.shown[0].seconds, 5);
-    st.circuit = true;
     sim.device().setSilent(false);
+    st.circuit = true;
+    // The silence may have cost the link (the program's waits run fast): back to connected.
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(*w, 0) == "CONECTADO" && st.circuit && st.circuittrobat; }, 15000));
 
     // The lock: the unlock panel instead.
+    st.protegit = true;
     boxes.shown.clear();
     registro();
     EXPECT_TRUE(boxes.shown.empty());
