@@ -170,7 +170,8 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
 }
 
 // Event history: the screen, its "Registro" button and what it asks of the shell. The only
-// place the history is connected to the rest of the program.
+// place the history is connected to the rest of the program (FormActivate builds its
+// event-id table).
 void TFPrincipalKorvelES::wireHistoric()
 {
     historic_ = new HistoricScreen(ctx_, cloud_->records(), screenArea_);
