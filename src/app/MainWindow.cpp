@@ -15,6 +15,7 @@
 #include "cloud/MapScreen.h"
 #include "cloud/InstallacionsScreen.h"
 #include "cloud/InstantaniaEquip.h"
+#include "cloud/HistoricScreen.h"
 #include "core/Helpers.h"
 #include "core/LinkSupervisor.h"
 #include "monitor/DisplayTables.h"
@@ -201,6 +202,25 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     cloud_ = new CloudGate(ctx_, this);
     cloudGate = [this] { return cloud_->run(); };
     wireInstallacions();
+    wireHistoric();
+}
+
+// Event history: the screen, its "Registro" button and what it asks of the shell. The only
+// place the history is connected to the rest of the program (FormActivate builds its
+// event-id table).
+void TFPrincipalKorvelES::wireHistoric()
+{
+    historic_ = new HistoricScreen(ctx_, cloud_->records(), screenArea_);
+    historic_->setProperty("ompleArea", true);
+    historic_->setGeometry(screenArea_->rect());
+    historic_->actualitzant = [this] { return ctx_.status.updateRunning(); };
+    historic_->nomPorta = [this](int n) {
+        return textDe(ui(this, QStringLiteral("PBotoNom%1").arg(n)));
+    };
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBEvents")))
+        connect(b, &QPushButton::clicked, historic_, &HistoricScreen::BBEventsClick);
+    connect(historic_, &HistoricScreen::desbloqueigDemanat, this, [this] { ctx_.call(ctx_.hooks.MostraDesbloqueig); });
+    connect(historic_, &HistoricScreen::senseInternet, mapa_, &MapScreen::senseInternet);
 }
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()
@@ -662,6 +682,8 @@ void TFPrincipalKorvelES::FormActivate()
     }
     ctx_.Escriure_REPortserie(QStringLiteral("Servidor : ") + ProgramSettings::instance().value(QStringLiteral("CloudProjectId")));
     st.primeravegada = false;
+    if (historic_)
+        historic_->LlistatEvents();   // the event-id table, once, in the start-up language
     mostraSenseConnexio();
     st.panelmostrat = QStringLiteral("Estat");
     alFront(this, QStringLiteral("PUSB"));

@@ -52,6 +52,7 @@ class CloudGate;
 class MapScreen;
 class InstallacionsScreen;
 class InstantaniaEquip;
+class HistoricScreen;
 
 class TFPrincipalKorvelES : public QMainWindow {
     Q_OBJECT
@@ -89,6 +90,7 @@ public:
     MapScreen* mapa() const { return mapa_; }
     InstallacionsScreen* llistaCircuits() const { return llista_; }
     InstantaniaEquip& instantania() { return *instantania_; }
+    HistoricScreen* historic() const { return historic_; }
     PanelRegistry& adapters() { return *adapters_; }
     UpdateRelay& updateRelay() { return *relay_; }
     UpdateScreen* actualitzacions() const { return actualitzacions_; }
@@ -110,6 +112,7 @@ private:
     void buildScreens();
     void wireUpdateRelay();
     void wireInstallacions();
+    void wireHistoric();
     void placeLamps();
     void esborraEstat();
     void mostraSenseConnexio();
@@ -136,6 +139,7 @@ private:
     MapScreen* mapa_ = nullptr;
     InstallacionsScreen* llista_ = nullptr;     // installation list (owned as a child)
     InstantaniaEquip* instantania_ = nullptr;   // cloud snapshot (owned as a child)
+    HistoricScreen* historic_ = nullptr;
     std::unique_ptr<PanelRegistry> adapters_;
     std::unique_ptr<StatusParser> parser_;
     std::unique_ptr<LedPainter> painter_;

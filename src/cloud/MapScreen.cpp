@@ -118,8 +118,15 @@ bool MapScreen::creaNavegador()
     }
     view_->widget()->setGeometry(area_->rect());
     view_->loadFinished = [this](const QUrl& url, bool ok) {
-        if (url != kPagina)
+        if (url != kPagina) {
+            // The blank page of a deactivation that ended after the map was asked for
+            // again, cutting its load short: load the map once more.
+            if (!pendent_.isEmpty() && !carregada_ && !carregant_) {
+                carregant_ = true;
+                view_->load(kPagina);
+            }
             return;
+        }
         carregant_ = false;
         carregada_ = ok;
         if (ok && !pendent_.isEmpty())
