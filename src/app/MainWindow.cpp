@@ -12,6 +12,8 @@
 #include "config/ProgramacioView.h"
 #include "tables/Tables.h"
 #include "cloud/MapScreen.h"
+#include "cloud/Portes.h"
+#include "cloud/Accesos.h"
 #include "core/Helpers.h"
 #include "core/LinkSupervisor.h"
 #include "monitor/DisplayTables.h"
@@ -165,6 +167,26 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     // Cloud: the version gate and the sign-in, run by FormActivate through cloudGate.
     cloud_ = new CloudGate(ctx_, this);
     cloudGate = [this] { return cloud_->run(); };
+    wirePortes();
+}
+
+// Door panel: its engine on PEstatPortes, the view operation of the link timer and the
+// door right the status frame parser asks. The only place the door panel is connected.
+void TFPrincipalKorvelES::wirePortes()
+{
+    portes_ = new Portes(ctx_, cloud_->records(), findChild<QWidget*>(QStringLiteral("PEstatPortes")));
+    auto altres = ctx_.hooks.MostraPEstat;
+    ctx_.hooks.MostraPEstat = [this, altres](const QString& op) {
+        if (op == QLatin1String("MostraPEstatPortes"))
+            portes_->MostraPEstatPortes();
+        else if (altres)
+            altres(op);
+    };
+    parser_->AgafaPotObrirPortes = [this] { return portes_->AgafaPotObrirPortes(); };
+    // The "Accesos" lists; a change of the app users lays the door panel out again.
+    accesos_ = new Accesos(ctx_, cloud_->records(), this, model_.data);
+    accesos_->wire();
+    connect(accesos_, &Accesos::usuarisCanviats, portes_, &Portes::reinicia);
 }
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()

@@ -37,6 +37,8 @@ class UpdateRelay;
 class UpdateScreen;
 class CloudGate;
 class MapScreen;
+class Portes;
+class Accesos;
 
 class TFPrincipalKorvelES : public QMainWindow {
     Q_OBJECT
@@ -76,6 +78,8 @@ public:
     UpdateRelay& updateRelay() { return *relay_; }
     UpdateScreen* actualitzacions() const { return actualitzacions_; }
     CloudGate& cloud() { return *cloud_; }
+    Portes& portes() { return *portes_; }
+    Accesos& accesos() { return *accesos_; }
 
     ConfigModel& model() { return model_; }
 
@@ -92,6 +96,7 @@ private:
     void buildLinkPanels();
     void buildScreens();
     void wireUpdateRelay();
+    void wirePortes();
     void placeLamps();
     void mostraSenseConnexio();
     void guardarConfig();
@@ -120,6 +125,8 @@ private:
     std::unique_ptr<LedPainter> painter_;
     std::unique_ptr<UpdateRelay> relay_;
     UpdateScreen* actualitzacions_ = nullptr;
+    Accesos* accesos_ = nullptr;   // "Accesos" lists (owned as a child)
+    Portes* portes_ = nullptr;     // door panel (owned by PEstatPortes)
     CloudGate* cloud_ = nullptr;   // version gate and sign-in (owned as a child)
     QComboBox* CCBPort = nullptr;
     QLabel* SBPanels[3] = {nullptr, nullptr, nullptr};
