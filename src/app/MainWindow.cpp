@@ -14,6 +14,8 @@
 #include "cloud/MapScreen.h"
 #include "cloud/Portes.h"
 #include "cloud/Accesos.h"
+#include "cloud/AccountWindow.h"
+#include "cloud/TFRegistre.h"
 #include "core/Helpers.h"
 #include "core/LinkSupervisor.h"
 #include "monitor/DisplayTables.h"
@@ -168,6 +170,19 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     cloud_ = new CloudGate(ctx_, this);
     cloudGate = [this] { return cloud_->run(); };
     wirePortes();
+    wireAjuda();
+}
+
+// "Acerca de": the account window, one instance, modeless.
+void TFPrincipalKorvelES::wireAjuda()
+{
+    ajuda_ = new TFAjuda(ctx_, cloud_->records(), this);
+    ajuda_->mostraEstat = [this] { ctx_.call(ctx_.hooks.BBLlegirEstatClick); };
+    ajuda_->registre = [this] { TFRegistre::Execute(ctx_, cloud_->client(), this); };
+    showAbout = [this] {
+        ajuda_->show();
+        ajuda_->raise();
+    };
 }
 
 // Door panel: its engine on PEstatPortes, the view operation of the link timer and the

@@ -39,6 +39,7 @@ class CloudGate;
 class MapScreen;
 class Portes;
 class Accesos;
+class TFAjuda;
 
 class TFPrincipalKorvelES : public QMainWindow {
     Q_OBJECT
@@ -80,6 +81,7 @@ public:
     CloudGate& cloud() { return *cloud_; }
     Portes& portes() { return *portes_; }
     Accesos& accesos() { return *accesos_; }
+    TFAjuda* ajuda() const { return ajuda_; }
 
     ConfigModel& model() { return model_; }
 
@@ -97,6 +99,7 @@ private:
     void buildScreens();
     void wireUpdateRelay();
     void wirePortes();
+    void wireAjuda();
     void placeLamps();
     void mostraSenseConnexio();
     void guardarConfig();
@@ -125,6 +128,7 @@ private:
     std::unique_ptr<LedPainter> painter_;
     std::unique_ptr<UpdateRelay> relay_;
     UpdateScreen* actualitzacions_ = nullptr;
+    TFAjuda* ajuda_ = nullptr;     // "Acerca de" (owned as a child)
     Accesos* accesos_ = nullptr;   // "Accesos" lists (owned as a child)
     Portes* portes_ = nullptr;     // door panel (owned by PEstatPortes)
     CloudGate* cloud_ = nullptr;   // version gate and sign-in (owned as a child)
