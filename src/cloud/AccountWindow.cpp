@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -33,6 +34,24 @@ QPixmap imatgePrograma()
     p.drawLine(QPointF(40, 30), QPointF(40, 90));
     p.drawLine(QPointF(40, 62), QPointF(80, 30));
     p.drawLine(QPointF(52, 54), QPointF(82, 90));
+    return px;
+}
+// The eye of the key button.
+QPixmap imatgeUll()
+{
+    QPixmap px(20, 14);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath ull;
+    ull.moveTo(1, 7);
+    ull.quadTo(10, -3, 19, 7);
+    ull.quadTo(10, 17, 1, 7);
+    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5));
+    p.setBrush(Qt::white);
+    p.drawPath(ull);
+    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.drawEllipse(QPointF(10, 7), 3, 3);
     return px;
 }
 } // namespace
@@ -100,7 +119,8 @@ void TFAjuda::build()
     EPassword_->setObjectName(QStringLiteral("EPassword"));
     EPassword_->setEchoMode(QLineEdit::Password);
     EPassword_->setGeometry(70, 9, 170, 26);
-    BBMostraClau_ = new QPushButton(QStringLiteral("\U0001F441"), PMesdades_);
+    BBMostraClau_ = new QPushButton(PMesdades_);
+    BBMostraClau_->setIcon(QIcon(imatgeUll()));
     BBMostraClau_->setObjectName(QStringLiteral("BBMostraClau"));
     BBMostraClau_->setGeometry(244, 9, 30, 26);
     connect(BBMostraClau_, &QPushButton::pressed, this, [this] { BBMostraClauMouseDown(); });

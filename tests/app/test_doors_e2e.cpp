@@ -4,12 +4,14 @@
 #include "app/MainWindow.h"
 #include "cloud/CloudGate.h"
 #include "cloud/Portes.h"
+#include "cloud/Accesos.h"
 #include "support/AppHarness.h"
 #include "support/PtySimulator.h"
 #include "support/RtdbStandIn.h"
 #include "support/SimDevice.h"
 #include <QAbstractButton>
 #include <QLabel>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 using namespace korvel;
@@ -21,7 +23,8 @@ TEST_F(DoorsE2E, LayoutNamesStateAndASerialClick)
     RtdbStandIn db;
     ASSERT_TRUE(db.start());
     ASSERT_TRUE(db.load(R"({"Users":{"uid1":{"Modulos":{"K0001":{"b1Enabled":true,"b2Enabled":true,"numButtonsEnabled":2,"enabled":true}}}},
-        "Equipments":{"K0001":{"Users":{"uid1":true}}}})"));
+        "Equipments":{"K0001":{"Users":{"uid1":true},
+          "MobileNumbers":{"600111222":{"UserName":"Portero","Enabled":true,"Button":"1"},"+34699000111":{"UserName":"Jardinero","Enabled":false,"Button":"2"}}}}})"));
     sim.device().setModel("Puertas");
     sim.device().setIdentifier("K0001");
     TFPrincipalKorvelES w;
@@ -65,4 +68,20 @@ TEST_F(DoorsE2E, LayoutNamesStateAndASerialClick)
     // A door whose state panel still reads its first caption gets the close order.
     b2->click();
     EXPECT_TRUE(esperaFins([&] { return sim.device().received("zq+Tancar2"); }, 5000));
+
+    // Pictures of the door view and of the "Accesos" page, when asked for.
+    const QString shots = qEnvironmentVariable("KORVEL_SHOTS");
+    if (!shots.isEmpty()) {
+        esperaFins([] { return false; }, 300);
+        w.grab().save(shots + "/doors.png");
+        w.ctx().call(w.ctx().hooks.PassarPanelProgramacio);
+        for (QTabWidget* t : w.findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count(); ++i)
+                if (t->tabText(i) == "Accesos")
+                    t->setCurrentIndex(i);
+        w.accesos().BBLlegirTelClick();
+        w.accesos().BBLlegirUsuarisClick();
+        esperaFins([] { return false; }, 300);
+        w.grab().save(shots + "/accesos.png");
+    }
 }

@@ -104,6 +104,9 @@ TEST_F(AccountWindowTest, NotSignedInIsReadOnlyAndShorter)
     w->show();
     EXPECT_FALSE(e("EAlies")->isReadOnly());
     EXPECT_EQ(w->height(), w->mida_pantalla);
+    w->BBGuardarCanvisClick();
+    if (const QString shots = qEnvironmentVariable("KORVEL_SHOTS"); !shots.isEmpty())
+        w->grab().save(shots + "/ajuda.png");
 }
 
 TEST_F(AccountWindowTest, ChecksBeforeTheLookup)
