@@ -17,7 +17,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QPainter>
 #include <QSaveFile>
+#include <QStyle>
+#include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
@@ -44,6 +48,51 @@ struct Rellotge {
     Context& ctx;
     explicit Rellotge(Context& c) : ctx(c) { if (ctx.hooks.setHourglass) ctx.hooks.setHourglass(true); }
     ~Rellotge() { if (ctx.hooks.setHourglass) ctx.hooks.setHourglass(false); }
+};
+// Painting and in-place editing of the two lists: check boxes in columns 0 and 3, red
+// against the shadow (text cells only while no hourglass shows and a communicator
+// answers), and no editor for the check columns nor the users' alias and user id.
+class AccesDelegate : public QStyledItemDelegate {
+public:
+    AccesDelegate(Context& ctx, const Shadow& ombra, bool usuaris, QObject* parent)
+        : QStyledItemDelegate(parent), ctx_(ctx), ombra_(ombra), usuaris_(usuaris) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override
+    {
+        const int col = idx.column(), row = idx.row() + 1;
+        const QString text = idx.data().toString();
+        const bool difereix = text != ombra_(col, row);
+        const bool casella = col == 0 || col == 3;
+        const bool ocupat = ctx_.hooks.hourglass && ctx_.hooks.hourglass();
+        QColor fons = opt.palette.color(QPalette::Base);
+        if (difereix && (casella || (!ocupat && ctx_.st.circuit)))
+            fons = Qt::red;
+        p->fillRect(opt.rect, fons);
+        if (casella) {
+            QStyleOptionButton b;
+            const int m = 13;
+            b.rect = QRect(opt.rect.center().x() - m / 2, opt.rect.center().y() - m / 2, m, m);
+            b.state = QStyle::State_Enabled | (text == QLatin1String("1") ? QStyle::State_On : QStyle::State_Off);
+            QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &b, p);
+            return;
+        }
+        const bool centre = usuaris_ ? col == 4 : (col == 1 || col == 4);
+        p->setPen(opt.palette.color(QPalette::Text));
+        p->drawText(opt.rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | (centre ? Qt::AlignHCenter : Qt::AlignLeft),
+                    opt.fontMetrics.elidedText(text, Qt::ElideRight, opt.rect.width() - 6));
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override
+    {
+        const int col = idx.column();
+        if (col == 0 || col == 3 || (usuaris_ && (col == 2 || col == 5)) || (!usuaris_ && col == 4))
+            return nullptr;
+        return QStyledItemDelegate::createEditor(parent, opt, idx);
+    }
+
+private:
+    Context& ctx_;
+    const Shadow& ombra_;
+    bool usuaris_;
 };
 } // namespace
 
@@ -72,6 +121,7 @@ void Accesos::wire()
     clic("BbGuardarUsuaris", &Accesos::BbGuardarUsuarisClick);
     clic("BBEliminarUsuaris", &Accesos::BBEliminarUsuarisClick);
     if (QTableWidget* t = telefons()) {
+        t->setItemDelegate(new AccesDelegate(ctx_, data_.ATelefons, false, t));
         connect(t, &QTableWidget::cellPressed, this, [this](int r, int c) {
             if (QApplication::mouseButtons() & Qt::LeftButton)
                 SGTelefonsMouseDown(c, r + 1);
@@ -89,6 +139,7 @@ void Accesos::wire()
         });
     }
     if (QTableWidget* u = usuaris()) {
+        u->setItemDelegate(new AccesDelegate(ctx_, data_.AUsuaris, true, u));
         connect(u, &QTableWidget::cellPressed, this, [this](int r, int c) {
             if (QApplication::mouseButtons() & Qt::LeftButton)
                 SGUsuarisMouseDown(c, r + 1);
