@@ -356,3 +356,26 @@ TEST_F(AccesosTest, TelephoneFilesBothWays)
         }
     }
 }
+
+TEST_F(AccesosTest, EditedCellsRedExceptTextCellsUnderTheHourglass)
+{
+    w->ctx().st.circuit = true;
+    a().BBLlegirTelClick();
+    setCellText(tel(), 2, 1, "Otro");
+    a().SGTelefonsMouseDown(3, 2);
+    tel()->resize(440, 220);
+    auto color = [&](int col, int row) {
+        const QRect r = tel()->visualRect(tel()->model()->index(row - 1, col));
+        const QImage img = tel()->viewport()->grab().toImage();
+        return img.pixelColor(r.left() + 2, r.top() + 2);
+    };
+    const QColor red(Qt::red);
+    EXPECT_EQ(color(2, 1), red);
+    EXPECT_EQ(color(3, 2), red);
+    EXPECT_NE(color(1, 1), red);
+    w->ctx().hooks.setHourglass(true);
+    EXPECT_NE(color(2, 1), red);
+    EXPECT_EQ(color(3, 2), red);
+    w->ctx().hooks.setHourglass(false);
+    EXPECT_EQ(color(2, 1), red);
+}
