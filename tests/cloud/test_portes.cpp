@@ -5,7 +5,9 @@
 #include "cloud/Portes.h"
 #include "core/Context.h"
 #include "core/MessageDlg.h"
+#include "support/AuthEmulator.h"
 #include "support/RtdbStandIn.h"
+#include <QDateTime>
 #include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -218,4 +220,52 @@ TEST_F(PortesTest, FailedReadShowsTheBoxAndTheDefaultLayout)
     EXPECT_EQ(boxes.shown[0].titol, QStringLiteral("ERROR"));
     EXPECT_TRUE(boxes.shown[0].msg.endsWith(QStringLiteral("\rCompruebe la conexión a internet")));
     EXPECT_EQ(boxes.shown[0].seconds, 8);
+}
+
+// The rights of an account signed in against the real sign-in emulator: the stand-in
+// checks its identity token on every read.
+TEST(PortesSignedIn, RightsOfTheEmulatorsAccount)
+{
+    AuthEmulator* emu = AuthEmulator::shared();
+    if (!emu) {
+        if (AuthEmulator::why().startsWith(QLatin1String("node/npm")))
+            GTEST_SKIP() << AuthEmulator::why().toStdString();
+        FAIL() << AuthEmulator::why().toStdString();
+    }
+    RtdbStandIn db;
+    ASSERT_TRUE(db.start());
+    CloudConfig cfg;
+    cfg.apiKey = AuthEmulator::apiKey();
+    cfg.authUrl = emu->authUrl();
+    cfg.tokenUrl = emu->tokenUrl();
+    cfg.databaseUrl = db.url();
+    CloudClient client(cfg);
+    const QString email = QStringLiteral("doors-%1@example.com").arg(QDateTime::currentMSecsSinceEpoch());
+    const QString uid = emu->createVerified(email, QStringLiteral("secret123"));
+    ASSERT_FALSE(uid.isEmpty());
+    QString error;
+    ASSERT_TRUE(client.signIn(email, QStringLiteral("secret123"), error)) << error.toStdString();
+    ASSERT_TRUE(db.load(QStringLiteral(R"({"Users":{"%1":{"Modulos":{"K0001":{"b3Enabled":true,"b1Enabled":false,"numButtonsEnabled":1}}}},
+        "Equipments":{"K0001":{"Users":{"%1":true}}}})").arg(uid).toUtf8()));
+    Context ctx;
+    ctx.st.token = client.token();
+    ctx.st.CodiReg = client.uid();
+    ctx.st.identConnectar = QStringLiteral("K0001");
+    QWidget window;
+    auto* panel = new QWidget(&window);
+    CloudRecords records(ctx, client);
+    RecordingMessageDlg boxes;
+    setMessageDlgBackend(&boxes);
+    Portes portes(ctx, records, panel);
+    portes.MostraPEstatPortes();
+    setMessageDlgBackend(nullptr);
+    auto* b3 = panel->findChild<QWidget*>(QStringLiteral("IPBoto3"));
+    EXPECT_FALSE(b3->isHidden());
+    EXPECT_EQ(b3->x(), 188);
+    EXPECT_TRUE(panel->findChild<QWidget*>(QStringLiteral("IPBoto1"))->isHidden());
+    EXPECT_EQ(b3->property("ImageIndex").toInt(), 0);
+    EXPECT_TRUE(portes.AgafaPotObrirPortes());
+    EXPECT_EQ(db.requests.size(), 3);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(db.tokens.value(0), client.token());
 }
