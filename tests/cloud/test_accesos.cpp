@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemDelegate>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -378,4 +380,23 @@ TEST_F(AccesosTest, EditedCellsRedExceptTextCellsUnderTheHourglass)
     EXPECT_EQ(color(3, 2), red);
     w->ctx().hooks.setHourglass(false);
     EXPECT_EQ(color(2, 1), red);
+}
+
+TEST_F(AccesosTest, EditableColumns)
+{
+    a().BBLlegirUsuarisClick();
+    QWidget parent;
+    const QStyleOptionViewItem opt;
+    auto editor = [&](QTableWidget* g, int col) {
+        std::unique_ptr<QWidget> e(g->itemDelegate()->createEditor(&parent, opt, g->model()->index(0, col)));
+        return e != nullptr;
+    };
+    // Users: e-mail editable in place, alias and user id not; the check columns toggle instead.
+    const bool users[] = {false, true, false, false, true, false};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(editor(usu(), c), users[c]) << c;
+    // Telephones: number and name in place; button through the door list.
+    const bool tels[] = {false, true, true, false, false};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(editor(tel(), c), tels[c]) << c;
 }
