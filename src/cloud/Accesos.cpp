@@ -8,6 +8,7 @@
 #include "core/Context.h"
 #include "core/MessageDlg.h"
 #include "core/Ui.h"
+#include "tables/CellDraw.h"
 #include "tables/FileDialogs.h"
 #include "tables/TableFormats.h"
 #include <QAbstractButton>
@@ -49,9 +50,9 @@ struct Rellotge {
     explicit Rellotge(Context& c) : ctx(c) { if (ctx.hooks.setHourglass) ctx.hooks.setHourglass(true); }
     ~Rellotge() { if (ctx.hooks.setHourglass) ctx.hooks.setHourglass(false); }
 };
-// Painting and in-place editing of the two lists: check boxes in columns 0 and 3, red
-// against the shadow (text cells only while no hourglass shows and a communicator
-// answers), and no editor for the check columns nor the users' alias and user id.
+// Painting of the two lists by the grids' cell rule (check boxes in columns 0 and 3, red
+// against the shadow), and no in-place editor for the check columns, the telephones'
+// button (its door list) nor the users' alias and user id.
 class AccesDelegate : public QStyledItemDelegate {
 public:
     AccesDelegate(Context& ctx, const Shadow& ombra, bool usuaris, QObject* parent)
@@ -59,27 +60,27 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override
     {
-        const int col = idx.column(), row = idx.row() + 1;
-        const QString text = idx.data().toString();
-        const bool difereix = text != ombra_(col, row);
-        const bool casella = col == 0 || col == 3;
-        const bool ocupat = ctx_.hooks.hourglass && ctx_.hooks.hourglass();
-        QColor fons = opt.palette.color(QPalette::Base);
-        if (difereix && (casella || (!ocupat && ctx_.st.circuit)))
-            fons = Qt::red;
-        p->fillRect(opt.rect, fons);
-        if (casella) {
+        tables::EntradaCella e;
+        e.id = usuaris_ ? GridId::SGUsuaris : GridId::SGTelefons;
+        e.col = idx.column();
+        e.row = idx.row() + 1;
+        e.text = idx.data().toString();
+        e.ombra = ombra_(e.col, e.row);
+        e.circuit = ctx_.st.circuit;
+        e.ocupat = ctx_.hooks.hourglass && ctx_.hooks.hourglass();
+        const tables::DibuixCella d = tables::decideixCella(e);
+        p->fillRect(opt.rect, d.fons.isValid() ? d.fons : opt.palette.color(QPalette::Base));
+        if (d.casella) {
             QStyleOptionButton b;
-            const int m = 13;
+            const int m = std::min({opt.rect.width(), opt.rect.height(), 13});
             b.rect = QRect(opt.rect.center().x() - m / 2, opt.rect.center().y() - m / 2, m, m);
-            b.state = QStyle::State_Enabled | (text == QLatin1String("1") ? QStyle::State_On : QStyle::State_Off);
+            b.state = QStyle::State_Enabled | (d.marcada ? QStyle::State_On : QStyle::State_Off);
             QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &b, p);
             return;
         }
-        const bool centre = usuaris_ ? col == 4 : (col == 1 || col == 4);
         p->setPen(opt.palette.color(QPalette::Text));
-        p->drawText(opt.rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | (centre ? Qt::AlignHCenter : Qt::AlignLeft),
-                    opt.fontMetrics.elidedText(text, Qt::ElideRight, opt.rect.width() - 6));
+        p->drawText(opt.rect.adjusted(3, 0, -3, 0), d.alineacio | Qt::TextSingleLine,
+                    opt.fontMetrics.elidedText(e.text, Qt::ElideRight, opt.rect.width() - 6));
     }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override
     {
