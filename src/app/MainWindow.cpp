@@ -16,6 +16,10 @@
 #include "cloud/InstallacionsScreen.h"
 #include "cloud/InstantaniaEquip.h"
 #include "cloud/HistoricScreen.h"
+#include "cloud/Portes.h"
+#include "cloud/Accesos.h"
+#include "cloud/AccountWindow.h"
+#include "cloud/TFRegistre.h"
 #include "core/Helpers.h"
 #include "core/LinkSupervisor.h"
 #include "monitor/DisplayTables.h"
@@ -203,6 +207,8 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     cloudGate = [this] { return cloud_->run(); };
     wireInstallacions();
     wireHistoric();
+    wirePortes();
+    wireAjuda();
 }
 
 // Event history: the screen, its "Registro" button and what it asks of the shell. The only
@@ -221,6 +227,37 @@ void TFPrincipalKorvelES::wireHistoric()
         connect(b, &QPushButton::clicked, historic_, &HistoricScreen::BBEventsClick);
     connect(historic_, &HistoricScreen::desbloqueigDemanat, this, [this] { ctx_.call(ctx_.hooks.MostraDesbloqueig); });
     connect(historic_, &HistoricScreen::senseInternet, mapa_, &MapScreen::senseInternet);
+}
+
+// "Acerca de": the account window, one instance, modeless.
+void TFPrincipalKorvelES::wireAjuda()
+{
+    ajuda_ = new TFAjuda(ctx_, cloud_->records(), this);
+    ajuda_->mostraEstat = [this] { ctx_.call(ctx_.hooks.BBLlegirEstatClick); };
+    ajuda_->registre = [this] { TFRegistre::Execute(ctx_, cloud_->client(), this); };
+    showAbout = [this] {
+        ajuda_->show();
+        ajuda_->raise();
+    };
+}
+
+// Door panel: its engine on PEstatPortes, the view operation of the link timer and the
+// door right the status frame parser asks. The only place the door panel is connected.
+void TFPrincipalKorvelES::wirePortes()
+{
+    portes_ = new Portes(ctx_, cloud_->records(), findChild<QWidget*>(QStringLiteral("PEstatPortes")));
+    auto altres = ctx_.hooks.MostraPEstat;
+    ctx_.hooks.MostraPEstat = [this, altres](const QString& op) {
+        if (op == QLatin1String("MostraPEstatPortes"))
+            portes_->MostraPEstatPortes();
+        else if (altres)
+            altres(op);
+    };
+    parser_->AgafaPotObrirPortes = [this] { return portes_->AgafaPotObrirPortes(); };
+    // The "Accesos" lists; a change of the app users lays the door panel out again.
+    accesos_ = new Accesos(ctx_, cloud_->records(), this, model_.data);
+    accesos_->wire();
+    connect(accesos_, &Accesos::usuarisCanviats, portes_, &Portes::reinicia);
 }
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()

@@ -53,6 +53,9 @@ class MapScreen;
 class InstallacionsScreen;
 class InstantaniaEquip;
 class HistoricScreen;
+class Portes;
+class Accesos;
+class TFAjuda;
 
 class TFPrincipalKorvelES : public QMainWindow {
     Q_OBJECT
@@ -95,6 +98,9 @@ public:
     UpdateRelay& updateRelay() { return *relay_; }
     UpdateScreen* actualitzacions() const { return actualitzacions_; }
     CloudGate& cloud() { return *cloud_; }
+    Portes& portes() { return *portes_; }
+    Accesos& accesos() { return *accesos_; }
+    TFAjuda* ajuda() const { return ajuda_; }
 
     ConfigModel& model() { return model_; }
 
@@ -113,6 +119,8 @@ private:
     void wireUpdateRelay();
     void wireInstallacions();
     void wireHistoric();
+    void wirePortes();
+    void wireAjuda();
     void placeLamps();
     void esborraEstat();
     void mostraSenseConnexio();
@@ -145,6 +153,9 @@ private:
     std::unique_ptr<LedPainter> painter_;
     std::unique_ptr<UpdateRelay> relay_;
     UpdateScreen* actualitzacions_ = nullptr;
+    TFAjuda* ajuda_ = nullptr;     // "Acerca de" (owned as a child)
+    Accesos* accesos_ = nullptr;   // "Accesos" lists (owned as a child)
+    Portes* portes_ = nullptr;     // door panel (owned by PEstatPortes)
     CloudGate* cloud_ = nullptr;   // version gate and sign-in (owned as a child)
     PortCombo* CCBPort = nullptr;
     QLabel* SBPanels[3] = {nullptr, nullptr, nullptr};

@@ -182,6 +182,17 @@ void CloudRecords::EsborrarEquip(const QString& identificador)
     client_.remove(GetRTDBPath(path), error);
 }
 
+bool camiClau(const QString& empresa, const QString& instal, const QString& ref, QString& path, QString& error)
+{
+    if (instal.isEmpty() && ref.isEmpty())
+        return buildPath({fixed("Companies"), outside(empresa), fixed("KeyCom")}, path, error);
+    if (!ref.isEmpty())
+        return buildPath({fixed("Companies"), outside(empresa), fixed("Installers"), outside(instal),
+                          fixed("References"), outside(ref), fixed("KeyReference")}, path, error);
+    return buildPath({fixed("Companies"), outside(empresa), fixed("Installers"), outside(instal),
+                      fixed("KeyInstaller")}, path, error);
+}
+
 QString CloudRecords::BuscaClauRTDB(const QString& empresa, const QString& instal, const QString& ref)
 {
     State& st = ctx_.st;
@@ -205,16 +216,7 @@ QString CloudRecords::BuscaClauRTDB(const QString& empresa, const QString& insta
     }
     st.ErrorFirebase.clear();
     QString path, refusal;
-    bool ok;
-    if (instal.isEmpty() && ref.isEmpty())
-        ok = buildPath({fixed("Companies"), outside(empresa), fixed("KeyCom")}, path, refusal);
-    else if (!ref.isEmpty())
-        ok = buildPath({fixed("Companies"), outside(empresa), fixed("Installers"), outside(instal),
-                        fixed("References"), outside(ref), fixed("KeyReference")}, path, refusal);
-    else
-        ok = buildPath({fixed("Companies"), outside(empresa), fixed("Installers"), outside(instal),
-                        fixed("KeyInstaller")}, path, refusal);
-    if (!ok) {
+    if (!camiClau(empresa, instal, ref, path, refusal)) {
         emit amagaPanelClau();
         ElMeuMessageDlg(QStringLiteral("ERROR"), refusal + QStringLiteral("\r\n"), DlgType::Error,
                         QMessageBox::Ok, {kCerrar});

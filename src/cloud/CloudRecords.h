@@ -21,6 +21,10 @@ int compareVersions(const QString& cloud, const QString& own);
 // Boolean texts as the platform reads them: "true"/"false" in any case, numbers (0 false).
 // ok false for anything else.
 bool boolText(const QString& s, bool* ok);
+// Path of the membership key of the deepest record named: the reference's KeyReference,
+// else the installer's KeyInstaller, else the company's KeyCom. False (error set) when a
+// named piece cannot be a path segment (a reference without an installer included).
+bool camiClau(const QString& empresa, const QString& instal, const QString& ref, QString& path, QString& error);
 // Failures of the remembered account that just leave it signed out, without a box.
 bool quietAccountFailure(const QString& error);
 

@@ -53,6 +53,13 @@ DibuixCella decideixCella(const EntradaCella& e)
         if (c.isValid())
             d.fons = c;
     }
+    if (es->casellesText.contains(e.col)) {
+        d.casella = true;
+        d.marcada = e.text == QLatin1String("1");
+        d.vermell = e.text != e.ombra;
+        d.fons = d.vermell ? vermell : colorFinestra();
+        return d;
+    }
     if (g.isCheck(e.col)) {
         d.casella = true;
         d.marcada = e.flag >= 0 && (e.flag & kFlagTicked);

@@ -150,6 +150,11 @@ QVector<EditorSpec> build()
         EditorSpec e;
         e.id = id;
         e.editor = false;
+        if (id != G::SGHistoric) {
+            e.casellesText = {0, 3};
+            e.alinCap = "C";
+            e.alinDades = id == G::SGTelefons ? "CCLCC" : "CLLCCL";
+        }
         v << e;
     }
     v << etiquetada(G::SGCentralCofem, AccioEsc::Amaga,

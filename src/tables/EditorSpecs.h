@@ -39,6 +39,9 @@ struct EditorSpec {
     bool colorsAD300 = false;
     bool dibuixPropi = false;   // SGOperadores: SGOperadoresDrawCell
     bool editor = true;         // false: only the wheel is stopped
+    // Check columns read from the cell text ("1" ticked), red against the shadow whatever
+    // the link and the cursor (the access lists).
+    QVector<int> casellesText;
 };
 
 // The editor facts of a grid; nullptr for a grid the editors leave alone.

@@ -6,6 +6,10 @@
 #include "support/MqttSimPeer.h"
 #include "support/SimConfig.h"
 #include "support/SimDevice.h"
+#include "support/RtdbStandIn.h"
+#include "../cloud/CloudTestUtil.h"
+#include "cloud/CloudGate.h"
+#include <QAbstractButton>
 #include "app/MainWindow.h"
 #include "config/ConfigReader.h"
 #include "config/EditMarks.h"
@@ -160,4 +164,30 @@ TEST_F(RemoteE2E, BrokerLostReconnectsAndRecovers)
     w.supervisor().BBConnectarRemotClick();   // "Desconectar"
     EXPECT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "SIN   CONEXION"; }, 5000));
     EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : boxes.shown.front().msg.toStdString());
+}
+
+// A door click on the remote link: the state comes from the cloud, the order goes to the
+// door topic of the signed-in user.
+TEST_F(RemoteE2E, DoorClickPublishesTheOrderChosenByTheCloudState)
+{
+    RtdbStandIn db;
+    ASSERT_TRUE(db.start());
+    const QString id = dev.identifier();
+    ASSERT_TRUE(db.load(QStringLiteral(R"({"Users":{"uid-test":{"Modulos":{"%1":{"b1Enabled":false,"b2Enabled":true,"numButtonsEnabled":1}}}},
+        "Equipments":{"%1":{"Users":{"uid-test":true},"ButtonStatus":{"2":"OPEN"}}}})").arg(id).toUtf8()));
+    dev.setModel("Puertas");
+    TFPrincipalKorvelES w;
+    w.cloudGate = nullptr;
+    CloudClient& c = w.cloud().client();
+    c.setConfig(test::dbOnly(db.url()));
+    c.setSession(test::fakeToken("uid-test"), QString(), "uid-test");
+    w.ctx().st.token = c.token();
+    w.show();
+    connecta(w);
+    auto* b2 = w.findChild<QAbstractButton*>("IPBoto2");
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO" && !b2->isHidden(); }, 10000));
+    b2->click();
+    const QString order = QStringLiteral("ssts/") + id + QStringLiteral("/uid-test {#Tancar2}");
+    EXPECT_TRUE(esperaFins([&] { return peer.received().contains(order); }, 5000)) << peer.received().join('\n').toStdString();
+    EXPECT_TRUE(db.at(QStringLiteral("Events")).isNull());
 }

@@ -1,0 +1,59 @@
+#include "cloud/AccesCloud.h"
+#include "cloud/CloudRecords.h"
+#include "core/Context.h"
+
+namespace korvel::acces {
+
+QString cami(std::initializer_list<PathPiece> pieces)
+{
+    QString path, error;
+    return buildPath(pieces, path, error) ? path : QString();
+}
+
+bool llegeix(Context& ctx, CloudRecords& rec, const QString& path, JValue& out)
+{
+    out = JValue();
+    QString error;
+    if (path.isEmpty() || !rec.CheckAndCreateRealTimeDBClass()
+        || !rec.client().get(GetRTDBPath(path), {}, out, error)) {
+        ctx.st.ErrorFirebase = QStringLiteral("Error de conexión con el servidor\r");
+        out = JValue();
+        return false;
+    }
+    return true;
+}
+
+bool modifica(CloudRecords& rec, const QString& path, const JValue& object, QString& error)
+{
+    if (path.isEmpty()) {
+        error = QStringLiteral("Invalid path");
+        return false;
+    }
+    if (!rec.CheckAndCreateRealTimeDBClass()) {
+        error = QStringLiteral("Error de acceso a RealTime DataBase");
+        return false;
+    }
+    return rec.client().patch(GetRTDBPath(path), object, error);
+}
+
+bool esborra(CloudRecords& rec, const QString& path, QString& error)
+{
+    if (path.isEmpty()) {
+        error = QStringLiteral("Invalid path");
+        return false;
+    }
+    if (!rec.CheckAndCreateRealTimeDBClass()) {
+        error = QStringLiteral("Error de acceso a RealTime DataBase");
+        return false;
+    }
+    return rec.client().remove(GetRTDBPath(path), error);
+}
+
+QString textNode(const JValue& v)
+{
+    if (v.kind == JValue::Null || v.kind == JValue::Object || v.kind == JValue::Array)
+        return QString();
+    return QString(v.text).remove(u'"');
+}
+
+} // namespace korvel::acces

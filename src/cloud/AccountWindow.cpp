@@ -1,0 +1,281 @@
+#include "cloud/AccountWindow.h"
+#include "cloud/CloudRecords.h"
+#include "cloud/TFRegistre.h"
+#include "core/Context.h"
+#include "core/MessageDlg.h"
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace korvel {
+
+namespace {
+constexpr int kAmple = 600;
+constexpr int kAlt = 470;
+constexpr int kEsquerra = 150;   // side panel width
+constexpr int kClauAlt = 50;     // key panel height
+const QString kErrorClau = QStringLiteral("ERROR!!");
+
+QPixmap imatgePrograma()
+{
+    QPixmap px(120, 120);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0xC6, 0x28, 0x28));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(8, 8, 104, 104), 18, 18);
+    p.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(40, 30), QPointF(40, 90));
+    p.drawLine(QPointF(40, 62), QPointF(80, 30));
+    p.drawLine(QPointF(52, 54), QPointF(82, 90));
+    return px;
+}
+// The eye of the key button.
+QPixmap imatgeUll()
+{
+    QPixmap px(20, 14);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath ull;
+    ull.moveTo(1, 7);
+    ull.quadTo(10, -3, 19, 7);
+    ull.quadTo(10, 17, 1, 7);
+    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5));
+    p.setBrush(Qt::white);
+    p.drawPath(ull);
+    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.drawEllipse(QPointF(10, 7), 3, 3);
+    return px;
+}
+} // namespace
+
+TFAjuda::TFAjuda(Context& ctx, CloudRecords& records, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Tool), ctx_(ctx), rec_(records), main_(mainWindow)
+{
+    setObjectName(QStringLiteral("FAjuda"));
+    setWindowTitle(QStringLiteral("Acerca de"));
+    setModal(false);
+    build();
+    mida_pantalla = kAlt;
+}
+
+TFAjuda::~TFAjuda() = default;
+
+void TFAjuda::build()
+{
+    setFixedSize(kAmple, kAlt);
+    auto* costat = new QFrame(this);
+    costat->setObjectName(QStringLiteral("PLateral"));
+    costat->setGeometry(0, 0, kEsquerra, kAlt);
+    costat->setAutoFillBackground(true);
+    QPalette pal = costat->palette();
+    pal.setColor(QPalette::Window, QColor(0xE4, 0xE4, 0xE4));
+    costat->setPalette(pal);
+    auto* img = new QLabel(costat);
+    img->setObjectName(QStringLiteral("IPrograma"));
+    img->setPixmap(imatgePrograma());
+    img->setGeometry(15, 20, 120, 120);
+    BBRegistre_ = new QPushButton(QStringLiteral("Registrar"), costat);
+    BBRegistre_->setObjectName(QStringLiteral("BBRegistre"));
+    BBRegistre_->setGeometry(15, 160, 120, 28);
+    BBRegistre_->hide();
+    connect(BBRegistre_, &QPushButton::clicked, this, [this] { BBRegistreClick(); });
+
+    const int x = kEsquerra + 12, xe = x + 140, ae = kAmple - xe - 14;
+    auto fila = [&](const char* etiqueta, const char* nom, int y) {
+        auto* l = new QLabel(QString::fromUtf8(etiqueta), this);
+        l->setGeometry(x, y + 3, 136, 20);
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(nom));
+        e->setGeometry(xe, y, ae, 24);
+        return e;
+    };
+    EEMail_ = fila("Correo electrónico: ", "EEMail", 14);
+    EEMail_->setReadOnly(true);
+    EEMail_->setFrame(false);
+    EAlies_ = fila("Alias: ", "EAlies", 46);
+    EEmpresa_ = fila("Empresa:", "EEmpresa", 78);
+    EInstal_ = fila("Instalador: ", "EInstal", 110);
+    ERef_ = fila("Referencia:", "ERef", 142);
+    BBGuardarCanvis_ = new QPushButton(QStringLiteral("Guardar cambios"), this);
+    BBGuardarCanvis_->setObjectName(QStringLiteral("BBGuardarCanvis"));
+    BBGuardarCanvis_->setGeometry(kAmple - 14 - 140, 176, 140, 28);
+    connect(BBGuardarCanvis_, &QPushButton::clicked, this, [this] { BBGuardarCanvisClick(); });
+
+    PMesdades_ = new QFrame(this);
+    PMesdades_->setObjectName(QStringLiteral("PMesdades"));
+    PMesdades_->setFrameShape(QFrame::StyledPanel);
+    PMesdades_->setGeometry(x, 212, kAmple - x - 14, kClauAlt - 6);
+    auto* lc = new QLabel(QStringLiteral("Clave:"), PMesdades_);
+    lc->setGeometry(8, 12, 60, 20);
+    EPassword_ = new QLineEdit(PMesdades_);
+    EPassword_->setObjectName(QStringLiteral("EPassword"));
+    EPassword_->setEchoMode(QLineEdit::Password);
+    EPassword_->setGeometry(70, 9, 170, 26);
+    BBMostraClau_ = new QPushButton(PMesdades_);
+    BBMostraClau_->setIcon(QIcon(imatgeUll()));
+    BBMostraClau_->setObjectName(QStringLiteral("BBMostraClau"));
+    BBMostraClau_->setGeometry(244, 9, 30, 26);
+    connect(BBMostraClau_, &QPushButton::pressed, this, [this] { BBMostraClauMouseDown(); });
+    connect(BBMostraClau_, &QPushButton::released, this, [this] { BBMostraClauMouseUp(); });
+    BBAcceptar_ = new QPushButton(QStringLiteral("Aceptar"), PMesdades_);
+    BBAcceptar_->setObjectName(QStringLiteral("BBAcceptar"));
+    BBAcceptar_->setGeometry(PMesdades_->width() - 110, 8, 100, 28);
+    connect(BBAcceptar_, &QPushButton::clicked, this, [this] { BBAcceptarClick(); });
+    PMesdades_->hide();
+
+    RELOPD_ = new QTextEdit(this);
+    RELOPD_->setObjectName(QStringLiteral("RELOPD"));
+    RELOPD_->setReadOnly(true);
+    QFile f(QStringLiteral(":/RELOPD.html"));
+    if (f.open(QIODevice::ReadOnly))
+        RELOPD_->setHtml(QString::fromUtf8(f.readAll()));
+    RELOPD_->setGeometry(x, 212 + kClauAlt, kAmple - x - 14, kAlt - 212 - kClauAlt - 12);
+}
+
+void TFAjuda::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    FormActivate();
+    if (main_)
+        move(main_->geometry().center() - rect().center());
+}
+
+void TFAjuda::FormActivate()
+{
+    const State& st = ctx_.st;
+    PMesdades_->hide();
+    EEMail_->setText(st.EmpresaEmail);
+    EAlies_->setText(st.EmpresaNickname);
+    EEmpresa_->setText(st.EmpresaNom);
+    EInstal_->setText(st.EmpresaInstal);
+    ERef_->setText(st.EmpresaRef);
+    const bool signat = !st.token.isEmpty();
+    for (QLineEdit* e : {EAlies_, EEmpresa_, EInstal_, ERef_})
+        e->setReadOnly(!signat);
+    BBGuardarCanvis_->setVisible(signat);
+    BBRegistre_->setVisible(signat && st.CodiReg.isEmpty());
+    const int alt = signat ? mida_pantalla : mida_pantalla - kClauAlt;
+    setFixedSize(kAmple, alt);
+    RELOPD_->move(RELOPD_->x(), signat ? 212 + kClauAlt : 212);
+}
+
+void TFAjuda::BBGuardarCanvisClick()
+{
+    EPassword_->clear();
+    PMesdades_->raise();
+    PMesdades_->show();
+    EPassword_->setFocus();
+}
+
+void TFAjuda::errorBox(const QString& text)
+{
+    ElMeuMessageDlg(QStringLiteral("ERROR"), text, DlgType::Error, QMessageBox::Ok, {kAceptar});
+}
+
+QString TFAjuda::BuscaClauRTDB()
+{
+    State& st = ctx_.st;
+    const QString fallo = QStringLiteral("Se ha producido un fallo en la conexión a Internet");
+    if (st.token.isEmpty())
+        rec_.ConnexioFireBase();
+    if (st.token.isEmpty() || !rec_.CheckAndCreateRealTimeDBClass()) {
+        errorBox(fallo);
+        return kErrorClau;
+    }
+    st.ErrorFirebase.clear();
+    QString path, refusal;
+    if (!camiClau(EEmpresa_->text(), EInstal_->text(), ERef_->text(), path, refusal))
+        return QString();   // names no record: nothing is asked
+    const QString clau = rec_.GetSynchRTDB(path).remove(u'"');
+    if (!st.ErrorFirebase.isEmpty()) {
+        errorBox(st.ErrorFirebase + QStringLiteral("\rCompruebe la conexión a internet"));
+        return kErrorClau;
+    }
+    return clau;
+}
+
+void TFAjuda::BBAcceptarClick()
+{
+    State& st = ctx_.st;
+    if (EEmpresa_->text().isEmpty()) {
+        EEmpresa_->setFocus();
+        errorBox(QStringLiteral("El campo Empresa no puede estar vacío"));
+        return;
+    }
+    const QString tecleja = EPassword_->text();
+    if (tecleja.isEmpty()) {
+        EPassword_->setFocus();
+        errorBox(QStringLiteral("El campo Clave no puede estar vacío"));
+        return;
+    }
+    if (tecleja.size() <= 5) {
+        EPassword_->setFocus();
+        errorBox(QStringLiteral("Clave demasiado corta. Mínimo 6 caracteres"));
+        return;
+    }
+    const QString clau = BuscaClauRTDB();
+    if (clau.isEmpty()) {
+        EEmpresa_->setFocus();
+        PMesdades_->hide();
+        errorBox(QStringLiteral("No existe esta empresa/instalador/referencia\rNo se pueden guardar los cambios"));
+        return;
+    }
+    if (clau != tecleja) {
+        EPassword_->setFocus();
+        errorBox(QStringLiteral("Clave errónea\rPor favor, entre la clave correcta"));
+        return;
+    }
+    if (!registreRTDB_) {
+        registreRTDB_ = std::make_unique<TFRegistre>(ctx_, rec_.client());
+        registreRTDB_->hide();
+    }
+    st.ErrorFirebase.clear();
+    registreRTDB_->ActualitzaUsersRTDB(EEmpresa_->text(), EInstal_->text(), ERef_->text(), QString(), EAlies_->text(), false);
+    if (!st.ErrorFirebase.isEmpty()) {
+        EEmpresa_->setFocus();
+        PMesdades_->hide();
+        errorBox(st.ErrorFirebase);
+        return;
+    }
+    st.EmpresaNickname = EAlies_->text();
+    st.EmpresaNom = EEmpresa_->text();
+    st.EmpresaInstal = EInstal_->text();
+    st.EmpresaRef = ERef_->text();
+    st.EmpresaClau = tecleja;
+    PMesdades_->hide();
+    EPassword_->clear();
+    if (main_)
+        main_->setWindowTitle(st.Titol + QStringLiteral("        Registrado por: ") + QStringLiteral("    <") + st.EmpresaEmail + u'>');
+    ElMeuMessageDlg(QStringLiteral("INFORMACION"), QStringLiteral("Los cambios realizados se han guardado correctamente"),
+                    DlgType::Information, QMessageBox::Ok, {kAceptar});
+    close();
+    if (mostraEstat)
+        mostraEstat();
+}
+
+void TFAjuda::BBRegistreClick()
+{
+    hide();
+    if (registre)
+        registre();
+}
+
+void TFAjuda::BBMostraClauMouseDown()
+{
+    EPassword_->setEchoMode(QLineEdit::Normal);
+}
+
+void TFAjuda::BBMostraClauMouseUp()
+{
+    EPassword_->setEchoMode(QLineEdit::Password);
+}
+
+} // namespace korvel

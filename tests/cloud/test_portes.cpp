@@ -1,0 +1,271 @@
+// The door panel engine against the database stand-in: the layout's reads, the pictures,
+// the serial, remote and refused clicks, and the failed read.
+#include "CloudTestUtil.h"
+#include "cloud/CloudRecords.h"
+#include "cloud/Portes.h"
+#include "core/Context.h"
+#include "core/MessageDlg.h"
+#include "support/AuthEmulator.h"
+#include "support/RtdbStandIn.h"
+#include <QDateTime>
+#include <QLabel>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace korvel;
+using korvel::test::fakeToken;
+
+namespace {
+
+class RecordingRemote : public RemoteLink {
+public:
+    void Publica_MQTT(const QString& topic, const QString& text) override { sent << topic + u'|' + text; }
+    void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
+    QString topic_publish_cfg() const override { return QStringLiteral("cfg"); }
+    QString topic_publish_sts() const override { return QStringLiteral("sts"); }
+    void BConnectarMQTTClick() override {}
+    void DesconnectarMQTT() override {}
+    QStringList sent;
+};
+
+class PortesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db.start());
+        client = std::make_unique<CloudClient>(test::dbOnly(db.url()));
+        client->setSession(fakeToken(QStringLiteral("uid1")), QString(), QStringLiteral("uid1"));
+        ctx.st.token = client->token();
+        ctx.st.CodiReg = QStringLiteral("uid1");
+        ctx.st.identConnectar = QStringLiteral("K0001");
+        ctx.window = &window;
+        panel = new QWidget(&window);
+        panel->setObjectName(QStringLiteral("PEstatPortes"));
+        records = std::make_unique<CloudRecords>(ctx, *client);
+        portes = new Portes(ctx, *records, panel);
+        portes->internet = [] { return true; };
+        setMessageDlgBackend(&boxes);
+    }
+    void TearDown() override { setMessageDlgBackend(nullptr); }
+
+    void seed(const char* modul, const char* dret, const char* extra = "")
+    {
+        QByteArray j = "{\"Users\":{\"uid1\":{\"email\":\"ana@x.com\"";
+        if (modul)
+            j += QByteArray(",\"Modulos\":{\"K0001\":") + modul + "}";
+        j += "}},\"Equipments\":{\"K0001\":{\"Model\":\"Puertas\"";
+        if (dret)
+            j += QByteArray(",\"Users\":{\"uid1\":") + dret + "}";
+        j += QByteArray(extra) + "}}}";
+        ASSERT_TRUE(db.load(j)) << j.constData();
+        db.requests.clear();
+    }
+    QWidget* c(const QString& n) { return panel->findChild<QWidget*>(n); }
+    QStringList shown()
+    {
+        QStringList out;
+        for (int i = 1; i <= 4; ++i)
+            if (!c(QStringLiteral("IPBoto%1").arg(i))->isHidden())
+                out << QStringLiteral("%1@%2").arg(i).arg(c(QStringLiteral("IPBoto%1").arg(i))->x());
+        return out;
+    }
+    int imatge(int n) { return c(QStringLiteral("IPBoto%1").arg(n))->property("ImageIndex").toInt(); }
+    QStringList events()
+    {
+        QStringList out;
+        const JValue e = db.at(QStringLiteral("Events/K0001"));
+        for (const auto& [k, v] : e.members)
+            out << v.member(QStringLiteral("EventId"))->text + u'|' + v.member(QStringLiteral("MessageTxt"))->text;
+        return out;
+    }
+
+    RtdbStandIn db;
+    Context ctx;
+    QWidget window;
+    QWidget* panel = nullptr;
+    RecordingMessageDlg boxes;
+    std::unique_ptr<CloudClient> client;
+    std::unique_ptr<CloudRecords> records;
+    Portes* portes = nullptr;
+};
+
+} // namespace
+
+TEST_F(PortesTest, LayoutFollowsTheRights)
+{
+    const struct {
+        const char* name;
+        const char* modul;
+        const char* dret;
+        QStringList shown;
+        int picture;
+        int reads;
+    } cases[] = {
+        {"no record", nullptr, nullptr, {"1@188"}, 5, 2},
+        {"doors 2 and 4, may operate", R"({"b1Enabled":false,"b2Enabled":true,"b4Enabled":true,"numButtonsEnabled":2})", "true",
+         {"2@64", "4@312"}, 0, 3},
+        {"all four, may not", R"({"b2Enabled":true,"b3Enabled":true,"b4Enabled":true,"numButtonsEnabled":4})", "false",
+         {"1@2", "2@126", "3@250", "4@374"}, 5, 3},
+        {"right as text", nullptr, "\"true\"", {"1@188"}, 0, 2},
+    };
+    for (const auto& c : cases) {
+        seed(c.modul, c.dret);
+        portes->reinicia();
+        portes->MostraPEstatPortes();
+        EXPECT_EQ(shown(), c.shown) << c.name;
+        for (const QString& s : c.shown)
+            EXPECT_EQ(imatge(s.left(1).toInt()), c.picture) << c.name;
+        EXPECT_EQ(db.requests.size(), c.reads) << c.name << " " << db.requests.join(" ; ");
+        EXPECT_TRUE(db.requests.value(0).startsWith("GET /Users/uid1/Modulos/K0001/numButtonsEnabled")) << c.name;
+        EXPECT_TRUE(db.requests.last().startsWith("GET /Equipments/K0001/Users/uid1")) << c.name;
+        EXPECT_EQ(portes->AgafaPotObrirPortes(), c.picture == 0) << c.name;
+        // Laid out once per view: a second call reads nothing.
+        db.requests.clear();
+        portes->MostraPEstatPortes();
+        EXPECT_TRUE(db.requests.isEmpty()) << c.name;
+        EXPECT_TRUE(boxes.shown.empty()) << c.name;
+    }
+    // The right is held: asking it makes no request.
+    db.requests.clear();
+    for (int i = 0; i < 5; ++i)
+        portes->AgafaPotObrirPortes();
+    EXPECT_TRUE(db.requests.isEmpty());
+}
+
+TEST_F(PortesTest, NoReadWithoutIdentifierOrUser)
+{
+    seed(R"({"b1Enabled":true,"numButtonsEnabled":1})", "true");
+    for (int k = 0; k < 2; ++k) {
+        ctx.st.identConnectar = k == 0 ? QString() : QStringLiteral("K0001");
+        ctx.st.CodiReg = k == 0 ? QStringLiteral("uid1") : QString();
+        portes->reinicia();
+        portes->MostraPEstatPortes();
+        EXPECT_TRUE(db.requests.isEmpty()) << k;
+        EXPECT_EQ(shown(), QStringList{"1@188"}) << k;
+        EXPECT_EQ(imatge(1), 5) << k;
+    }
+    // A refused click without an identifier writes no record.
+    ctx.st.identConnectar.clear();
+    ctx.st.CodiReg = QStringLiteral("uid1");
+    portes->IPBotoClick(1);
+    EXPECT_TRUE(db.requests.isEmpty());
+    EXPECT_EQ(boxes.count(QStringLiteral("Usuario no habilitado")), 1);
+}
+
+TEST_F(PortesTest, RefusedClickWritesTheRecordAndSendsNothing)
+{
+    RecordingRemote remote;
+    ctx.remote = &remote;
+    seed(nullptr, "false");
+    portes->MostraPEstatPortes();
+    for (const char* link : {"", "MQTT"}) {
+        ctx.st.connex_remota = QString::fromLatin1(link);
+        boxes.shown.clear();
+        portes->IPBotoClick(1);
+        ASSERT_EQ(boxes.shown.size(), 1u) << link;
+        EXPECT_EQ(boxes.shown[0].titol, kTitolAtencio);
+        EXPECT_EQ(boxes.shown[0].msg, QStringLiteral("Usuario no habilitado"));
+    }
+    EXPECT_EQ(events(), (QStringList{"77000|Usuario no habilitado", "77000|Usuario no habilitado"}));
+    EXPECT_TRUE(remote.sent.isEmpty());
+    ctx.remote = nullptr;
+}
+
+TEST_F(PortesTest, RemoteClickFollowsTheCloudState)
+{
+    RecordingRemote remote;
+    ctx.remote = &remote;
+    ctx.st.connex_remota = QStringLiteral("MQTT");
+    const struct {
+        const char* name;
+        const char* extra;
+        const char* sent;
+    } cases[] = {
+        {"ButtonStatus OPEN", R"(,"ButtonStatus":{"2":"OPEN"},"OpenStatus":"CLOSED")", "ssts/K0001/uid1|{#Tancar2}"},
+        {"ButtonStatus CLOSED", R"(,"ButtonStatus":{"2":"CLOSED"},"OpenStatus":"OPEN")", "ssts/K0001/uid1|{#Obrir2}"},
+        {"OpenStatus OPENING", R"(,"OpenStatus":"OPENING")", "ssts/K0001/uid1|{#Tancar2}"},
+        {"neither", "", "ssts/K0001/uid1|{#Obrir2}"},
+    };
+    for (const auto& c : cases) {
+        seed(R"({"b2Enabled":true,"b1Enabled":false,"numButtonsEnabled":1})", "true", c.extra);
+        portes->reinicia();
+        portes->MostraPEstatPortes();
+        remote.sent.clear();
+        db.requests.clear();
+        portes->IPBotoClick(2);
+        EXPECT_EQ(remote.sent, QStringList{QString::fromLatin1(c.sent)}) << c.name;
+        EXPECT_TRUE(db.requests.value(0).startsWith("GET /Equipments/K0001/ButtonStatus/2")) << c.name;
+        EXPECT_TRUE(events().isEmpty()) << c.name;
+    }
+    ctx.remote = nullptr;
+}
+
+TEST_F(PortesTest, SerialClickWithoutAnOpenPortSendsNothingAndLogsNothing)
+{
+    seed(R"({"b1Enabled":true,"numButtonsEnabled":1})", "true");
+    portes->MostraPEstatPortes();
+    portes->IPBotoClick(1);
+    EXPECT_EQ(boxes.count(QStringLiteral("No se ha podido enviar la orden")), 1);
+    EXPECT_TRUE(events().isEmpty());
+}
+
+TEST_F(PortesTest, FailedReadShowsTheBoxAndTheDefaultLayout)
+{
+    seed(R"({"b2Enabled":true,"numButtonsEnabled":1})", "true");
+    db.permissionDenied = true;
+    portes->MostraPEstatPortes();
+    EXPECT_EQ(shown(), QStringList{"1@188"});
+    EXPECT_EQ(imatge(1), 5);
+    ASSERT_GE(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].titol, QStringLiteral("ERROR"));
+    EXPECT_TRUE(boxes.shown[0].msg.endsWith(QStringLiteral("\rCompruebe la conexión a internet")));
+    EXPECT_EQ(boxes.shown[0].seconds, 8);
+}
+
+// The rights of an account signed in against the real sign-in emulator: the stand-in
+// checks its identity token on every read.
+TEST(PortesSignedIn, RightsOfTheEmulatorsAccount)
+{
+    AuthEmulator* emu = AuthEmulator::shared();
+    if (!emu) {
+        if (AuthEmulator::why().startsWith(QLatin1String("node/npm")))
+            GTEST_SKIP() << AuthEmulator::why().toStdString();
+        FAIL() << AuthEmulator::why().toStdString();
+    }
+    RtdbStandIn db;
+    ASSERT_TRUE(db.start());
+    CloudConfig cfg;
+    cfg.apiKey = AuthEmulator::apiKey();
+    cfg.authUrl = emu->authUrl();
+    cfg.tokenUrl = emu->tokenUrl();
+    cfg.databaseUrl = db.url();
+    CloudClient client(cfg);
+    const QString email = QStringLiteral("doors-%1@example.com").arg(QDateTime::currentMSecsSinceEpoch());
+    const QString uid = emu->createVerified(email, QStringLiteral("secret123"));
+    ASSERT_FALSE(uid.isEmpty());
+    QString error;
+    ASSERT_TRUE(client.signIn(email, QStringLiteral("secret123"), error)) << error.toStdString();
+    ASSERT_TRUE(db.load(QStringLiteral(R"({"Users":{"%1":{"Modulos":{"K0001":{"b3Enabled":true,"b1Enabled":false,"numButtonsEnabled":1}}}},
+        "Equipments":{"K0001":{"Users":{"%1":true}}}})").arg(uid).toUtf8()));
+    Context ctx;
+    ctx.st.token = client.token();
+    ctx.st.CodiReg = client.uid();
+    ctx.st.identConnectar = QStringLiteral("K0001");
+    QWidget window;
+    auto* panel = new QWidget(&window);
+    CloudRecords records(ctx, client);
+    RecordingMessageDlg boxes;
+    setMessageDlgBackend(&boxes);
+    Portes portes(ctx, records, panel);
+    portes.MostraPEstatPortes();
+    setMessageDlgBackend(nullptr);
+    auto* b3 = panel->findChild<QWidget*>(QStringLiteral("IPBoto3"));
+    EXPECT_FALSE(b3->isHidden());
+    EXPECT_EQ(b3->x(), 188);
+    EXPECT_TRUE(panel->findChild<QWidget*>(QStringLiteral("IPBoto1"))->isHidden());
+    EXPECT_EQ(b3->property("ImageIndex").toInt(), 0);
+    EXPECT_TRUE(portes.AgafaPotObrirPortes());
+    EXPECT_EQ(db.requests.size(), 3);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(db.tokens.value(0), client.token());
+}
