@@ -224,7 +224,7 @@ QString perMemo(const QString& t)
 
 class SyncroPanel : public PanelAdapter {
 public:
-    explicit SyncroPanel(const PanelContext& pc) : ctx_(pc.ctx), llista_(pc.ctx, pc.GetSynchRTDB), painter_(pc.painter) {}
+    explicit SyncroPanel(const PanelContext& pc) : ctx_(pc.ctx), llista_(pc.ctx, pc.GetSynchRTDB), painter_(pc.painter) { vista(); }
 
     bool handles(const QString& model) const override { return model == QLatin1String("Syncro"); }
 
