@@ -21,6 +21,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QTextEdit>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -309,8 +310,8 @@ private:
     QPointer<QTextEdit> memo_;
     QPointer<QFrame> rearme_, zumbador_, sirenes_;
     // Buttons the line lit (red or amber), which the show operation keeps; 0..5 the
-    // categories, 6 the header.
-    std::array<bool, 7> lit_{};
+    // categories, 6 the header, 7 the buzzer button, 8 the sirens button.
+    std::array<bool, 9> lit_{};
 };
 
 QWidget* BC600Panel::vista()
@@ -331,14 +332,17 @@ QWidget* BC600Panel::vista()
     for (int i = 0; i < 6; ++i) {
         const QRect g(4 + (i % 3) * 134, 4 + (i / 3) * 46, 130, 42);
         QFrame* p = panell(v, v, QString::fromLatin1(n_.panells[size_t(i)]), g);
-        QLabel* num = control<QLabel>(v, p, QString::fromLatin1(n_.comptes[size_t(i)]), {4, 2, 38, 38});
+        QLabel* num = control<QLabel>(v, p, QString::fromLatin1(n_.comptes[size_t(i)]), {2, 2, 28, 38});
         num->setTextFormat(Qt::PlainText);
         num->setAlignment(Qt::AlignCenter);
         num->setFont(gran);
         if (num->text().isEmpty())
             num->setText(QStringLiteral("0"));
-        QLabel* cap = etiqueta(p, QString::fromUtf8(kCaptions[i]), {44, 2, 84, 38});
+        QLabel* cap = etiqueta(p, QString::fromUtf8(kCaptions[i]), {30, 2, 98, 38});
         cap->setWordWrap(true);
+        QFont petita = cap->font();
+        petita.setPointSize(std::max(6, petita.pointSize() - 1));
+        cap->setFont(petita);
         for (QWidget* w : {static_cast<QWidget*>(p), static_cast<QWidget*>(num), static_cast<QWidget*>(cap)}) {
             w->setProperty("categoriaBC", i + 1);
             w->installEventFilter(this);
@@ -405,7 +409,7 @@ void BC600Panel::MostraPEstatBC(bool mostra)
             arrodoneix(p, e, e);
         }
         const int i = int(std::find(panells_.begin(), panells_.end(), p) - panells_.begin());
-        const bool encesa = i < 6 && lit_[size_t(i)];
+        const bool encesa = (i < 6 && lit_[size_t(i)]) || (p == zumbador_ && lit_[7]) || (p == sirenes_ && lit_[8]);
         if (gris)
             pinta(p, grey, white);
         else if (!encesa)
@@ -434,6 +438,8 @@ void BC600Panel::Info_Central_BC(const QString& line)
         return;
     const BCEstat e = decodeBCEstat(line);
     const bool con = connectat();
+    lit_[7] = con && e.zumbador;
+    lit_[8] = con && e.sirenes;
     if (con) {
         pinta(zumbador_, e.zumbador ? kAmber : base(), e.zumbador ? black : white);
         pinta(sirenes_, e.sirenes ? red : base(), white);
