@@ -21,24 +21,27 @@ struct Replica {
     const char* central;    // panel model text
     const char* view;
     const char* line;
+    const char* record;     // key and class of its state record
+    const char* probe;      // a control the line writes, and a text it then holds
+    const char* probeText;
     std::vector<const char*> controls;
 };
 
 const Replica kReplicas[] = {
-    {"Syncro", "Syncro", "PEstatSyncro", "0|1|0|0|1|0|1|1|0|1",
+    {"Syncro", "Syncro", "PEstatSyncro", "0|1|0|0|1|0|1|1|0|1", "A7", "MSyncroPantalla", "ZONA EN ALARMA=001  AVER=001  DESACT=001",
      {"PSyncroPantalla", "MSyncroPantalla", "SSyncroFoc", "SSyncroFoc2", "SSyncroAlim", "SSyncroPrealarma", "SSyncroRuta",
       "SSyncroProva", "SSyncroDesact", "SSyncroAvaria", "PSyncroAlarma", "SPSyncroAlarma", "PSyncroRepo", "SPSyncroRepo"}},
-    {"AvenarBosch", "Bosch", "PEstatAvenarBosch", "0|2|0|1|0",
+    {"AvenarBosch", "Bosch", "PEstatAvenarBosch", "0|2|0|1|0", "A8", "LNumAvenarBoschFoc", "2",
      {"PAvenarBoschFoc", "PAvenarBoschFallo", "PAvenarBoschAnullat", "PAvenarBoschControl", "LNumAvenarBoschFoc",
       "LNumAvenarBoschFallo", "LNumAvenarBoschAnul", "LNumAvenarBoschControl", "REAvenarBoschPantalla"}},
-    {"AD300", "AD300", "PEstatAD300", "0|1|0|0|0|0|2|1|0|0",
+    {"AD300", "AD300", "PEstatAD300", "0|1|0|0|0|0|2|1|0|0", "A7", "SAD300Alarma", "",
      {"MAD300", "SAD300Servei", "SAD300Alarma", "SAD300Avaria", "SAD300Desconnex", "SAD300L1", "SAD300L20", "PAD300Botons",
       "PAD300SilenciarZum", "PAD300Rearme", "PAD300SilenciarSir"}},
-    {"BC600", "BC600", "PEstatBC600", "0|3|2|0|0|1|0|0",
+    {"BC600", "BC600", "PEstatBC600", "0|3|2|0|0|1|0|0", "A4", "LNumBC600", "2     Alarmas",
      {"PBC600Alarmes", "LBC600NumAlarmes", "PBC600Sortides", "LBC600NumSortides", "PBC600Tecnics", "LBC600NumTecnics",
       "PBC600Fallos", "LBC600NumFallos", "PBC600Disable", "LBC600NumDisable", "PBC600Proves", "LBC600NumProves", "LNumBC600",
       "REBC600", "PBC600Rearme", "IBC600Rearme", "PBC600ResetZumb", "IBC600ResetZum", "PBC600Equips", "IBC600Equips"}},
-    {"BC216", "BC216", "PEstatBC216", "0|1|0|0|1|0|0|0|2",
+    {"BC216", "BC216", "PEstatBC216", "0|1|0|0|1|0|0|0|2", "A4", "REBC216Autoritzacio", "Nivel instalador",
      {"PBC216Alarmes", "LBC216NumAlarmes", "PBC216Sortides", "PBC216Missatges", "LBC216NumMissatges", "PBC216Fallos",
       "PBC216Deshabilitacions", "LBC216NumDisable", "PBC216Proves", "LNumBC216", "REBC216", "PBC216Rearme", "IBC216Rearme",
       "PBC216ResetZumb", "IBC216ResetZumb", "PBC216Reset", "IBC216Reset", "REBC216Autoritzacio"}},
@@ -63,9 +66,13 @@ TEST(PanelReplicas, NamedControlsShownInsideTheirViewAndRendered)
             ctx.st.connex_korvel_Agui = 2;
             ctx.st.circuittrobat = true;
             ctx.st.identConnectar = QStringLiteral("KVTEST");
-            PanelAdapter* a = w.adapters().find(QString::fromLatin1(r.model));
-            ASSERT_TRUE(a) << r.model;
-            a->Info_Central(QString::fromLatin1(r.model), QString::fromLatin1(r.line));
+            ASSERT_TRUE(w.adapters().find(QString::fromLatin1(r.model))) << r.model;
+            // A status frame with the state record, through the frame reader.
+            ctx.st.StrCom = QStringLiteral("{#") + QLatin1String(r.record) + u'x' + QLatin1String(r.line) + u'}';
+            ctx.call(ctx.hooks.Llegir_In);
+            EXPECT_TRUE(ctx.st.StrCom.isEmpty());
+            EXPECT_TRUE(textDe(w.findChild<QWidget*>(QString::fromLatin1(r.probe))).contains(QString::fromUtf8(r.probeText)))
+                << r.probe;
             // The link timer's view choice: the view in front, then its show operation.
             for (const char* v : {"PEstatSyncro", "PEstatAvenarBosch", "PEstatAD300", "PEstatBC600", "PEstatBC216"})
                 mostra(&w, QString::fromLatin1(v), false);
