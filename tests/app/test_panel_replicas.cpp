@@ -109,3 +109,36 @@ TEST(PanelReplicas, NamedControlsShownInsideTheirViewAndRendered)
     }
     setMessageDlgBackend(nullptr);
 }
+
+TEST(PanelReplicas, PanelLinkAtOneGivesTheOfflineLook)
+{
+    RecordingMessageDlg boxes;
+    escriuPortAlsAjustos(QString());
+    setMessageDlgBackend(&boxes);
+    {
+        TFPrincipalKorvelES w;
+        w.cloudGate = nullptr;
+        w.show();
+        esperaFins([&] { return w.isVisible(); }, 500);
+        Context& ctx = w.ctx();
+        ctx.st.circuittrobat = true;
+        auto fons = [&](const char* n) { return w.findChild<QWidget*>(QString::fromLatin1(n))->palette().color(QPalette::Window); };
+        const QColor grey(0x80, 0x80, 0x80), silver(0xC0, 0xC0, 0xC0), reset(0xDB, 0xDB, 0xDB);
+        for (int link : {2, 1}) {
+            ctx.st.connex_korvel_Agui = link;
+            for (const char* op : {"MostraPEstatSyncro", "MostraPEstatAvenarBosch", "MostraPEstatAD300", "MostraPEstatBC600",
+                                   "MostraPEstatBC216"})
+                ctx.hooks.MostraPEstat(QString::fromLatin1(op));
+            const bool off = link != 2;
+            EXPECT_EQ(fons("PSyncroPantalla"), off ? reset : QColor(149, 149, 0)) << link;
+            EXPECT_EQ(fons("PEstatSyncro"), off ? grey : reset) << link;
+            EXPECT_EQ(fons("PEstatAvenarBosch"), off ? silver : QColor(0, 0, 0)) << link;
+            EXPECT_EQ(fons("PEstatAD300"), off ? grey : reset) << link;
+            EXPECT_EQ(fons("MAD300"), off ? silver : QColor(0x0E, 0xB0, 0xE7)) << link;
+            EXPECT_EQ(fons("PBC600Sortides"), off ? grey : QColor(0, 0, 255)) << link;
+            EXPECT_EQ(fons("PBC216Sortides"), off ? grey : QColor(0, 0, 0)) << link;
+            EXPECT_EQ(fons("REBC600"), off ? silver : w.palette().color(QPalette::Base)) << link;
+        }
+    }
+    setMessageDlgBackend(nullptr);
+}

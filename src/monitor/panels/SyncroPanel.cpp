@@ -14,6 +14,7 @@
 #include "monitor/panels/PanelWidgets.h"
 #include "monitor/panels/Panels.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <stdexcept>
 #include <QPointer>
@@ -334,7 +335,7 @@ void SyncroPanel::MostraPEstatSyncro(bool mostra)
         return;
     const bool gris = ctx_.st.equipdesconnectat || ctx_.st.connex_korvel_Agui != 2;
     for (QFrame* p : v->findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
-        if (qobject_cast<QPlainTextEdit*>(p))
+        if (qobject_cast<QPlainTextEdit*>(p) || qobject_cast<QLabel*>(p))
             continue;
         p->setVisible(mostra);
         if (mostra && p != pantalla_) {
