@@ -375,7 +375,7 @@ void TFPrincipalKorvelES::buildScreens()
     registerPanels(*adapters_, {ctx_, [this] { return painter_.get(); },
                                 [this](const QString& path) {
                                     if (!cloud_) {
-                                        ctx_.st.ErrorFirebase = QStringLiteral("Sin conexión con la nube");
+                                        ctx_.st.ErrorFirebase = QStringLiteral("Error de conexión con el servidor\r");
                                         return QString();
                                     }
                                     return cloud_->records().GetSynchRTDB(path);
