@@ -27,6 +27,7 @@
 #include "monitor/LedPainter.h"
 #include "monitor/PanelAdapter.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/panels/PanelOrderRelay.h"
 #include "config/PanelCatalog.h"
 #include "monitor/StatusPage.h"
 #include "monitor/StatusParser.h"
@@ -468,7 +469,14 @@ void TFPrincipalKorvelES::buildScreens()
     }
     creaControlsEstat(this);
     adapters_ = std::make_unique<PanelRegistry>();
-    registerPanels(*adapters_, {ctx_});
+    registerPanels(*adapters_, {ctx_, [this] { return painter_.get(); },
+                                [this](const QString& path) {
+                                    if (!cloud_) {
+                                        ctx_.st.ErrorFirebase = QStringLiteral("Error de conexión con el servidor\r");
+                                        return QString();
+                                    }
+                                    return cloud_->records().GetSynchRTDB(path);
+                                }});
     parser_ = std::make_unique<StatusParser>(ctx_, *estat_, *adapters_);
     painter_ = std::make_unique<LedPainter>(ctx_);
     painter_->adapters = adapters_.get();
@@ -499,6 +507,22 @@ void TFPrincipalKorvelES::buildScreens()
     });
     // ---- end of the map screen ----
     wireUpdateRelay();
+    wirePanels();
+}
+
+// Panel replicas: the link timer's show operations and the replicas' order buttons. The
+// only place the panel adapters are connected to the rest of the program.
+void TFPrincipalKorvelES::wirePanels()
+{
+    ctx_.hooks.MostraPEstat = [this](const QString& operation) { adapters_->MostraPEstat(operation, true); };
+    // Each order button asks for its handler by name; the panel orders object (named
+    // "PanelOrders", slots named as the handlers, taking the sender) answers it.
+    for (auto* relay : findChildren<panels::PanelOrderRelay*>())
+        connect(relay, &panels::PanelOrderRelay::ordre, this, [this](const QString& handler, QObject* sender) {
+            QObject* ordres = findChild<QObject*>(QStringLiteral("PanelOrders"));
+            if (!ordres || !QMetaObject::invokeMethod(ordres, handler.toLatin1().constData(), Q_ARG(QObject*, sender)))
+                ctx_.Escriure_REPortserie(QStringLiteral("Ordre sense gestor: ") + handler);
+        });
 }
 
 // Firmware update relay: the screen, its buttons and the link ticker's hook; its reply

@@ -121,6 +121,7 @@ private:
     void wireHistoric();
     void wirePortes();
     void wireAjuda();
+    void wirePanels();
     void placeLamps();
     void esborraEstat();
     void mostraSenseConnexio();

@@ -23,6 +23,14 @@ void PanelRegistry::add(PanelAdapter* adapter)
         all_.push_back(adapter);
 }
 
+void PanelRegistry::addFirst(std::unique_ptr<PanelAdapter> adapter)
+{
+    if (!adapter)
+        return;
+    all_.insert(all_.begin(), adapter.get());
+    owned_.push_back(std::move(adapter));
+}
+
 PanelAdapter* PanelRegistry::find(const QString& model) const
 {
     if (model.isEmpty())
@@ -37,6 +45,26 @@ void PanelRegistry::Inicialitza() const
 {
     for (PanelAdapter* a : all_)
         a->Inicialitza();
+}
+
+} // namespace korvel
+
+namespace korvel {
+
+bool PanelRegistry::MostraPEstat(const QString& operation, bool mostra) const
+{
+    for (PanelAdapter* a : all_)
+        if (a->MostraPEstat(operation, mostra))
+            return true;
+    return false;
+}
+
+bool PanelRegistry::AgafaEvents(const QString& operation, const QString& kind, const QString& caption) const
+{
+    for (PanelAdapter* a : all_)
+        if (a->AgafaEvents(operation, kind, caption))
+            return true;
+    return false;
 }
 
 } // namespace korvel

@@ -158,7 +158,7 @@ TEST_F(InstallsE2E, ListOpenOverEthernetSnapshotAndDelete)
     dev.setParams(configuracioCompleta(dev.model()));
     TFPrincipalKorvelES w;
     auto* rec = new AdaptadorEnregistrador("Syncro");
-    w.adapters().add(std::unique_ptr<PanelAdapter>(rec));
+    w.adapters().addFirst(std::unique_ptr<PanelAdapter>(rec));
     obre(w);
     const State& st = w.ctx().st;
     EXPECT_EQ(st.CodiReg, uid);

@@ -44,7 +44,7 @@ protected:
         w = std::make_unique<TFPrincipalKorvelES>();
         w->cloudGate = nullptr;
         rec = new Enregistrador;
-        w->adapters().add(std::unique_ptr<PanelAdapter>(rec));
+        w->adapters().addFirst(std::unique_ptr<PanelAdapter>(rec));
         w->show();
         ASSERT_TRUE(esperaFins([&] { return !w->ctx().st.primeravegada; }, 10000));
         w->ctx().st.equipdesconnectat = true;

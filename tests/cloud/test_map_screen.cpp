@@ -338,8 +338,10 @@ TEST_F(MapScreenTest, CloudSnapshotCoordinatesAndReference)
     c.setSession(test::fakeToken(QStringLiteral("uid1")), QString(), QStringLiteral("uid1"));
     w->ctx().st.token = c.token();
     w->ctx().st.equipdesconnectat = true;
+    w->ctx().st.identConnectar = QStringLiteral("K0001");   // as the installation list sets it
     w->instantania().AgafaEstatEquipments(QStringLiteral("K0001"));
-    EXPECT_TRUE(db.requests.last().startsWith("GET /Equipments/K0001.json")) << db.requests.last();
+    ASSERT_FALSE(db.requests.isEmpty());
+    EXPECT_TRUE(db.requests.first().startsWith("GET /Equipments/K0001.json")) << db.requests.first();
     EXPECT_EQ(mapa().ECoordenadesMapa()->text(), "41.3851,2.1734");
     EXPECT_EQ(w->ctx().st.refmap, " Nave 3");
 
@@ -347,5 +349,5 @@ TEST_F(MapScreenTest, CloudSnapshotCoordinatesAndReference)
     EXPECT_NEAR(e["lat"].toDouble(), 41.3851, 1e-9);
     EXPECT_NEAR(e["lon"].toDouble(), 2.1734, 1e-9);
     EXPECT_EQ(e["title"].toString(), " Nave 3");
-    EXPECT_EQ(boxes.shown.size(), 0u);
+    EXPECT_EQ(boxes.shown.size(), 0u) << (boxes.shown.empty() ? std::string() : boxes.shown[0].msg.toStdString());
 }

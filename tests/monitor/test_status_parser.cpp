@@ -53,7 +53,7 @@ struct Boxes : MessageDlgBackend {
 struct Recorder : PanelAdapter {
     QStringList got;
     bool llanca = false;
-    bool handles(const QString& m) const override { return m != QLatin1String("Syncro"); }
+    bool handles(const QString& m) const override { return m != QLatin1String("Syncro") && m != QLatin1String("Portes"); }
     void Info_Central(const QString& model, const QString& line) override
     {
         if (llanca)
@@ -109,9 +109,10 @@ struct ParserFixture : ::testing::Test {
         ctx.logSink = [this](const QString& s) { log << s; };
         QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [this](int i, const QString& t) { panels[i]->setText(t); });
         page = new StatusPage(ctx, &root);
-        registerPanels(reg, {ctx});
+        // The recorder first: it takes every model but the two the tests give the real adapters.
         rec = new Recorder;
         reg.add(std::unique_ptr<PanelAdapter>(rec));
+        registerPanels(reg, {ctx});
         parser = std::make_unique<StatusParser>(ctx, *page, reg);
         parser->textInfo = [](const QString& code) {
             if (code == QLatin1String("8111")) return QStringLiteral("Escritura flash");
@@ -219,7 +220,7 @@ TEST_F(ParserFixture, PanelRecordsGoToTheirAdapters)
     EXPECT_EQ(rec->got, (QStringList{QStringLiteral("I:Ctec:12|3"), QStringLiteral("E:JadeBird:notice"),
                                      QStringLiteral("I:AESA:aesa"), QStringLiteral("I:Ctec:")}));
     rec->got.clear();
-    ctx.st.central = QStringLiteral("Syncro");   // no adapter registered for it: ignored
+    ctx.st.central = QStringLiteral("Syncro");   // the recorder leaves it to the Syncro adapter
     frame(QStringLiteral("{#A7x1|2}"));
     EXPECT_TRUE(rec->got.isEmpty());
 
