@@ -18,6 +18,9 @@
 #include "monitor/Imatges.h"
 #include "monitor/LedPainter.h"
 #include "monitor/PanelAdapter.h"
+#include "monitor/PanelOrders.h"
+#include "monitor/panels/Aguilera.h"
+#include "cloud/Telecontrol.h"
 #include "monitor/panels/Panels.h"
 #include "config/PanelCatalog.h"
 #include "monitor/StatusPage.h"
@@ -165,6 +168,8 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     // Cloud: the version gate and the sign-in, run by FormActivate through cloudGate.
     cloud_ = new CloudGate(ctx_, this);
     cloudGate = [this] { return cloud_->run(); };
+    wirePanelOrders();
+    wireTelecontrol();
 }
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()
@@ -433,6 +438,43 @@ void TFPrincipalKorvelES::wireUpdateRelay()
     }
 }
 
+// Panel orders: the one order pattern every view's order controls run (they find it under
+// this window), the output boxes ES1..ES4, and the Aguilera adapter's painter counters and
+// the status bar's alarm-list hook. The only place the orders are connected.
+void TFPrincipalKorvelES::wirePanelOrders()
+{
+    ordres_ = new PanelOrders(ctx_, &cloud_->records(), this);
+    estat_->onSortidaClick = [this](int n) { ordres_->ActivarSortida(n); };
+    if (auto* a = dynamic_cast<panels::AguileraPanel*>(adapters_->find(QStringLiteral("AESA")))) {
+        a->reiniciaLedEstat = [this] { painter_->tempsLedEstat = 6; };
+        a->reiniciaLedZones = [this] { painter_->tempsLedZones = 6; };
+        estat_->BBAguiAlarmaClick = [a] { a->BBAguiAlarmaClick(); };
+    }
+}
+
+// Telecontrol relay: the link timer's start hook, the program's end of telecontrol, the
+// tunnel return of the remote link, the AE/C5 notice, the "Bidi" menu and its settings.
+// The only place the relay is connected.
+void TFPrincipalKorvelES::wireTelecontrol()
+{
+    telecontrol_ = new Telecontrol(ctx_, &cloud_->records(), this, this);
+    Telecontrol* t = telecontrol_;
+    ctx_.hooks.ConnexioAGE44 = [t] { t->ConnexioAGE44(); };
+    ctx_.hooks.TCPProgAguiDisconnect = [t] { t->TCPProgAguiDisconnect(); };
+    mqtt_->escriuClientAgui = [t](const QByteArray& b) { return t->escriuClient(b); };
+    connect(t, &Telecontrol::vistaAEC5, this, [this](bool on) { MostraPEstaAgui2(this, on); });
+    connect(t, &Telecontrol::configCanviada, this, [this] { guardarConfig(); });
+    if (auto* a = findChild<QAction*>(QStringLiteral("MIBidi")))
+        connect(a, &QAction::triggered, t, &Telecontrol::MIBidiClick);
+    // A screen reset follows every change of communicator: a failed start may tell again.
+    auto reset = ctx_.hooks.Esborra_Camps;
+    ctx_.hooks.Esborra_Camps = [reset, t] {
+        if (reset)
+            reset();
+        t->novaIdentificacio();
+    };
+}
+
 void TFPrincipalKorvelES::placeLamps()
 {
     QStatusBar* sb = statusBar();
@@ -638,10 +680,11 @@ void TFPrincipalKorvelES::FormClose()
         st.circuittrobat = false;   // the frames-off command is already out
         serial_->tancar();
     }
-    if (ctx_.remot() && ctx_.remote)
-        ctx_.remote->DesconnectarMQTT();
+    // Telecontrol ends before the remote link closes: its exit publishes need the link.
     if (st.connex_prog_Agui)
         ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+    if (ctx_.remot() && ctx_.remote)
+        ctx_.remote->DesconnectarMQTT();
 }
 
 void TFPrincipalKorvelES::InformacioClick()

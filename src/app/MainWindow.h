@@ -18,6 +18,8 @@ class QStatusBar;
 namespace korvel {
 
 class ReplyDispatcher;
+class PanelOrders;
+class Telecontrol;
 class SerialLink;
 class LinkSupervisor;
 class MqttLink;
@@ -76,6 +78,8 @@ public:
     UpdateRelay& updateRelay() { return *relay_; }
     UpdateScreen* actualitzacions() const { return actualitzacions_; }
     CloudGate& cloud() { return *cloud_; }
+    PanelOrders* ordres() const { return ordres_; }
+    Telecontrol* telecontrol() const { return telecontrol_; }
 
     ConfigModel& model() { return model_; }
 
@@ -92,6 +96,8 @@ private:
     void buildLinkPanels();
     void buildScreens();
     void wireUpdateRelay();
+    void wirePanelOrders();
+    void wireTelecontrol();
     void placeLamps();
     void mostraSenseConnexio();
     void guardarConfig();
@@ -118,6 +124,8 @@ private:
     std::unique_ptr<PanelRegistry> adapters_;
     std::unique_ptr<StatusParser> parser_;
     std::unique_ptr<LedPainter> painter_;
+    PanelOrders* ordres_ = nullptr;
+    Telecontrol* telecontrol_ = nullptr;
     std::unique_ptr<UpdateRelay> relay_;
     UpdateScreen* actualitzacions_ = nullptr;
     CloudGate* cloud_ = nullptr;   // version gate and sign-in (owned as a child)

@@ -23,6 +23,12 @@ public:
     virtual QString topic_publish_sts() const = 0;
     virtual void BConnectarMQTTClick() = 0;
     virtual void DesconnectarMQTT() = 0;
+    // Publishes a text and tells whether the connected client accepted it.
+    virtual bool publicaComprovat(const QString& topic, const QString& text)
+    {
+        Publica_MQTT(topic, text);
+        return !topic.isEmpty();
+    }
 };
 
 // Calls into parts that are wired by the main window. An empty hook does nothing.

@@ -330,10 +330,11 @@ void LinkSupervisor::accionsPerdua()
     State& st = ctx_.st;
     st.protegit = false;
     tornaSenseEquip();
-    if (ctx_.remot() && ctx_.remote)
-        ctx_.remote->DesconnectarMQTT();
+    // Telecontrol ends first: its exit publishes need the remote link.
     if (st.connex_prog_Agui)
         ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+    if (ctx_.remot() && ctx_.remote)
+        ctx_.remote->DesconnectarMQTT();
     avisaTall();
 }
 
@@ -378,6 +379,8 @@ void LinkSupervisor::TimerLedsTimer()
             delay(100);
             st.msgerrorActu = QStringLiteral(
                 "Se ha cortado la comunicación entre el equipo Korvel y el servidor de actualizaciones");
+            if (st.connex_prog_Agui)
+                ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
             if (ctx_.remot()) {
                 if (ctx_.remote)
                     ctx_.remote->DesconnectarMQTT();
@@ -385,8 +388,6 @@ void LinkSupervisor::TimerLedsTimer()
                 st.circuit = false;
                 reobrePort(100);
             }
-            if (st.connex_prog_Agui)
-                ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
             informa = true;
         }
         if (informa) {
@@ -435,10 +436,10 @@ void LinkSupervisor::MIIComunicacioLocalClick()
     State& st = ctx_.st;
     if (auto* pb = w("PBActualitzacio"); pb && pb->isVisible())
         return;
-    if (ctx_.remote)
-        ctx_.remote->DesconnectarMQTT();
     if (st.connex_prog_Agui)
         ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+    if (ctx_.remote)
+        ctx_.remote->DesconnectarMQTT();
     if (st.panelmostrat != QLatin1String("LlistaCircuits") && ctx_.serial)
         ctx_.serial->CCBPortChange();
     if (ctx_.window) {
@@ -485,10 +486,10 @@ void LinkSupervisor::BBConnectarRemotClick()
         if (ctx_.remote)
             ctx_.remote->BConnectarMQTTClick();
     } else {
-        if (ctx_.remote)
-            ctx_.remote->DesconnectarMQTT();
         if (ctx_.st.connex_prog_Agui)
             ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+        if (ctx_.remote)
+            ctx_.remote->DesconnectarMQTT();
     }
 }
 

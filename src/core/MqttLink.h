@@ -58,6 +58,7 @@ public:
     QString topic_publish_sts() const override { return topics_.publish_sts; }
     void BConnectarMQTTClick() override;
     void DesconnectarMQTT() override;
+    bool publicaComprovat(const QString& topic, const QString& text) override;
 
     const MqttTopics& topics() const { return topics_; }
     void Subscriu_MQTT(const QString& topic);
@@ -81,6 +82,7 @@ public:
     std::function<bool(const QByteArray&)> escriuClientAgui;
 
 private:
+    bool publica(const QString& topic, const QString& str);
     bool construeixTopics();
     void lamp(const char* name, int& counter, int ticks);
     void accionsPerdua();

@@ -173,16 +173,17 @@ void SerialLink::fallada()
     ctx_.call(ctx_.hooks.Esborra_Camps);
 }
 
-void SerialLink::escriu_port(const QString& str)
+bool SerialLink::escriu_port(const QString& str)
 {
     ctx_.Escriure_REPortserie(QStringLiteral(" escriu_port ") + amagaSecrets(str));
     if (portText().isEmpty() || !escriuBytes(bytesPerPort(str))) {
         fallada();
-        return;
+        return false;
     }
     ctx_.st.tempsTX = 2;
     if (ctx_.hooks.setLamp)
         ctx_.hooks.setLamp(QStringLiteral("ComLedTX"), true);
+    return true;
 }
 
 void SerialLink::escriu_port_Buffer(const QByteArray& buffer)

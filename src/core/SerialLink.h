@@ -23,7 +23,8 @@ class SerialLink : public QObject {
 public:
     SerialLink(Context& ctx, ReplyDispatcher& dispatcher, QComboBox* CCBPort, QObject* parent = nullptr);
 
-    void escriu_port(const QString& str);
+    // True when the frame was written to the port.
+    bool escriu_port(const QString& str);
     void escriu_port_Buffer(const QByteArray& buffer);
 
     // Port list handlers.

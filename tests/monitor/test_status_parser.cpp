@@ -52,7 +52,8 @@ struct Boxes : MessageDlgBackend {
 struct Recorder : PanelAdapter {
     QStringList got;
     bool llanca = false;
-    bool handles(const QString& m) const override { return m != QLatin1String("Syncro"); }
+    // Every model but Syncro; the doors stay with their own adapter.
+    bool handles(const QString& m) const override { return m != QLatin1String("Syncro") && m != QLatin1String("Portes"); }
     void Info_Central(const QString& model, const QString& line) override
     {
         if (llanca)
@@ -108,9 +109,10 @@ struct ParserFixture : ::testing::Test {
         ctx.hooks.setPanelEstat = [this](int i, const QString& t) { panels[i]->setText(t); };
         ctx.hooks.panelEstat = [this](int i) { return panels[i]->text(); };
         page = new StatusPage(ctx, &root);
-        registerPanels(reg, {ctx});
+        // The recorder comes first: it takes the records ahead of the real adapters.
         rec = new Recorder;
         reg.add(std::unique_ptr<PanelAdapter>(rec));
+        registerPanels(reg, {ctx});
         parser = std::make_unique<StatusParser>(ctx, *page, reg);
         parser->textInfo = [](const QString& code) {
             if (code == QLatin1String("8111")) return QStringLiteral("Escritura flash");
