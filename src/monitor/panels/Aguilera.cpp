@@ -152,6 +152,7 @@ void construeixAESA(QWidget* v)
     QLabel* titol = etiqueta(QStringLiteral("LTitolAgui"), QStringLiteral("CENTRAL AGUILERA"), v, QRect(6, 4, 527, 22));
     titol->setAlignment(Qt::AlignCenter);
     titol->setFont(negreta);
+    colorLletra(titol, Qt::black);
     posaColorFons(titol, kGris);
 
     QFrame* info = panell(QStringLiteral("PAguiInfo"), v, QRect(6, 30, 380, 158));
@@ -216,6 +217,7 @@ void construeixAESA(QWidget* v)
 void construeixAEC5(QWidget* v)
 {
     v->resize(std::max(v->width(), 539), 236);
+    posaColorFons(v, kPlata);
     QFont petita = v->font();
     petita.setPointSize(7);
     const char* const leds[7] = {"SEstatAlarma", "SEstatAvaria", "SEstatSirenes", "SEstatRetard",
@@ -258,12 +260,14 @@ void construeixAEC5(QWidget* v)
     };
     QFont negreta = v->font();
     negreta.setBold(true);
+    QFont boto = v->font();
+    boto.setPointSize(8);
     for (int i = 0; i < 6; ++i) {
         const auto& o = ordres[i];
         const QRect r(6 + (i % 3) * 177, 160 + (i / 3) * 37, 172, 32);
         QFrame* p = panell(QString::fromLatin1(o.name), v, r);
-        QLabel* t = etiqueta(QString(), QString::fromLatin1(o.caption), p, QRect(26, 2, r.width() - 30, r.height() - 4));
-        t->setFont(negreta);
+        QLabel* t = etiqueta(QString(), QString::fromLatin1(o.caption), p, QRect(28, 2, r.width() - 30, r.height() - 4));
+        t->setFont(boto);
         t->setAttribute(Qt::WA_TransparentForMouseEvents);
         PanelOrders::bindClick(p, o.h);
         if (o.image) {
