@@ -12,13 +12,6 @@
 
 using namespace korvel;
 
-namespace {
-QStringList memo(const QString& line, int list)
-{
-    return llistaAESA(decodeAESA(line), list).memo;
-}
-} // namespace
-
 TEST(AguileraLines, AesaTable)
 {
     const struct {

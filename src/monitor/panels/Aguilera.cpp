@@ -74,9 +74,9 @@ void colorLletra(QWidget* w, const QColor& c)
     w->setPalette(p);
 }
 
-void llum(QWidget* root, const char* name, const QColor& c)
+void llum(QWidget* w, const QColor& c)
 {
-    if (auto* l = ui<LedShape>(root, QString::fromLatin1(name)))
+    if (auto* l = qobject_cast<LedShape*>(w))
         l->setBrushColor(c);
 }
 
@@ -474,13 +474,23 @@ void AguileraPanel::Inicialitza()
     mostra_Agui_ = 1;
 }
 
+QWidget* AguileraPanel::w(const QString& name)
+{
+    // Looked up once: the window holds some two thousand controls.
+    auto it = cache_.find(name);
+    if (it != cache_.end() && it.value())
+        return it.value();
+    QWidget* c = ui(ctx_.window, name);
+    cache_.insert(name, c);
+    return c;
+}
+
 void AguileraPanel::Info_Central_AESA(const QString& infocentral)
 {
     aesa_ = decodeAESA(infocentral);
-    QWidget* root = ctx_.window;
-    llum(root, kLlums[0], aesa_.n[0] > 0 ? kVermell : kPlata);
+    llum(w(QString::fromLatin1(kLlums[0])), aesa_.n[0] > 0 ? kVermell : kPlata);
     for (int i = 1; i < 4; ++i)
-        llum(root, kLlums[i], aesa_.n[i] > 0 ? kGroc : kPlata);
+        llum(w(QString::fromLatin1(kLlums[i])), aesa_.n[i] > 0 ? kGroc : kPlata);
     mostraLlista(mostra_Agui_);
 }
 
@@ -490,10 +500,10 @@ void AguileraPanel::mostraLlista(int llista)
     if (!root || llista < 1 || llista > 4)
         return;
     const State& st = ctx_.st;
-    auto* memo = ui<QTextEdit>(root, QStringLiteral("MAguiInfo"));
-    QWidget* info = ui(root, QStringLiteral("PAguiInfo"));
-    QWidget* titol = ui(root, QStringLiteral("LTitolAgui"));
-    QWidget* cap = ui(root, QStringLiteral("LAguiInfo"));
+    auto* memo = qobject_cast<QTextEdit*>(w(QStringLiteral("MAguiInfo")));
+    QWidget* info = w(QStringLiteral("PAguiInfo"));
+    QWidget* titol = w(QStringLiteral("LTitolAgui"));
+    QWidget* cap = w(QStringLiteral("LAguiInfo"));
     if (memo)
         memo->clear();
     if (st.connex_korvel_Agui < 2) {
@@ -505,9 +515,9 @@ void AguileraPanel::mostraLlista(int llista)
         }
         posaText(cap, QString());
         for (const char* b : kBotonsLlista)
-            colorLletra(ui(root, QString::fromLatin1(b)), kGris);
+            colorLletra(w(QString::fromLatin1(b)), kGris);
         for (const char* l : kLlums)
-            llum(root, l, kPlata);
+            llum(w(QString::fromLatin1(l)), kPlata);
         return;
     }
     const QColor fons = st.equipdesconnectat ? kPlata : kOliva;
@@ -521,18 +531,17 @@ void AguileraPanel::mostraLlista(int llista)
         memo->show();
     }
     if (aesa_.n[llista - 1] > 0)
-        llum(root, kLlums[llista - 1], llista == 1 ? kVermell : kGroc);
+        llum(w(QString::fromLatin1(kLlums[llista - 1])), llista == 1 ? kVermell : kGroc);
     mostra_Agui_ = llista;
     for (int i = 0; i < 4; ++i)
-        colorLletra(ui(root, QString::fromLatin1(kBotonsLlista[i])), i == llista - 1 ? kVerd : kGris);
+        colorLletra(w(QString::fromLatin1(kBotonsLlista[i])), i == llista - 1 ? kVerd : kGris);
 }
 
 void AguileraPanel::Info_Central_AEC5(const QString& infocentral)
 {
     const LiniaAEC5 l = decodeAEC5(infocentral);
-    QWidget* root = ctx_.window;
     if (ctx_.st.connex_korvel_Agui == 2) {
-        if (QWidget* box = ui(root, QStringLiteral("REInterCentral"))) {
+        if (QWidget* box = w(QStringLiteral("REInterCentral"))) {
             posaText(box, l.errorInterficie ? QStringLiteral("ERROR INTERFACE") : QStringLiteral("INTERFACE OK"));
             posaColorFons(box, l.errorInterficie ? kVermell : kLima);
             colorLletra(box, l.errorInterficie ? colors::window() : colors::windowText());
@@ -540,8 +549,8 @@ void AguileraPanel::Info_Central_AEC5(const QString& infocentral)
         }
     }
     auto tag = [&](const QString& name, int code) {
-        if (QWidget* w = ui(root, name))
-            w->setProperty("Tag", code);
+        if (QWidget* c = w(name))
+            c->setProperty("Tag", code);
     };
     const char* const leds[7] = {"SEstatAlarma", "SEstatAvaria", "SEstatSirenes", "SEstatRetard",
                                  "SEstatDescon", "SEstatProva", "SEstat220"};

@@ -2,7 +2,10 @@
 // The Aguilera panels: AE/SA (view PEstatAgui, record "A2") and AE/C5 (view PEstatAgui2,
 // record "A3"). Pure decoders of their panel state lines, and the adapter that shows them.
 #include "monitor/PanelAdapter.h"
+#include <QHash>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -65,12 +68,13 @@ public:
     std::function<void()> reiniciaLedZones;    // tempsLedZones := 6
 
 private:
-    void construeixVistes();
     void mostraLlista(int llista);
+    QWidget* w(const QString& name);
 
     Context& ctx_;
     LiniaAESA aesa_;
     int mostra_Agui_ = 1;
+    QHash<QString, QPointer<QWidget>> cache_;
 };
 
 } // namespace panels
