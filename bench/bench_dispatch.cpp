@@ -26,7 +26,7 @@ static void BM_AssemblyAndDispatch(benchmark::State& state)
     Context ctx;
     ReplyDispatcher d(ctx);
     int lines = 0;
-    ctx.hooks.Llegir_pantalla = [&] { ++lines; };
+    QObject::connect(&ctx, &Session::dumpLine, [&](const QString&) { ++lines; });
     ctx.st.puntercamp = QStringLiteral("xxx");
     LineAssembler a;
     a.onLine = [&](const QString& l) { d.dispatch(l); };
@@ -42,6 +42,43 @@ static void BM_AssemblyAndDispatch(benchmark::State& state)
                                                        benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AssemblyAndDispatch)->Unit(benchmark::kMillisecond);
+
+// One remote message of 100 kB of short pieces, split and dispatched at once.
+static void BM_RemoteMessageShortPieces(benchmark::State& state)
+{
+    QString msg;
+    while (msg.size() < 100'000)
+        msg += QStringLiteral("+0101:a\r");
+    Context ctx;
+    ReplyDispatcher d(ctx);
+    int lines = 0;
+    QObject::connect(&ctx, &Session::dumpLine, [&](const QString&) { ++lines; });
+    ctx.st.puntercamp = QStringLiteral("xxx");
+    for (auto _ : state) {
+        d.dispatchRemoteMessage(msg.left(kMaxLinia));
+        for (qsizetype i = kMaxLinia; i < msg.size(); i += kMaxLinia)
+            d.dispatchRemoteMessage(msg.mid(i, kMaxLinia));
+        benchmark::DoNotOptimize(lines);
+    }
+    const double wire = 11520.0;
+    state.counters["x_wire_rate"] = benchmark::Counter(double(msg.size()) / wire * double(state.iterations()),
+                                                       benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RemoteMessageShortPieces)->Unit(benchmark::kMillisecond);
+
+// The same 100 kB in one message: dropped at once, whatever its shape.
+static void BM_RemoteMessageOversized(benchmark::State& state)
+{
+    const QString msg = QStringLiteral("\r\r\r+xxxx:Initialized").repeated(5000);
+    Context ctx;
+    ReplyDispatcher d(ctx);
+    for (auto _ : state)
+        d.dispatchRemoteMessage(msg);
+    const double wire = 11520.0;
+    state.counters["x_wire_rate"] = benchmark::Counter(double(msg.size()) / wire * double(state.iterations()),
+                                                       benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RemoteMessageOversized)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

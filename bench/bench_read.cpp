@@ -10,10 +10,12 @@
 // its wire time plus the fixed 1 s wait after the frames-off command plus 10%; it must
 // stay at or below 1.
 #include <benchmark/benchmark.h>
+#include "support/RecordingLink.h"
 #include "support/AppHarness.h"
 #include "support/PtySimulator.h"
 #include "support/SimConfig.h"
 #include "app/MainWindow.h"
+#include "app/Wiring.h"
 #include "config/ConfigReader.h"
 #include "core/MessageDlg.h"
 #include "core/ReplyDispatcher.h"
@@ -30,15 +32,7 @@ namespace {
 
 constexpr double kBytesPerSecond = 11520.0;
 
-class RemotMut : public RemoteLink {
-public:
-    void Publica_MQTT(const QString&, const QString&) override {}
-    void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
-    QString topic_publish_cfg() const override { return QStringLiteral("cfg"); }
-    QString topic_publish_sts() const override { return QStringLiteral("sts"); }
-    void BConnectarMQTTClick() override {}
-    void DesconnectarMQTT() override {}
-};
+using RemotMut = RecordingLink;
 
 // Every plain parameter and every table row of every family, in id order.
 QStringList dumpComplet()
@@ -81,8 +75,10 @@ static void BM_DumpReader(benchmark::State& state)
         ctx.TimerLeds.setEnabled(false);
         ConfigReader reader(ctx, &w, w.model());
         reader.wire();
+        wireReader(ctx, reader, &w.reader());
         ReplyDispatcher disp(ctx);
         ctx.remote = &remot;
+        ctx.remoteLink = &remot;
         ctx.st.connex_remota = QStringLiteral("MQTT");
         ctx.st.circuit = ctx.st.circuittrobat = true;
         ctx.st.central = QStringLiteral("AE/SA");   // the zone list spans its 1023 rows
@@ -101,6 +97,7 @@ static void BM_DumpReader(benchmark::State& state)
         state.counters["wire_s"] = wire;
         state.counters["x_wire_rate"] = benchmark::Counter(wire, benchmark::Counter::kIsIterationInvariantRate);
         ctx.remote = nullptr;
+        ctx.remoteLink = nullptr;
     }
     setMessageDlgBackend(nullptr);
 }
@@ -129,6 +126,7 @@ static void BM_FullReadPaced(benchmark::State& state)
         TFPrincipalKorvelES w;
         ConfigReader reader(w.ctx(), &w, w.model());
         reader.wire();
+        wireReader(w.ctx(), reader, &w.reader());
         w.show();
         if (!esperaFins([&] { return panellEstat(w, 0) == "CONECTADO" && !w.ctx().st.hardware.isEmpty(); }, 15000)) {
             state.SkipWithError("no link");

@@ -37,7 +37,7 @@ static void BM_StatusFrame(benchmark::State& state)
                           QStringLiteral("}");
     for (auto _ : state) {
         w->ctx().st.StrCom = frame;
-        w->ctx().hooks.Llegir_In();
+        emit w->ctx().statusFrame(frame);
     }
 }
 BENCHMARK(BM_StatusFrame)->Unit(benchmark::kMicrosecond);

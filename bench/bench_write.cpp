@@ -7,6 +7,7 @@
 #include "support/AppHarness.h"
 #include "support/PtySimulator.h"
 #include "app/MainWindow.h"
+#include "app/Wiring.h"
 #include "config/ConfigWriter.h"
 #include "config/EditMarks.h"
 #include "config/GridTables.h"
@@ -60,6 +61,7 @@ struct Bench {
         w = std::make_unique<TFPrincipalKorvelES>();
         writer = std::make_unique<ConfigWriter>(w->ctx(), w.get(), w->model());
         writer->wire();
+        wireWriter(w->ctx(), *writer);
         auto pas = w->ctx().TimerGravar.onTimer;
         w->ctx().TimerGravar.onTimer = [this, pas] {
             const double c0 = cpuSeconds();

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "app/Lamp.h"
+#include "app/Wiring.h"
 #include "cloud/UpdateRelay.h"
 #include "cloud/UpdateScreen.h"
 #include "cloud/CloudGate.h"
@@ -46,6 +47,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
@@ -134,9 +136,25 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(central);
     buildLinkPanels();
     buildScreens();
-    serial_ = std::make_unique<SerialLink>(ctx_, *dispatcher_, CCBPort, this);
+    serial_ = std::make_unique<SerialLink>(ctx_, *dispatcher_, this);
+    // The port list shows the link's list; a choice goes to the link, which opens it.
+    auto mostraPorts = [this](const QStringList& ports, const QString& shown) {
+        QSignalBlocker block(CCBPort);
+        CCBPort->clear();
+        CCBPort->addItems(ports);
+        CCBPort->setCurrentIndex(CCBPort->findText(shown));
+    };
+    connect(serial_.get(), &SerialLink::portsListed, this, mostraPorts);
+    mostraPorts(serial_->ports(), serial_->shownPort());
+    CCBPort->onDropDown = [this] { serial_->CCBPortDropDown(); };
+    connect(CCBPort, &QComboBox::activated, this, [this] {
+        serial_->choosePort(CCBPort->currentText());
+        serial_->CCBPortClick();
+        serial_->CCBPortChange();
+    });
     serial_->guardarConfig = [this] { guardarConfig(); };
     ctx_.serial = serial_.get();
+    ctx_.serialLink = serial_.get();
     supervisor_ = std::make_unique<LinkSupervisor>(ctx_);
     supervisor_->vistesCentral = catalog::views();
     supervisor_->vistaPerCentral = [](const QString& central) {
@@ -147,6 +165,7 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     mqtt_->setConfig(MqttConfig::fromProgramSettings());
     mqtt_->MIIComunicacioLocalClick = [this] { supervisor_->MIIComunicacioLocalClick(); };
     ctx_.remote = mqtt_.get();
+    ctx_.remoteLink = mqtt_.get();
     ctx_.TimerCircuit.onTimer = [this] { supervisor_->TimerCircuitTimer(); };
     ctx_.TimerLeds.onTimer = [this] { supervisor_->TimerLedsTimer(); };
     NameIndex::indexa(this);
@@ -163,8 +182,22 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     // Table editors, files and erases (src/tables).
     taules_ = std::make_unique<tables::Tables>(ctx_, this, model_, *writer_);
     taules_->wire();
-    dispatcher_->onEraseReply = [this](const QString& l) { taules_->respostaDispositiu(l); };
-    ctx_.call(ctx_.hooks.PEntradesClick);   // the inputs sub-tab at creation
+    // Templates: "Guardar plantilla" and "Importar datos de plantilla".
+    connect(findChild<QAction*>(QStringLiteral("MIICrearplantilla")), &QAction::triggered, this,
+            [this] { taules_->plantilles().MIICrearplantillaClick(); });
+    connect(findChild<QAction*>(QStringLiteral("MIIImportarPlantilla")), &QAction::triggered, this,
+            [this] { taules_->plantilles().MIIImportarPlantillaClick(); });
+    Engines e;
+    e.reader = reader_.get();
+    e.writer = writer_.get();
+    e.parser = parser_.get();
+    e.taules = taules_.get();
+    e.relay = relay_.get();
+    e.actualitzacions = actualitzacions_;
+    e.resetWindow = [this] { Esborra_Camps(ctx_, this, model_.data); };
+    e.resetStatus = [this] { esborraEstat(); };
+    wireSession(ctx_, e);
+    marks_->PEntradesClick();   // the inputs sub-tab at creation
     // Cloud: the version gate and the sign-in, run by FormActivate through cloudGate.
     cloud_ = new CloudGate(ctx_, this);
     cloudGate = [this] { return cloud_->run(); };
@@ -174,17 +207,19 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()
 {
-    dispatcher_->onEraseReply = nullptr;
+    QObject::disconnect(&ctx_, &Session::eraseReply, nullptr, nullptr);
     taules_.reset();
     writer_.reset();
     pageRead_.reset();
     marks_.reset();
     reader_.reset();
     ctx_.remote = nullptr;
+    ctx_.remoteLink = nullptr;
     NameIndex::buida();
     ctx_.TimerCircuit.setEnabled(false);
     ctx_.TimerLeds.setEnabled(false);
     ctx_.serial = nullptr;
+    ctx_.serialLink = nullptr;
 }
 
 void TFPrincipalKorvelES::buildMenus()
@@ -292,30 +327,32 @@ void TFPrincipalKorvelES::buildStatusBar()
     le->setAlignment(Qt::AlignCenter);
     le->setAttribute(Qt::WA_TranslucentBackground);
 
-    ctx_.hooks.setLamp = [this](const QString& name, bool on) {
+    // The shell status as drawn: lamps, panels and the hourglass cursor.
+    ShellStatus& s = ctx_.status;
+    connect(&s, &ShellStatus::lampChanged, this, [this](const QString& name, bool on) {
         if (auto* l = findChild<Lamp*>(name))
             l->setLit(on);
-    };
-    ctx_.hooks.setPanelEstat = [this](int i, const QString& t) { setPanel(i, t); };
-    ctx_.hooks.panelEstat = [this](int i) { return panel(i); };
-    ctx_.hooks.setHourglass = [](bool busy) {
+    });
+    connect(&s, &ShellStatus::panelChanged, this, [this](int i, const QString& t) {
+        if (i >= 0 && i < 3)
+            SBPanels[i]->setText(t);
+    });
+    connect(&s, &ShellStatus::busyChanged, this, [](bool busy) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
-    };
-    ctx_.hooks.hourglass = [] { return QApplication::overrideCursor() != nullptr; };
+    });
 }
 
 void TFPrincipalKorvelES::setPanel(int i, const QString& text)
 {
-    if (i >= 0 && i < 3)
-        SBPanels[i]->setText(text);
+    ctx_.status.setPanel(i, text);
 }
 
 QString TFPrincipalKorvelES::panel(int i) const
 {
-    return (i >= 0 && i < 3) ? SBPanels[i]->text() : QString();
+    return ctx_.status.panel(i);
 }
 
 void TFPrincipalKorvelES::buildLinkPanels()
@@ -325,7 +362,8 @@ void TFPrincipalKorvelES::buildLinkPanels()
     QFrame* usb = panelFrame(QStringLiteral("PUSB"), c, QRect(2, 2, 260, kFranja - 4));
     auto* lu = new QLabel(QStringLiteral("USB"), usb);
     lu->setGeometry(6, 6, 40, 20);
-    CCBPort = new QComboBox(usb);
+    CCBPort = new PortCombo(usb);
+    CCBPort->setObjectName(QStringLiteral("CCBPort"));
     CCBPort->setGeometry(48, 4, 206, 24);
     QFrame* ip = panelFrame(QStringLiteral("PIP"), c, QRect(2, 2, 260, kFranja - 4));
     auto* li = new QLabel(QStringLiteral("COMUNICACION REMOTA"), ip);
@@ -340,7 +378,6 @@ void TFPrincipalKorvelES::buildLinkPanels()
         p.setColor(QPalette::Window, kGrisPanel);
         f->setPalette(p);
     }
-    connect(CCBPort, &QComboBox::activated, this, [this] { serial_->CCBPortChange(); });
 
     // Left bar of screen buttons.
     const struct { const char* name; const char* caption; } buttons[] = {
@@ -385,12 +422,8 @@ void TFPrincipalKorvelES::buildScreens()
         auto* a = findChild<QAction*>(QStringLiteral("MIIComunicacioLocal"));
         return !a || a->isChecked();
     };
-    ctx_.hooks.Llegir_In = [this] { parser_->Llegir_In(); };
     ctx_.hooks.BBLlegirEstatClick = [this] { estat_->BBLlegirEstatClick(); };
     ctx_.hooks.PaintLeds = [this] { painter_->tick(); };
-    ctx_.hooks.EsborraEstat = [this] { painter_->Inicialitza_PEstat(); };
-    ctx_.hooks.Tamper = [this](const QString& e, int v, int d, int r) { estat_->Tamper(e, v, d, r); };
-    ctx_.hooks.Alimentacio = [this](const QString& e, int v, int d, int r) { estat_->Alimentacio(e, v, d, r); };
 
     programacio_ = new ProgramacioView(screenArea_);
     programacio_->setProperty("ompleArea", true);
@@ -413,8 +446,8 @@ void TFPrincipalKorvelES::buildScreens()
     wireUpdateRelay();
 }
 
-// Firmware update relay: the screen, its buttons and the two hooks the dispatcher and the
-// link ticker call. The only place the relay is connected to the rest of the program.
+// Firmware update relay: the screen, its buttons and the link ticker's hook; its reply
+// lines and its screen reset are wired with the other engines.
 void TFPrincipalKorvelES::wireUpdateRelay()
 {
     relay_ = std::make_unique<UpdateRelay>(ctx_);
@@ -422,9 +455,7 @@ void TFPrincipalKorvelES::wireUpdateRelay()
     actualitzacions_->setProperty("ompleArea", true);
     actualitzacions_->setGeometry(screenArea_->rect());
     actualitzacions_->hide();
-    ctx_.hooks.escriu_TCPActu = [this] { relay_->onDeviceUpdateLine(ctx_.st.StrCom); };
     ctx_.hooks.DesconnectarTCPAsinActu = [this] { relay_->disconnectAsync(); };
-    ctx_.hooks.InicialitzaSGVersions = [this] { actualitzacions_->InicialitzaSGVersions(); };
     // The left button bar (behind the screen buttons): its clicks count for the hidden gesture.
     QWidget* c = centralWidget();
     auto* bar = new QFrame(c);
@@ -436,6 +467,21 @@ void TFPrincipalKorvelES::wireUpdateRelay()
         connect(b, &QPushButton::clicked, this, [this] { actualitzacions_->BBActualitzarClick(); });
         b->installEventFilter(new PressFilter(Qt::RightButton, [this] { actualitzacions_->BBActualitzarClick(); }, b));
     }
+}
+
+// The status screen's part of a screen reset: the inputs selector, the two gauges at
+// their minimum and the status views at their idle look.
+void TFPrincipalKorvelES::esborraEstat()
+{
+    if (marks_)
+        marks_->PEntradesClick();
+    auto minim = [this](const char* name) {
+        auto* g = findChild<QProgressBar*>(QLatin1String(name));
+        return g ? g->minimum() : 0;
+    };
+    estat_->Tamper(QStringLiteral("0"), minim("GTamper"), 190, 60);
+    estat_->Alimentacio(QStringLiteral("0"), minim("GAlimentacio"), 200, 80);
+    painter_->Inicialitza_PEstat();
 }
 
 // Panel orders: the one order pattern every view's order controls run (they find it under
@@ -466,13 +512,8 @@ void TFPrincipalKorvelES::wireTelecontrol()
     connect(t, &Telecontrol::configCanviada, this, [this] { guardarConfig(); });
     if (auto* a = findChild<QAction*>(QStringLiteral("MIBidi")))
         connect(a, &QAction::triggered, t, &Telecontrol::MIBidiClick);
-    // A screen reset follows every change of communicator: a failed start may tell again.
-    auto reset = ctx_.hooks.Esborra_Camps;
-    ctx_.hooks.Esborra_Camps = [reset, t] {
-        if (reset)
-            reset();
-        t->novaIdentificacio();
-    };
+    // Each identification of a communicator: a failed start may tell again.
+    connect(&ctx_, &Session::identified, t, &Telecontrol::novaIdentificacio);
 }
 
 void TFPrincipalKorvelES::placeLamps()
@@ -557,8 +598,8 @@ void TFPrincipalKorvelES::FormCreate()
         ctx_.Escriure_REPortserie(QStringLiteral("InicialitzaPunters: ") + p);
     InicialitzaHint(this);
     painter_->bind(this);
-    ctx_.hooks.Esborra_Camps = [this] { Esborra_Camps(ctx_, this, model_.data); };
-    ctx_.call(ctx_.hooks.Esborra_Camps);
+    Esborra_Camps(ctx_, this, model_.data);
+    esborraEstat();
 
     st.connex_korvel_Agui = 0;
     setPanel(0, kSinConexion);
@@ -636,17 +677,7 @@ void TFPrincipalKorvelES::FormActivate()
 
     st.strZonaHoraria = TexteZonaHoraria(st.zonaHoraria);
 
-    const QString port = serial_->portText();
-    if (!port.isEmpty()) {
-        if (serial_->obrir(port)) {
-            st.espero = QStringLiteral("+ver");
-            serial_->escriu_port(QStringLiteral("\rzq+ver\r"));
-            st.vegades_espero = 6;
-            st.StrCom.clear();
-            ctx_.TimerCircuit.setInterval(100);
-            ctx_.TimerCircuit.setEnabled(true);
-        }
-    }
+    supervisor_->primerSondeig();
     if (auto* b = findChild<QPushButton*>(QStringLiteral("BBLlegirEstat")))
         b->setFocus();
     for (const auto& [nom, imatge] : {std::pair{"BBReset", kImatgeReset}, std::pair{"BBCRA", kImatgeCra}})
@@ -668,23 +699,12 @@ void TFPrincipalKorvelES::closeEvent(QCloseEvent* e)
 
 void TFPrincipalKorvelES::FormClose()
 {
-    State& st = ctx_.st;
     ctx_.TimerCircuit.setEnabled(false);
     guardarConfig();
-    if (st.connex_remota.isEmpty() && st.circuittrobat && serial_->isOpen()) {
-        serial_->escriu_port(QStringLiteral("\rzq+cdp=*\r"));
-        delay(100);
-        serial_->escriu_port(QStringLiteral("\rzq+inf\r"));
-        delay(100);
-        serial_->netejaBuffers();
-        st.circuittrobat = false;   // the frames-off command is already out
-        serial_->tancar();
-    }
-    // Telecontrol ends before the remote link closes: its exit publishes need the link.
-    if (st.connex_prog_Agui)
+    // Telecontrol ends before the link closes: its exit publishes need the remote link.
+    if (ctx_.st.connex_prog_Agui)
         ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
-    if (ctx_.remot() && ctx_.remote)
-        ctx_.remote->DesconnectarMQTT();
+    supervisor_->tancaEnllac();
 }
 
 void TFPrincipalKorvelES::InformacioClick()
@@ -712,8 +732,7 @@ void TFPrincipalKorvelES::MITancarSessioClick()
 
 void TFPrincipalKorvelES::MIInfoClick()
 {
-    auto* pb = findChild<QWidget*>(QStringLiteral("PBActualitzacio"));
-    if ((pb && pb->isVisible()) || ctx_.remot())
+    if (ctx_.status.updateRunning() || ctx_.remot())
         return;
     if (showAbout)
         showAbout();
@@ -722,18 +741,28 @@ void TFPrincipalKorvelES::MIInfoClick()
 void TFPrincipalKorvelES::SwitchLanguage(QAction* item)
 {
     State& st = ctx_.st;
+    static const char* noms[] = {"SPANISH", "ENGLISH", "PORTUGUES", "FRANCAIS"};
+    // The items are checkable, so the clicked one is already ticked: a refused switch
+    // puts the marks back as they were.
+    auto marcaIdiomaActual = [&] {
+        for (int i = 0; i < 4; ++i)
+            langItems[i]->setChecked(st.Idioma == QLatin1String(noms[i]));
+    };
     if (ctx_.remot() && st.circuit) {
+        marcaIdiomaActual();
         ElMeuMessageDlg(kTitolAtencio,
                         QStringLiteral("Está conectado remotamente a un equipo\r\nAntes de cambiar el idioma debe cerrar esta conexión"),
                         DlgType::Information, QMessageBox::Ok, {kAceptar});
         return;
     }
-    if (!carregaModulIdioma(item->data().toInt()))
+    if (!carregaModulIdioma(item->data().toInt())) {
+        marcaIdiomaActual();
         return;
+    }
     serial_->tancar();
     serial_->ComPort.setPortName(st.ComUSB);
     if (!st.primeravegada) {
-        ctx_.call(ctx_.hooks.Esborra_Camps);
+        ctx_.resetScreens();
         mostraSenseConnexio();
         if (QWidget* res = findChild<QWidget*>(QStringLiteral("PRes"))) {
             posaText(res, QString());
@@ -750,7 +779,6 @@ void TFPrincipalKorvelES::SwitchLanguage(QAction* item)
         placeLamps();
         titolSegonsSessio(this, st);
     }
-    static const char* noms[] = {"SPANISH", "ENGLISH", "PORTUGUES", "FRANCAIS"};
     for (int i = 0; i < 4; ++i) {
         langItems[i]->setChecked(langItems[i] == item);
         if (langItems[i] == item)

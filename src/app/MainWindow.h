@@ -7,7 +7,7 @@
 #include <memory>
 
 class QAction;
-class QComboBox;
+#include <QComboBox>
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -16,6 +16,19 @@ class QSettings;
 class QStatusBar;
 
 namespace korvel {
+
+// The port list: it reports its drop-down before showing it.
+class PortCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> onDropDown;
+    void showPopup() override
+    {
+        if (onDropDown)
+            onDropDown();
+        QComboBox::showPopup();
+    }
+};
 
 class ReplyDispatcher;
 class PanelOrders;
@@ -99,6 +112,7 @@ private:
     void wirePanelOrders();
     void wireTelecontrol();
     void placeLamps();
+    void esborraEstat();
     void mostraSenseConnexio();
     void guardarConfig();
     void setPanel(int i, const QString& text);
@@ -129,7 +143,7 @@ private:
     std::unique_ptr<UpdateRelay> relay_;
     UpdateScreen* actualitzacions_ = nullptr;
     CloudGate* cloud_ = nullptr;   // version gate and sign-in (owned as a child)
-    QComboBox* CCBPort = nullptr;
+    PortCombo* CCBPort = nullptr;
     QLabel* SBPanels[3] = {nullptr, nullptr, nullptr};
     QAction* Informacio = nullptr;
     QAction* langItems[4] = {nullptr, nullptr, nullptr, nullptr};

@@ -48,11 +48,10 @@ void MapScreen::posaEquip(const QString& coordenades, const QString& referencia)
     ctx_.st.refmap = referencia;
 }
 
-// The firmware-update progress bar (the shell's "update running" mark).
+// A firmware update runs (its progress bar shows).
 bool MapScreen::barraActualitzacio() const
 {
-    QWidget* pb = ui(ctx_.window, QStringLiteral("PBActualitzacio"));
-    return pb && !pb->isHidden();
+    return ctx_.status.updateRunning();
 }
 
 void MapScreen::BBMapaClick()

@@ -79,8 +79,7 @@ void UpdateRelay::setBusy(bool querying, bool running)
     const bool was = busy();
     querying_ = querying;
     running_ = running;
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(busy());
+    ctx_.status.setBusy(busy());
     if (was != busy())
         emit busyChanged(busy());
 }

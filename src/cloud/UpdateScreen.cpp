@@ -293,12 +293,14 @@ void UpdateScreen::mostraProgres(const QString& text, int value, int maximum)
     if (value >= 0)
         PBActualitzacio->setValue(value);
     PBActualitzacio->show();
+    ctx_.status.setUpdateRunning(true);   // the bar showing is the update running
 }
 
 void UpdateScreen::amagaProgres()
 {
     PBActualitzacio->hide();
     LActualitzant->hide();
+    ctx_.status.setUpdateRunning(false);
 }
 
 } // namespace korvel

@@ -33,7 +33,6 @@ namespace {
 
 const QString kXxx = QStringLiteral("xxx");
 const QString kProgramacio = QStringLiteral("Programacio");
-const QString kLeyendo = QStringLiteral("Leyendo");
 
 // Silence after which a read that has no timer of its own is given up. Longer than the
 // serial link's watchdog (10 s), which ends the read of a communicator that went silent.
@@ -215,16 +214,7 @@ void ConfigReader::wire()
     std::weak_ptr<int> viu = viu_;
     Hooks& h = ctx_.hooks;
     h.BBLlegirClick = [this, viu] { if (viu.lock()) BBLlegirClick(); };
-    h.Llegir_pantalla = [this, viu] { if (viu.lock()) Llegir_pantalla(); };
-    h.Llegir_LlistaOper = [this, viu] { if (viu.lock()) Llegir_LlistaOper(); };
     h.BBProgClick = [this, viu] { if (viu.lock()) BBProgClick(); };
-    auto anterior = h.Esborra_Camps;
-    h.Esborra_Camps = [this, viu, anterior] {
-        if (anterior)
-            anterior();
-        if (viu.lock())
-            tornaARepos();
-    };
     if (auto* b = ui<QPushButton>(root_, QStringLiteral("BBProg")))
         QObject::connect(b, &QPushButton::clicked, &vigilant_, [this] { BBProgClick(); });
     PBEstat_ = ui<QProgressBar>(root_, QStringLiteral("PBEstat"));
@@ -382,10 +372,8 @@ void ConfigReader::BBLlegirClick()
     delay(1000);
     if (!ocupat_)
         return;   // the link failed meanwhile and the screens were reset
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(true);
-    if (ctx_.hooks.setPanelEstat)
-        ctx_.hooks.setPanelEstat(1, kLeyendo);
+    ctx_.status.setBusy(true);
+    ctx_.status.setReading();
     progresAZero(PBEstat_, LEstat_);
     darrerProgres_ = -1;
     Esborra_param(root_, model_.data, st.central);
@@ -403,13 +391,17 @@ void ConfigReader::BBLlegirClick()
     st.StrCom.clear();
 }
 
+const QString& ConfigReader::ctxStrCom() const
+{
+    return ctx_.st.StrCom;
+}
+
 // ---- Dump lines ----------------------------------------------------------------------------
 
-void ConfigReader::Llegir_pantalla()
+void ConfigReader::Llegir_pantalla(const QString& linia)
 {
     State& st = ctx_.st;
     darreraLinia_.start();
-    const QString linia = st.StrCom;
     if (esFinalLectura(linia, lectures_)) {
         finalLectura();
         return;
@@ -501,15 +493,13 @@ void ConfigReader::finalLectura()
         return;
     }
     st.tempsllegir = 0;
-    if (ctx_.hooks.setPanelEstat)
-        ctx_.hooks.setPanelEstat(1, QString());
+    ctx_.status.setPanel(1, QString());
     amagaProgres();
     st.StrCom.clear();
     st.espero.clear();
     CampsPantallaCLWindow();
     st.inf = true;
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(false);
+    ctx_.status.setBusy(false);
     st.puntercamp.clear();
     ocupat_ = false;
     vigilant_.stop();
@@ -539,11 +529,10 @@ void ConfigReader::CampsPantallaCLWindow()
 
 // ---- Operators -----------------------------------------------------------------------------
 
-void ConfigReader::Llegir_LlistaOper()
+void ConfigReader::Llegir_LlistaOper(const QString& linia)
 {
     State& st = ctx_.st;
     darreraLinia_.start();
-    const QString linia = st.StrCom;
     QTableWidget* grid = findGrid(root_, GridId::SGOperadores);
     if (esFinalLectura(linia, {QStringLiteral("85xx")})) {
         st.llegirpag = false;
@@ -558,10 +547,8 @@ void ConfigReader::Llegir_LlistaOper()
             setCellText(grid, 3, 0, QStringLiteral("Password"));
             colors::setBackground(grid, colors::window());
         }
-        if (ctx_.hooks.setHourglass)
-            ctx_.hooks.setHourglass(false);
-        if (ctx_.hooks.setPanelEstat)
-            ctx_.hooks.setPanelEstat(1, QString());
+        ctx_.status.setBusy(false);
+        ctx_.status.setPanel(1, QString());
         amagaProgres();
         ocupat_ = false;
         vigilant_.stop();
@@ -578,10 +565,8 @@ void ConfigReader::Llegir_LlistaOper()
     const int p = linia.indexOf(QLatin1String("+85"));
     if (p < 0)
         return;
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(true);
-    if (ctx_.hooks.setPanelEstat)
-        ctx_.hooks.setPanelEstat(1, kLeyendo);
+    ctx_.status.setBusy(true);
+    ctx_.status.setReading();
     progresAZero(PBEstat_, LEstat_);
     darrerProgres_ = -1;
     const QString id = linia.mid(p + 1, 4);
@@ -625,10 +610,9 @@ void ConfigReader::tornaARepos()
     st.numcomponentspag = 0;
     st.vegades_espero = 6;
     st.inf = true;
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(false);
-    if (ctx_.hooks.panelEstat && ctx_.hooks.setPanelEstat && ctx_.hooks.panelEstat(1) == kLeyendo)
-        ctx_.hooks.setPanelEstat(1, QString());
+    ctx_.status.setBusy(false);
+    if (ctx_.status.reading())
+        ctx_.status.setPanel(1, QString());
     amagaProgres();
     // The link timer runs again on the link in use.
     if ((localMarcat() && !ctx_.remot()) || (remotMarcat() && ctx_.remot()))
@@ -716,7 +700,7 @@ void ConfigReader::BBProgClick()
         if (!textDe(res).isEmpty()) {
             posaText(res, QString());
             st.plantillaImportada = false;
-            ctx_.call(ctx_.hooks.Esborra_Camps);
+            ctx_.resetScreens();
         }
         res->lower();
     }

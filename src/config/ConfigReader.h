@@ -87,14 +87,19 @@ public:
     ConfigReader(const ConfigReader&) = delete;
     ConfigReader& operator=(const ConfigReader&) = delete;
 
-    // Sets the hooks (BBLlegirClick, Llegir_pantalla, Llegir_LlistaOper, BBProgClick),
+    // Sets the hooks (BBLlegirClick, BBProgClick),
     // connects BBProg and makes the screen reset also bring the reader back to idle.
     void wire();
 
     void BBLlegirClick();
-    void Llegir_pantalla();
-    void Llegir_LlistaOper();
+    // One dump line / operators line, end character included (the session's dumpLine
+    // and operatorsLine); without an argument, the line in StrCom.
+    void Llegir_pantalla(const QString& linia);
+    void Llegir_LlistaOper(const QString& linia);
+    void Llegir_pantalla() { Llegir_pantalla(QString(ctxStrCom())); }
+    void Llegir_LlistaOper() { Llegir_LlistaOper(QString(ctxStrCom())); }
     void CampsPantallaCLWindow();
+    const QString& ctxStrCom() const;
     void BBProgClick();
 
     // Starts a table read in dump mode (page read): "xxx" mode, espero "+" + request,
@@ -107,6 +112,8 @@ public:
     // Back to idle from whatever read runs: dump mode off, read flags off, read timers
     // off, hourglass and progress off; the link timer runs again.
     void tornaARepos();
+    // Context object of the connections made to this reader.
+    QObject* vida() { return &vigilant_; }
 
     // Puts the value of one parameter id into its controls (steps after the progress).
     void omple(const QString& clau, const QString& valor);

@@ -40,10 +40,6 @@ const QString kProgramacio = QStringLiteral("Programacio");
 constexpr int kCampFinal = 0x9FFF;
 constexpr int kPanelModel = 1590;
 
-// Buttons and menus a full write keeps disabled while it runs.
-const char* const kBloquejats[] = {"BBLlegirEstat", "BBBuscar", "BBMapa", "BBActualitzar", "BBEvents",
-                                   "MISistema", "MIEstat", "MIProgramacio", "MIBuscar", "MIBidi",
-                                   "MIComunicacio", "MIInfo"};
 
 // Configuration pages a page write can cover, by tab sheet.
 const char* const kPestanyesPagina[] = {
@@ -220,9 +216,23 @@ QString nomCamp(const QWidget* control)
     return base + QStringLiteral(" (") + clauCamp(control) + u')';
 }
 
+// The caption of the tab page a control is on, empty when it is on none.
+QString titolPestanya(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        const QWidget* pila = p->parentWidget();
+        if (auto* tabs = pila ? qobject_cast<const QTabWidget*>(pila->parentWidget()) : nullptr)
+            if (const int i = tabs->indexOf(const_cast<QWidget*>(p)); i >= 0)
+                return netejaEtiqueta(tabs->tabText(i));
+    }
+    return QString();
+}
+
 QString nomFila(const QWidget* grid, int row, const QString& key)
 {
     QString base = etiquetaVeina(grid, true);
+    if (base.isEmpty())
+        base = titolPestanya(grid);
     if (base.isEmpty() && grid)
         base = grid->objectName();
     return QStringLiteral("Tabla ") + base + QStringLiteral(", fila ") + QString::number(row) + QStringLiteral(" (") + key
@@ -238,6 +248,7 @@ QString textFallades(const std::vector<Fallada>& fallades, bool perduaEnllac)
         t += QStringLiteral("No se han podido programar estos campos:\r\n");
     const struct { Fallada::Tipus tipus; const char* titol; } grups[] = {
         {Fallada::Rebutjat, "Rechazados por el equipo:"},
+        {Fallada::Abandonat, "No enviados tras un rechazo en su tabla:"},
         {Fallada::Diferent, "El equipo no ha confirmado el valor:"},
         {Fallada::SenseResposta, "Sin respuesta del equipo:"}};
     bool pendents = perduaEnllac;
@@ -249,7 +260,7 @@ QString textFallades(const std::vector<Fallada>& fallades, bool perduaEnllac)
         if (linies.isEmpty())
             continue;
         t += QStringLiteral("\r\n") + QString::fromUtf8(g.titol) + QStringLiteral("\r\n") + linies;
-        if (g.tipus != Fallada::Rebutjat)
+        if (g.tipus != Fallada::Rebutjat && g.tipus != Fallada::Abandonat)
             pendents = true;
     }
     if (pendents)
@@ -275,7 +286,6 @@ ConfigWriter::~ConfigWriter()
     ctx_.TimerGravar.setEnabled(false);
     ctx_.TimerGravar.onTimer = nullptr;
     ctx_.hooks.BBGravarPagClick = nullptr;
-    ctx_.hooks.Esborra_Camps = esborraCampsPrevi_;
 }
 
 void ConfigWriter::wire()
@@ -293,25 +303,34 @@ void ConfigWriter::wire()
         if (auto* b = root_->findChild<QAbstractButton*>(QStringLiteral("BBGravarPag")))
             QObject::connect(b, &QAbstractButton::clicked, &guard_, [this] { BBGravarClick(); });
     }
-    // A screen reset in the middle of a write is a lost link: the write ends there and
-    // the fields it had not written yet come back with their marks after the reset, and
-    // after any further reset until the configuration is read again.
-    esborraCampsPrevi_ = ctx_.hooks.Esborra_Camps;
-    ctx_.hooks.Esborra_Camps = [this] { esborraCamps(); };
 }
 
-void ConfigWriter::esborraCamps()
+// A screen reset in the middle of a write is a lost link: the write ends there and
+// the fields it had not written yet come back with their marks after the reset, and
+// after any further reset until the configuration is read again.
+void ConfigWriter::abansEsborrar()
 {
-    const bool enMig = viva() && (ctx_.TimerGravar.enabled() || ocupat_ > 0);
+    resetEnMig_ = viva() && (ctx_.TimerGravar.enabled() || ocupat_ > 0);
     if (conserva_ && ctx_.st.progllegida)
         conserva_ = false;   // read since: the marks ended there
-    const bool guarda = enMig || conserva_;
-    if (guarda)
+    resetGuarda_ = resetEnMig_ || conserva_;
+    if (resetGuarda_)
         guardaMarques();
-    if (enMig)
+    if (resetEnMig_)
         perduaEnllac();
-    if (esborraCampsPrevi_)
-        esborraCampsPrevi_();
+}
+
+void ConfigWriter::aturatPerEsborrat()
+{
+    if (!enCurs_ || ctx_.TimerGravar.enabled() || ocupat_ > 0)
+        return;
+    finalitza();
+}
+
+void ConfigWriter::despresEsborrar()
+{
+    const bool enMig = resetEnMig_, guarda = resetGuarda_;
+    resetEnMig_ = resetGuarda_ = false;
     if (!guarda)
         return;
     restauraMarques();
@@ -332,7 +351,7 @@ void ConfigWriter::esborraCamps()
 void ConfigWriter::BBGravarClick()
 {
     State& st = ctx_.st;
-    if (ctx_.hooks.hourglass && ctx_.hooks.hourglass())
+    if (ctx_.status.busy())
         return;
     if (!guardesProgramacio(ctx_, root_))
         return;
@@ -640,8 +659,12 @@ void ConfigWriter::brancaEco()
         if (!v) {
             senseResposta();
         } else if (esRebuig(*v)) {
-            // The rest of a refused table is given up.
+            // The rest of a refused table is given up: its changed rows are listed too.
             anota(Fallada::Rebutjat);
+            for (int r = st.punterfila + 1; r <= filesDe(g, id); ++r) {
+                if (modifiedColumn(g, id, model_.data, r) >= 0)
+                    fallades_.push_back({Fallada::Abandonat, nomFila(g, r, rowKey(id, numero, r))});
+            }
             rebutja(g);
             st.punterfila = 1;
             ++st.punteri;
@@ -962,23 +985,21 @@ void ConfigWriter::barraProgres(bool visible)
 
 void ConfigWriter::posaRellotge(bool on)
 {
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(on);
+    ctx_.status.setBusy(on);
 }
 
 void ConfigWriter::panell1(const QString& text)
 {
-    if (ctx_.hooks.setPanelEstat)
-        ctx_.hooks.setPanelEstat(1, text);
+    ctx_.status.setPanel(1, text);
 }
 
 void ConfigWriter::desactivaMenus()
 {
-    for (const char* nom : kBloquejats) {
-        QObject* o = objecte(root_, QLatin1String(nom));
+    for (const QString& nom : ShellStatus::lockedWhileBusy()) {
+        QObject* o = objecte(root_, nom);
         if (o && habilitat(o)) {
             posaHabilitat(o, false);
-            desactivats_ << QLatin1String(nom);
+            desactivats_ << nom;
         }
     }
 }

@@ -45,7 +45,7 @@ QString nomFila(const QWidget* grid, int row, const QString& key);
 
 // ---- Failure box ----------------------------------------------------------------------
 struct Fallada {
-    enum Tipus { Rebutjat, Diferent, SenseResposta };
+    enum Tipus { Rebutjat, Diferent, SenseResposta, Abandonat };   // Abandonat: after a refused row
     Tipus tipus;
     QString camp;   // as nomCamp / nomFila give it
 };
@@ -60,9 +60,17 @@ public:
     ConfigWriter& operator=(const ConfigWriter&) = delete;
 
     // Sets ctx.hooks.BBGravarPagClick and ctx.TimerGravar.onTimer, connects MIIGravar,
-    // BBGravarPag and MIIDefecte, and wraps ctx.hooks.Esborra_Camps (call it after the
-    // main window has set that hook).
+    // BBGravarPag and MIIDefecte. Its screen-reset reactions are wired by the app.
     void wire();
+
+    // Screen reset: before it the marks of a write in the middle are kept and the write
+    // ends as a lost link; after it they come back.
+    void abansEsborrar();
+    void despresEsborrar();
+    // A table erase reply stopped the engine: the write ends here as any other does.
+    void aturatPerEsborrat();
+    // Context object of the connections made to this writer.
+    QObject* vida() { return &guard_; }
 
     void BBGravarClick();        // full write
     void BBGravarPagClick();     // page write of the shown configuration page
@@ -137,13 +145,12 @@ private:
 
     void guardaMarques();
     void restauraMarques();
-    void esborraCamps();
 
     Context& ctx_;
     QWidget* root_;
     ConfigModel& model_;
     QObject guard_;                         // context of connections and deferred calls
-    std::function<void()> esborraCampsPrevi_;
+    bool resetEnMig_ = false, resetGuarda_ = false;
     bool wired_ = false;
 
     bool enCurs_ = false;

@@ -39,7 +39,7 @@ namespace korvel {
 
 bool guardesProgramacio(Context& ctx, QWidget* root)
 {
-    if (QWidget* pb = ui(root, QStringLiteral("PBActualitzacio")); pb && !pb->isHidden())
+    if (ctx.status.updateRunning())
         return false;
     if (ctx.st.bidiCentral) {
         ElMeuMessageDlg(kTitolAtencio, QStringLiteral("Central en telecontrol\rNo se puede acceder a la programación"),
@@ -258,7 +258,6 @@ void EditMarks::wire()
     wired_ = true;
     std::weak_ptr<int> viu = viu_;
     Hooks& h = ctx_.hooks;
-    h.PEntradesClick = [this, viu] { if (viu.lock()) PEntradesClick(); };
     h.PassarPanelProgramacio = [this, viu] { if (viu.lock()) PassarPanelProgramacio(); };
     h.MostraDesbloqueig = [this, viu] { if (viu.lock()) unlock_->MostraDesbloqueig(); };
     QObject* ctxObj = filtre_.get();
@@ -322,7 +321,7 @@ void EditMarks::wire()
 void EditMarks::EditChange(QLineEdit* edit)
 {
     const State& st = ctx_.st;
-    if (!edit || (ctx_.hooks.hourglass && ctx_.hooks.hourglass()) || !st.circuit || !edit->isModified())
+    if (!edit || ctx_.status.busy() || !st.circuit || !edit->isModified())
         return;
     marcaModificat(ctx_.st, edit);
     edit->update();
@@ -338,7 +337,7 @@ void EditMarks::CheckBoxClick(QCheckBox* box)
         box->setChecked(false);
         return;
     }
-    if ((ctx_.hooks.hourglass && ctx_.hooks.hourglass()) || !ctx_.st.circuit)
+    if (ctx_.status.busy() || !ctx_.st.circuit)
         return;
     marcaModificat(ctx_.st, box);
     box->update();
@@ -347,7 +346,7 @@ void EditMarks::CheckBoxClick(QCheckBox* box)
 void EditMarks::CLBPartsActivesClick()
 {
     QWidget* l = w("CLBPartsActives");
-    if (!l || (ctx_.hooks.hourglass && ctx_.hooks.hourglass()) || !ctx_.st.circuit)
+    if (!l || ctx_.status.busy() || !ctx_.st.circuit)
         return;
     marcaModificat(ctx_.st, l);
     l->update();

@@ -133,12 +133,12 @@ void PageRead::buidaPagina(const QString& ts)
         for (QWidget* c : fillsPerLectura(pagina))
             if (auto* e = qobject_cast<QLineEdit*>(c))
                 if (!llevatApp || !e->objectName().contains(QLatin1String("EApp")))
-                    e->clear();
+                    e->setText(QString());   // set by the program: not an edit, never marked
     };
     if (ts == QLatin1String("TSConfiguracio")) {
         for (QWidget* c : fillsPerLectura(pagina)) {
             if (auto* e = qobject_cast<QLineEdit*>(c)) {
-                e->clear();
+                e->setText(QString());   // set by the program: not an edit, never marked
             } else if (auto* b = qobject_cast<QCheckBox*>(c)) {
                 const QSignalBlocker block(b);
                 b->setChecked(false);
@@ -204,7 +204,7 @@ void PageRead::buidaPagina(const QString& ts)
 void PageRead::BBLlegirPagClick()
 {
     State& st = ctx_.st;
-    if ((ctx_.hooks.hourglass && ctx_.hooks.hourglass()) || !st.circuittrobat || reader_.ocupat())
+    if (ctx_.status.busy() || !st.circuittrobat || reader_.ocupat())
         return;
     for (const char* n : {"ECentral", "EMAC"})
         if (auto* e = ui<QLineEdit>(root_, QLatin1String(n))) {
@@ -225,13 +225,11 @@ void PageRead::BBLlegirPagClick()
         fills_ << c;
     st.numcomponentspag = int(fills_.size());
     buidaPagina(ts);
-    if (ctx_.hooks.setPanelEstat)
-        ctx_.hooks.setPanelEstat(1, QStringLiteral("Leyendo"));
+    ctx_.status.setReading();
 
     reader_.setLecturaPagina(true);
     st.puntercamp.clear();
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(true);
+    ctx_.status.setBusy(true);
     st.espero.clear();
     st.vegades_espero = 6;
     st.StrCom.clear();
@@ -373,8 +371,7 @@ void PageRead::finalitza()
 {
     State& st = ctx_.st;
     ctx_.TimerLlegir.setEnabled(false);
-    if (ctx_.hooks.setPanelEstat)
-        ctx_.hooks.setPanelEstat(1, QString());
+    ctx_.status.setPanel(1, QString());
     reader_.amagaProgres();
     st.ncampsModificats = 0;
     st.espero.clear();
@@ -387,8 +384,7 @@ void PageRead::finalitza()
     fills_.clear();
     reader_.setLecturaPagina(false);
     ctx_.enviaComanda(QStringLiteral("zq+vEr"));
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(false);
+    ctx_.status.setBusy(false);
     ctx_.TimerCircuit.setInterval(3000);
     ctx_.TimerCircuit.setEnabled(true);
     st.progllegida = true;

@@ -435,11 +435,9 @@ void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
     if (QObject* o = find(root, QStringLiteral("BTot")))
         o->setProperty("ImageIndex", 10);
     setVisible(root, QStringLiteral("BBFletxa"), false);
-    if (ctx.hooks.setHourglass)
-        ctx.hooks.setHourglass(false);
-    else
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
+    ctx.status.setBusy(false);
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
 
     setVisible(root, QStringLiteral("MIBidi"), false);
     setVisible(root, QStringLiteral("REInterCentral"), false);
@@ -449,11 +447,9 @@ void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
         if (auto* w = findAs<QWidget>(root, QLatin1String(n)))
             w->update();
 
-    if (ctx.hooks.setPanelEstat) {
-        ctx.hooks.setPanelEstat(0, QStringLiteral("SIN   CONEXION"));
-        ctx.hooks.setPanelEstat(1, QString());
-        ctx.hooks.setPanelEstat(2, QStringLiteral(" "));
-    }
+    ctx.status.setPanel(0, QStringLiteral("SIN   CONEXION"));
+    ctx.status.setPanel(1, QString());
+    ctx.status.setPanel(2, QStringLiteral(" "));
     if (auto* pb = findAs<QProgressBar>(root, QStringLiteral("PBEstat"))) {
         pb->setValue(0);
         pb->hide();
@@ -487,7 +483,6 @@ void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
 
     if (auto* tabs = findAs<QTabWidget>(root, QStringLiteral("PCProgramacio")))
         tabs->setCurrentIndex(0);
-    ctx.call(ctx.hooks.PEntradesClick);
 
     if (auto* w = findAs<QWidget>(root, REKorvel)) {
         w->setAutoFillBackground(true);
@@ -529,14 +524,6 @@ void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
     for (int i = 1; i <= 4; ++i)
         clearText(root, QStringLiteral("ES%1").arg(i));
 
-    auto gaugeMin = [root](const char* name) {
-        auto* g = findAs<QProgressBar>(root, QLatin1String(name));
-        return g ? g->minimum() : 0;
-    };
-    if (ctx.hooks.Tamper)
-        ctx.hooks.Tamper(QStringLiteral("0"), gaugeMin("GTamper"), 190, 60);
-    if (ctx.hooks.Alimentacio)
-        ctx.hooks.Alimentacio(QStringLiteral("0"), gaugeMin("GAlimentacio"), 200, 80);
 
     for (int i = 1; i <= 4; ++i) {
         setVisible(root, QStringLiteral("IPBoto%1").arg(i), false);
@@ -552,9 +539,7 @@ void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
     st.progllegida = false;
 
     Esborra_param(root, d, st.central);
-    ctx.call(ctx.hooks.EsborraEstat);
     clearText(root, QStringLiteral("ECoordenadesMapa"));
-    ctx.call(ctx.hooks.InicialitzaSGVersions);
 
     st.tempsUDP = 0;
     st.firmware.clear();

@@ -64,9 +64,9 @@ void Esborra_Portes(QWidget* root, ConfigData& d, int opcio);
 // Every bound control emptied and every configuration table reset.
 void Esborra_param(QWidget* root, ConfigData& d, const QString& central);
 
-// The whole window to its no-communicator state. The status views, the inputs
-// selector, the firmware version list and the two gauges are reset through ctx.hooks
-// (EsborraEstat, PEntradesClick, InicialitzaSGVersions, Tamper, Alimentacio).
+// The whole window's own part of a screen reset: its state and controls back to the
+// no-communicator state. The status screen (views, inputs selector, gauges) resets
+// itself on the session's screensReset.
 void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d);
 
 } // namespace korvel

@@ -75,8 +75,7 @@ void UnlockPanel::crea()
 void UnlockPanel::MostraDesbloqueig()
 {
     alFront(root_, QStringLiteral("PEstat"));
-    if (ctx_.hooks.setPanelEstat)
-        ctx_.hooks.setPanelEstat(1, QString());
+    ctx_.status.setPanel(1, QString());
     if (auto* pb = ui<QProgressBar>(root_, QStringLiteral("PBEstat")))
         pb->hide();
     if (!PBloqueig_)

@@ -12,7 +12,6 @@ namespace korvel {
 
 namespace {
 const QString kSinConexion = QStringLiteral("SIN   CONEXION");
-const QString kConectado = QStringLiteral("CONECTADO");
 const QColor kBlauClar(0x7D, 0xB8, 0xFF);
 } // namespace
 
@@ -143,6 +142,41 @@ void LinkSupervisor::parseVEr(const QStringList& f)
     }
 }
 
+void LinkSupervisor::primerSondeig()
+{
+    State& st = ctx_.st;
+    if (!ctx_.serial)
+        return;
+    SerialLink& s = *ctx_.serial;
+    const QString port = s.portText();
+    if (port.isEmpty() || !s.obrir(port))
+        return;
+    st.espero = QStringLiteral("+ver");
+    s.sendCommand(QStringLiteral("zq+ver"));
+    st.vegades_espero = 6;
+    st.StrCom.clear();
+    ctx_.TimerCircuit.setInterval(100);
+    ctx_.TimerCircuit.setEnabled(true);
+}
+
+void LinkSupervisor::tancaEnllac()
+{
+    State& st = ctx_.st;
+    tancant_ = true;
+    if (st.connex_remota.isEmpty() && st.circuittrobat && ctx_.serial && ctx_.serial->isOpen()) {
+        SerialLink& s = *ctx_.serial;
+        s.sendCommand(QStringLiteral("zq+cdp=*"));
+        delay(100);
+        s.sendCommand(QStringLiteral("zq+inf"));
+        delay(100);
+        s.netejaBuffers();
+        st.circuittrobat = false;   // the frames-off command is already out
+        s.tancar();
+    }
+    if (ctx_.remot() && ctx_.remote)
+        ctx_.remote->DesconnectarMQTT();
+}
+
 void LinkSupervisor::TimerCircuitTimer()
 {
     State& st = ctx_.st;
@@ -184,22 +218,30 @@ void LinkSupervisor::TimerCircuitTimer()
         const QString cmd = conegut ? QStringLiteral("zq+ver") : QStringLiteral("zq+vEr");
         st.espero = conegut ? QStringLiteral("+ver") : QStringLiteral("+vEr");
         if (remot || !localMarcat()) {
-            if (remot && ctx_.remote)
-                ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), cmd);
+            if (remot)
+                ctx_.sendCommand(cmd);
         } else if (ctx_.serial) {
             SerialLink& s = *ctx_.serial;
             if (!s.portText().isEmpty())
                 s.relistPorts();
-            if (!s.isOpen()) {
-                s.obrir(s.portText());
+            // A closed port is opened again by the name the user chose; one that opens
+            // again serves a communicator to identify anew.
+            if (!s.isOpen() && s.obrir(s.portText()))
                 st.circuittrobat = false;
-            }
             if (s.isOpen()) {
-                s.escriu_port(QStringLiteral("\r") + cmd + QStringLiteral("\r"));
+                s.sendCommand(cmd);
             } else {
+                // The probe cannot be sent: the link is lost now, not after the budget.
+                const bool teniaEquip = st.circuit || st.circuittrobat;
                 st.circuit = false;
-                if (ctx_.hooks.setPanelEstat)
-                    ctx_.hooks.setPanelEstat(1, QStringLiteral(" No se puede acceder al puerto :") + s.portText());
+                if (teniaEquip) {
+                    st.connex_korvel_Agui = 0;
+                    ctx_.status.setPanel(0, kSinConexion);
+                    ctx_.status.setPanel(2, QString());
+                    if (!st.circuittrobat)
+                        tornaSenseEquip();
+                }
+                ctx_.status.setPanel(1, QStringLiteral(" No se puede acceder al puerto :") + s.portText());
                 resetBarraProgres();
             }
         }
@@ -210,17 +252,14 @@ void LinkSupervisor::TimerCircuitTimer()
     if (st.vegades_espero == 0) {
         st.circuit = false;
         st.connex_korvel_Agui = 0;
-        if (ctx_.hooks.setPanelEstat) {
-            ctx_.hooks.setPanelEstat(0, kSinConexion);
-            ctx_.hooks.setPanelEstat(1, QString());
-            ctx_.hooks.setPanelEstat(2, QString());
-        }
+        ctx_.status.setPanel(0, kSinConexion);
+        ctx_.status.setPanel(1, QString());
+        ctx_.status.setPanel(2, QString());
         resetBarraProgres();
         alFront(ctx_.window, QStringLiteral("PUSB"));
     }
     if (st.circuit) {
-        const QString p0 = ctx_.hooks.panelEstat ? ctx_.hooks.panelEstat(0) : QString();
-        if (!st.circuittrobat || p0 != kConectado) {
+        if (!st.circuittrobat || !ctx_.status.connected()) {
             accionsConnexio();
             return;
         }
@@ -250,28 +289,24 @@ void LinkSupervisor::accionsConnexio()
 {
     State& st = ctx_.st;
     const bool remot = ctx_.remot();
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(false);
+    ctx_.status.setBusy(false);
     st.circuittrobat = true;
     st.protegit = false;
     tallAvisat_ = false;
-    if (ctx_.hooks.setPanelEstat) {
-        ctx_.hooks.setPanelEstat(0, kConectado);
-        ctx_.hooks.setPanelEstat(1, QString());
-        ctx_.hooks.setPanelEstat(2, QString());
-    }
+    ctx_.status.setConnected();
+    ctx_.status.setPanel(1, QString());
+    ctx_.status.setPanel(2, QString());
     resetBarraProgres();
     st.espero = QStringLiteral("+ver");
     if (!remot) {
-        ctx_.escriu_port(QStringLiteral("\rzq+ver\r"));
+        ctx_.sendCommand(QStringLiteral("zq+ver"));
         delay(500);
-        ctx_.escriu_port(QStringLiteral("\rzq+INf\r"));
-    } else if (ctx_.remote) {
-        ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), QStringLiteral("zq+INf"));
     }
+    ctx_.sendCommand(QStringLiteral("zq+INf"));
     mostra(ctx_.window, QStringLiteral("PEstatES"), true);
     mostra(ctx_.window, QStringLiteral("PEstatES2"), true);
     posaText(w("PEstat"), QString());
+    emit ctx_.identified();
     ctx_.call(ctx_.hooks.BBLlegirEstatClick);
     if (ctx_.window) {
         for (const char* n : {"MIILlegir", "MIIGravar", "MIIDefecte", "MIIImportarPlantilla", "MIICrearplantilla"})
@@ -317,9 +352,8 @@ void LinkSupervisor::tornaSenseEquip()
     State& st = ctx_.st;
     st.circuittrobat = false;
     conflicteAvisat_ = false;
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(false);
-    ctx_.call(ctx_.hooks.Esborra_Camps);
+    ctx_.status.setBusy(false);
+    ctx_.resetScreens();
     st.central.clear();
     alFront(ctx_.window, QStringLiteral("PEstat"));
     st.panelmostrat = QStringLiteral("Estat");
@@ -328,14 +362,18 @@ void LinkSupervisor::tornaSenseEquip()
 void LinkSupervisor::accionsPerdua()
 {
     State& st = ctx_.st;
+    // Taken first: the disconnection below ends the remote link's mark.
+    const bool remot = ctx_.remot();
     st.protegit = false;
     tornaSenseEquip();
+    emit ctx_.linkLost();
     // Telecontrol ends first: its exit publishes need the remote link.
     if (st.connex_prog_Agui)
         ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
-    if (ctx_.remot() && ctx_.remote)
+    if (remot && ctx_.remote)
         ctx_.remote->DesconnectarMQTT();
-    avisaTall();
+    if (!remot)
+        avisaTall();
 }
 
 void LinkSupervisor::reobrePort(int interval)
@@ -364,8 +402,8 @@ void LinkSupervisor::TimerLedsTimer()
     const L lamps[] = {{&st.tempsTX, "ComLedTX"}, {&st.tempsRX, "ComLedRX"},
                        {&st.tempsTXAgui, "ComLedTXAgui"}, {&st.tempsRXAgui, "ComLedRXAgui"}};
     for (const L& l : lamps)
-        if (*l.t > 0 && --*l.t == 0 && ctx_.hooks.setLamp)
-            ctx_.hooks.setLamp(QString::fromLatin1(l.name), false);
+        if (*l.t > 0 && --*l.t == 0)
+            ctx_.status.setLamp(QString::fromLatin1(l.name), false);
 
     // 2. Firmware-update watchdog.
     if (st.tempsActu > 0) {
@@ -401,25 +439,19 @@ void LinkSupervisor::TimerLedsTimer()
     // 3. Device-link watchdog.
     if (st.tempsllegir > 0 && --st.tempsllegir == 0) {
         if (ctx_.remot()) {
-            const QString p1 = ctx_.hooks.panelEstat ? ctx_.hooks.panelEstat(1) : QString();
-            if (p1.contains(QLatin1String("Leyendo"))) {
-                if (ctx_.hooks.setPanelEstat)
-                    ctx_.hooks.setPanelEstat(1, QString());
+            if (ctx_.status.reading()) {
+                ctx_.status.setPanel(1, QString());
                 resetBarraProgres();
-                if (ctx_.hooks.setHourglass)
-                    ctx_.hooks.setHourglass(false);
+                ctx_.status.setBusy(false);
             }
         } else if (localMarcat()) {
             const bool avisa = st.circuit && st.circuittrobat;
             st.circuit = false;
             tornaSenseEquip();
-            if (ctx_.hooks.setPanelEstat) {
-                ctx_.hooks.setPanelEstat(0, kSinConexion);
-                ctx_.hooks.setPanelEstat(2, QString());
-            }
+            ctx_.status.setPanel(0, kSinConexion);
+            ctx_.status.setPanel(2, QString());
             reobrePort(3000);
-            if (ctx_.hooks.setPanelEstat)
-                ctx_.hooks.setPanelEstat(1, QString());
+            ctx_.status.setPanel(1, QString());
             resetBarraProgres();
             if (avisa)
                 avisaTall();
@@ -434,8 +466,12 @@ void LinkSupervisor::TimerLedsTimer()
 void LinkSupervisor::MIIComunicacioLocalClick()
 {
     State& st = ctx_.st;
-    if (auto* pb = w("PBActualitzacio"); pb && pb->isVisible())
+    // Ending the remote link reports its loss at once, which asks for "Local" again:
+    // that inner call, and any while the program closes, does nothing.
+    if (ctx_.status.updateRunning() || enLocal_ || tancant_)
         return;
+    enLocal_ = true;
+    struct Surt { bool& b; ~Surt() { b = false; } } surt{enLocal_};
     if (st.connex_prog_Agui)
         ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
     if (ctx_.remote)
@@ -454,7 +490,7 @@ void LinkSupervisor::MIIComunicacioLocalClick()
 void LinkSupervisor::MIIComunicacioRemotaClick()
 {
     State& st = ctx_.st;
-    if (auto* pb = w("PBActualitzacio"); pb && pb->isVisible())
+    if (ctx_.status.updateRunning())
         return;
     QAction* local = ctx_.window ? troba<QAction>(ctx_.window, QStringLiteral("MIIComunicacioLocal")) : nullptr;
     if (local && local->isChecked()) {
@@ -471,7 +507,7 @@ void LinkSupervisor::MIIComunicacioRemotaClick()
         ctx_.TimerCircuit.setEnabled(false);
         st.circuittrobat = false;
         st.tempsllegir = 0;
-        ctx_.call(ctx_.hooks.Esborra_Camps);
+        ctx_.resetScreens();
     }
     if (ctx_.window)
         if (auto* a = troba<QAction>(ctx_.window, QStringLiteral("MIIComunicacioRemota")))

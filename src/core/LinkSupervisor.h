@@ -27,6 +27,10 @@ public:
     void MIIComunicacioLocalClick();
     void MIIComunicacioRemotaClick();
     void BBConnectarRemotClick();
+    // First activation: open the chosen serial port and probe it.
+    void primerSondeig();
+    // Closing the program: lock and frames off to an identified communicator, link closed.
+    void tancaEnllac();
 
     // The panel status view of a panel model text, and every panel status view in the
     // order they are hidden: the panel catalogue's (config/PanelCatalog.h), given by the
@@ -51,6 +55,8 @@ private:
     bool conflicteAvisat_ = false;   // "CONFLICTO DE HARDWARE" shown for this identification
     bool tallAvisat_ = false;        // link-loss box shown for this identification
     bool enCaixa_ = false;           // a watchdog box is open
+    bool enLocal_ = false;           // inside "Local"
+    bool tancant_ = false;           // the program closes
 };
 
 } // namespace korvel

@@ -77,7 +77,7 @@ QString hexBytes(const QByteArray& bytes)
 }
 
 MqttLink::MqttLink(Context& ctx, ReplyDispatcher& dispatcher, QObject* parent)
-    : QObject(parent), ctx_(ctx), dispatcher_(dispatcher)
+    : DeviceLink(parent), ctx_(ctx), dispatcher_(dispatcher)
 {
     setObjectName(QStringLiteral("TMSMQTTClient"));
     connect(&client_, &MqttClient::connectedStatusChanged, this, &MqttLink::TMSMQTTClientConnectedStatusChanged);
@@ -93,14 +93,12 @@ MqttLink::~MqttLink()
 void MqttLink::lamp(const char* name, int& counter, int ticks)
 {
     counter = ticks;
-    if (ctx_.hooks.setLamp)
-        ctx_.hooks.setLamp(QString::fromLatin1(name), true);
+    ctx_.status.setLamp(QString::fromLatin1(name), true);
 }
 
 void MqttLink::cursorNormal()
 {
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(false);
+    ctx_.status.setBusy(false);
 }
 
 void MqttLink::marcaMenu(const char* name, bool checked)
@@ -111,15 +109,17 @@ void MqttLink::marcaMenu(const char* name, bool checked)
 }
 
 // A menu item found by its own name or by the name of its sub-menu.
-void MqttLink::habilitaMenu(const char* name)
+// A menu, menu item or button back to enabled.
+void MqttLink::habilitaMenu(const QString& n)
 {
     if (!ctx_.window)
         return;
-    const QString n = QString::fromLatin1(name);
     if (auto* a = ctx_.window->findChild<QAction*>(n))
         a->setEnabled(true);
     else if (auto* m = ctx_.window->findChild<QMenu*>(n))
         m->menuAction()->setEnabled(true);
+    else
+        habilita(ctx_.window, n, true);
 }
 
 bool MqttLink::construeixTopics()
@@ -167,8 +167,7 @@ void MqttLink::BConnectarMQTTClick()
     o.reconnectMs = 5000;
     client_.setOptions(o);
 
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(true);
+    ctx_.status.setBusy(true);
     client_.connectToHost();
 }
 
@@ -229,13 +228,12 @@ void MqttLink::Publica_MQTT_Array(const QString& topic, const QByteArray& bytes)
     if (topic.isEmpty())
         return;
     QString error;
+    const QString hex = hexBytes(bytes);
     if (!client_.publish(topic, bytes, 0, false, &error)) {
-        // The hexadecimal text is built after a successful publication only.
-        ctx_.Escriure_REPortserie(QStringLiteral(" Error enviar array al server: ") + QStringLiteral("  ") + error);
+        ctx_.Escriure_REPortserie(QStringLiteral(" Error enviar array al server: ") + hex + QStringLiteral("  ") + error);
         return;
     }
-    ctx_.Escriure_REPortserie(QStringLiteral("AGE44 Enviat per MQTT  Topic=") + topic + QStringLiteral("   Info=")
-                              + hexBytes(bytes));
+    ctx_.Escriure_REPortserie(QStringLiteral("AGE44 Enviat per MQTT  Topic=") + topic + QStringLiteral("   Info=") + hex);
     lamp("ComLedTX", ctx_.st.tempsTX, 4);
 }
 
@@ -262,10 +260,8 @@ void MqttLink::TMSMQTTClientConnectedStatusChanged(bool connected, MqttStatus st
             b->show();
         }
         if (!fallaMQTT_) {
-            if (ctx_.hooks.setPanelEstat) {
-                ctx_.hooks.setPanelEstat(0, QStringLiteral("Conectando"));
-                ctx_.hooks.setPanelEstat(1, QStringLiteral("Conectando con el circuito"));
-            }
+            ctx_.status.setPanel(0, QStringLiteral("Conectando"));
+            ctx_.status.setPanel(1, QStringLiteral("Conectando con el circuito"));
             if (auto* pb = ui<QProgressBar>(ctx_.window, QStringLiteral("PBEstat"))) {
                 pb->setValue(0);
                 pb->show();
@@ -337,13 +333,11 @@ void MqttLink::accionsPerdua()
     st.connex_remota.clear();
     st.circuit = false;
     st.circuittrobat = false;
-    ctx_.call(ctx_.hooks.Esborra_Camps);
+    ctx_.resetScreens();
     st.connex_korvel_Agui = 0;
-    if (ctx_.hooks.setPanelEstat) {
-        ctx_.hooks.setPanelEstat(0, kSinConexion);
-        ctx_.hooks.setPanelEstat(1, QString());
-        ctx_.hooks.setPanelEstat(2, QString());
-    }
+    ctx_.status.setPanel(0, kSinConexion);
+    ctx_.status.setPanel(1, QString());
+    ctx_.status.setPanel(2, QString());
     if (auto* pb = ui<QProgressBar>(ctx_.window, QStringLiteral("PBEstat"))) {
         pb->setValue(0);
         pb->hide();
@@ -352,9 +346,7 @@ void MqttLink::accionsPerdua()
         b->setText(QStringLiteral("Conectar"));
         b->hide();
     }
-    for (const char* n : {"BBLlegirEstat", "BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
-        habilita(ctx_.window, QString::fromLatin1(n), true);
-    for (const char* n : {"MISistema", "MIEstat", "MIProgramacio", "MIBuscar", "MIBidi", "MIComunicacio", "MIInfo"})
+    for (const QString& n : ShellStatus::lockedWhileBusy())
         habilitaMenu(n);
     posaColorFons(ui(ctx_.window, QStringLiteral("PIP")), kGrisClar);
     if (!st.plantillaImportada && MIIComunicacioLocalClick)
@@ -394,8 +386,14 @@ void MqttLink::TMSMQTTClientPublishReceived(int, const QString& topic, const QBy
     }
 }
 
+bool MqttLink::ready() const
+{
+    return const_cast<MqttClient&>(client_).isConnected();
+}
+
 void MqttLink::RebutIP(const QString& data)
 {
+    emit lineReceived(data);
     dispatcher_.dispatchRemoteMessage(data);
 }
 

@@ -4,6 +4,7 @@
 // dispatcher (replies, status frames) or to the telecontrol relay (panel tunnel bytes).
 #include "core/Context.h"
 #include "core/MqttClient.h"
+#include "core/DeviceLink.h"
 #include <QObject>
 #include <functional>
 
@@ -41,7 +42,7 @@ extern const QString kIdentificadorInvalid;
 // Two upper-case hexadecimal digits per byte, each after a blank.
 QString hexBytes(const QByteArray& bytes);
 
-class MqttLink : public QObject, public RemoteLink {
+class MqttLink : public DeviceLink, public RemoteLink {
     Q_OBJECT
 public:
     MqttLink(Context& ctx, ReplyDispatcher& dispatcher, QObject* parent = nullptr);
@@ -59,6 +60,11 @@ public:
     void BConnectarMQTTClick() override;
     void DesconnectarMQTT() override;
     bool publicaComprovat(const QString& topic, const QString& text) override;
+
+    // DeviceLink: a command on the config topic; raw bytes on the panel tunnel topic.
+    void sendCommand(const QString& cmd) override { Publica_MQTT(topics_.publish_cfg, cmd); }
+    void sendRaw(const QByteArray& bytes) override { Publica_MQTT_Array(topics_.publish_tunnel, bytes); }
+    bool ready() const override;
 
     const MqttTopics& topics() const { return topics_; }
     void Subscriu_MQTT(const QString& topic);
@@ -88,7 +94,7 @@ private:
     void accionsPerdua();
     void cursorNormal();
     void marcaMenu(const char* name, bool checked);
-    void habilitaMenu(const char* name);
+    void habilitaMenu(const QString& name);
 
     Context& ctx_;
     ReplyDispatcher& dispatcher_;

@@ -1,7 +1,7 @@
 #pragma once
-// The reply dispatcher: one ordered table of tests that hands each reply line to its
-// consumer. The serial link applies it to every assembled line, the remote link to the
-// pieces of every MQTT message.
+// The reply dispatcher: one ordered table of tests telling what each reply line is
+// (`classify`, pure), applied by the session, which announces it with its signals.
+// The serial link hands it every assembled line, the remote link every message.
 #include "core/Context.h"
 #include <functional>
 
@@ -9,22 +9,22 @@ namespace korvel {
 
 class ReplyDispatcher {
 public:
-    explicit ReplyDispatcher(Context& ctx) : ctx_(ctx) {}
+    explicit ReplyDispatcher(Session& s) : s_(s) {}
+
+    static Classified classify(const QString& line, const State& st, bool remote)
+    {
+        return classifyReply(line, st, remote);
+    }
 
     // One line of the serial link, end character included. Returns the row taken (1-10),
     // 0 when no row matched (the line was only logged).
-    int dispatch(const QString& line);
+    int dispatch(const QString& line) { return s_.dispatchLine(line); }
 
     // One MQTT message that is not panel-tunnel data (already decoded to text).
-    void dispatchRemoteMessage(const QString& message);
-
-    // Table erase: every line holding ":Erased" or ":Protect" also goes here.
-    std::function<void(const QString&)> onEraseReply;
+    void dispatchRemoteMessage(const QString& message) { s_.dispatchRemoteMessage(message); }
 
 private:
-    int classify(const QString& text, bool remote);
-    void lamp(const char* name, int& counter, int ticks);
-    Context& ctx_;
+    Session& s_;
 };
 
 } // namespace korvel

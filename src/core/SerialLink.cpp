@@ -2,13 +2,14 @@
 #include "core/LogMask.h"
 #include "core/MessageDlg.h"
 #include "core/ReplyDispatcher.h"
-#include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QSignalBlocker>
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -30,17 +31,38 @@ QStringList llistaPorts()
         ports << info.portName();
     const QString extra = qEnvironmentVariable("KORVEL_EXTRA_PORTS");
     for (const QString& p : extra.split(u':', Qt::SkipEmptyParts))
-        if (!ports.contains(p))
+        if (!ports.contains(p) && QFileInfo::exists(p))
             ports << p;
     return ports;
 }
 
-SerialLink::SerialLink(Context& ctx, ReplyDispatcher& dispatcher, QComboBox* CCBPort, QObject* parent)
-    : QObject(parent), ctx_(ctx), dispatcher_(dispatcher), CCBPort_(CCBPort)
+QString marcaDispositius()
+{
+    QString m;
+#ifdef Q_OS_UNIX
+    for (const char* dir : {"/dev", "/dev/serial/by-id", "/sys/class/tty"}) {
+        struct stat s {};
+        if (::stat(dir, &s) == 0)
+            m += QString::number(qint64(s.st_mtim.tv_sec)) + u'.' + QString::number(qint64(s.st_mtim.tv_nsec)) + u';';
+        else
+            m += u"-;";
+    }
+#endif
+    const QString extra = qEnvironmentVariable("KORVEL_EXTRA_PORTS");
+    for (const QString& p : extra.split(u':', Qt::SkipEmptyParts))
+        m += p + (QFileInfo::exists(p) ? u'+' : u'-');
+    return m;
+}
+
+SerialLink::SerialLink(Context& ctx, ReplyDispatcher& dispatcher, QObject* parent)
+    : DeviceLink(parent), ctx_(ctx), dispatcher_(dispatcher)
 {
     ComPort.setObjectName(QStringLiteral("ComPort"));
     assembler.onLog = [this](const QString& s) { ctx_.Escriure_REPortserie(s); };
-    assembler.onLine = [this](const QString& line) { dispatcher_.dispatch(line); };
+    assembler.onLine = [this](const QString& line) {
+        emit lineReceived(line);
+        dispatcher_.dispatch(line);
+    };
     connect(&ComPort, &QSerialPort::readyRead, this, &SerialLink::ComPortRxChar);
     connect(&ComPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
         // A vanished device would flood the event loop: close on the first read error.
@@ -50,35 +72,25 @@ SerialLink::SerialLink(Context& ctx, ReplyDispatcher& dispatcher, QComboBox* CCB
                 ComPort.close();
         }
     });
-    if (CCBPort_) {
-        CCBPort_->setObjectName(QStringLiteral("CCBPort"));
-        relistPorts();
-    }
+    relistPorts(true);
 }
 
-QString SerialLink::portText() const
+void SerialLink::relistPorts(bool force)
 {
-    return CCBPort_ ? CCBPort_->currentText() : ComPort.portName();
-}
-
-void SerialLink::relistPorts()
-{
-    if (!CCBPort_)
+    const QString marca = marcaDispositius();
+    if (!force && marca == marca_)
         return;
-    const QString keep = CCBPort_->currentText();
-    QSignalBlocker block(CCBPort_);
-    CCBPort_->clear();
-    CCBPort_->addItems(llistaPorts());
-    CCBPort_->setCurrentIndex(CCBPort_->findText(keep));
+    marca_ = marca;
+    ports_ = llistaPorts();
+    emit portsListed(ports_, shownPort());
 }
 
 QString SerialLink::selectPort(const QString& name)
 {
-    if (!CCBPort_)
-        return name;
-    QSignalBlocker block(CCBPort_);
-    CCBPort_->setCurrentIndex(CCBPort_->findText(name));
-    return CCBPort_->currentText();
+    relistPorts(true);
+    chosen_ = ports_.contains(name) ? name : QString();
+    emit portsListed(ports_, shownPort());
+    return chosen_;
 }
 
 void SerialLink::ComPortBeforeClose()
@@ -102,6 +114,8 @@ bool SerialLink::obrir(const QString& name, QSerialPort::SerialPortError* error)
 {
     tancar();
     ComPort.setPortName(name);
+    if (!name.isEmpty())
+        chosen_ = name;
     if (name.isEmpty()) {
         if (error)
             *error = QSerialPort::DeviceNotFoundError;
@@ -170,7 +184,8 @@ void SerialLink::fallada()
 {
     relistPorts();
     ctx_.st.circuit = false;
-    ctx_.call(ctx_.hooks.Esborra_Camps);
+    emit failed(QStringLiteral("send"));
+    ctx_.resetScreens();
 }
 
 bool SerialLink::escriu_port(const QString& str)
@@ -181,16 +196,14 @@ bool SerialLink::escriu_port(const QString& str)
         return false;
     }
     ctx_.st.tempsTX = 2;
-    if (ctx_.hooks.setLamp)
-        ctx_.hooks.setLamp(QStringLiteral("ComLedTX"), true);
+    ctx_.status.setLamp(QStringLiteral("ComLedTX"), true);
     return true;
 }
 
 void SerialLink::escriu_port_Buffer(const QByteArray& buffer)
 {
     ctx_.st.tempsTX = 2;
-    if (ctx_.hooks.setLamp)
-        ctx_.hooks.setLamp(QStringLiteral("ComLedTX"), true);
+    ctx_.status.setLamp(QStringLiteral("ComLedTX"), true);
     if (portText().isEmpty())
         return;
     for (char b : buffer) {
@@ -216,7 +229,7 @@ void SerialLink::CCBPortChange()
     if (guardarConfig)
         guardarConfig();
     ctx_.st.protegit = false;
-    ctx_.call(ctx_.hooks.Esborra_Camps);
+    ctx_.resetScreens();
     ctx_.st.espero = QStringLiteral("+ver");
     escriu_port(QStringLiteral("\rzq+ver\r"));
     if (!text.isEmpty()) {
@@ -247,14 +260,13 @@ void SerialLink::CCBPortClick()
 
 void SerialLink::CCBPortDropDown()
 {
-    relistPorts();
+    relistPorts(true);
 }
 
 void SerialLink::rebut(const QByteArray& bytes)
 {
     ctx_.st.tempsRX = 2;
-    if (ctx_.hooks.setLamp)
-        ctx_.hooks.setLamp(QStringLiteral("ComLedRX"), true);
+    ctx_.status.setLamp(QStringLiteral("ComLedRX"), true);
     for (char b : bytes)
         assembler.feed(QChar(uchar(b)));
 }

@@ -657,10 +657,8 @@ void StatusPage::PintaREEstatCOM(const QString& estat)
         st.connex_korvel_Agui = 2;
         st.tempsRXAgui = 8;
         st.tempsTXAgui = 8;
-        if (ctx_.hooks.setLamp) {
-            ctx_.hooks.setLamp(QStringLiteral("ComLedRXAgui"), true);
-            ctx_.hooks.setLamp(QStringLiteral("ComLedTXAgui"), true);
-        }
+        ctx_.status.setLamp(QStringLiteral("ComLedRXAgui"), true);
+        ctx_.status.setLamp(QStringLiteral("ComLedTXAgui"), true);
         break;
     default:
         break;
@@ -851,13 +849,12 @@ void StatusPage::Alimentacio(const QString& estat, int alim, int nivelldisp, int
 
 QString StatusPage::panel(int i) const
 {
-    return ctx_.hooks.panelEstat ? ctx_.hooks.panelEstat(i) : QString();
+    return ctx_.status.panel(i);
 }
 
 void StatusPage::setPanel(int i, const QString& text)
 {
-    if (ctx_.hooks.setPanelEstat)
-        ctx_.hooks.setPanelEstat(i, text);
+    ctx_.status.setPanel(i, text);
 }
 
 void StatusPage::connectaBarraEstat()
@@ -882,10 +879,7 @@ void StatusPage::SBEstatDrawPanel(QWidget* panelWidget, int index, QPainter& p, 
     QString shown = text;
     if (a.canviaText && text != a.text) {
         shown = a.text;
-        if (auto* l = qobject_cast<QLabel*>(panelWidget)) {
-            const QSignalBlocker b(l);
-            l->setText(a.text);
-        }
+        ctx_.status.setPanel(index, a.text);   // the shell shows it on the panel
     }
     if (a.lamps >= 0)
         for (const char* n : {"ComLedRXAgui", "ComLedTXAgui"})
@@ -910,10 +904,8 @@ void StatusPage::SBEstatDrawPanel(QWidget* panelWidget, int index, QPainter& p, 
 void StatusPage::enviaOrdre(const QString& cmd)
 {
     const QString& via = ctx_.st.connex_remota;
-    if (via.isEmpty())
-        ctx_.escriu_port(QStringLiteral("\r") + cmd + QStringLiteral("\r"));
-    else if (via == QLatin1String("MQTT") && ctx_.remote)
-        ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), cmd);
+    if (via.isEmpty() || via == QLatin1String("MQTT"))
+        ctx_.sendCommand(cmd);
 }
 
 bool StatusPage::esLocalMarcat() const
@@ -929,7 +921,7 @@ bool StatusPage::esLocalMarcat() const
 void StatusPage::BBLlegirEstatClick()
 {
     State& st = ctx_.st;
-    if (QWidget* pb = w(QStringLiteral("PBActualitzacio")); pb && !pb->isHidden())
+    if (ctx_.status.updateRunning())
         return;
 
     if (panel(0) == kSinConexion) {
@@ -965,8 +957,7 @@ void StatusPage::BBLlegirEstatClick()
         pb->setValue(0);
         pb->hide();
     }
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(false);
+    ctx_.status.setBusy(false);
 
     st.panelmostrat = QStringLiteral("Estat");
     st.plantillaImportada = false;
@@ -996,9 +987,8 @@ void StatusPage::BBLlegirEstatClick()
         if (auto* info = troba<QWidget>(top, QStringLiteral("BInfo")))
             fontColor(info, red);
 
-    for (const char* n : {"BBLlegirEstat", "BBBuscar", "BBMapa", "BBActualitzar", "BBEvents", "MISistema", "MIEstat",
-                          "MIProgramacio", "MIBuscar", "MIBidi", "MIComunicacio", "MIInfo"})
-        habilitaNom(ctx_.window, QString::fromLatin1(n));
+    for (const QString& n : ShellStatus::lockedWhileBusy())
+        habilitaNom(ctx_.window, n);
     if (QWidget* b = w(QStringLiteral("BBLlegirEstat")))
         b->setFocus();
 }

@@ -293,14 +293,18 @@ void StatusParser::noValid(const QString& rec, const QString& why)
     ctx_.Escriure_REPortserie(QStringLiteral("Registre de trama no vàlid (") + why + QStringLiteral("): ") + rec);
 }
 
-void StatusParser::Llegir_In()
+const QString& StatusParser::strCom() const
+{
+    return ctx_.st.StrCom;
+}
+
+void StatusParser::Llegir_In(const QString& frame)
 {
     State& st = ctx_.st;
-    if (avisPerdua_ || !st.StrCom.contains(QLatin1String("{#")) || !st.StrCom.contains(u'}')) {
+    if (avisPerdua_ || !frame.contains(QLatin1String("{#")) || !frame.contains(u'}')) {
         st.StrCom.clear();
         return;
     }
-    const QString frame = st.StrCom;
     try {
         porta(frame);
     } catch (...) {
@@ -499,8 +503,7 @@ void StatusParser::info(const QString& rec)
     QColor color = colorAnterior_;
     auto lamp = [&](const char* name, int& counter) {
         counter = 8;
-        if (ctx_.hooks.setLamp)
-            ctx_.hooks.setLamp(QString::fromLatin1(name), true);
+        ctx_.status.setLamp(QString::fromLatin1(name), true);
     };
 
     if (inf->classe == u'7') {
@@ -508,8 +511,7 @@ void StatusParser::info(const QString& rec)
         QWidget* bc600 = w(QStringLiteral("PEstatBC600"));
         if (c == QLatin1String("8700")) {
             st.connex_korvel_Agui = 1;
-            if (ctx_.hooks.setPanelEstat)
-                ctx_.hooks.setPanelEstat(2, QString());
+            ctx_.status.setPanel(2, QString());
             page_.refrescaBarra();
             if (bc600)
                 posaColorFons(bc600, buttonFace());
@@ -522,8 +524,7 @@ void StatusParser::info(const QString& rec)
             }
         } else if (c == QLatin1String("8710") || c == QLatin1String("8731")) {
             st.connex_korvel_Agui = 1;
-            if (ctx_.hooks.setPanelEstat)
-                ctx_.hooks.setPanelEstat(2, QString());
+            ctx_.status.setPanel(2, QString());
             page_.refrescaBarra();
             msg.clear();
         } else if (c == QLatin1String("8711")) {

@@ -4,7 +4,11 @@
 // a modal dialog, as they answer message boxes.
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
+
+class QFileDialog;
+class QWidget;
 
 namespace korvel::tables {
 
@@ -12,6 +16,8 @@ struct FileDlgRequest {
     bool desa = false;      // STFDLlistatZones; else OTFDLListaZones
     QString titol;
     QString filtre;         // Qt form: "Listado de eventos (*.txt)"
+    QString nom;            // objectName; empty: the table files' dialogs
+    QString sufix;          // default extension without the dot; empty: "txt"
 };
 
 class FileDlgBackend {
@@ -26,6 +32,8 @@ public:
 class QtFileDlgBackend : public FileDlgBackend {
 public:
     QString show(const FileDlgRequest& r) override;
+    // The dialog show() runs, not yet shown.
+    static std::unique_ptr<QFileDialog> crea(const FileDlgRequest& r, QWidget* parent = nullptr);
 };
 
 // Tests: records every dialog and answers with a queued path (default: cancel).
@@ -42,5 +50,7 @@ FileDlgBackend& fileDlgBackend();
 // Shows the dialog and gives the chosen file (".txt" added to a saved name without an
 // extension); empty when cancelled.
 QString triaFitxer(bool desa, const QString& titol, const QString& filtre);
+// The same for another dialog: its objectName and default extension (without the dot).
+QString triaFitxer(const FileDlgRequest& r);
 
 } // namespace korvel::tables

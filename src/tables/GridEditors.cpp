@@ -219,7 +219,7 @@ GridEditors::~GridEditors() = default;
 
 bool GridEditors::ocupat() const
 {
-    return ctx_.hooks.hourglass && ctx_.hooks.hourglass();
+    return ctx_.status.busy();
 }
 
 void GridEditors::wire()

@@ -228,12 +228,12 @@ void TableFiles::importa(GridId id)
     if (fitxer.isEmpty())
         return;
     const bool operadores = t->tipus == TipusFitxer::Operadores;
-    if (operadores && ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(true);
+    if (operadores)
+        ctx_.status.setBusy(true);
     struct Rellotge {
         Context& c;
         bool on;
-        ~Rellotge() { if (on && c.hooks.setHourglass) c.hooks.setHourglass(false); }
+        ~Rellotge() { if (on) c.status.setBusy(false); }
     } rellotge{ctx_, operadores};
 
     QFile f(fitxer);
@@ -367,7 +367,7 @@ bool TableFiles::lliure() const
     const State& st = ctx_.st;
     if (esborrant_ || st.llegir || st.llegirpag || st.puntercamp == QLatin1String("xxx") || ctx_.TimerGravar.enabled())
         return false;
-    return !(ctx_.hooks.hourglass && ctx_.hooks.hourglass());
+    return !(ctx_.status.busy());
 }
 
 void TableFiles::esborra(GridId id)
@@ -463,8 +463,7 @@ void TableFiles::BBEsborraOperadoresClick()
     QTableWidget* g = findGrid(root_, GridId::SGOperadores);
     if (!g)
         return;
-    if (ctx_.hooks.setHourglass)
-        ctx_.hooks.setHourglass(true);
+    ctx_.status.setBusy(true);
     setTableReplaced(g, true);
     {
         const QSignalBlocker b(g);

@@ -7,7 +7,8 @@ namespace korvel::tables {
 Tables::Tables(Context& ctx, QWidget* root, ConfigModel& model, ConfigWriter& writer)
     : editors_(ctx, root, model.data, [&ctx, &writer] { ctx.st.ncampsModificats = writer.compteMarques(); }),
       files_(ctx, root, model.data, [&ctx, &writer] { ctx.st.ncampsModificats = writer.compteMarques(); },
-             [&writer](int de, int fins, const QString& text) { writer.GravarTaules(de, fins, text); })
+             [&writer](int de, int fins, const QString& text) { writer.GravarTaules(de, fins, text); }),
+      plantilles_(ctx, root, model, [&ctx, &writer] { ctx.st.ncampsModificats = writer.compteMarques(); })
 {
 }
 

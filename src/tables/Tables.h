@@ -3,6 +3,7 @@
 // window creates after the write engine.
 #include "tables/GridEditors.h"
 #include "tables/TableFiles.h"
+#include "tables/TemplateLoader.h"
 #include <memory>
 
 namespace korvel {
@@ -19,12 +20,14 @@ public:
 
     GridEditors& editors() { return editors_; }
     TableFiles& files() { return files_; }
+    Plantilles& plantilles() { return plantilles_; }
     // Reply lines holding ":Erased" or ":Protect" (from the reply dispatcher).
     void respostaDispositiu(const QString& linia) { files_.respostaDispositiu(linia); }
 
 private:
     GridEditors editors_;
     TableFiles files_;
+    Plantilles plantilles_;
 };
 
 } // namespace korvel::tables

@@ -35,7 +35,7 @@ struct Programa {
     bool idle()
     {
         return !reader.ocupat() && st().puntercamp.isEmpty() && !st().llegirpag && !w.ctx().TimerLlegir.enabled()
-            && !w.ctx().hooks.hourglass();
+            && !w.ctx().status.busy();
     }
 
     TFPrincipalKorvelES w;

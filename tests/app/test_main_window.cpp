@@ -139,3 +139,39 @@ TEST_F(MainWindowShell, LogOutEmptiesTheStoredAccount)
     EXPECT_TRUE(again.ctx().st.EmpresaEmail.isEmpty());
     EXPECT_TRUE(again.ctx().st.EmpresaPassword.isEmpty());
 }
+
+// A language item ticks itself when clicked; a switch that does not happen leaves the
+// marks as they were.
+TEST_F(MainWindowShell, LanguageMarksStayWhenTheSwitchDoesNotHappen)
+{
+    TFPrincipalKorvelES w;
+    auto marks = [&] {
+        QStringList on;
+        for (const char* n : {"LanguageSpanish", "LanguageEnglish", "LanguagePortugues", "LanguageFrancais"})
+            if (w.findChild<QAction*>(n)->isChecked())
+                on << n;
+        return on;
+    };
+    w.findChild<QAction*>("LanguageSpanish")->trigger();
+    ASSERT_EQ(marks(), QStringList{"LanguageSpanish"});
+
+    struct Case {
+        const char* name;
+        const char* item;
+        bool remote;
+    } cases[] = {
+        {"no module for the language", "LanguageFrancais", false},
+        {"refused on the remote link", "LanguageEnglish", true},
+        {"refused on the remote link, the same language", "LanguageSpanish", true},
+    };
+    for (const Case& c : cases) {
+        w.ctx().st.connex_remota = c.remote ? QStringLiteral("MQTT") : QString();
+        w.ctx().st.circuit = c.remote;
+        w.findChild<QAction*>(c.item)->trigger();
+        EXPECT_EQ(marks(), QStringList{"LanguageSpanish"}) << c.name;
+        EXPECT_EQ(w.ctx().st.Idioma, "SPANISH") << c.name;
+    }
+    EXPECT_EQ(boxes.count("Antes de cambiar el idioma"), 2);
+    w.ctx().st.connex_remota.clear();
+    w.ctx().st.circuit = false;
+}

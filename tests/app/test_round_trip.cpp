@@ -31,7 +31,7 @@ protected:
     {
         return esperaFins([&] {
             return w.ctx().st.progllegida && !w.reader().ocupat() && w.ctx().st.puntercamp.isEmpty()
-                && !w.ctx().hooks.hourglass();
+                && !w.ctx().status.busy();
         }, 15000);
     }
 };

@@ -256,7 +256,7 @@ TEST_F(PantallesSenceres, CommandButtonsKeepTheirPicturesThroughAReset)
 {
     for (const char* n : {"BBReset", "BBCRA"})
         EXPECT_FALSE(c<QAbstractButton>(n)->icon().isNull()) << n;
-    p->finestra().ctx().call(p->finestra().ctx().hooks.Esborra_Camps);
+    p->finestra().ctx().resetScreens();
     for (const char* n : {"BBReset", "BBCRA"})
         EXPECT_FALSE(c<QAbstractButton>(n)->icon().isNull()) << n;
 }

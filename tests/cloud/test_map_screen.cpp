@@ -55,8 +55,7 @@ protected:
         dev.setRecord("1", SimDevice::identityRecord("Emp", "Inst", referencia, "KV9", "356938", "x", "BC600"));
         dev.setRecord("2", SimDevice::liveStateRecord(viu));
         dev.pushFrame();
-        w->ctx().st.StrCom = QString::fromLatin1(dev.takeOutput());
-        w->ctx().call(w->ctx().hooks.Llegir_In);
+        emit w->ctx().statusFrame(QString::fromLatin1(dev.takeOutput()));
     }
     // The window shown and activated, its cloud controls on as a signed-in session leaves them.
     void obre()
@@ -249,17 +248,15 @@ TEST_F(MapScreenTest, ChecksComeFirst)
     auto* boto = w->findChild<QPushButton*>("BBMapa");
 
     // The update bar shows: nothing happens.
-    auto* barra = new QWidget(w->screenArea());
-    barra->setObjectName("PBActualitzacio");
-    barra->show();
+    w->ctx().status.setUpdateRunning(true);
     w->ctx().st.protegit = true;
     boto->click();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(enFront("PMapa"));
-    delete barra;
+    w->ctx().status.setUpdateRunning(false);
 
     // The lock is on: the unlock panel, no map.
-    w->findChild<QLabel*>("SBEstatPanel1")->setText("Leyendo");
+    w->ctx().status.setPanel(1, "Leyendo");
     boto->click();
     EXPECT_TRUE(enFront("PBloqueig"));
     EXPECT_TRUE(w->findChild<QWidget*>("PMapa")->isHidden());

@@ -9,6 +9,7 @@
 #include "core/ReplyDispatcher.h"
 #include "core/Timing.h"
 #include "support/AppHarness.h"
+#include "support/RecordingLink.h"
 #include "support/UpdateServer.h"
 #include <QTemporaryDir>
 
@@ -16,16 +17,10 @@ using namespace korvel;
 
 namespace {
 
-struct FakeRemote : RemoteLink {
-    QStringList texts;
+// The remote link, recording the byte blocks published to the communicator too.
+struct FakeRemote : RecordingLink {
     QList<QByteArray> arrays;
-    int disconnects = 0;
-    void Publica_MQTT(const QString&, const QString& text) override { texts << text; }
     void Publica_MQTT_Array(const QString&, const QByteArray& b) override { arrays << b; }
-    QString topic_publish_cfg() const override { return "cfg"; }
-    QString topic_publish_sts() const override { return "sts"; }
-    void BConnectarMQTTClick() override {}
-    void DesconnectarMQTT() override { ++disconnects; }
 };
 
 class Relay : public ::testing::Test {
@@ -38,18 +33,18 @@ protected:
         setMessageDlgBackend(&boxes);
         setTimeScale(0.05);
         ctx.st.connex_remota = "MQTT";
-        ctx.remote = &remote;
+        remote.attach(ctx);
         ctx.st.identConnectar = "KRV0000001";
         ctx.st.circuit = true;
         ctx.logSink = [this](const QString& s) { log << s; };
-        ctx.hooks.setHourglass = [this](bool b) { hourglass = b; };
+        QObject::connect(&ctx.status, &ShellStatus::busyChanged, [this](bool b) { hourglass = b; });
         ctx.TimerLeds.onTimer = [this] { sup.TimerLedsTimer(); };
         ctx.TimerLeds.setEnabled(true);
         ctx.TimerCircuit.setInterval(5000);
         ctx.TimerCircuit.setEnabled(true);
         relay = std::make_unique<UpdateRelay>(ctx);
         // As the main window wires them.
-        ctx.hooks.escriu_TCPActu = [this] { relay->onDeviceUpdateLine(ctx.st.StrCom); };
+        QObject::connect(&ctx, &Session::updateLine, relay.get(), &UpdateRelay::onDeviceUpdateLine);
         ctx.hooks.DesconnectarTCPAsinActu = [this] { relay->disconnectAsync(); };
         QObject::connect(relay.get(), &UpdateRelay::progress, [this](const QString& l, int v, int m) {
             label = l;

@@ -1,6 +1,7 @@
 #pragma once
 // A bare window holding every grid as a plain QTableWidget with its objectName and its
 // bound parameter number, as the programming view has them before any reset.
+#include "support/RecordingLink.h"
 #include "config/GridTables.h"
 #include "core/Context.h"
 
@@ -39,7 +40,7 @@ struct GridRoot {
 };
 
 // A remote link that records what is published.
-struct RecordingRemote : RemoteLink {
+struct RecordingRemote : RecordingLink {
     QStringList sent;
     void Publica_MQTT(const QString&, const QString& text) override { sent << text; }
     void Publica_MQTT_Array(const QString&, const QByteArray&) override {}

@@ -2,6 +2,7 @@
 // The main window with the reading engines wired on top, talking over a scripted remote
 // link to an in-process simulated communicator. Link supervision is switched off so
 // the engines are seen alone.
+#include "support/RecordingLink.h"
 #include "app/MainWindow.h"
 #include "config/ConfigReader.h"
 #include "config/EditMarks.h"
@@ -17,23 +18,7 @@
 
 namespace korvel {
 
-class RemotEscrit : public RemoteLink {
-public:
-    QStringList enviats;
-    std::function<void(const QString&)> resposta;
-    void Publica_MQTT(const QString&, const QString& text) override
-    {
-        enviats << text;
-        if (resposta)
-            resposta(text);
-    }
-    void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
-    QString topic_publish_cfg() const override { return QStringLiteral("cfg"); }
-    QString topic_publish_sts() const override { return QStringLiteral("sts"); }
-    void BConnectarMQTTClick() override {}
-    void DesconnectarMQTT() override {}
-    int count(const QString& text) const { return int(enviats.count(text)); }
-};
+using RemotEscrit = RecordingLink;
 
 struct ReaderRig {
     explicit ReaderRig(const QString& central = QStringLiteral("Syncro"))
@@ -45,12 +30,13 @@ struct ReaderRig {
         c.TimerLeds.onTimer = {};
         c.TimerLeds.setEnabled(false);
         c.remote = &remot;
+        c.remoteLink = &remot;
         c.st.connex_remota = QStringLiteral("MQTT");
         c.st.circuit = true;
         c.st.circuittrobat = true;
         c.st.central = central;
         c.st.panelmostrat = QStringLiteral("Programacio");
-        c.hooks.setPanelEstat(0, QStringLiteral("CONECTADO"));
+        c.status.setConnected();
         w.findChild<QAction*>(QStringLiteral("MIIComunicacioLocal"))->setChecked(false);
         w.findChild<QAction*>(QStringLiteral("MIIComunicacioRemota"))->setChecked(true);
         sim.setModel(central);
@@ -74,6 +60,7 @@ struct ReaderRig {
     {
         bomba.stop();
         w.ctx().remote = nullptr;
+        w.ctx().remoteLink = nullptr;
         setMessageDlgBackend(nullptr);
         setTimeScale(1.0);
     }

@@ -1,6 +1,9 @@
 // Reading the configuration: key routing, progress, value rules, the dump reader in the
 // whole programming view, the end of a read, the operators reader and the programming view.
 #include <gtest/gtest.h>
+#include <QSignalSpy>
+#include "config/EditMarks.h"
+#include "config/ConfigWriter.h"
 #include "reader_rig.h"
 #include "config/Colors.h"
 #include "config/GridTables.h"
@@ -370,22 +373,22 @@ TEST(FullRead, ReadsTheWholeDumpAndEndsOnItsOwnReplyLine)
     r.reader.BBLlegirClick();
     EXPECT_TRUE(r.reader.ocupat());
     EXPECT_EQ(r.st().puntercamp, "xxx");
-    EXPECT_TRUE(r.ctx().hooks.hourglass());
-    EXPECT_EQ(r.ctx().hooks.panelEstat(1), "Leyendo");
+    EXPECT_TRUE(r.ctx().status.busy());
+    EXPECT_EQ(r.ctx().status.panel(1), "Leyendo");
     EXPECT_FALSE(r.ctx().TimerCircuit.enabled());
-    ASSERT_GE(r.remot.enviats.indexOf("zq+inf"), 0);
-    EXPECT_LT(r.remot.enviats.indexOf("zq+inf"), r.remot.enviats.indexOf("zq+Xxxx"));
+    ASSERT_GE(r.remot.texts.indexOf("zq+inf"), 0);
+    EXPECT_LT(r.remot.texts.indexOf("zq+inf"), r.remot.texts.indexOf("zq+Xxxx"));
     ASSERT_TRUE(r.espera([&] { return r.st().progllegida; }));
     EXPECT_TRUE(r.idle());
     EXPECT_EQ(r.c<QLineEdit>("EProgRef")->text(), "Ref x:Ok");
     EXPECT_EQ(r.c<QLineEdit>("EProgEmpresa")->text(), "v0102");
     EXPECT_EQ(cellText(r.c<QTableWidget>("SGCentralSyncro"), 6, 255), "Evento 255");
     EXPECT_EQ(cellText(r.c<QTableWidget>("SGOperadores"), 0, 16), "Oper16");
-    EXPECT_FALSE(r.ctx().hooks.hourglass());
-    EXPECT_EQ(r.ctx().hooks.panelEstat(1), "");
+    EXPECT_FALSE(r.ctx().status.busy());
+    EXPECT_EQ(r.ctx().status.panel(1), "");
     EXPECT_TRUE(r.c<QWidget>("PBEstat")->isHidden());
     EXPECT_TRUE(r.ctx().TimerCircuit.enabled());
-    EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
+    EXPECT_EQ(r.remot.texts.last(), "zq+vEr");
     EXPECT_TRUE(r.st().inf);
 }
 
@@ -397,7 +400,7 @@ TEST(FullRead, NotWhileAnotherReadOrAWriteRuns)
     ASSERT_TRUE(r.reader.ocupat());
     r.reader.BBLlegirClick();
     EXPECT_EQ(r.remot.count("zq+Xxxx"), 1);
-    r.ctx().call(r.ctx().hooks.Esborra_Camps);
+    r.ctx().resetScreens();
     EXPECT_TRUE(r.idle());
     r.ctx().TimerGravar.setEnabled(true);
     r.st().circuittrobat = true;
@@ -432,16 +435,15 @@ TEST(FullRead, ScreenResetDuringAReadReturnsToIdle)
     r.dump("0102", "a");
     r.st().llegirpag = true;
     r.ctx().TimerLlegir.setEnabled(true);
-    r.ctx().call(r.ctx().hooks.Esborra_Camps);
+    r.ctx().resetScreens();
     EXPECT_TRUE(r.idle());
     EXPECT_FALSE(r.st().llegir);
-    EXPECT_FALSE(r.ctx().hooks.hourglass());
+    EXPECT_FALSE(r.ctx().status.busy());
     EXPECT_TRUE(r.ctx().TimerCircuit.enabled());
     // Status frames reach the status parser again.
-    int frames = 0;
-    r.ctx().hooks.Llegir_In = [&] { ++frames; };
+    QSignalSpy frames(&r.ctx(), &Session::statusFrame);
     EXPECT_EQ(r.disp.dispatch("{#2+x:1}"), 10);
-    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(frames.count(), 1);
 }
 
 TEST(FullRead, ASilentReadEndsWithAMessage)
@@ -452,7 +454,7 @@ TEST(FullRead, ASilentReadEndsWithAMessage)
     ASSERT_TRUE(r.espera([&] { return !r.reader.ocupat(); }, 3000));
     EXPECT_TRUE(r.idle());
     EXPECT_EQ(r.boxes.count("no ha terminado"), 1);
-    EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
+    EXPECT_EQ(r.remot.texts.last(), "zq+vEr");
     EXPECT_TRUE(r.ctx().TimerCircuit.enabled());
 }
 
@@ -507,16 +509,16 @@ TEST(OperatorsRead, RowsByTheirKeyAndItsOwnEnd)
     EXPECT_EQ(cellText(g, 1, 10), "ac.vodafone.es");
     EXPECT_TRUE(g->isEnabled());
     EXPECT_EQ(colors::background(g), colors::window());
-    EXPECT_TRUE(r.ctx().hooks.hourglass());
+    EXPECT_TRUE(r.ctx().status.busy());
     r.disp.dispatchRemoteMessage("+8511:Fuera;x\r");
     r.disp.dispatchRemoteMessage("+85G1:Malo;x\r");
     EXPECT_EQ(r.st().espero, "+85xx");
     r.disp.dispatchRemoteMessage("+85xx:Ok\r");
     EXPECT_EQ(r.st().espero, "");
     EXPECT_TRUE(r.st().progllegida);
-    EXPECT_FALSE(r.ctx().hooks.hourglass());
+    EXPECT_FALSE(r.ctx().status.busy());
     EXPECT_EQ(cellText(g, 0, 0), "   Operadora: ");
-    EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
+    EXPECT_EQ(r.remot.texts.last(), "zq+vEr");
 }
 
 // ---- The programming view -----------------------------------------------------------------
@@ -567,4 +569,45 @@ TEST(ProgrammingView, EntersWithoutARereadWhenAlreadyRead)
     r.reader.BBProgClick();
     EXPECT_EQ(r.remot.count("zq+Xxxx"), 1);
     EXPECT_TRUE(r.espera([&] { return r.idle(); }));
+}
+
+// Stored values that hold reply words are values: they read into their controls, write
+// back with their echoes, and the window is idle afterwards.
+TEST(FullRead, ValuesHoldingReplyWordsReadAndWriteBack)
+{
+    const struct { const char* id; const char* edit; const char* value; } cases[] = {
+        {"0102", "EProgEmpresa", "Ver:Erased"},
+        {"0103", "EProgInstal", "x:Protect"},
+        {"0104", "EProgRef", "Ref+Uno"},
+    };
+    const char* more[] = {"a xxx:Initialized", "b:Ok"};
+    for (const char* extra : more) {
+        ReaderRig r("Syncro");
+        r.sim.setParams(configuracioCompleta("Syncro"));
+        for (const auto& c : cases)
+            r.sim.setParam(c.id, c.value);
+        r.sim.setParam("0102", QString("Ver:Erased ") + extra);
+        r.st().tempsActu = 50;   // "+U" lines are taken only while an update runs
+        r.reader.BBLlegirClick();
+        ASSERT_TRUE(r.espera([&] { return r.st().progllegida && !r.reader.ocupat(); })) << extra;
+        EXPECT_FALSE(r.st().protegit) << extra;
+        EXPECT_EQ(r.c<QLineEdit>("EProgEmpresa")->text(), QString("Ver:Erased ") + extra);
+        EXPECT_EQ(r.c<QLineEdit>("EProgInstal")->text(), "x:Protect");
+        EXPECT_EQ(r.c<QLineEdit>("EProgRef")->text(), "Ref+Uno");
+
+        // Written back: each echo is taken as the write's own.
+        for (const auto& c : cases) {
+            auto* e = r.c<QLineEdit>(c.edit);
+            e->setText(e->text() + "2");
+            marcaModificat(r.st(), e);
+        }
+        r.w.writer().BBGravarClick();
+        ASSERT_TRUE(r.espera([&] { return !r.w.writer().enCurs() && !r.ctx().status.busy(); }, 5000)) << extra;
+        EXPECT_EQ(r.sim.param("0102"), QString("Ver:Erased ") + extra + "2");
+        EXPECT_EQ(r.sim.param("0103"), "x:Protect2");
+        EXPECT_EQ(r.sim.param("0104"), "Ref+Uno2");
+        EXPECT_TRUE(r.w.findChild<QAction*>("MIEstat")->isEnabled()) << extra;
+        EXPECT_TRUE(r.boxes.shown.empty()) << extra;
+        r.st().tempsActu = 0;
+    }
 }

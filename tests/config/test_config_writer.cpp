@@ -64,6 +64,7 @@ struct Writer : ::testing::Test {
         w = std::make_unique<TFPrincipalKorvelES>();
         Context& c = w->ctx();
         c.remote = &remote;
+        c.remoteLink = &remote;
         c.st.connex_remota = QStringLiteral("MQTT");
         c.st.circuit = true;
         c.st.circuittrobat = true;
@@ -75,8 +76,7 @@ struct Writer : ::testing::Test {
     }
     void TearDown() override
     {
-        if (ctx().hooks.setHourglass)
-            ctx().hooks.setHourglass(false);
+            ctx().status.setBusy(false);
         writer = nullptr;
         w.reset();
         setTimeScale(1.0);
@@ -155,8 +155,8 @@ TEST_F(Writer, NothingModifiedPassesEveryStateAtOnce)
     writer->BBGravarClick();
     EXPECT_EQ(st().puntercamp, "edit");
     EXPECT_EQ(st().camp_final, 0x9FFF);
-    EXPECT_TRUE(ctx().hooks.hourglass());
-    EXPECT_EQ(ctx().hooks.panelEstat(1), "Programando");
+    EXPECT_TRUE(ctx().status.busy());
+    EXPECT_EQ(ctx().status.panel(1), "Programando");
     EXPECT_FALSE(ctx().TimerCircuit.enabled());
     QStringList estats;
     QList<int> intervals;
@@ -171,7 +171,7 @@ TEST_F(Writer, NothingModifiedPassesEveryStateAtOnce)
     EXPECT_EQ(st().espero, "+ver");
     EXPECT_TRUE(ctx().TimerCircuit.enabled());
     EXPECT_EQ(ctx().TimerCircuit.interval(), 2000);
-    EXPECT_FALSE(ctx().hooks.hourglass());
+    EXPECT_FALSE(ctx().status.busy());
     EXPECT_FALSE(find<QProgressBar>("PBEstat")->isVisibleTo(w.get()));
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -293,6 +293,11 @@ TEST_F(Writer, RefusedRowGivesUpTheRestOfItsTable)
     EXPECT_FALSE(grid(GridId::SGEntrades)->isEnabled());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(lastBox()->msg.contains("fila 1 (3001)")) << lastBox()->msg.toStdString();
+    // The rows given up after the refused one are listed, and tables go by what the
+    // screen calls them.
+    EXPECT_TRUE(lastBox()->msg.contains("No enviados tras un rechazo en su tabla:")) << lastBox()->msg.toStdString();
+    EXPECT_TRUE(lastBox()->msg.contains("fila 2 (3002)")) << lastBox()->msg.toStdString();
+    EXPECT_FALSE(lastBox()->msg.contains("SGEntrades")) << lastBox()->msg.toStdString();
 }
 
 TEST_F(Writer, EchoThatKeepsDifferingIsSentThreeTimesThenSkipped)
@@ -354,8 +359,8 @@ TEST_F(Writer, NoEchoAbortsAfterSixRepeatsAndReturnsToIdle)
     EXPECT_FALSE(ctx().TimerGravar.enabled());
     EXPECT_TRUE(ctx().TimerCircuit.enabled());
     EXPECT_EQ(ctx().TimerCircuit.interval(), 1000);
-    EXPECT_FALSE(ctx().hooks.hourglass());
-    EXPECT_EQ(ctx().hooks.panelEstat(1), "");
+    EXPECT_FALSE(ctx().status.busy());
+    EXPECT_EQ(ctx().status.panel(1), "");
     EXPECT_FALSE(find<QProgressBar>("PBEstat")->isVisibleTo(w.get()));
     EXPECT_TRUE(w->findChild<QAction*>("MIEstat")->isEnabled());
     EXPECT_FALSE(w->findChild<QPushButton*>("BBBuscar")->isEnabled());   // was off before
@@ -377,7 +382,7 @@ TEST_F(Writer, PageWriteCoversOnlyTheShownPage)
     tabs->setCurrentWidget(tabs->findChild<QWidget*>("TSConfigSoft"));
 
     writer->BBGravarPagClick();
-    EXPECT_EQ(ctx().hooks.panelEstat(1), "Programando");
+    EXPECT_EQ(ctx().status.panel(1), "Programando");
     EXPECT_EQ(st().camp_final, 0);
     EXPECT_TRUE(w->findChild<QAction*>("MIEstat")->isEnabled());
     run();
@@ -435,10 +440,10 @@ TEST_F(Writer, StartedDirectlyOverTheOperatorsTable)
 
 TEST_F(Writer, GuardsBeforeAFullWrite)
 {
-    ctx().hooks.setHourglass(true);
+    ctx().status.setBusy(true);
     writer->BBGravarClick();
     EXPECT_TRUE(sent().isEmpty());
-    ctx().hooks.setHourglass(false);
+    ctx().status.setBusy(false);
 
     st().bidiCentral = true;
     writer->BBGravarClick();
@@ -485,7 +490,7 @@ TEST_F(Writer, FactoryRestoreAsksThenRestoresAndReads)
 
     boxes.answers = {QMessageBox::Yes};
     writer->MIIDefecteClick();
-    EXPECT_EQ(ctx().hooks.panelEstat(1), "Restaurando");
+    EXPECT_EQ(ctx().status.panel(1), "Restaurando");
     EXPECT_EQ(st().puntercamp, "xxxx");
     restoreAnswer = [] { return std::optional<QString>("+xxxx:Initialized\r"); };
     run();
@@ -514,8 +519,8 @@ TEST_F(Writer, FailedRestoreSaysSo)
         EXPECT_EQ(remote.sent.last(), "zq+vEr");
         EXPECT_EQ(ctx().TimerCircuit.interval(), 1000);
         EXPECT_TRUE(ctx().TimerCircuit.enabled());
-        EXPECT_FALSE(ctx().hooks.hourglass());
-        EXPECT_EQ(ctx().hooks.panelEstat(1), "");
+        EXPECT_FALSE(ctx().status.busy());
+        EXPECT_EQ(ctx().status.panel(1), "");
         EXPECT_EQ(llegits, 0);
     }
 }
@@ -540,9 +545,9 @@ TEST_F(Writer, LinkLostMidWriteKeepsEveryUnwrittenMark)
         run(1);   // 0102 confirmed, 0103 sent and unanswered
     ASSERT_EQ(st().espero, "+0103");
     // What the link watchdog does when the communicator stops answering.
-    ctx().hooks.Esborra_Camps();
+    ctx().resetScreens();
     EXPECT_FALSE(ctx().TimerGravar.enabled());
-    EXPECT_FALSE(ctx().hooks.hourglass());
+    EXPECT_FALSE(ctx().status.busy());
     EXPECT_TRUE(ctx().TimerCircuit.enabled());
     EXPECT_EQ(find<QLineEdit>("EProgEmpresa")->text(), "");   // written, then reset
     EXPECT_NE(colors::background(find("EProgEmpresa")), colors::red);
@@ -558,7 +563,7 @@ TEST_F(Writer, LinkLostMidWriteKeepsEveryUnwrittenMark)
     EXPECT_TRUE(boxes.shown.empty());   // shown once the reset is over
     QCoreApplication::processEvents();
     // The link timer's own reset of the lost communicator keeps them as well.
-    ctx().hooks.Esborra_Camps();
+    ctx().resetScreens();
     EXPECT_EQ(find<QLineEdit>("EProgInstal")->text(), "Joan");
     EXPECT_TRUE(esModificat(find("EProgRef")));
     EXPECT_EQ(st().ncampsModificats, 5);
@@ -589,7 +594,7 @@ TEST_F(Writer, ErasedTableIsNotShownReplacedAgainAfterALostLink)
     writer->BBGravarClick();
     while (st().espero != "+9602")
         run(1);
-    ctx().hooks.Esborra_Camps();
+    ctx().resetScreens();
     EXPECT_FALSE(tableReplaced(grid(GridId::SGCentralBC600)));
     EXPECT_EQ(cellText(grid(GridId::SGCentralBC600), 6, 2), "Avería");
     EXPECT_EQ(cellText(grid(GridId::SGCentralBC600), 6, 1), "");
@@ -644,10 +649,10 @@ TEST_F(Writer, KeptMarksEndWithTheNextRead)
     answer = [](const QString&, const QString&) { return std::optional<QString>(); };
     writer->BBGravarClick();
     run(2);
-    ctx().hooks.Esborra_Camps();
+    ctx().resetScreens();
     ASSERT_TRUE(esModificat(find("EProgEmpresa")));
     st().progllegida = true;   // a read filled the screens since
-    ctx().hooks.Esborra_Camps();
+    ctx().resetScreens();
     EXPECT_FALSE(esModificat(find("EProgEmpresa")));
     EXPECT_EQ(find<QLineEdit>("EProgEmpresa")->text(), "");
     EXPECT_EQ(st().ncampsModificats, 0);
@@ -662,4 +667,24 @@ TEST_F(Writer, PanelModelClearsTheReadFlagWhenSent)
     run(1);
     EXPECT_EQ(st().espero, "+1590");
     EXPECT_FALSE(st().progllegida);
+}
+
+// A table erase reply in the middle of a write stops the engine; the write ends there and
+// the window is idle again, as after any other end.
+TEST_F(Writer, AnEraseReplyEndsTheWriteAndTheWindowIsIdle)
+{
+    edita("EProgEmpresa", "Bomberos SA");
+    edita("EProgInstal", "Joan");
+    answer = [](const QString&, const QString&) { return std::optional<QString>(); };
+    writer->BBGravarClick();
+    ASSERT_TRUE(ctx().TimerGravar.enabled());
+    EXPECT_FALSE(w->findChild<QAction*>("MIEstat")->isEnabled());
+    disp->dispatchRemoteMessage("+40xx:Erased\r");
+    EXPECT_FALSE(ctx().TimerGravar.enabled());
+    EXPECT_FALSE(writer->enCurs());
+    EXPECT_FALSE(ctx().status.busy());
+    EXPECT_EQ(ctx().status.panel(1), "");
+    EXPECT_TRUE(w->findChild<QAction*>("MIEstat")->isEnabled());
+    EXPECT_TRUE(ctx().TimerCircuit.enabled());
+    EXPECT_EQ(remote.sent.last(), "zq+vEr");
 }

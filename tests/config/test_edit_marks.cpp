@@ -79,10 +79,10 @@ TEST(EditChange, UserTypingMarksOnceAndOnlyWithACommunicator)
     QTest::keyClicks(tel, "6");
     EXPECT_FALSE(esModificat(tel));
     r.st().circuit = true;
-    r.ctx().hooks.setHourglass(true);
+    r.ctx().status.setBusy(true);
     QTest::keyClicks(tel, "6");
     EXPECT_FALSE(esModificat(tel));
-    r.ctx().hooks.setHourglass(false);
+    r.ctx().status.setBusy(false);
     EXPECT_EQ(r.st().ncampsModificats, 2);
 }
 
@@ -213,7 +213,7 @@ TEST(ProgrammingTabs, UsuarioSubTabs)
     EXPECT_FALSE(shown("PConfigSortides"));
     EXPECT_FALSE(shown("PConfigEntrades"));
     EXPECT_TRUE(selected("PSistema"));
-    r.ctx().call(r.ctx().hooks.PEntradesClick);
+    r.marks.PEntradesClick();
     EXPECT_TRUE(shown("PConfigEntrades"));
     EXPECT_FALSE(shown("PConfigSortides"));
     EXPECT_TRUE(selected("PEntrades"));
@@ -264,12 +264,12 @@ TEST(UnlockPanel, ShortCodesRefusedRightLengthSentNothingKept)
     r.c<QPushButton>("BBDesbloqueigAcceptar")->click();
     EXPECT_EQ(r.boxes.count("demasiado corto"), 1);
     EXPECT_FALSE(panel->isHidden());
-    EXPECT_TRUE(r.remot.enviats.filter("cdp").isEmpty());
+    EXPECT_TRUE(r.remot.texts.filter("cdp").isEmpty());
 
     codi->setText("1234");
     r.c<QPushButton>("BBDesbloqueigAcceptar")->click();
     EXPECT_EQ(r.remot.count("zq+cdp=1234"), 1);
-    EXPECT_EQ(r.remot.enviats.indexOf("zq+INf"), r.remot.enviats.indexOf("zq+cdp=1234") + 1);
+    EXPECT_EQ(r.remot.texts.indexOf("zq+INf"), r.remot.texts.indexOf("zq+cdp=1234") + 1);
     EXPECT_EQ(r.boxes.count("Comprobando el código de acceso"), 1);
     EXPECT_TRUE(panel->isHidden());
     EXPECT_EQ(codi->text(), "");

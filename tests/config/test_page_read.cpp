@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include "reader_rig.h"
 #include "config/Colors.h"
+#include "config/ConfigWriter.h"
+#include "config/EditMarks.h"
 #include "config/GridTables.h"
 #include "config/PageRead.h"
 #include "config/TableRows.h"
@@ -67,14 +69,14 @@ TEST(PageRead, ConfigHardAsksInLayoutOrderThenTheOperators)
     triaPestanya(r, "TSConfiguracio");
     r.page.BBLlegirPagClick();
     EXPECT_TRUE(r.st().llegirpag);
-    EXPECT_TRUE(r.ctx().hooks.hourglass());
-    EXPECT_EQ(r.ctx().hooks.panelEstat(1), "Leyendo");
+    EXPECT_TRUE(r.ctx().status.busy());
+    EXPECT_EQ(r.ctx().status.panel(1), "Leyendo");
     EXPECT_TRUE(r.c<QLineEdit>("EMAC")->isReadOnly());
     EXPECT_EQ(r.st().picarMac, 0);
     ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }, 5000));
     const QStringList esperat = {"0102", "0103", "0104", "0211", "6600", "0212", "0214", "0213", "0215",
                                  "0216", "0105", "0106", "1590", "0108", "0200", "0120", "0111", "85xx"};
-    EXPECT_EQ(peticions(r.remot.enviats), esperat);
+    EXPECT_EQ(peticions(r.remot.texts), esperat);
     EXPECT_EQ(r.c<QLineEdit>("EProgEmpresa")->text(), "v0102");
     EXPECT_EQ(r.c<QComboBox>("CBHora")->currentIndex(), 11);
     EXPECT_TRUE(r.c<QCheckBox>("CBConfigADSLDHCP")->isChecked());
@@ -83,8 +85,8 @@ TEST(PageRead, ConfigHardAsksInLayoutOrderThenTheOperators)
     EXPECT_EQ(parts->item(1)->checkState(), Qt::Checked);   // any character but "0" ticks
     EXPECT_EQ(parts->item(2)->checkState(), Qt::Unchecked);
     EXPECT_EQ(cellText(r.c<QTableWidget>("SGOperadores"), 1, 10), "apn10");
-    EXPECT_FALSE(r.ctx().hooks.hourglass());
-    EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
+    EXPECT_FALSE(r.ctx().status.busy());
+    EXPECT_EQ(r.remot.texts.last(), "zq+vEr");
 }
 
 TEST(PageRead, UnansweredRequestsAbortWithAMessage)
@@ -95,11 +97,11 @@ TEST(PageRead, UnansweredRequestsAbortWithAMessage)
     r.page.BBLlegirPagClick();
     ASSERT_TRUE(r.espera([&] { return r.idle(); }, 5000));
     EXPECT_EQ(r.remot.count("zq+0102"), 7);   // the first request and one per tick until the budget runs out
-    EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
+    EXPECT_EQ(r.remot.texts.last(), "zq+vEr");
     EXPECT_EQ(r.boxes.count("no ha terminado"), 1);
     EXPECT_FALSE(r.st().progllegida);
     EXPECT_TRUE(r.ctx().TimerCircuit.enabled());
-    EXPECT_FALSE(r.ctx().hooks.hourglass());
+    EXPECT_FALSE(r.ctx().status.busy());
 }
 
 TEST(PageRead, ConfigSoftReadsItsGridBySingleRead)
@@ -113,7 +115,7 @@ TEST(PageRead, ConfigSoftReadsItsGridBySingleRead)
     cra->setEnabled(false);
     r.page.BBLlegirPagClick();
     ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }, 5000));
-    const QStringList p = peticions(r.remot.enviats);
+    const QStringList p = peticions(r.remot.texts);
     EXPECT_TRUE(p.contains("1131"));
     EXPECT_EQ(p.last(), "1132");
     EXPECT_EQ(p.first(), "3111");
@@ -139,9 +141,9 @@ TEST(PageRead, PanelPagesEndWithTheirTableRead)
         triaPestanya(r, c.tab);
         r.page.BBLlegirPagClick();
         ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }, 8000));
-        EXPECT_EQ(peticions(r.remot.enviats), c.peticions);
+        EXPECT_EQ(peticions(r.remot.texts), c.peticions);
         EXPECT_EQ(cellText(r.c<QTableWidget>(c.graella), c.col, c.fila), c.valor);
-        EXPECT_EQ(r.remot.enviats.last(), "zq+vEr");
+        EXPECT_EQ(r.remot.texts.last(), "zq+vEr");
     }
 }
 
@@ -152,7 +154,7 @@ TEST(PageRead, UsuarioIsOneTableRead)
     triaPestanya(r, "TSUsuari");
     r.page.BBLlegirPagClick();
     ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }, 5000));
-    EXPECT_EQ(peticions(r.remot.enviats), QStringList{"3xxx"});
+    EXPECT_EQ(peticions(r.remot.texts), QStringList{"3xxx"});
     EXPECT_EQ(cellText(r.c<QTableWidget>("SGEntrades"), 1, 16), "Entrada 16");
     EXPECT_EQ(cellText(r.c<QTableWidget>("SGSortidesTemps"), 1, 4), "Salida 4");
     EXPECT_EQ(cellText(r.c<QTableWidget>("SGPerduaCOM"), 5, 5), "Sistema 9");
@@ -166,15 +168,15 @@ TEST(PageRead, NotWhileBusyOrWithoutACommunicator)
     r.page.BBLlegirPagClick();
     EXPECT_FALSE(r.st().llegirpag);
     r.st().circuittrobat = true;
-    r.ctx().hooks.setHourglass(true);
+    r.ctx().status.setBusy(true);
     r.page.BBLlegirPagClick();
     EXPECT_FALSE(r.st().llegirpag);
-    r.ctx().hooks.setHourglass(false);
+    r.ctx().status.setBusy(false);
     // A screen reset ends a running page read.
     r.simActiu = false;
     r.page.BBLlegirPagClick();
     ASSERT_TRUE(r.st().llegirpag);
-    r.ctx().call(r.ctx().hooks.Esborra_Camps);
+    r.ctx().resetScreens();
     EXPECT_TRUE(r.idle());
 }
 
@@ -199,5 +201,35 @@ TEST(PageRead, LogHidesTheSecretsItReads)
     for (const QString& l : log) {
         EXPECT_FALSE(l.contains("4321")) << l.toStdString();
         EXPECT_FALSE(l.contains("9876")) << l.toStdString();
+    }
+}
+
+// Emptying the page before its read is the program's doing: it marks nothing, so a read
+// that ends early (no reply, or the lock reported first) leaves nothing to write.
+TEST(PageRead, AnEndedReadMarksNothing)
+{
+    for (const bool bloquejat : {false, true}) {
+        ReaderRig r("Syncro");
+        r.sim.setParams(configuracioCompleta("Syncro"));
+        r.simActiu = bloquejat;
+        r.sim.setLocked(bloquejat);
+        triaPestanya(r, "TSConfiguracio");
+        for (const char* n : {"EProgEmpresa", "EProgRef", "EProgCodi"})
+            if (auto* e = r.c<QLineEdit>(n))
+                e->setText("valor");
+        r.st().ncampsModificats = 0;
+        r.page.BBLlegirPagClick();
+        ASSERT_TRUE(r.espera([&] { return r.idle(); }, 5000)) << bloquejat;
+        EXPECT_EQ(r.st().ncampsModificats, 0) << bloquejat;
+        int marcats = 0;
+        for (QLineEdit* e : r.w.findChildren<QLineEdit*>())
+            marcats += esModificat(e) ? 1 : 0;
+        EXPECT_EQ(marcats, 0) << bloquejat;
+        // The next write has nothing to send.
+        const int abans = r.remot.texts.size();
+        r.w.writer().BBGravarPagClick();
+        r.espera([&] { return !r.w.writer().enCurs(); }, 3000);
+        for (int i = abans; i < r.remot.texts.size(); ++i)
+            EXPECT_FALSE(r.remot.texts[i].contains(u'=')) << r.remot.texts[i].toStdString() << " " << bloquejat;
     }
 }

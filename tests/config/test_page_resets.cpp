@@ -404,20 +404,10 @@ TEST(PageResets, WholeWindowReset)
     st.progllegida = true;
     st.equipdesconnectat = true;
 
-    QStringList calls;
     QStringList panels(3);
-    ctx.hooks.EsborraEstat = [&] { calls << QStringLiteral("EsborraEstat"); };
-    ctx.hooks.PEntradesClick = [&] { calls << QStringLiteral("PEntradesClick"); };
-    ctx.hooks.InicialitzaSGVersions = [&] { calls << QStringLiteral("InicialitzaSGVersions"); };
-    ctx.hooks.Tamper = [&](const QString& e, int v, int disp, int rest) {
-        calls << QStringLiteral("Tamper %1 %2 %3 %4").arg(e).arg(v).arg(disp).arg(rest);
-    };
-    ctx.hooks.Alimentacio = [&](const QString& e, int v, int disp, int rest) {
-        calls << QStringLiteral("Alimentacio %1 %2 %3 %4").arg(e).arg(v).arg(disp).arg(rest);
-    };
-    ctx.hooks.setPanelEstat = [&](int i, const QString& t) { panels[i] = t; };
+    QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [&](int i, const QString& t) { panels[i] = t; });
     bool busy = true;
-    ctx.hooks.setHourglass = [&](bool b) { busy = b; };
+    QObject::connect(&ctx.status, &ShellStatus::busyChanged, &ctx, [&](bool b) { busy = b; });
 
     auto* panel = w.add<QWidget>("PEstatBC600");
     auto* pb = w.add<QProgressBar>("PBEstat");
@@ -461,8 +451,6 @@ TEST(PageResets, WholeWindowReset)
     EXPECT_FALSE(st.equipdesconnectat);
     EXPECT_FALSE(busy);
 
-    EXPECT_EQ(calls, (QStringList{"PEntradesClick", "Tamper 0 5 190 60", "Alimentacio 0 0 200 80", "EsborraEstat",
-                                  "InicialitzaSGVersions"}));
     EXPECT_EQ(panels, (QStringList{"SIN   CONEXION", "", " "}));
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(pb->isVisible());

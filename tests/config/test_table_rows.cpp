@@ -25,6 +25,7 @@ struct Tables : ::testing::Test {
         for (const GridSpec& g : gridSpecs())
             resetGrid(gr.w(), d, g.id);
         ctx.remote = &remote;
+        ctx.remoteLink = &remote;
         ctx.st.connex_remota = QStringLiteral("MQTT");
     }
 

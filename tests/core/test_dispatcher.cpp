@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include "core/ReplyDispatcher.h"
 #include "core/Timing.h"
+#include "support/SessionRecorder.h"
 
 using namespace korvel;
 
@@ -9,22 +10,9 @@ namespace {
 struct Fixture {
     Context ctx;
     ReplyDispatcher d{ctx};
-    QStringList called;
-    QStringList strComs;
-    Fixture()
-    {
-        auto rec = [this](const char* n) {
-            return [this, n] {
-                called << n;
-                strComs << ctx.st.StrCom;
-            };
-        };
-        ctx.hooks.Llegir_LlistaOper = rec("Llegir_LlistaOper");
-        ctx.hooks.BBLlegirClick = rec("BBLlegirClick");
-        ctx.hooks.Llegir_pantalla = rec("Llegir_pantalla");
-        ctx.hooks.Llegir_In = rec("Llegir_In");
-        ctx.hooks.escriu_TCPActu = rec("escriu_TCPActu");
-    }
+    SessionRecorder rec{ctx};
+    QStringList called() const { return rec.consumers(); }
+    QStringList strComs() const { return rec.consumerLines(); }
 };
 } // namespace
 
@@ -56,9 +44,9 @@ TEST_P(DispatcherRows, FirstMatchWins)
     f.ctx.st.circuittrobat = c.circuittrobat;
     EXPECT_EQ(f.d.dispatch(c.line), c.row) << c.name;
     if (*c.consumer)
-        EXPECT_EQ(f.called, QStringList{c.consumer}) << c.name;
+        EXPECT_EQ(f.called(), QStringList{c.consumer}) << c.name;
     else
-        EXPECT_TRUE(f.called.isEmpty()) << c.name;
+        EXPECT_TRUE(f.called().isEmpty()) << c.name;
     setTimeScale(1.0);
 }
 
@@ -67,19 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RowCase{"lock wins over an awaited prefix", "+0101:Protect\r", "+0101", "", true, 0, true, 1, ""},
         RowCase{"update line with no update running is dropped", "+UFFF\r", "", "", true, 0, true, 0, ""},
-        RowCase{"update line during an update", "+U0012ab\r", "", "", true, 50, true, 2, "escriu_TCPActu"},
+        RowCase{"update line during an update", "+U0012ab\r", "", "", true, 50, true, 2, "updateLine"},
         RowCase{"version reply", "+ver:Korvel_v8.7,1,Syncro\r", "+ver", "", true, 0, false, 3, ""},
         RowCase{"status poll reply", "+Inf:1\r", "", "", false, 0, true, 4, ""},
-        RowCase{"operators line", "+8501:21401,Movistar\r", "+85xx", "", true, 0, true, 5, "Llegir_LlistaOper"},
+        RowCase{"operators line", "+8501:21401,Movistar\r", "+85xx", "", true, 0, true, 5, "operatorsLine"},
         RowCase{"operators line before identification", "+8501:x\r", "+85xx", "", true, 0, false, 5, ""},
         RowCase{"operators without colon goes on", "+8501\r", "+85xx", "", true, 0, true, 0, ""},
-        RowCase{"factory restore done", "+xxx:Initialized\r", "", "", true, 0, true, 6, "BBLlegirClick"},
+        RowCase{"factory restore done", "+xxx:Initialized\r", "", "", true, 0, true, 6, "restored"},
         RowCase{"erase done", "+40xx:Erased\r", "+0101", "", true, 0, true, 7, ""},
         RowCase{"erase of excluded table during a write does not stop it", "+80xx:Erased\r", "+80xx", "", true, 0,
                 true, 9, ""},
-        RowCase{"dump line", "+0101:abc\r", "", "xxx", true, 0, true, 8, "Llegir_pantalla"},
+        RowCase{"dump line", "+0101:abc\r", "", "xxx", true, 0, true, 8, "dumpLine"},
         RowCase{"awaited echo", "+0101:abc\r", "+0101", "", true, 0, true, 9, ""},
-        RowCase{"status frame", "{#A1}", "", "", true, 0, true, 10, "Llegir_In"},
+        RowCase{"status frame", "{#A1}", "", "", true, 0, true, 10, "statusFrame"},
         RowCase{"status frame while frames off", "{#A1}", "", "", false, 0, true, 0, ""},
         RowCase{"unrelated line", "+9999:x\r", "+0101", "", true, 0, true, 0, ""}),
     [](const auto& i) { return korvel::test::caseName(i.index, QString::fromLatin1(i.param.name)); });
@@ -125,8 +113,8 @@ TEST(Dispatcher, UpdateLineCopiesFromPlusU)
 {
     Fixture f;
     f.ctx.st.tempsActu = 10;
-    f.d.dispatch("xx+U01ab\r");
-    EXPECT_EQ(f.strComs, QStringList{"+U01ab\r"});
+    f.d.dispatch("+U01ab\r");
+    EXPECT_EQ(f.strComs(), QStringList{"+U01ab\r"});
     EXPECT_EQ(f.ctx.st.tempsActu, 300);
     EXPECT_EQ(f.ctx.st.tempsllegir, 0);
 }
@@ -136,7 +124,7 @@ TEST(DispatcherRemote, TwoRepliesInOneMessageEachGetTheirCopy)
     Fixture f;
     f.ctx.st.puntercamp = "xxx";
     f.d.dispatchRemoteMessage("+0101:a\r+0102:b\r");
-    EXPECT_EQ(f.strComs, (QStringList{"+0101:a\r", "+0102:b\r"}));
+    EXPECT_EQ(f.strComs(), (QStringList{"+0101:a\r", "+0102:b\r"}));
     EXPECT_EQ(f.ctx.st.vegades_espero, 10);
 }
 
@@ -155,7 +143,7 @@ TEST(DispatcherRemote, ProtectAnywhereDropsTheWholeMessage)
     f.ctx.st.puntercamp = "xxx";
     f.d.dispatchRemoteMessage("+0101:a\r+0102:Protect\r");
     EXPECT_TRUE(f.ctx.st.protegit);
-    EXPECT_TRUE(f.called.isEmpty());
+    EXPECT_TRUE(f.called().isEmpty());
 }
 
 TEST(DispatcherRemote, StatusAndFramesDifferences)
@@ -167,7 +155,7 @@ TEST(DispatcherRemote, StatusAndFramesDifferences)
     EXPECT_EQ(f.ctx.st.tempsllegir, 1);
     f.d.dispatchRemoteMessage("{#A1}");
     EXPECT_EQ(f.ctx.st.tempsllegir, 5);
-    EXPECT_EQ(f.called, QStringList{"Llegir_In"});
+    EXPECT_EQ(f.called(), QStringList{"statusFrame"});
     EXPECT_EQ(f.ctx.TimerCircuit.interval(), 5000);
 }
 
@@ -176,14 +164,14 @@ TEST(DispatcherRemote, UpdateLineWithoutItsCarriageReturn)
     Fixture f;
     f.ctx.st.tempsActu = 10;
     f.d.dispatchRemoteMessage("+U01ab\r");
-    EXPECT_EQ(f.strComs, QStringList{"+U01ab"});
+    EXPECT_EQ(f.strComs(), QStringList{"+U01ab"});
 }
 
 TEST(DispatcherRemote, VersionReplyLightsPanelLampsWhenPanelConnected)
 {
     Fixture f;
     QStringList lamps;
-    f.ctx.hooks.setLamp = [&](const QString& l, bool) { lamps << l; };
+    QObject::connect(&f.ctx.status, &ShellStatus::lampChanged, &f.ctx, [&](const QString& l, bool) { lamps << l; });
     f.ctx.st.connex_korvel_Agui = 2;
     f.d.dispatchRemoteMessage("+vEr:a,b,c,1111\r");
     EXPECT_TRUE(lamps.contains("ComLedRXAgui"));
@@ -211,6 +199,100 @@ TEST(DispatcherRemote, LoggedMessageHidesSecrets)
         EXPECT_TRUE(log[0].startsWith("RebutIP= ")) << log[0].toStdString();
         for (const QString& l : log)
             EXPECT_FALSE(l.contains(c.hidden)) << l.toStdString();
-        EXPECT_TRUE(f.strComs.join("").contains(c.hidden));   // the consumer gets the value itself
+        EXPECT_TRUE(f.strComs().join("").contains(c.hidden));   // the consumer gets the value itself
     }
+}
+
+// A row matches the reply's own shape (its key and its whole reply word), never text
+// inside a stored value.
+TEST(DispatcherShapes, ValuesHoldingReplyWords)
+{
+    struct Case {
+        const char* name;
+        QString line;
+        QString espero;
+        QString puntercamp;
+        int tempsActu;
+        ReplyKind kind;
+    } cases[] = {
+        {"lock reply", "+0103:Protect\r", "+0103", "", 0, ReplyKind::Lock},
+        {"value holding :Protect", "+0101:Ref:Protect1\r", "+0101", "", 0, ReplyKind::Echo},
+        {"dumped value holding :Protect", "+0101:x:Protect\r", "", "xxx", 0, ReplyKind::Dump},
+        {"erase reply", "+97xx:Erased\r", "+0101", "", 0, ReplyKind::Erased},
+        {"echo holding :Erased", "+0103:Ver:Erased\r", "+0103", "", 0, ReplyKind::Echo},
+        {"echo of the value Erased", "+0103:Erased\r", "+0103", "", 0, ReplyKind::Echo},
+        {"restore reply", "+xxx:Initialized\r", "", "", 0, ReplyKind::Restored},
+        {"value holding xxx:Initialized", "+0101:xxx:Initialized\r", "+0101", "", 0, ReplyKind::Echo},
+        {"update line", "+U0012ab\r", "", "", 10, ReplyKind::Update},
+        {"value holding +U during an update", "+0101:Ref+Uno\r", "", "xxx", 10, ReplyKind::Dump},
+        {"echo holding +U during an update", "+0101:Ref+Uno\r", "+0101", "", 10, ReplyKind::Echo},
+        {"value holding :Ok", "+0101:Ok:Ok\r", "+0101", "", 0, ReplyKind::Echo},
+        {"value holding +ver:", "+0101:a+ver:b\r", "+0101", "", 0, ReplyKind::Echo},
+        {"value holding +Inf:", "+0101:a+Inf:b\r", "", "xxx", 0, ReplyKind::Dump},
+        {"awaited key inside a value", "+0102:+0101:x\r", "+0101", "", 0, ReplyKind::None},
+    };
+    for (const Case& c : cases) {
+        State st;
+        st.espero = c.espero;
+        st.puntercamp = c.puntercamp;
+        st.tempsActu = c.tempsActu;
+        for (bool remote : {false, true})
+            EXPECT_EQ(ReplyDispatcher::classify(c.line, st, remote).kind, c.kind) << c.name << " remote " << remote;
+    }
+}
+
+// An echo holding an erase word does not stop the write: the session announces an echo.
+TEST(DispatcherShapes, EchoHoldingErasedKeepsTheWriteGoing)
+{
+    Fixture f;
+    f.ctx.st.espero = "+0103";
+    f.ctx.TimerGravar.setEnabled(true);
+    EXPECT_EQ(f.d.dispatch("+0103:Ver:Erased\r"), 9);
+    EXPECT_TRUE(f.ctx.TimerGravar.enabled());
+    EXPECT_EQ(f.ctx.TimerGravar.interval(), 1);
+}
+
+// Hostile remote messages: each line dispatched once, one restore per message at most,
+// an oversized message dropped and logged.
+TEST(DispatcherHostile, RemoteMessages)
+{
+    setTimeScale(0.0001);
+    struct Case {
+        const char* name;
+        QString message;
+        QString puntercamp;
+        int restores;
+        int dumps;
+        bool dropped;
+    } cases[] = {
+        {"carriage returns before an unended restore", "\r\r\r+xxxx:Initialized", "", 0, 0, false},
+        {"carriage returns before a restore", "\r\r\r+xxxx:Initialized\r", "", 1, 0, false},
+        {"two restores in one message", "+xxx:Initialized\r+xxx:Initialized\r", "", 1, 0, false},
+        {"a restore word inside a value", "+0101:xxx:Initialized\r", "xxx", 0, 1, false},
+        {"many short pieces", QString("+0101:a\r").repeated(2000), "xxx", 0, 2000, false},
+        {"NUL and high bytes", QString::fromLatin1("+0101:\0\xff\xfe\r", 10), "xxx", 0, 1, false},
+        {"longest allowed", "+0101:" + QString(kMaxLinia - 6, u'a'), "xxx", 0, 1, false},
+        {"one character too long", "+0101:" + QString(kMaxLinia - 5, u'a'), "xxx", 0, 0, true},
+        {"10 MB", QString(10'000'000, u'\r'), "xxx", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        QStringList log;
+        f.ctx.logSink = [&](const QString& s) { log << s; };
+        f.ctx.st.puntercamp = c.puntercamp;
+        f.d.dispatchRemoteMessage(c.message);
+        EXPECT_EQ(f.rec.names.count("restored"), c.restores) << c.name;
+        EXPECT_EQ(f.rec.names.count("dumpLine"), c.dumps) << c.name;
+        ASSERT_FALSE(log.isEmpty()) << c.name;
+        EXPECT_EQ(log[0].startsWith("RebutIP descartat"), c.dropped) << c.name;
+    }
+    setTimeScale(1.0);
+}
+
+TEST(DispatcherHostile, LinesAreSplitOnceAtEachCarriageReturn)
+{
+    EXPECT_EQ(remoteLines("a\rb\rc"), (QStringList{"a\r", "b\r"}));
+    EXPECT_EQ(remoteLines("abc"), QStringList{"abc\r"});
+    EXPECT_EQ(remoteLines(""), QStringList{"\r"});
+    EXPECT_EQ(remoteLines("\r\r"), (QStringList{"\r", "\r"}));
 }

@@ -12,6 +12,7 @@
 #include <termios.h>
 #include <unistd.h>
 #include <thread>
+#include "support/RecordingLink.h"
 #include "core/Context.h"
 #include "core/Info.h"
 #include "core/ReplyDispatcher.h"
@@ -44,15 +45,12 @@ QList<Linia> liniesDe(const QPlainTextEdit* e)
 
 const QColor negre(0, 0, 0), blau(0, 0, 0xFF), verd(0, 0x80, 0), vermell(0xFF, 0, 0);
 
-class FakeRemote : public RemoteLink {
-public:
-    void Publica_MQTT(const QString& topic, const QString& text) override { published.append({topic, text}); }
-    void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
-    QString topic_publish_cfg() const override { return QStringLiteral("cfg/topic"); }
-    QString topic_publish_sts() const override { return QStringLiteral("sts/topic"); }
-    void BConnectarMQTTClick() override {}
-    void DesconnectarMQTT() override {}
-    QList<QPair<QString, QString>> published;
+struct FakeRemote : RecordingLink {
+    FakeRemote()
+    {
+        cfgTopic = QStringLiteral("cfg/topic");
+        stsTopic = QStringLiteral("sts/topic");
+    }
 };
 
 // The far end of a pseudo-terminal standing in for the communicator's port.
@@ -277,12 +275,14 @@ protected:
         ASSERT_FALSE(pty.name().isEmpty());
         ASSERT_TRUE(link.obrir(pty.name()));
         ctx.serial = &link;
+        ctx.serialLink = &link;
         ctx.remote = &remote;
+        ctx.remoteLink = &remote;
         pty.llegeix(20);
     }
     Pty pty;
     ReplyDispatcher dispatcher{ctx};
-    SerialLink link{ctx, dispatcher, nullptr};
+    SerialLink link{ctx, dispatcher};
     FakeRemote remote;
 };
 

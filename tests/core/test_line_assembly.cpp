@@ -1,5 +1,9 @@
 #include "support/CaseName.h"
 #include <gtest/gtest.h>
+#include "core/ReplyDispatcher.h"
+#include <QSignalSpy>
+#include <QFile>
+#include <QTemporaryDir>
 #include "core/LineAssembler.h"
 #include "core/LogMask.h"
 #include "core/SerialLink.h"
@@ -121,9 +125,46 @@ TEST(SerialBytes, OneBytePerCharacterAboveFFBecomesQuestionMark)
 
 TEST(SerialBytes, ExtraPortsFromEnvironment)
 {
-    qputenv("KORVEL_EXTRA_PORTS", "/dev/pts/90:/dev/pts/91");
-    const QStringList ports = llistaPorts();
-    EXPECT_TRUE(ports.contains("/dev/pts/90"));
-    EXPECT_TRUE(ports.contains("/dev/pts/91"));
+    // An extra port is listed only while its path exists, as a plugged-in device.
+    QTemporaryDir dir;
+    const QString a = dir.filePath("ttyA"), b = dir.filePath("ttyB");
+    QFile(a).open(QIODevice::WriteOnly);
+    qputenv("KORVEL_EXTRA_PORTS", (a + u':' + b).toLocal8Bit());
+    const QString marca = marcaDispositius();
+    QStringList ports = llistaPorts();
+    EXPECT_TRUE(ports.contains(a));
+    EXPECT_FALSE(ports.contains(b));
+    QFile(b).open(QIODevice::WriteOnly);
+    EXPECT_NE(marcaDispositius(), marca);
+    ports = llistaPorts();
+    EXPECT_TRUE(ports.contains(a));
+    EXPECT_TRUE(ports.contains(b));
+    QFile::remove(a);
+    EXPECT_FALSE(llistaPorts().contains(a));
+    qunsetenv("KORVEL_EXTRA_PORTS");
+}
+
+// The link timer re-lists the ports on every tick: the system is asked again only when
+// its set of serial devices changed.
+TEST(SerialBytes, PortsRelistedOnlyWhenDevicesChange)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath("ttyA");
+    qputenv("KORVEL_EXTRA_PORTS", a.toLocal8Bit());
+    Context ctx;
+    ReplyDispatcher d(ctx);
+    SerialLink link(ctx, d);
+    QSignalSpy listed(&link, &SerialLink::portsListed);
+    link.relistPorts();
+    link.relistPorts();
+    EXPECT_EQ(listed.count(), 0);
+    QFile(a).open(QIODevice::WriteOnly);
+    link.relistPorts();
+    ASSERT_EQ(listed.count(), 1);
+    EXPECT_TRUE(link.ports().contains(a));
+    link.relistPorts();
+    EXPECT_EQ(listed.count(), 1);
+    link.relistPorts(true);   // the drop-down always asks
+    EXPECT_EQ(listed.count(), 2);
     qunsetenv("KORVEL_EXTRA_PORTS");
 }

@@ -1,6 +1,12 @@
 #include "support/CaseName.h"
 #include <gtest/gtest.h>
+#include "support/RecordingLink.h"
 #include "core/LinkSupervisor.h"
+#include "core/ReplyDispatcher.h"
+#include "core/SerialLink.h"
+#include "support/AppHarness.h"
+#include "support/PtySimulator.h"
+#include <QSignalSpy>
 #include "core/Timing.h"
 #include "core/MessageDlg.h"
 #include <functional>
@@ -38,9 +44,8 @@ struct Tick {
     Tick()
     {
         setTimeScale(0.01);
-        ctx.hooks.setPanelEstat = [this](int i, const QString& s) { panels[i] = s; };
-        ctx.hooks.panelEstat = [this](int i) { return panels[i]; };
-        ctx.hooks.Esborra_Camps = [this] { esborrats << "reset"; };
+        QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [this](int i, const QString& s) { panels[i] = s; });
+        QObject::connect(&ctx, &Session::screensReset, &ctx, [this] { esborrats << "reset"; });
         ctx.st.connex_remota = "MQTT";   // nothing goes to a port
         ctx.st.vegades_espero = 10;      // as the dispatcher leaves it with a reply
     }
@@ -152,15 +157,7 @@ TEST(LinkTick, HardwareConflictBoxFollowsACompleteIdentification)
 }
 
 namespace {
-struct RemotFals : RemoteLink {
-    int desconnexions = 0;
-    void Publica_MQTT(const QString&, const QString&) override {}
-    void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
-    QString topic_publish_cfg() const override { return {}; }
-    QString topic_publish_sts() const override { return {}; }
-    void BConnectarMQTTClick() override {}
-    void DesconnectarMQTT() override { ++desconnexions; }
-};
+using RemotFals = RecordingLink;
 } // namespace
 
 // "Local" ends the remote link whatever state the remote link is in.
@@ -170,9 +167,10 @@ TEST(LinkMenus, LocalEndsTheRemoteLinkInEveryState)
         Tick t;
         RemotFals remot;
         t.ctx.remote = &remot;
+        t.ctx.remoteLink = &remot;
         t.ctx.st.connex_remota = remota;
         t.sup.MIIComunicacioLocalClick();
-        EXPECT_EQ(remot.desconnexions, 1) << remota.toStdString();
+        EXPECT_EQ(remot.disconnects, 1) << remota.toStdString();
     }
 }
 
@@ -187,4 +185,102 @@ TEST(LinkTick, LoggedReplyHidesSecrets)
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log[0].startsWith("Timercircuit  Strcom= +0111:")) << log[0].toStdString();
     EXPECT_FALSE(log[0].contains("1234")) << log[0].toStdString();
+}
+
+// The client reports the lost connection at once, which asks for "Local" again from
+// inside "Local": the port-change sequence, the reset and the save run once.
+TEST(LinkMenus, LocalFromTheRemoteLinkRunsOnce)
+{
+    PtySimulator sim;
+    ASSERT_TRUE(sim.start());
+    Tick t;
+    ReplyDispatcher d{t.ctx};
+    SerialLink serial{t.ctx, d};
+    ASSERT_TRUE(serial.obrir(sim.devicePath()));
+    t.ctx.serial = &serial;
+    t.ctx.serialLink = &serial;
+    int guardats = 0;
+    serial.guardarConfig = [&] { ++guardats; };
+    struct Remot : RecordingLink {
+        Tick* t = nullptr;
+        void DesconnectarMQTT() override
+        {
+            ++disconnects;
+            t->ctx.st.connex_remota.clear();
+            t->sup.MIIComunicacioLocalClick();   // as the client's lost connection does
+        }
+    } remot;
+    remot.t = &t;
+    remot.attach(t.ctx);
+    t.ctx.st.circuit = true;
+    t.sup.MIIComunicacioLocalClick();
+    EXPECT_EQ(remot.disconnects, 1);
+    EXPECT_EQ(t.esborrats.size(), 1);
+    EXPECT_EQ(guardats, 1);
+    ASSERT_TRUE(esperaFins([&] { return sim.device().received("zq+ver"); }, 2000));
+    EXPECT_EQ(sim.device().commandCount("zq+cdp=*"), 1);
+    EXPECT_EQ(sim.device().commandCount("zq+ver"), 1);
+    t.ctx.serial = nullptr;
+    t.ctx.serialLink = nullptr;
+    RecordingLink::detach(t.ctx);
+}
+
+// A silent remote communicator is lost without the serial link's box.
+TEST(LinkMenus, SilentRemoteCommunicatorShowsNoSerialBox)
+{
+    RecordingMessageDlg boxes;
+    setMessageDlgBackend(&boxes);
+    Tick t;
+    struct Remot : RecordingLink {
+        Tick* t = nullptr;
+        void DesconnectarMQTT() override { t->ctx.st.connex_remota.clear(); }
+    } remot;
+    remot.t = &t;
+    remot.attach(t.ctx);
+    t.ctx.st.circuit = true;
+    t.ctx.st.circuittrobat = true;
+    t.ctx.st.firmware = "f";
+    t.ctx.st.hardware = "h";
+    t.ctx.st.espero = "+ver";
+    t.ctx.st.vegades_espero = 1;
+    QSignalSpy lost(&t.ctx, &Session::linkLost);
+    t.sup.TimerCircuitTimer();
+    EXPECT_EQ(lost.count(), 1);
+    EXPECT_FALSE(t.ctx.st.circuittrobat);
+    EXPECT_EQ(boxes.count("Se ha cortado"), 0);
+    RecordingLink::detach(t.ctx);
+    setMessageDlgBackend(nullptr);
+}
+
+// Closing the program on the remote link ends it; the lost connection's "Local" then
+// sends nothing to the USB port.
+TEST(LinkMenus, ClosingOnTheRemoteLinkSendsNothingToTheUsbPort)
+{
+    PtySimulator sim;
+    ASSERT_TRUE(sim.start());
+    Tick t;
+    ReplyDispatcher d{t.ctx};
+    SerialLink serial{t.ctx, d};
+    ASSERT_TRUE(serial.obrir(sim.devicePath()));
+    t.ctx.serial = &serial;
+    t.ctx.serialLink = &serial;
+    struct Remot : RecordingLink {
+        Tick* t = nullptr;
+        void DesconnectarMQTT() override
+        {
+            ++disconnects;
+            t->ctx.st.connex_remota.clear();
+            t->sup.MIIComunicacioLocalClick();   // as the client's lost connection does
+        }
+    } remot;
+    remot.t = &t;
+    remot.attach(t.ctx);
+    t.ctx.st.circuit = t.ctx.st.circuittrobat = true;
+    t.sup.tancaEnllac();
+    EXPECT_EQ(remot.disconnects, 1);
+    esperaFins([] { return false; }, 100);
+    EXPECT_TRUE(sim.device().commands().isEmpty()) << sim.device().commands().join(" ").toStdString();
+    t.ctx.serial = nullptr;
+    t.ctx.serialLink = nullptr;
+    RecordingLink::detach(t.ctx);
 }

@@ -250,13 +250,13 @@ struct RemoteSession {
         setMessageDlgBackend(&boxes);
         ctx.window = &window;
         ctx.remote = &link;
+        ctx.remoteLink = &link;
         ctx.logSink = [this](const QString& s) {
             log << s;
             logTimes << clock.elapsed();
         };
-        ctx.hooks.setPanelEstat = [this](int i, const QString& t) { panels[i] = t; };
-        ctx.hooks.panelEstat = [this](int i) { return panels[i]; };
-        ctx.hooks.Llegir_In = [this] { frames << ctx.st.StrCom; };
+        QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [this](int i, const QString& t) { panels[i] = t; });
+        QObject::connect(&ctx, &Session::statusFrame, &ctx, [this](const QString& f) { frames << f; });
         ctx.TimerCircuit.onTimer = [this] { supervisor.TimerCircuitTimer(); };
         link.MIIComunicacioLocalClick = [this] { supervisor.MIIComunicacioLocalClick(); };
         (new QLabel(&window))->setObjectName(QStringLiteral("PIP"));

@@ -42,13 +42,13 @@ struct Rig {
     Rig()
     {
         auto rec = [this](const char* n) {
-            return [this, n] { calls << QString::fromLatin1(n) + u'|' + ctx.st.StrCom; };
+            return [this, n](const QString& l) { calls << QString::fromLatin1(n) + u'|' + l; };
         };
-        ctx.hooks.Llegir_LlistaOper = rec("Llegir_LlistaOper");
-        ctx.hooks.BBLlegirClick = rec("BBLlegirClick");
-        ctx.hooks.Llegir_pantalla = rec("Llegir_pantalla");
-        ctx.hooks.Llegir_In = rec("Llegir_In");
-        ctx.hooks.escriu_TCPActu = rec("escriu_TCPActu");
+        QObject::connect(&ctx, &Session::operatorsLine, &ctx, rec("operatorsLine"));
+        QObject::connect(&ctx, &Session::restored, &ctx, [this] { calls << "restored|" + ctx.st.StrCom; });
+        QObject::connect(&ctx, &Session::dumpLine, &ctx, rec("dumpLine"));
+        QObject::connect(&ctx, &Session::statusFrame, &ctx, rec("statusFrame"));
+        QObject::connect(&ctx, &Session::updateLine, &ctx, rec("updateLine"));
         ctx.logSink = [this](const QString& s) { log << s; };
         ctx.st.tempsllegir = kAbans;
         ctx.st.vegades_espero = kVegades;
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemoteCase{"version reply without carriage return", "+ver:Korvel_v8.7,KRV1,Syncro", "+ver", "", true, 0, false,
                    {}, "+ver:Korvel_v8.7,KRV1,Syncro\r", 5, 10, 1, false, kAbans, kAbans},
         RemoteCase{"two dump lines, each its own copy", "+0101:a\r+0102:b\r", "", "xxx", true, 0, false,
-                   {"Llegir_pantalla|+0101:a\r", "Llegir_pantalla|+0102:b\r"}, "+0102:b\r", 100, 10, 5000, false,
+                   {"dumpLine|+0101:a\r", "dumpLine|+0102:b\r"}, "+0102:b\r", 100, 10, 5000, false,
                    kAbans, kAbans},
         RemoteCase{"lock in a later piece drops the whole message", "+0101:a\r+0102:Protect\r", "", "xxx", true, 0,
                    false, {}, "arrival", kAbans, kVegades, kAbans, true, kAbans, kAbans},
@@ -105,12 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
                    5000, false, kAbans, kAbans},
         RemoteCase{"status poll reply", "+Inf:0", "", "", false, 0, false, {}, "arrival", 1, 10, 5000, false, kAbans,
                    kAbans},
-        RemoteCase{"status frame", "{#A1:1}", "", "", true, 0, false, {"Llegir_In|{#A1:1}\r"}, "{#A1:1}\r", 5, 10, 5000,
+        RemoteCase{"status frame", "{#A1:1}", "", "", true, 0, false, {"statusFrame|{#A1:1}\r"}, "{#A1:1}\r", 5, 10, 5000,
                    false, kAbans, kAbans},
         RemoteCase{"status frame while frames are off", "{#A1:1}", "", "", false, 0, false, {}, "arrival", kAbans, 10,
                    5000, false, kAbans, kAbans},
         RemoteCase{"operators table keeps the piece budget", "+8501:Juan;1\r", "+85xx", "", true, 0, false,
-                   {"Llegir_LlistaOper|+8501:Juan;1\r"}, "+8501:Juan;1\r", 100, 10, 5000, false, kAbans, kAbans},
+                   {"operatorsLine|+8501:Juan;1\r"}, "+8501:Juan;1\r", 100, 10, 5000, false, kAbans, kAbans},
         RemoteCase{"write echo", "+0102:Remota SA\r", "+0102", "", true, 0, false, {}, "+0102:Remota SA\r", 100, 10,
                    5000, false, kAbans, 1},
         RemoteCase{"page read reply", "+0102:Remota SA\r", "+0102", "", true, 0, true, {}, "+0102:Remota SA\r", 100, 10,
@@ -118,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         RemoteCase{"update line while no update runs", "+UFFF\r", "", "", true, 0, false, {}, "arrival", kAbans, 10,
                    5000, false, kAbans, kAbans},
         RemoteCase{"update line, its carriage return left out", "+U01ab\r+0101:a\r", "", "", true, 10, false,
-                   {"escriu_TCPActu|+U01ab"}, "+U01ab", 0, 10, 5000, false, kAbans, kAbans},
-        RemoteCase{"rows test the remaining text, later pieces included", "+0101:a\r+ver:Korvel_v8.7,KRV1,Syncro\r",
+                   {"updateLine|+U01ab"}, "+U01ab", 0, 10, 5000, false, kAbans, kAbans},
+        RemoteCase{"each line is classified on its own", "+0101:a\r+ver:Korvel_v8.7,KRV1,Syncro\r",
                    "", "", true, 0, false, {}, "+ver:Korvel_v8.7,KRV1,Syncro\r", 5, 10, 1, false, kAbans, kAbans},
         RemoteCase{"empty message is one empty piece", "", "", "", true, 0, false, {}, "arrival", kAbans, 10, 5000,
                    false, kAbans, kAbans}),

@@ -47,14 +47,12 @@ struct LinkFixture {
                 strComs << ctx.st.StrCom;
             };
         };
-        ctx.hooks.Esborra_Camps = rec("Esborra_Camps");
+        QObject::connect(&ctx, &Session::screensReset, &ctx, rec("Esborra_Camps"));
         ctx.hooks.BBLlegirEstatClick = rec("BBLlegirEstatClick");
-        ctx.hooks.Llegir_pantalla = rec("Llegir_pantalla");
-        ctx.hooks.Llegir_In = rec("Llegir_In");
-        ctx.hooks.setPanelEstat = [this](int i, const QString& t) { panels[i] = t; };
-        ctx.hooks.panelEstat = [this](int i) { return panels[i]; };
-        ctx.hooks.setHourglass = [this](bool on) { hourglass = on; };
-        ctx.hooks.hourglass = [this] { return hourglass; };
+        QObject::connect(&ctx, &Session::dumpLine, &ctx, [this](const QString& l) { called << "dumpLine"; strComs << l; });
+        QObject::connect(&ctx, &Session::statusFrame, &ctx, [this](const QString& l) { called << "statusFrame"; strComs << l; });
+        QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [this](int i, const QString& t) { panels[i] = t; });
+        QObject::connect(&ctx.status, &ShellStatus::busyChanged, &ctx, [this](bool on) { hourglass = on; });
         link.MIIComunicacioLocalClick = rec("MIIComunicacioLocalClick");
         link.escriuClientAgui = [this](const QByteArray& b) {
             if (!clientAgui)
@@ -250,8 +248,8 @@ TEST(MqttLinkReceive, ByTopic)
         {"version reply without carriage return", "gcfg/KRV0000001/.", "+ver:Korvel_v8.7,KRV0000001,Syncro", "",
          {}, {}, "+ver:Korvel_v8.7,KRV0000001,Syncro\r", 5, false},
         {"two dump lines in one message", "gcfg/KRV0000001/.", "+0101:a\r+0102:b\r", "xxx",
-         {"Llegir_pantalla", "Llegir_pantalla"}, {"+0101:a\r", "+0102:b\r"}, "+0102:b\r", 100, false},
-        {"status frame", "gsts/KRV0000001/.", "{#A1:1}", "", {"Llegir_In"}, {"{#A1:1}\r"}, "{#A1:1}\r", 5, false},
+         {"dumpLine", "dumpLine"}, {"+0101:a\r", "+0102:b\r"}, "+0102:b\r", 100, false},
+        {"status frame", "gsts/KRV0000001/.", "{#A1:1}", "", {"statusFrame"}, {"{#A1:1}\r"}, "{#A1:1}\r", 5, false},
         {"lock anywhere drops the message", "gcfg/KRV0000001/.", "+0101:a\r+0102:Protect\r", "xxx",
          {}, {}, "+0101:a\r+0102:Protect\r", 100, false},
         {"ANSI payload", "gcfg/KRV0000001/.", "+0101:\x80\xe9\r", "", {}, {},
@@ -484,7 +482,7 @@ TEST(MqttLinkPublish, WhileNotConnected)
 
     f.log.clear();
     f.link.Publica_MQTT_Array(QStringLiteral("sceg/KRV0000001/."), QByteArray("\x01", 1));
-    EXPECT_EQ(f.log, QStringList{" Error enviar array al server:   This action requires a connected state"});
+    EXPECT_EQ(f.log, QStringList{" Error enviar array al server:  01  This action requires a connected state"});
     f.log.clear();
     f.link.Publica_MQTT_Array(QString(), QByteArray("\x01", 1));
     EXPECT_TRUE(f.log.isEmpty());

@@ -166,6 +166,7 @@ TEST(PtySimulator, UnplugAndReplug)
         sim.unplug();
         EXPECT_FALSE(sim.isRunning());
         EXPECT_TRUE(sim.devicePath().isEmpty());
+        EXPECT_FALSE(QFileInfo(o.linkPath).isSymLink());   // the device path is gone
         port.read(1000);
         EXPECT_TRUE(port.hungUp());
     }

@@ -279,7 +279,7 @@ TEST_F(OrdersTest, SendsThatFailGiveTheErrorBoxAndNoRecord)
         int link;   // 0 closed serial port, 1 MQTT client not connected, 2 another link value
     } cases[] = {{"closed serial port", 0}, {"MQTT not connected", 1}, {"other link", 2}};
     bool resets = false;
-    ctx.hooks.Esborra_Camps = [&] { resets = true; };
+    QObject::connect(&ctx, &Session::screensReset, [&] { resets = true; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.link == 0) {

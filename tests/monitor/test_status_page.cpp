@@ -1,6 +1,7 @@
 // The status page: painters, gauges, status bar look, event log toolbar, and the
 // "Estado", reset and receiving-centre commands over a fake remote link and a
 // pseudo-terminal serial link.
+#include "support/RecordingLink.h"
 #include "core/MessageDlg.h"
 #include "core/ReplyDispatcher.h"
 #include "core/SerialLink.h"
@@ -30,7 +31,7 @@ namespace c = korvel::colors;
 
 namespace {
 
-struct FakeRemote : RemoteLink {
+struct FakeRemote : RecordingLink {
     QStringList sent;   // "topic|text"
     int disconnects = 0;
     std::function<void()> onDisconnect;
@@ -87,8 +88,8 @@ struct PageFixture : ::testing::Test {
         }
         ctx.window = &root;
         ctx.remote = &remote;
-        ctx.hooks.setPanelEstat = [this](int i, const QString& t) { panels[i]->setText(t); };
-        ctx.hooks.panelEstat = [this](int i) { return panels[i]->text(); };
+        ctx.remoteLink = &remote;
+        QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [this](int i, const QString& t) { panels[i]->setText(t); });
         page = new StatusPage(ctx, &root);
     }
     void TearDown() override
@@ -414,8 +415,8 @@ TEST_F(PageFixture, EstadoWithoutLink)
     local->setObjectName(QStringLiteral("MIIComunicacioLocal"));
     local->setCheckable(true);
     local->setChecked(true);
-    panels[0]->setText(QStringLiteral("SIN   CONEXION"));
-    panels[1]->setText(QStringLiteral("Leyendo"));
+    ctx.status.setPanel(0, QStringLiteral("SIN   CONEXION"));
+    ctx.status.setReading();
     ctx.st.StrCom = QStringLiteral("x");
     page->BBLlegirEstatClick();
     EXPECT_EQ(page->text(), QStringLiteral("SIN   CONEXION"));
@@ -428,15 +429,14 @@ TEST_F(PageFixture, EstadoWithoutLink)
     EXPECT_EQ(ctx.TimerCircuit.interval(), 100);
     ctx.TimerCircuit.setEnabled(false);
 
-    panels[0]->setText(QStringLiteral("CONECTADO"));
+    ctx.status.setConnected();
     page->BBLlegirEstatClick();
     EXPECT_EQ(page->text(), QString());
 }
 
 TEST_F(PageFixture, EstadoIgnoredDuringFirmwareUpdate)
 {
-    auto* pb = new QProgressBar(&root);
-    pb->setObjectName(QStringLiteral("PBActualitzacio"));
+    ctx.status.setUpdateRunning(true);
     ctx.st.panelmostrat = QStringLiteral("Programacio");
     ctx.st.circuit = true;
     ctx.st.connex_remota = QStringLiteral("MQTT");
@@ -517,11 +517,11 @@ TEST_F(PageFixture, EstadoOnTheSerialLinkSendsVersionThenFrames)
     ASSERT_FALSE(pty.path.isEmpty());
     ReplyDispatcher dispatcher(ctx);
     qputenv("KORVEL_EXTRA_PORTS", pty.path.toLocal8Bit());   // the port list offers the pty
-    QComboBox port;
-    SerialLink serial(ctx, dispatcher, &port);
+    SerialLink serial(ctx, dispatcher);
     serial.selectPort(pty.path);
     ASSERT_TRUE(serial.obrir(pty.path));
     ctx.serial = &serial;
+    ctx.serialLink = &serial;
     QStringList writes;   // each write with the link timer's state at that moment
     ctx.logSink = [&](const QString& s) {
         if (s.startsWith(QLatin1String(" escriu_port ")))
@@ -539,5 +539,6 @@ TEST_F(PageFixture, EstadoOnTheSerialLinkSendsVersionThenFrames)
     ctx.logSink = nullptr;
     serial.tancar();
     ctx.serial = nullptr;
+    ctx.serialLink = nullptr;
     qunsetenv("KORVEL_EXTRA_PORTS");
 }

@@ -1,6 +1,7 @@
 // Applying status frames: records to the status page, malformed records among good
 // ones, info lines of the device event log, doors, panel records to their adapters and
 // the remote link-loss box.
+#include "support/RecordingLink.h"
 #include "core/MessageDlg.h"
 #include "config/Colors.h"
 #include "monitor/PanelAdapter.h"
@@ -20,7 +21,7 @@ namespace c = korvel::colors;
 
 namespace {
 
-struct FakeRemote : RemoteLink {
+struct FakeRemote : RecordingLink {
     QStringList events;
     void Publica_MQTT(const QString& topic, const QString& text) override { events << topic + u'|' + text; }
     void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
@@ -105,9 +106,9 @@ struct ParserFixture : ::testing::Test {
         bc600->setObjectName(QStringLiteral("PEstatBC600"));
         ctx.window = &root;
         ctx.remote = &remote;
+        ctx.remoteLink = &remote;
         ctx.logSink = [this](const QString& s) { log << s; };
-        ctx.hooks.setPanelEstat = [this](int i, const QString& t) { panels[i]->setText(t); };
-        ctx.hooks.panelEstat = [this](int i) { return panels[i]->text(); };
+        QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [this](int i, const QString& t) { panels[i]->setText(t); });
         page = new StatusPage(ctx, &root);
         // The recorder comes first: it takes the records ahead of the real adapters.
         rec = new Recorder;

@@ -8,43 +8,9 @@
 
 namespace korvel {
 
-void usaAjustosDelRepositori()
-{
-    const QString ini = QStringLiteral(KORVEL_SOURCE_DIR) + QStringLiteral("/resources/korvel.ini");
-    qputenv("KORVEL_CONFIG", ini.toLocal8Bit());
-    ProgramSettings::instance().setPath(ini);
-}
-
-void escriuPortAlsAjustos(const QString& port)
-{
-    usaAjustosDelRepositori();
-    auto s = openLocalSettings();
-    s->clear();
-    State st;
-    st.Titol = titolPrograma();
-    st.ComUSB = port;
-    st.BidiPort = QStringLiteral("2021");
-    st.Idioma = QStringLiteral("SPANISH");
-    GuardarConfigInicial(st, *s);
-    s->sync();
-}
-
-bool esperaFins(const std::function<bool()>& cond, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
 QString panellEstat(TFPrincipalKorvelES& w, int i)
 {
-    return w.ctx().hooks.panelEstat ? w.ctx().hooks.panelEstat(i) : QString();
+    return w.ctx().status.panel(i);
 }
 
 } // namespace korvel
@@ -77,5 +43,6 @@ int ProgramaAmbSimulador::index(const QString& cmd, int from)
             return i;
     return -1;
 }
+
 
 } // namespace korvel

@@ -14,6 +14,8 @@ void escriuPortAlsAjustos(const QString& port);
 void usaAjustosDelRepositori();
 // Processes events until cond() holds or timeoutMs passes; returns cond().
 bool esperaFins(const std::function<bool()>& cond, int timeoutMs);
+// Lets the program run for `ms` of its own time (shortened by the time scale).
+void deixaCorrer(int ms);
 QString panellEstat(TFPrincipalKorvelES& w, int i);
 
 } // namespace korvel

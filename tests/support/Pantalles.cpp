@@ -126,7 +126,7 @@ bool PantallesDeMostra::llegeixTot(QString* error)
     w_->findChild<QPushButton*>(QStringLiteral("BBProg"))->click();
     const bool fet = esperaFins([&] {
         return st.progllegida && !w_->reader().ocupat() && st.puntercamp.isEmpty() && !st.llegirpag
-            && !w_->ctx().hooks.hourglass();
+            && !w_->ctx().status.busy();
     }, 15000);
     if (!fet && error)
         *error = QStringLiteral("the full read did not end");

@@ -70,13 +70,14 @@ void PtySimulator::unplug()
         thread_.join();
     }
     closePty();
+    // The device leaves the system: its path goes with it.
+    if (!options_.linkPath.isEmpty())
+        ::unlink(options_.linkPath.toLocal8Bit().constData());
 }
 
 void PtySimulator::stop()
 {
     unplug();
-    if (!options_.linkPath.isEmpty())
-        ::unlink(options_.linkPath.toLocal8Bit().constData());
 }
 
 bool PtySimulator::replug()

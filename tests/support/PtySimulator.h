@@ -9,8 +9,8 @@
 //   sim.start();                      // false on failure, see errorString()
 //   port.setPortName(sim.devicePath());
 //   ...
-//   sim.unplug();                     // the program's port sees the hang-up
-//   sim.replug();                     // a new pty (new devicePath, same link path)
+//   sim.unplug();                     // the port hangs up, the link path is gone
+//   sim.replug();                     // a new pty (new devicePath, the link path again)
 #include "SimDevice.h"
 #include <QString>
 #include <atomic>
@@ -41,10 +41,11 @@ public:
     bool start();
     // Stop serving, close the pty and remove the link. Safe to call twice.
     void stop();
-    // Pull the cable: stop serving and close the pty (the link stays, dangling).
+    // Pull the cable: stop serving, close the pty and remove the link (the device path
+    // is gone, as a device that leaves the system).
     void unplug();
-    // Plug it in again: a new pty served with the same device; the partial input line and
-    // the frames-on state are dropped. Returns true when serving.
+    // Plug it in again: a new pty served with the same device and the link made again;
+    // the partial input line and the frames-on state are dropped. Returns true when serving.
     bool replug();
     bool isRunning() const;
 

@@ -11,6 +11,9 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    // Each test process its own data and cache (the map's browser profile among them).
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home.path().toLocal8Bit());
     // The repository's program settings unless a test names others.
     if (qEnvironmentVariableIsEmpty("KORVEL_CONFIG"))
         qputenv("KORVEL_CONFIG", KORVEL_SOURCE_DIR "/resources/korvel.ini");

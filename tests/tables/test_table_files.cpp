@@ -301,7 +301,7 @@ TEST(TableErase, RemoteLinkPublishesTheBareCommandsWithTheSameWaits)
     setTimeScale(0.05);
     TableRig rig;
     RecordingRemote remote;
-    rig.ctx.remote = &remote;
+    remote.attach(rig.ctx);
     rig.ctx.st.connex_remota = "MQTT";
     setCellText(rig.grid(GridId::SGCentralMA2000), 6, 1, "Uno");
     QElapsedTimer t;

@@ -239,13 +239,10 @@ TEST_F(TablesE2E, OperatorsEraseWritesThroughTheEngine)
 {
     llegeix(GridId::SGOperadores, 8501, 2);
     QString panell;
-    auto previ = w->ctx().hooks.setPanelEstat;
-    w->ctx().hooks.setPanelEstat = [&](int i, const QString& t) {
+    QObject::connect(&w->ctx().status, &ShellStatus::panelChanged, w.get(), [&](int i, const QString& t) {
         if (i == 1 && !t.isEmpty())
             panell = t;
-        if (previ)
-            previ(i, t);
-    };
+    });
     clic("BBEsborraOperadores");
     EXPECT_EQ(boxes.count("Se borrarán todas las operadoras del circuito\r\n¿Está seguro?"), 1);
     EXPECT_EQ(panell, "Borrando el listado de operadoras");
@@ -256,7 +253,6 @@ TEST_F(TablesE2E, OperatorsEraseWritesThroughTheEngine)
     EXPECT_EQ(index("zq+3001=20;4;1;Pasillo"), -1);   // nothing else is written
     EXPECT_EQ(cellText(grid(GridId::SGOperadores), 0, 1), "");
     EXPECT_EQ(st().ncampsModificats, 0);
-    w->ctx().hooks.setPanelEstat = previ;
 }
 
 } // namespace

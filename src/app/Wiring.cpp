@@ -1,0 +1,67 @@
+#include "app/Wiring.h"
+#include "cloud/UpdateRelay.h"
+#include "cloud/UpdateScreen.h"
+#include "tables/Tables.h"
+#include "config/ConfigReader.h"
+#include "config/ConfigWriter.h"
+#include "core/Session.h"
+#include "monitor/StatusParser.h"
+
+namespace korvel {
+
+namespace {
+// One reaction to screensReset, named in the session's list in the order it runs.
+template <class F>
+void onReset(Session& s, const char* name, QObject* context, F f)
+{
+    s.resetReactions << QString::fromLatin1(name);
+    QObject::connect(&s, &Session::screensReset, context, f);
+}
+} // namespace
+
+void wireWriter(Session& s, ConfigWriter& w)
+{
+    QObject::connect(&s, &Session::screensResetting, w.vida(), [&w] { w.abansEsborrar(); });
+    onReset(s, "writer", w.vida(), [&w] { w.despresEsborrar(); });
+    QObject::connect(&s, &Session::erased, w.vida(), [&w] { w.aturatPerEsborrat(); });
+}
+
+void wireReader(Session& s, ConfigReader& r, ConfigReader* anterior)
+{
+    if (anterior) {
+        QObject::disconnect(&s, &Session::dumpLine, anterior->vida(), nullptr);
+        QObject::disconnect(&s, &Session::operatorsLine, anterior->vida(), nullptr);
+    }
+    QObject::connect(&s, &Session::dumpLine, r.vida(), [&r](const QString& l) { r.Llegir_pantalla(l); });
+    QObject::connect(&s, &Session::operatorsLine, r.vida(), [&r](const QString& l) { r.Llegir_LlistaOper(l); });
+}
+
+void wireSession(Session& s, const Engines& e)
+{
+    // Screen reset, in this order: the window's controls and state first; the status
+    // screen; then the reader back to idle (it restarts the link timer the window reset
+    // left); last the writer puts back the marks of a write the reset interrupted, over
+    // the emptied controls.
+    if (e.resetWindow)
+        onReset(s, "window", &s, e.resetWindow);
+    if (e.resetStatus)
+        onReset(s, "status", &s, e.resetStatus);
+    if (UpdateScreen* u = e.actualitzacions)
+        onReset(s, "updates", u, [u] { u->InicialitzaSGVersions(); });
+    if (ConfigReader* r = e.reader) {
+        onReset(s, "reader", r->vida(), [r] { r->tornaARepos(); });
+        wireReader(s, *r);
+    }
+    if (ConfigWriter* w = e.writer)
+        wireWriter(s, *w);
+    // The factory restore ends with a full read.
+    QObject::connect(&s, &Session::restored, &s, [&s] { s.call(s.hooks.BBLlegirClick); });
+    if (tables::Tables* t = e.taules)
+        QObject::connect(&s, &Session::eraseReply, &s, [t](const QString& l) { t->respostaDispositiu(l); });
+    if (UpdateRelay* u = e.relay)
+        QObject::connect(&s, &Session::updateLine, u, [u](const QString& l) { u->onDeviceUpdateLine(l); });
+    if (StatusParser* p = e.parser)
+        QObject::connect(&s, &Session::statusFrame, &s, [p](const QString& f) { p->Llegir_In(f); });
+}
+
+} // namespace korvel

@@ -1,0 +1,56 @@
+#pragma once
+// What the shell shows about the link and the engines, as data: the busy state, the three
+// status bar panels, the lamps and the flags the program decides on. The main window
+// only draws it; nothing reads these back from a widget.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace korvel {
+
+class ShellStatus : public QObject {
+    Q_OBJECT
+public:
+    static const QString kConectado;   // panel 0 while a communicator is identified
+    static const QString kLeyendo;     // panel 1 while a read runs
+
+    // The menus and buttons an engine locks while it is busy, in the order they are
+    // disabled.
+    static const QStringList& lockedWhileBusy();
+
+    // Busy: the hourglass cursor.
+    bool busy() const { return busy_; }
+    void setBusy(bool on);
+
+    // Status bar SBEstat panels 0-2. A text other than the flag's own ends that flag.
+    QString panel(int i) const { return (i >= 0 && i < 3) ? panels_[i] : QString(); }
+    void setPanel(int i, const QString& text);
+
+    // Lamps ComLedTX, ComLedRX, ComLedTXAgui, ComLedRXAgui.
+    void setLamp(const QString& name, bool on) { emit lampChanged(name, on); }
+
+    // Connected: an identified communicator, "CONECTADO" in panel 0.
+    bool connected() const { return connected_; }
+    void setConnected();
+    // Reading: a read runs, "Leyendo" in panel 1.
+    bool reading() const { return reading_; }
+    void setReading();
+    // A firmware update runs (its progress bar PBActualitzacio shows it).
+    bool updateRunning() const { return updateRunning_; }
+    void setUpdateRunning(bool on);
+
+signals:
+    void busyChanged(bool busy);
+    void panelChanged(int panel, const QString& text);
+    void lampChanged(const QString& name, bool on);
+    void updateRunningChanged(bool on);
+
+private:
+    bool busy_ = false;
+    QString panels_[3];
+    bool connected_ = false;
+    bool reading_ = false;
+    bool updateRunning_ = false;
+};
+
+} // namespace korvel
