@@ -304,3 +304,34 @@ TEST_F(AguileraE2E, SettingsPanelRebindsAndKeepsTheOldBindingOnFailure)
     EXPECT_FALSE(w.ctx().st.bidiCentral);
     w.ctx().st.connex_remota = QStringLiteral("MQTT");
 }
+
+// A 1 MB stream in 1 KB pieces through the relay and an echoing panel comes back whole
+// and in order.
+TEST_F(AguileraE2E, RelayedStreamComesBackWholeAndInOrder)
+{
+    dev.setModel(QStringLiteral("AE/SA"));
+    TFPrincipalKorvelES w;
+    obre(w, false);
+    w.ctx().logSink = nullptr;
+    Telecontrol* t = w.telecontrol();
+    ASSERT_TRUE(esperaFins([&] { return t->escoltant(); }, 5000));
+    peer.panel = [](const QByteArray& b) { return b; };
+    QTcpSocket age;
+    age.connectToHost(QHostAddress::LocalHost, t->port());
+    ASSERT_TRUE(age.waitForConnected(3000));
+    ASSERT_TRUE(esperaFins([&] { return t->relayed(); }, 5000));
+    QByteArray stream(1 << 20, Qt::Uninitialized);
+    for (int i = 0; i < stream.size(); ++i)
+        stream[i] = char((i * 7 + i / 1024) & 0xFF);
+    QByteArray back;
+    for (int off = 0; off < stream.size(); off += 1024) {
+        age.write(stream.mid(off, 1024));
+        age.flush();
+        if ((off / 1024) % 16 == 15)
+            esperaFins([&] { back += age.readAll(); return back.size() >= off - 64 * 1024; }, 2000);
+    }
+    ASSERT_TRUE(esperaFins([&] { back += age.readAll(); return back.size() >= stream.size(); }, 30000))
+        << back.size();
+    EXPECT_EQ(back.size(), stream.size());
+    EXPECT_TRUE(back == stream);
+}
