@@ -10,6 +10,7 @@
 #include "monitor/PanelOrders.h"
 #include "support/PtySimulator.h"
 #include "support/RtdbStandIn.h"
+#include "support/SimDevice.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -401,6 +402,9 @@ TEST_F(OrdersTest, OutputToggle)
                                   + QStringLiteral("Sirena"));
         }
     serie();
+    SimDevice::LiveState viu;
+    viu.outputs = QStringLiteral("1111");
+    sim.device().setRecord(QStringLiteral("2"), SimDevice::liveStateRecord(viu));
     root.show();
     auto* es3 = ui<QLineEdit>(&root, QStringLiteral("ES3"));
     posaColorFons(es3, Qt::red);
@@ -410,6 +414,8 @@ TEST_F(OrdersTest, OutputToggle)
     EXPECT_EQ(boxes.shown[0].msg, QStringLiteral(" Se cambiará el estado de la salida Salida 3      "));
     EXPECT_EQ(boxes.shown[0].captions, (QStringList{QStringLiteral(" Cambiar "), QStringLiteral(" Cancelar ")}));
     EXPECT_EQ(rebut(1), QStringList{QStringLiteral("zq+sor=..0.")});
+    viu.outputs = QStringLiteral("1101");   // the simulator applied the mask
+    EXPECT_EQ(sim.device().record(QStringLiteral("2")), SimDevice::liveStateRecord(viu));
     EXPECT_EQ(missatges(), QStringList{QStringLiteral("Salida restaurada: Salida 3|77000")});
     EXPECT_EQ(QApplication::focusWidget(), ui(&root, QStringLiteral("PESActivades")));
 
