@@ -77,7 +77,6 @@ protected:
             if (me->button() != Qt::LeftButton)
                 return false;
             if (press_) {
-                QPointer<QObject> viu(this);
                 f_();
                 return true;
             }
