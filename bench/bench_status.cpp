@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "monitor/DisplayTables.h"
 #include "monitor/LedPainter.h"
+#include "monitor/PanelAdapter.h"
 #include "support/AppHarness.h"
 #include "support/SimDevice.h"
 #include <QApplication>
@@ -65,6 +66,31 @@ static void BM_PainterTickAllBlinking(benchmark::State& state)
         w->ctx().hooks.PaintLeds();
 }
 BENCHMARK(BM_PainterTickAllBlinking)->Unit(benchmark::kMicrosecond);
+
+// One Aguilera panel line decoded and shown: AE/SA with three entries in each list, AE/C5
+// with all 16 zones present (target under 1 ms each).
+static void BM_AguileraAesaLine(benchmark::State& state)
+{
+    TFPrincipalKorvelES* w = finestra();
+    w->ctx().st.connex_korvel_Agui = 2;
+    PanelAdapter* a = w->adapters().find(QStringLiteral("AESA"));
+    const QString line = QStringLiteral("3|3|3|3:7=Sala;12=*Pasillo;9999=x|1=Bomba;2=Cuadro;3=Bateria|"
+                                        "4=Garaje;5=Hall;6=Patio|7=*Sala;8=*Aseo;9=*Oficina");
+    for (auto _ : state)
+        a->Info_Central(QStringLiteral("AESA"), line);
+}
+BENCHMARK(BM_AguileraAesaLine)->Unit(benchmark::kMicrosecond);
+
+static void BM_AguileraAec5Line(benchmark::State& state)
+{
+    TFPrincipalKorvelES* w = finestra();
+    w->ctx().st.connex_korvel_Agui = 2;
+    PanelAdapter* a = w->adapters().find(QStringLiteral("AEC5"));
+    const QString line = QStringLiteral("20|0|01020000000001|C1AA8084C1AA8084C1AA8084C1AA8084");
+    for (auto _ : state)
+        a->Info_Central(QStringLiteral("AEC5"), line);
+}
+BENCHMARK(BM_AguileraAec5Line)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

@@ -26,6 +26,9 @@
 #include "monitor/Imatges.h"
 #include "monitor/LedPainter.h"
 #include "monitor/PanelAdapter.h"
+#include "monitor/PanelOrders.h"
+#include "monitor/panels/Aguilera.h"
+#include "cloud/Telecontrol.h"
 #include "monitor/panels/Panels.h"
 #include "monitor/panels/PanelOrderRelay.h"
 #include "config/PanelCatalog.h"
@@ -210,6 +213,8 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     wireHistoric();
     wirePortes();
     wireAjuda();
+    wirePanelOrders();
+    wireTelecontrol();
 }
 
 // Event history: the screen, its "Registro" button and what it asks of the shell. The only
@@ -597,6 +602,38 @@ void TFPrincipalKorvelES::wireInstallacions()
     NameIndex::indexa(this);
 }
 
+// Panel orders: the one order pattern every view's order controls run (they find it under
+// this window), the output boxes ES1..ES4, and the Aguilera adapter's painter counters and
+// the status bar's alarm-list hook. The only place the orders are connected.
+void TFPrincipalKorvelES::wirePanelOrders()
+{
+    ordres_ = new PanelOrders(ctx_, &cloud_->records(), this);
+    estat_->onSortidaClick = [this](int n) { ordres_->ActivarSortida(n); };
+    if (auto* a = dynamic_cast<panels::AguileraPanel*>(adapters_->find(QStringLiteral("AESA")))) {
+        a->reiniciaLedEstat = [this] { painter_->tempsLedEstat = 6; };
+        a->reiniciaLedZones = [this] { painter_->tempsLedZones = 6; };
+        estat_->BBAguiAlarmaClick = [a] { a->BBAguiAlarmaClick(); };
+    }
+}
+
+// Telecontrol relay: the link timer's start hook, the program's end of telecontrol, the
+// tunnel return of the remote link, the AE/C5 notice, the "Bidi" menu and its settings.
+// The only place the relay is connected.
+void TFPrincipalKorvelES::wireTelecontrol()
+{
+    telecontrol_ = new Telecontrol(ctx_, &cloud_->records(), this, this);
+    Telecontrol* t = telecontrol_;
+    ctx_.hooks.ConnexioAGE44 = [t] { t->ConnexioAGE44(); };
+    ctx_.hooks.TCPProgAguiDisconnect = [t] { t->TCPProgAguiDisconnect(); };
+    mqtt_->escriuClientAgui = [t](const QByteArray& b) { return t->escriuClient(b); };
+    connect(t, &Telecontrol::vistaAEC5, this, [this](bool on) { MostraPEstaAgui2(this, on); });
+    connect(t, &Telecontrol::configCanviada, this, [this] { guardarConfig(); });
+    if (auto* a = findChild<QAction*>(QStringLiteral("MIBidi")))
+        connect(a, &QAction::triggered, t, &Telecontrol::MIBidiClick);
+    // Each identification of a communicator: a failed start may tell again.
+    connect(&ctx_, &Session::identified, t, &Telecontrol::novaIdentificacio);
+}
+
 void TFPrincipalKorvelES::placeLamps()
 {
     QStatusBar* sb = statusBar();
@@ -782,12 +819,12 @@ void TFPrincipalKorvelES::closeEvent(QCloseEvent* e)
 
 void TFPrincipalKorvelES::FormClose()
 {
-    State& st = ctx_.st;
     ctx_.TimerCircuit.setEnabled(false);
     guardarConfig();
-    supervisor_->tancaEnllac();
+    // Telecontrol ends before the link closes: its exit publishes need the remote link.
     if (ctx_.st.connex_prog_Agui)
         ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+    supervisor_->tancaEnllac();
 }
 
 void TFPrincipalKorvelES::InformacioClick()

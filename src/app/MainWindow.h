@@ -31,6 +31,8 @@ public:
 };
 
 class ReplyDispatcher;
+class PanelOrders;
+class Telecontrol;
 class SerialLink;
 class LinkSupervisor;
 class MqttLink;
@@ -101,6 +103,8 @@ public:
     Portes& portes() { return *portes_; }
     Accesos& accesos() { return *accesos_; }
     TFAjuda* ajuda() const { return ajuda_; }
+    PanelOrders* ordres() const { return ordres_; }
+    Telecontrol* telecontrol() const { return telecontrol_; }
 
     ConfigModel& model() { return model_; }
 
@@ -122,6 +126,8 @@ private:
     void wirePortes();
     void wireAjuda();
     void wirePanels();
+    void wirePanelOrders();
+    void wireTelecontrol();
     void placeLamps();
     void esborraEstat();
     void mostraSenseConnexio();
@@ -152,6 +158,8 @@ private:
     std::unique_ptr<PanelRegistry> adapters_;
     std::unique_ptr<StatusParser> parser_;
     std::unique_ptr<LedPainter> painter_;
+    PanelOrders* ordres_ = nullptr;
+    Telecontrol* telecontrol_ = nullptr;
     std::unique_ptr<UpdateRelay> relay_;
     UpdateScreen* actualitzacions_ = nullptr;
     TFAjuda* ajuda_ = nullptr;     // "Acerca de" (owned as a child)

@@ -376,6 +376,8 @@ void UpdateRelay::finishUpdate(upd::DeviceLine kind)
         disconnectAsync();
         QTimer::singleShot(scaledMs(100), this, [this, kind] {
             State& st = ctx_.st;
+            if (st.connex_prog_Agui)   // before the remote link closes
+                ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
             if (ctx_.remot()) {
                 if (ctx_.remote)
                     ctx_.remote->DesconnectarMQTT();
@@ -386,8 +388,6 @@ void UpdateRelay::finishUpdate(upd::DeviceLine kind)
                 ctx_.TimerCircuit.setInterval(3000);
                 ctx_.TimerCircuit.setEnabled(true);
             }
-            if (st.connex_prog_Agui)
-                ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
             const QString msg = QStringLiteral("\r\nKorvel actualizado a la versión ") + versioActu_;
             const bool ok = kind == upd::DeviceLine::Done;
             emit updateFinished(ok);

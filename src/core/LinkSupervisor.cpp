@@ -367,10 +367,11 @@ void LinkSupervisor::accionsPerdua()
     st.protegit = false;
     tornaSenseEquip();
     emit ctx_.linkLost();
-    if (remot && ctx_.remote)
-        ctx_.remote->DesconnectarMQTT();
+    // Telecontrol ends first: its exit publishes need the remote link.
     if (st.connex_prog_Agui)
         ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+    if (remot && ctx_.remote)
+        ctx_.remote->DesconnectarMQTT();
     if (!remot)
         avisaTall();
 }
@@ -416,6 +417,8 @@ void LinkSupervisor::TimerLedsTimer()
             delay(100);
             st.msgerrorActu = QStringLiteral(
                 "Se ha cortado la comunicación entre el equipo Korvel y el servidor de actualizaciones");
+            if (st.connex_prog_Agui)
+                ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
             if (ctx_.remot()) {
                 if (ctx_.remote)
                     ctx_.remote->DesconnectarMQTT();
@@ -423,8 +426,6 @@ void LinkSupervisor::TimerLedsTimer()
                 st.circuit = false;
                 reobrePort(100);
             }
-            if (st.connex_prog_Agui)
-                ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
             informa = true;
         }
         if (informa) {
@@ -471,10 +472,10 @@ void LinkSupervisor::MIIComunicacioLocalClick()
         return;
     enLocal_ = true;
     struct Surt { bool& b; ~Surt() { b = false; } } surt{enLocal_};
-    if (ctx_.remote)
-        ctx_.remote->DesconnectarMQTT();
     if (st.connex_prog_Agui)
         ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+    if (ctx_.remote)
+        ctx_.remote->DesconnectarMQTT();
     if (st.panelmostrat != QLatin1String("LlistaCircuits") && ctx_.serial)
         ctx_.serial->CCBPortChange();
     if (ctx_.window) {
@@ -521,10 +522,10 @@ void LinkSupervisor::BBConnectarRemotClick()
         if (ctx_.remote)
             ctx_.remote->BConnectarMQTTClick();
     } else {
-        if (ctx_.remote)
-            ctx_.remote->DesconnectarMQTT();
         if (ctx_.st.connex_prog_Agui)
             ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+        if (ctx_.remote)
+            ctx_.remote->DesconnectarMQTT();
     }
 }
 

@@ -189,22 +189,33 @@ void MqttLink::Subscriu_MQTT(const QString& topic)
 void MqttLink::Publica_MQTT(const QString& topic, const QString& str)
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, topic, str] { Publica_MQTT(topic, str); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, topic, str] { publica(topic, str); }, Qt::QueuedConnection);
         return;
     }
+    publica(topic, str);
+}
+
+bool MqttLink::publicaComprovat(const QString& topic, const QString& text)
+{
+    return publica(topic, text);
+}
+
+bool MqttLink::publica(const QString& topic, const QString& str)
+{
     const QString shown = amagaSecrets(str);
     ctx_.Escriure_REPortserie(QStringLiteral("Publica_MQTT: topic=") + topic + QStringLiteral("  str=") + shown);
     if (topic.isEmpty())
-        return;
+        return false;
     QString error;
     if (client_.publish(topic, bytesPerPort(str), 0, false, &error)) {
         ctx_.Escriure_REPortserie(QStringLiteral("Comunicació amb el server "));
         lamp("ComLedTX", ctx_.st.tempsTX, 4);
-        return;
+        return true;
     }
     ctx_.Escriure_REPortserie(QStringLiteral(" Error enviar al server:") + shown + QStringLiteral("  ") + error);
     if (error.contains(QLatin1String("This action requires a connected state")))
         client_.disconnectFromHost();
+    return false;
 }
 
 void MqttLink::Publica_MQTT_Array(const QString& topic, const QByteArray& bytes)

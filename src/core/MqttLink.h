@@ -59,6 +59,7 @@ public:
     QString topic_publish_sts() const override { return topics_.publish_sts; }
     void BConnectarMQTTClick() override;
     void DesconnectarMQTT() override;
+    bool publicaComprovat(const QString& topic, const QString& text) override;
 
     // DeviceLink: a command on the config topic; raw bytes on the panel tunnel topic.
     void sendCommand(const QString& cmd) override { Publica_MQTT(topics_.publish_cfg, cmd); }
@@ -87,6 +88,7 @@ public:
     std::function<bool(const QByteArray&)> escriuClientAgui;
 
 private:
+    bool publica(const QString& topic, const QString& str);
     bool construeixTopics();
     void lamp(const char* name, int& counter, int ticks);
     void accionsPerdua();

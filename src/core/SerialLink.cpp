@@ -188,15 +188,16 @@ void SerialLink::fallada()
     ctx_.resetScreens();
 }
 
-void SerialLink::escriu_port(const QString& str)
+bool SerialLink::escriu_port(const QString& str)
 {
     ctx_.Escriure_REPortserie(QStringLiteral(" escriu_port ") + amagaSecrets(str));
     if (portText().isEmpty() || !escriuBytes(bytesPerPort(str))) {
         fallada();
-        return;
+        return false;
     }
     ctx_.st.tempsTX = 2;
     ctx_.status.setLamp(QStringLiteral("ComLedTX"), true);
+    return true;
 }
 
 void SerialLink::escriu_port_Buffer(const QByteArray& buffer)

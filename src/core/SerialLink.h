@@ -29,7 +29,8 @@ public:
     void sendRaw(const QByteArray& bytes) override { escriu_port(QString::fromLatin1(bytes)); }
     bool ready() const override { return ComPort.isOpen(); }
 
-    void escriu_port(const QString& str);
+    // True when the frame was written to the port.
+    bool escriu_port(const QString& str);
     void escriu_port_Buffer(const QByteArray& buffer);
 
     // Port list handlers; the list widget of the shell shows portsListed and reports the

@@ -31,6 +31,12 @@ public:
     virtual QString topic_publish_sts() const = 0;
     virtual void BConnectarMQTTClick() = 0;
     virtual void DesconnectarMQTT() = 0;
+    // Publishes a text and tells whether the connected client accepted it.
+    virtual bool publicaComprovat(const QString& topic, const QString& text)
+    {
+        Publica_MQTT(topic, text);
+        return !topic.isEmpty();
+    }
 };
 
 // Calls into the shell and screens that have no signal of the session yet. An empty

@@ -438,10 +438,10 @@ StatusParser::Resultat StatusParser::estatViu(const QString& rec)
     if (remot && vigilat < 4) {
         // The state changes before the box, so no second box stacks on this one.
         avisPerdua_ = true;
-        if (ctx_.remote)
-            ctx_.remote->DesconnectarMQTT();
         if (st.connex_prog_Agui)
             ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+        if (ctx_.remote)
+            ctx_.remote->DesconnectarMQTT();
         ElMeuMessageDlg(kTitolAtencio, QString::fromUtf8("Se ha cortado la comunicación con el equipo Korvel"),
                         DlgType::Information, QMessageBox::Ok, {kAceptar});
         avisPerdua_ = false;

@@ -19,7 +19,7 @@ MqttSimPeer::MqttSimPeer(SimDevice& device, QObject* parent) : QObject(parent), 
     connect(&client_, &MqttClient::connectedStatusChanged, this, [this](bool connected) {
         if (!connected)
             return;
-        for (const char* prefix : {"scfg/", "scfa/", "ssts/"})
+        for (const char* prefix : {"scfg/", "scfa/", "ssts/", "scea/", "sceg/"})
             client_.subscribe(QString::fromLatin1(prefix) + ident_ + QStringLiteral("/#"), 0);
     });
 }
@@ -36,7 +36,7 @@ bool MqttSimPeer::start(const Broker& broker, const QString& ident, int timeoutM
     client_.setOptions(o);
     acks_ = 0;
     client_.connectToHost();
-    if (!QTest::qWaitFor([this] { return acks_ >= 3; }, timeoutMs))
+    if (!QTest::qWaitFor([this] { return acks_ >= 5; }, timeoutMs))
         return false;
     tick_.start();
     return true;
@@ -52,6 +52,13 @@ void MqttSimPeer::stop()
 void MqttSimPeer::take(const QString& topic, const QByteArray& payload)
 {
     received_ << topic + u' ' + QString::fromLatin1(payload);
+    if (topic.startsWith(QLatin1String("scea/")) || topic.startsWith(QLatin1String("sceg/"))) {
+        tunnel_.append({topic, payload});
+        const QByteArray answer = panel ? panel(payload) : QByteArray();
+        if (!answer.isEmpty() && client_.isConnected())
+            client_.publish(QStringLiteral("gce") + topic.at(3) + u'/' + ident_ + QStringLiteral("/."), answer, 0, false);
+        return;
+    }
     // The last will and anything else that is not a command stays unanswered.
     if (!topic.endsWith(QLatin1String("/.")) && !topic.startsWith(QLatin1String("ssts/")))
         return;

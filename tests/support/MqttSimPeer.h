@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTimer>
+#include <QPair>
+#include <functional>
 
 namespace korvel {
 
@@ -37,6 +39,12 @@ public:
 
     MqttClient& client() { return client_; }
 
+    // The panel tunnel: bytes taken on "scea/<id>/." or "sceg/<id>/.", raw, as (topic, bytes).
+    QList<QPair<QString, QByteArray>> tunnel() const { return tunnel_; }
+    // Plays the panel: the answer to tunnel bytes goes back on "gcea/<id>/." or
+    // "gceg/<id>/.", by the path they came on (unset or empty answer: none).
+    std::function<QByteArray(const QByteArray&)> panel;
+
 private:
     void take(const QString& topic, const QByteArray& payload);
 
@@ -47,6 +55,7 @@ private:
     QString ident_;
     QByteArray pending_;
     QStringList received_;
+    QList<QPair<QString, QByteArray>> tunnel_;
     int acks_ = 0;
 };
 

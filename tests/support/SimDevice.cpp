@@ -516,6 +516,22 @@ void SimDevice::handleLine(const QString& line, qint64 nowMs)
     log_ << line;
     if (silent_)
         return;  // an unreachable device neither answers nor acts
+    // Output masks ("zq+sor=..1." on the serial link, "{#S..1.}" on the status topic):
+    // each character that is not "." sets that output in the live-state record.
+    QString mask;
+    if (line.startsWith("zq+sor="))
+        mask = line.mid(7);
+    else if (line.startsWith("{#S") && line.endsWith('}'))
+        mask = line.mid(3, line.size() - 4);
+    if (mask.size() == 4) {
+        for (auto& r : records_) {
+            if (r.first != "2" || r.second.size() < 22)
+                continue;
+            for (int i = 0; i < 4; ++i)
+                if (mask[i] != '.')
+                    r.second[18 + i] = mask[i];   // "2" + 16 inputs + "|" then the outputs
+        }
+    }
     if (line.startsWith("zq+"))
         handleZq(line.mid(3), nowMs);
     // "mv=" lines go to the GSM module and anything else is not for us: no answer.

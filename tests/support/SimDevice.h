@@ -25,6 +25,8 @@
 //                      "+U" + the same digits + its bytes (raw, by count, carriage returns
 //                      included), and after the last one says the end line (default
 //                      "+UFFF") CR and restarts (frames off). Status frames stop meanwhile.
+//   zq+sor=MASK, {#SMASK} -> recorded, no answer; each character of the 4-character
+//                   mask that is not "." becomes that output of the live-state record "2"
 //   mv=..., other zq+ commands, anything else -> recorded, no answer.
 // While locked, reads, dumps, table reads, writes, erases, the factory restore and the
 // status poll answer "+" what-was-asked ":Protect" CR and change nothing. Version

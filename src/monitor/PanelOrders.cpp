@@ -1,0 +1,328 @@
+#include "monitor/PanelOrders.h"
+
+#include "cloud/CloudRecords.h"
+#include "config/Colors.h"
+#include "core/Helpers.h"
+#include "core/MessageDlg.h"
+#include "core/ProgramSettings.h"
+#include "core/SerialLink.h"
+#include "core/Ui.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace korvel {
+
+namespace {
+
+std::vector<VariantOrdre> construeix()
+{
+    const QString rearme = QStringLiteral("Rearme");
+    return {
+        {Ordre::RearmeA, rearme, QStringLiteral("¿Está seguro que quiere Rearmar la Central?"),
+         QStringLiteral("Rearmando la Central desde PC")},
+        {Ordre::RearmeB, rearme, QStringLiteral("¿Está seguro que quiere hacer Reset a la Central?"),
+         QStringLiteral("Reset a la Central desde PC")},
+        {Ordre::Reposicio, QStringLiteral("Repos"), {}, QStringLiteral("Reposición de la Central desde PC")},
+        {Ordre::Zumbador, QStringLiteral("Silenbuz"), QStringLiteral("¿Está seguro que quiere silenciar el zumbador?"),
+         QStringLiteral("Silenciar zumbador desde PC")},
+        {Ordre::ZumbadorEnterado, QStringLiteral("Silenbuz"), {}, QStringLiteral("    Enterado    ")},
+        {Ordre::Sirenes, QStringLiteral("Silensir"), QStringLiteral("¿Está seguro que quiere silenciar la sirena?"),
+         QStringLiteral("Silenciar sirena desde PC")},
+        {Ordre::SirenesCofem, QStringLiteral("Silensir"),
+         QStringLiteral("¿Está seguri que quiere silenciar/activar la sirena?"),
+         QStringLiteral("Silenciar sirena desde PC")},
+        {Ordre::DisparSirenes, QStringLiteral("ActiveSir"), {}, QStringLiteral("Disparo sirena desde PC")},
+        {Ordre::DisparSirenesCCD, QStringLiteral("Activesir"), {}, QStringLiteral("Activar sirenas desde PC")},
+        {Ordre::Evacuacio, QStringLiteral("Evacuacio"), {}, QStringLiteral("Evacuación manual desde PC")},
+        {Ordre::BotoZona, QStringLiteral("BotoZona"), {}, QStringLiteral("Activar modo pruebas/anulado desde PC")},
+        {Ordre::Connex, QStringLiteral("Connex"), {}, {}},
+        {Ordre::Test, QStringLiteral("Test"), {}, {}, true},
+    };
+}
+
+// Runs a handler on the PanelOrders of the control's window.
+template <class H>
+void crida(QWidget* control, H h)
+{
+    PanelOrders* po = PanelOrders::of(control->window());
+    if (!po)
+        return;
+    if constexpr (std::is_same_v<H, PanelOrders::Handler>)
+        (po->*h)();
+    else
+        (po->*h)(control);
+}
+
+class FiltreOrdre : public QObject {
+public:
+    FiltreOrdre(QWidget* control, bool press, std::function<void()> f)
+        : QObject(control), press_(press), f_(std::move(f))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->isEnabled())
+            return false;
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (me->button() != Qt::LeftButton)
+                return false;
+            if (press_) {
+                f_();
+                return true;
+            }
+            armat_ = true;
+            return false;
+        }
+        if (e->type() == QEvent::MouseButtonRelease && !press_) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (me->button() == Qt::LeftButton && armat_) {
+                armat_ = false;
+                if (w->rect().contains(me->position().toPoint()))
+                    f_();
+            }
+        }
+        return false;
+    }
+
+private:
+    bool press_;
+    bool armat_ = false;
+    std::function<void()> f_;
+};
+
+template <class H>
+void lliga(QWidget* control, H h, bool press)
+{
+    if (!control)
+        return;
+    if (!press) {
+        if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+            // A button's own click: primary button, released over it, or the keyboard.
+            QObject::connect(b, &QAbstractButton::clicked, b, [b, h] { crida(b, h); });
+            return;
+        }
+    }
+    QPointer<QWidget> c(control);
+    new FiltreOrdre(control, press, [c, h] {
+        if (c)
+            crida(c.data(), h);
+    });
+}
+
+} // namespace
+
+const std::vector<VariantOrdre>& variantsOrdre()
+{
+    static const std::vector<VariantOrdre> v = construeix();
+    return v;
+}
+
+const VariantOrdre& variantOrdre(Ordre o)
+{
+    for (const VariantOrdre& v : variantsOrdre())
+        if (v.ordre == o)
+            return v;
+    return variantsOrdre().front();
+}
+
+QString tramaSerieOrdre(const QString& paraula)
+{
+    return QStringLiteral("\rzq+ord=") + paraula + QStringLiteral("\r");
+}
+
+QString textStsOrdre(const QString& paraula)
+{
+    return QStringLiteral("{#") + paraula + QStringLiteral("}");
+}
+
+CanviSortida canviSortida(int n, bool vermell, const QString& nom)
+{
+    QString m = QStringLiteral("....");
+    if (n >= 1 && n <= 4)
+        m[n - 1] = vermell ? u'0' : u'1';
+    return {m, (vermell ? QStringLiteral("Salida restaurada: ") : QStringLiteral("Salida disparada: ")) + nom};
+}
+
+PanelOrders::PanelOrders(Context& ctx, CloudRecords* records, QObject* parent)
+    : QObject(parent), ctx_(ctx), records_(records)
+{
+    setObjectName(QStringLiteral("PanelOrders"));
+    internet = [] { return ConnexioInternet(ProgramSettings::instance().value(QStringLiteral("InternetCheckUrl"))); };
+}
+
+PanelOrders* PanelOrders::of(QWidget* window)
+{
+    return window ? window->findChild<PanelOrders*>(QStringLiteral("PanelOrders")) : nullptr;
+}
+
+void PanelOrders::bindClick(QWidget* control, Handler h) { lliga(control, h, false); }
+void PanelOrders::bindClick(QWidget* control, SenderHandler h) { lliga(control, h, false); }
+void PanelOrders::bindPress(QWidget* control, Handler h) { lliga(control, h, true); }
+void PanelOrders::bindPress(QWidget* control, SenderHandler h) { lliga(control, h, true); }
+
+bool PanelOrders::offline() const
+{
+    return ctx_.st.connex_korvel_Agui < 2 || ctx_.st.equipdesconnectat;
+}
+
+void PanelOrders::refus()
+{
+    ElMeuMessageDlgTemps(kTitolRefus, kCentralNoConnectada, DlgType::Warning, QMessageBox::Ok, {}, 5);
+}
+
+void PanelOrders::noEnviada()
+{
+    ElMeuMessageDlgTemps(QStringLiteral("ERROR"), kOrdreNoEnviada, DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
+}
+
+void PanelOrders::registre(const QString& text)
+{
+    if (records_)
+        records_->ActualitzaEventsRTDB(ctx_.st.identConnectar, text, kEventOrdre);
+}
+
+bool PanelOrders::envia(const QString& tramaSerie, const QString& textSts)
+{
+    if (ctx_.st.connex_remota.isEmpty())
+        return ctx_.serial && ctx_.serial->escriu_port(tramaSerie);
+    if (ctx_.remot())
+        return ctx_.remote && ctx_.remote->publicaComprovat(ctx_.remote->topic_publish_sts(), textSts);
+    return false;   // no link to send on
+}
+
+void PanelOrders::executa(Ordre o, const QString& zona, const QString& textPropi)
+{
+    const VariantOrdre& v = variantOrdre(o);
+    if (offline()) {
+        if (!v.refusSilencios)
+            refus();
+        return;
+    }
+    if (!v.pregunta.isEmpty()
+        && ElMeuMessageDlg(kTitolConfirmacio, v.pregunta, DlgType::Confirmation, QMessageBox::Ok | QMessageBox::Cancel,
+                           {QStringLiteral("     Sí    "), QStringLiteral(" Cancelar ")})
+               != QMessageBox::Ok)
+        return;
+    const QString paraula = v.paraula + zona;
+    if (!envia(tramaSerieOrdre(paraula), textStsOrdre(paraula))) {
+        noEnviada();
+        return;
+    }
+    emit ordreEnviada(paraula);
+    const QString text = textPropi.isEmpty() ? v.text : textPropi;
+    if (text.isEmpty())
+        return;
+    registre(text);
+    ElMeuMessageDlgTemps(QStringLiteral("  "), text, DlgType::Information, QMessageBox::Ok, {}, 5);
+}
+
+void PanelOrders::SBRearmeClick()
+{
+    State& st = ctx_.st;
+    const QDateTime ara_ = ara();
+    // Whole seconds since the last re-arm or window activation.
+    const bool massaAviat = st.tempsRearme.isValid() && st.tempsRearme.msecsTo(ara_) / 1000 < 3;
+    if (massaAviat || offline()) {
+        refus();
+    } else {
+        const VariantOrdre& v = variantOrdre(Ordre::RearmeA);
+        if (ElMeuMessageDlg(kTitolConfirmacio, v.pregunta, DlgType::Confirmation, QMessageBox::Ok | QMessageBox::Cancel,
+                            {QStringLiteral("     Sí    "), QStringLiteral(" Cancelar ")})
+            != QMessageBox::Ok)
+            return;   // a cancelled question keeps tempsRearme
+        if (!envia(tramaSerieOrdre(v.paraula), textStsOrdre(v.paraula))) {
+            noEnviada();
+        } else {
+            emit ordreEnviada(v.paraula);
+            registre(v.text);
+            ElMeuMessageDlgTemps(QStringLiteral("  "), v.text, DlgType::Information, QMessageBox::Ok, {}, 5);
+        }
+    }
+    st.tempsRearme = ara();
+}
+
+void PanelOrders::SRearmeID3000MouseDown() { executa(Ordre::RearmeA); }
+void PanelOrders::PResetClick() { executa(Ordre::RearmeB); }
+void PanelOrders::SCofemZafirResetMouseDown() { executa(Ordre::RearmeB); }
+void PanelOrders::SBReposicioClick() { executa(Ordre::Reposicio); }
+void PanelOrders::SBSilenciClick() { executa(Ordre::Zumbador); }
+void PanelOrders::SSilenZumID3000MouseDown() { executa(Ordre::Zumbador); }
+void PanelOrders::BDetnovSilenciarCentralMouseDown() { executa(Ordre::Zumbador); }
+void PanelOrders::PAD300SilenciarZumClick() { executa(Ordre::ZumbadorEnterado); }
+void PanelOrders::PSirenesClick() { executa(Ordre::Sirenes); }
+void PanelOrders::IBC600EquipsClick() { executa(Ordre::Sirenes); }
+void PanelOrders::IBC216ResetClick() { executa(Ordre::Sirenes); }
+void PanelOrders::SCofemZafirSilenciarMouseDown() { executa(Ordre::Sirenes); }
+void PanelOrders::BDetnovSilenciarSirenesMouseDown() { executa(Ordre::Sirenes); }
+
+void PanelOrders::PCofemSilenciarSirenesClick()
+{
+    QWidget* lamp = ui(ctx_.window, QStringLiteral("SLSilenSir"));
+    const bool activar = lamp && lamp->property("Tag").toInt() != 0;
+    executa(Ordre::SirenesCofem, {},
+            activar ? QStringLiteral("Activar sirenas desde PC") : QStringLiteral("Silenciar sirena desde PC"));
+}
+
+void PanelOrders::PDisparSirenesClick() { executa(Ordre::DisparSirenes); }
+void PanelOrders::BDetnovActivarSirenesMouseDown() { executa(Ordre::DisparSirenesCCD); }
+void PanelOrders::PAD600EvacuacioClick() { executa(Ordre::Evacuacio); }
+
+void PanelOrders::SPZ1MouseDown(QWidget* shape)
+{
+    if (shape)
+        executa(Ordre::BotoZona, QString::number(shape->property("Tag").toInt()));
+}
+
+void PanelOrders::LZ1MouseDown(QWidget* label)
+{
+    if (label)
+        executa(Ordre::BotoZona, textDe(label));
+}
+
+void PanelOrders::PConnectarClick() { executa(Ordre::Connex); }
+void PanelOrders::PProvaClick() { executa(Ordre::Test); }
+
+void PanelOrders::ActivarSortidesClick(QWidget* box)
+{
+    if (box)
+        ActivarSortida(box->property("Tag").toInt());
+}
+
+void PanelOrders::ActivarSortida(int n)
+{
+    State& st = ctx_.st;
+    if (n < 1 || n > 4 || !st.circuit || st.equipdesconnectat)
+        return;   // the outputs belong to a communicator that answers
+    QWidget* box = ui(ctx_.window, QStringLiteral("ES%1").arg(n));
+    QString nom = box ? textDe(box) : QString();
+    if (nom.isEmpty())
+        nom = QString::number(n);
+    if (ElMeuMessageDlg(kTitolConfirmacio, QStringLiteral(" Se cambiará el estado de la salida ") + nom + QStringLiteral("      "),
+                        DlgType::Confirmation, QMessageBox::Ok | QMessageBox::Cancel,
+                        {QStringLiteral(" Cambiar "), QStringLiteral(" Cancelar ")})
+        != QMessageBox::Ok)
+        return;
+    const bool vermell = box && box->palette().color(QPalette::Base) == QColor(0xFF, 0x00, 0x00);
+    const CanviSortida c = canviSortida(n, vermell, nom);
+    if (QWidget* act = ui(ctx_.window, QStringLiteral("PESActivades")))
+        act->setFocus();
+    if (!envia(QStringLiteral("\rzq+sor=") + c.mascara + QStringLiteral("\r"), QStringLiteral("{#S") + c.mascara + u'}')) {
+        noEnviada();
+        return;
+    }
+    emit ordreEnviada(u'S' + c.mascara);
+    if (internet && internet())
+        registre(c.text);
+}
+
+} // namespace korvel

@@ -1,0 +1,150 @@
+#pragma once
+// Panel orders and the output toggle: one pattern for every order control of every
+// panel view (guard, question, send, action record, information box), the order
+// variants as data, the time-guarded re-arm and the ES1..ES4 output toggle.
+//
+// Handlers (public slots, bound to the views' controls):
+//   SBRearmeClick()                    re-arm A with the 3-second guard
+//   SRearmeID3000MouseDown()           re-arm A
+//   PResetClick(), SCofemZafirResetMouseDown()                       re-arm B (reset)
+//   SBReposicioClick()                 replacement
+//   SBSilenciClick(), SSilenZumID3000MouseDown(),
+//   BDetnovSilenciarCentralMouseDown()                               buzzer
+//   PAD300SilenciarZumClick()          buzzer acknowledge
+//   PSirenesClick(), IBC600EquipsClick(), IBC216ResetClick(),
+//   SCofemZafirSilenciarMouseDown(), BDetnovSilenciarSirenesMouseDown()  sirens
+//   PCofemSilenciarSirenesClick()      sirens Cofem (text by the Tag of SLSilenSir)
+//   PDisparSirenesClick()              sound sirens
+//   BDetnovActivarSirenesMouseDown()   sound sirens CCD-100
+//   PAD600EvacuacioClick()             evacuate
+//   SPZ1MouseDown(QWidget* shape)      zone button, n = the shape's "Tag"
+//   LZ1MouseDown(QWidget* label)       zone button, n = the label's caption
+//   PConnectarClick()                  connect
+//   PProvaClick()                      test
+//   ActivarSortidesClick(QWidget* box) output toggle of ES1..ES4 ("Tag" = output number)
+//
+// A view binds a control with one line:
+//   PanelOrders::bindClick(boto, &PanelOrders::SBRearmeClick);      // click, primary button
+//   PanelOrders::bindPress(forma, &PanelOrders::SPZ1MouseDown);     // press, primary button
+// The handler runs on the PanelOrders of the control's window (PanelOrders::of). Bind
+// only the order controls themselves: captions, status rows and group backgrounds send
+// nothing (a click on a caption must not silence a fire panel).
+#include "core/Context.h"
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace korvel {
+
+class CloudRecords;
+
+enum class Ordre {
+    RearmeA, RearmeB, Reposicio, Zumbador, ZumbadorEnterado, Sirenes, SirenesCofem,
+    DisparSirenes, DisparSirenesCCD, Evacuacio, BotoZona, Connex, Test
+};
+
+struct VariantOrdre {
+    Ordre ordre;
+    QString paraula;     // order word ("BotoZona" takes the zone number after it)
+    QString pregunta;    // empty: sent without a question
+    QString text;        // log and information text; empty: no record, no box
+    bool refusSilencios = false;   // a refusal shows no box
+};
+
+const std::vector<VariantOrdre>& variantsOrdre();
+const VariantOrdre& variantOrdre(Ordre o);
+
+// Serial frame and status-topic text of an order word.
+QString tramaSerieOrdre(const QString& paraula);   // "\rzq+ord=" + word + "\r"
+QString textStsOrdre(const QString& paraula);      // "{#" + word + "}"
+
+// Output toggle: mask and log text of output n (1..4) by whether its box is red.
+struct CanviSortida {
+    QString mascara;   // "..0."
+    QString text;      // "Salida restaurada: " / "Salida disparada: " + name
+};
+CanviSortida canviSortida(int n, bool vermell, const QString& nom);
+
+// Texts of the pattern.
+inline const QString kTitolConfirmacio = QStringLiteral("CONFIRMACION");
+inline const QString kTitolRefus = QStringLiteral("  ") + QStringLiteral("¡ ATENCIÓN !");
+inline const QString kCentralNoConnectada = QStringLiteral("Central no conectada");
+inline const QString kOrdreNoEnviada = QStringLiteral("No se ha podido enviar la orden");
+inline const QString kEventOrdre = QStringLiteral("77000");
+
+class PanelOrders : public QObject {
+    Q_OBJECT
+public:
+    // records may be null (no action records are written then).
+    PanelOrders(Context& ctx, CloudRecords* records, QObject* parent = nullptr);
+
+    // The PanelOrders living under a window (null when none).
+    static PanelOrders* of(QWidget* window);
+
+    using Handler = void (PanelOrders::*)();
+    using SenderHandler = void (PanelOrders::*)(QWidget*);
+    // Click: primary button pressed and released over the control (buttons: clicked).
+    static void bindClick(QWidget* control, Handler h);
+    static void bindClick(QWidget* control, SenderHandler h);
+    // Press: primary button pressed on the control.
+    static void bindPress(QWidget* control, Handler h);
+    static void bindPress(QWidget* control, SenderHandler h);
+
+    // The pattern for one variant; `zona` is appended to the word ("BotoZona" + n), `text`
+    // replaces the variant's log text when not empty.
+    void executa(Ordre o, const QString& zona = {}, const QString& text = {});
+    // The output toggle of output n (1..4).
+    void ActivarSortida(int n);
+
+    // Sends a text on the link in use; true when it left the PC.
+    bool envia(const QString& tramaSerie, const QString& textSts);
+
+    // Clock of the re-arm guard (tests set it).
+    std::function<QDateTime()> ara = [] { return QDateTime::currentDateTime(); };
+    // Internet check of the output toggle's record (default: the program setting's URL).
+    std::function<bool()> internet;
+
+public slots:
+    void SBRearmeClick();
+    void SRearmeID3000MouseDown();
+    void PResetClick();
+    void SCofemZafirResetMouseDown();
+    void SBReposicioClick();
+    void SBSilenciClick();
+    void SSilenZumID3000MouseDown();
+    void BDetnovSilenciarCentralMouseDown();
+    void PAD300SilenciarZumClick();
+    void PSirenesClick();
+    void IBC600EquipsClick();
+    void IBC216ResetClick();
+    void SCofemZafirSilenciarMouseDown();
+    void BDetnovSilenciarSirenesMouseDown();
+    void PCofemSilenciarSirenesClick();
+    void PDisparSirenesClick();
+    void BDetnovActivarSirenesMouseDown();
+    void PAD600EvacuacioClick();
+    void SPZ1MouseDown(QWidget* shape);
+    void LZ1MouseDown(QWidget* label);
+    void PConnectarClick();
+    void PProvaClick();
+    void ActivarSortidesClick(QWidget* box);
+
+signals:
+    // An order or output mask left the PC (word or "S" + mask).
+    void ordreEnviada(const QString& text);
+
+private:
+    bool offline() const;
+    void refus();
+    void noEnviada();
+    void registre(const QString& text);
+
+    Context& ctx_;
+    CloudRecords* records_;
+};
+
+} // namespace korvel
