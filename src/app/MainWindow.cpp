@@ -17,6 +17,7 @@
 #include "monitor/DisplayTables.h"
 #include "monitor/Imatges.h"
 #include "monitor/LedPainter.h"
+#include "monitor/ReplicaKit.h"
 #include "monitor/PanelAdapter.h"
 #include "monitor/panels/Panels.h"
 #include "config/PanelCatalog.h"
@@ -169,6 +170,7 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()
 {
+    posaSortidaParpelleig({});
     dispatcher_->onEraseReply = nullptr;
     taules_.reset();
     writer_.reset();
@@ -406,6 +408,21 @@ void TFPrincipalKorvelES::buildScreens()
     });
     // ---- end of the map screen ----
     wireUpdateRelay();
+    wirePanelReplicas();
+}
+
+// Panel replicas: the views' show operations by name and the blink restarts their adapters
+// ask of the LED painter. The replicas' order controls emit ReplicaView::ordre(handler,
+// sender); they are connected where the order handlers live.
+void TFPrincipalKorvelES::wirePanelReplicas()
+{
+    ctx_.hooks.MostraPEstat = [](const QString& op) { vistes::executa(op); };
+    posaSortidaParpelleig([this](const Parpelleig& p) {
+        if (p.zones)
+            painter_->tempsLedZones = 6;
+        if (p.rapid)
+            painter_->tempsLedZonesRapid = p.rapid;
+    });
 }
 
 // Firmware update relay: the screen, its buttons and the two hooks the dispatcher and the

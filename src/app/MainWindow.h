@@ -92,6 +92,7 @@ private:
     void buildLinkPanels();
     void buildScreens();
     void wireUpdateRelay();
+    void wirePanelReplicas();
     void placeLamps();
     void mostraSenseConnexio();
     void guardarConfig();
