@@ -40,3 +40,23 @@ void PanelRegistry::Inicialitza() const
 }
 
 } // namespace korvel
+
+namespace korvel {
+
+bool PanelRegistry::MostraPEstat(const QString& operation, bool mostra) const
+{
+    for (PanelAdapter* a : all_)
+        if (a->MostraPEstat(operation, mostra))
+            return true;
+    return false;
+}
+
+bool PanelRegistry::AgafaEvents(const QString& operation, const QString& kind, const QString& caption) const
+{
+    for (PanelAdapter* a : all_)
+        if (a->AgafaEvents(operation, kind, caption))
+            return true;
+    return false;
+}
+
+} // namespace korvel

@@ -26,6 +26,16 @@ public:
     virtual void Event_Central(const QString& model, const QString& notice) { (void)model; (void)notice; }
     // The status-view reset: the adapter clears its own counts and lists.
     virtual void Inicialitza() {}
+    // The view's show operation named `operation` ("MostraPEstatSyncro"): shows or hides the
+    // view's panels and colours them by link state. False when the name is not this adapter's.
+    virtual bool MostraPEstat(const QString& operation, bool mostra) { (void)operation; (void)mostra; return false; }
+    // A list reader named `operation` ("AgafaEventsBC600"), for the cloud snapshot: `kind` the
+    // cloud list, `caption` its caption where the reader takes one. False when not this adapter's.
+    virtual bool AgafaEvents(const QString& operation, const QString& kind, const QString& caption)
+    {
+        (void)operation; (void)kind; (void)caption;
+        return false;
+    }
 };
 
 // The model that a panel record goes to; empty when the record is ignored. `kind` is
@@ -41,6 +51,9 @@ public:
     PanelAdapter* find(const QString& model) const;
     // The status-view reset of every adapter.
     void Inicialitza() const;
+    // The show operation or list reader of whichever adapter owns the name; false when none.
+    bool MostraPEstat(const QString& operation, bool mostra) const;
+    bool AgafaEvents(const QString& operation, const QString& kind, const QString& caption = {}) const;
 
 private:
     std::vector<std::unique_ptr<PanelAdapter>> owned_;

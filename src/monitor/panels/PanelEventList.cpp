@@ -1,0 +1,70 @@
+#include "monitor/panels/PanelEventList.h"
+
+#include "cloud/CloudPath.h"
+#include "core/Context.h"
+#include "core/MessageDlg.h"
+
+namespace korvel::panels {
+
+QString senseCometes(const QString& text, bool simples)
+{
+    QString s = text;
+    s.remove(u'"');
+    if (simples)
+        s.remove(u'\'');
+    return s;
+}
+
+QStringList registresLlista(const QString& text)
+{
+    return text.split(u'\r');
+}
+
+PanelEventList::PanelEventList(Context& ctx, Read read) : ctx_(ctx), read_(std::move(read)) {}
+
+void PanelEventList::comenca()
+{
+    ctx_.st.ErrorFirebase.clear();
+}
+
+QString PanelEventList::cami(const QString& node, const QString& kind)
+{
+    QString path, error;
+    if (!buildPath({fixed(QStringLiteral("Equipments")), outside(ctx_.st.identConnectar), fixed(node),
+                    fixed(QStringLiteral("Events")), fixed(kind)},
+                   path, error)) {
+        ctx_.st.ErrorFirebase = error;
+        return {};
+    }
+    return path;
+}
+
+QString PanelEventList::llegeix(const QString& node, const QString& kind)
+{
+    const QString path = cami(node, kind);
+    if (path.isEmpty() || !read_)
+        return {};
+    return senseCometes(read_(path));
+}
+
+bool PanelEventList::acaba()
+{
+    if (ctx_.st.ErrorFirebase.isEmpty())
+        return false;
+    mostraErrorLlista(ctx_.st.ErrorFirebase);
+    return true;
+}
+
+void mostraErrorLlista(const QString& errorFirebase)
+{
+    static bool obert = false;
+    if (obert)
+        return;
+    obert = true;
+    ElMeuMessageDlgTemps(QStringLiteral("ERROR"),
+                         errorFirebase + QLatin1Char('\r') + QStringLiteral("Compruebe la conexión a internet"),
+                         DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
+    obert = false;
+}
+
+} // namespace korvel::panels
