@@ -412,11 +412,11 @@ void TFPrincipalKorvelES::buildScreens()
 }
 
 // Panel replicas: the views' show operations by name and the blink restarts their adapters
-// ask of the LED painter. The replicas' order controls emit ReplicaView::ordre(handler,
-// sender); they are connected where the order handlers live.
+// ask of the LED painter. The replicas' order relays (panels::PanelOrderRelay, one per view)
+// emit ordre(handler, sender); they are connected where the order handlers live.
 void TFPrincipalKorvelES::wirePanelReplicas()
 {
-    ctx_.hooks.MostraPEstat = [](const QString& op) { vistes::executa(op); };
+    ctx_.hooks.MostraPEstat = [this](const QString& op) { adapters_->MostraPEstat(op, true); };
     posaSortidaParpelleig([this](const Parpelleig& p) {
         if (p.zones)
             painter_->tempsLedZones = 6;

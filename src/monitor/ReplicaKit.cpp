@@ -1,54 +1,23 @@
 #include "monitor/ReplicaKit.h"
 #include "config/Colors.h"
 #include "core/Ui.h"
-#include <QEvent>
-#include <QHash>
-#include <QMouseEvent>
-#include <vector>
+#include "monitor/panels/PanelOrderRelay.h"
 
 namespace korvel {
 
 namespace {
-const char* const kHandler = "korvelOrdre";
-const char* const kOnPress = "korvelOrdrePress";
 const char* const kPanell = "korvelPanell";
 } // namespace
 
 ReplicaView::ReplicaView(const QString& name, QWidget* parent) : QFrame(parent)
 {
     setObjectName(name);
+    ordres_ = new panels::PanelOrderRelay(this);
 }
 
 void ReplicaView::ordreEn(QWidget* w, const QString& handler, bool onPress)
 {
-    if (!w)
-        return;
-    w->setProperty(kHandler, handler);
-    w->setProperty(kOnPress, onPress);
-    w->setCursor(Qt::PointingHandCursor);
-    w->installEventFilter(this);
-}
-
-bool ReplicaView::eventFilter(QObject* o, QEvent* e)
-{
-    auto* w = qobject_cast<QWidget*>(o);
-    if (w && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) {
-        const QString h = w->property(kHandler).toString();
-        const bool press = w->property(kOnPress).toBool();
-        if (!h.isEmpty()) {
-            if (press && e->type() == QEvent::MouseButtonPress) {
-                emit ordre(h, w);
-                return true;
-            }
-            auto* me = static_cast<QMouseEvent*>(e);
-            if (!press && e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton
-                && w->rect().contains(me->position().toPoint())) {
-                emit ordre(h, w);
-                return true;
-            }
-        }
-    }
-    return QFrame::eventFilter(o, e);
+    ordres_->connecta(w, handler, onPress);
 }
 
 ReplicaView* substitueixVista(QWidget* root, ReplicaView* view)
@@ -64,34 +33,6 @@ ReplicaView* substitueixVista(QWidget* root, ReplicaView* view)
     delete lloc;
     return view;
 }
-
-namespace vistes {
-namespace {
-struct Op {
-    QPointer<QObject> owner;
-    std::function<void(bool)> f;
-};
-QHash<QString, Op>& ops()
-{
-    static QHash<QString, Op> h;
-    return h;
-}
-} // namespace
-
-void registra(const QString& op, QObject* owner, std::function<void(bool)> f)
-{
-    ops().insert(op, {owner, std::move(f)});
-}
-
-bool executa(const QString& op, bool mostra)
-{
-    const auto it = ops().constFind(op);
-    if (it == ops().constEnd() || !it->owner || !it->f)
-        return false;
-    it->f(mostra);
-    return true;
-}
-} // namespace vistes
 
 namespace {
 std::function<void(const Parpelleig&)>& sortida()

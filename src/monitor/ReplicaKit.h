@@ -1,7 +1,7 @@
 #pragma once
 // Pieces the panel replicas share: the replica view base (its order controls report
-// through one signal), the show operations by name, the blink restarts the adapters ask
-// of the LED painter, and small builders of captioned lamps and panels.
+// through its order relay), the blink restarts the adapters ask of the LED painter, and
+// small builders of captioned lamps and panels.
 #include "monitor/LedPainter.h"
 #include <QColor>
 #include <QFrame>
@@ -12,36 +12,30 @@
 
 namespace korvel {
 
+namespace panels {
+class PanelOrderRelay;
+}
+
 // A panel replica: the status view of one make, in place of the catalogue's placeholder.
+// Its order controls ask for their handlers through its order relay.
 class ReplicaView : public QFrame {
     Q_OBJECT
 public:
     explicit ReplicaView(const QString& name, QWidget* parent = nullptr);
 
     // Makes `w` an order control: a click (or, with `onPress`, the press of any mouse
-    // button) emits ordre(handler, w).
+    // button) asks for `handler`.
     void ordreEn(QWidget* w, const QString& handler, bool onPress = false);
+    panels::PanelOrderRelay* ordres() const { return ordres_; }
 
-signals:
-    // An order control was used: `handler` is the order handler to run, `sender` the control.
-    void ordre(const QString& handler, QWidget* sender);
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
+private:
+    panels::PanelOrderRelay* ordres_;
 };
 
 // Puts `view` in the place of the placeholder of the same name under root (its parent,
 // geometry and visibility); the placeholder and what it held are deleted. Without a
 // placeholder the view is parented to nothing and returned as is.
 ReplicaView* substitueixVista(QWidget* root, ReplicaView* view);
-
-// The show operations of the panel views ("MostraPEstatCofem"), by name. An operation
-// lives as long as its owner.
-namespace vistes {
-void registra(const QString& op, QObject* owner, std::function<void(bool mostra)> f);
-// Runs an operation; false when none is registered under that name.
-bool executa(const QString& op, bool mostra = true);
-} // namespace vistes
 
 // Blink restarts: the adapters restart the painter's counters through this sink
 // (tempsLedZones := 6, tempsLedZonesRapid := n). Empty: nothing is restarted.

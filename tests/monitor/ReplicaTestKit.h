@@ -12,6 +12,7 @@
 #include "monitor/StatusPage.h"
 #include "monitor/StatusParser.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/panels/PanelOrderRelay.h"
 #include <QDir>
 #include <QFrame>
 #include <QSignalSpy>
@@ -113,7 +114,7 @@ struct ReplicaFixture : ::testing::Test {
         for (QWidget* p = c; p && !v; p = p->parentWidget())
             v = qobject_cast<korvel::ReplicaView*>(p);
         ASSERT_TRUE(v) << n;
-        QSignalSpy spy(v, &korvel::ReplicaView::ordre);
+        QSignalSpy spy(v->ordres(), &korvel::panels::PanelOrderRelay::ordre);
         const QPoint at = c->rect().center();
         if (onPress)
             QTest::mousePress(c, Qt::RightButton, {}, at);
@@ -121,7 +122,7 @@ struct ReplicaFixture : ::testing::Test {
             QTest::mouseClick(c, Qt::LeftButton, {}, at);
         ASSERT_EQ(spy.count(), 1) << n;
         EXPECT_EQ(spy[0][0].toString(), QString::fromLatin1(handler)) << n;
-        EXPECT_EQ(spy[0][1].value<QWidget*>(), c) << n;
+        EXPECT_EQ(spy[0][1].value<QObject*>(), c) << n;
     }
 
     // The window-sized picture of the status page with the view shown.

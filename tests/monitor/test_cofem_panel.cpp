@@ -135,7 +135,7 @@ TEST_F(CofemReplica, ClvrFrontFromAFrame)
 {
     ctx.st.central = QStringLiteral("Cofem CLVR");
     ctx.st.connex_korvel_Agui = 2;
-    EXPECT_TRUE(vistes::executa(QStringLiteral("MostraPEstatCofem")));
+    EXPECT_TRUE(reg.MostraPEstat(QStringLiteral("MostraPEstatCofem"), true));
     frame("{#A5:001000000|14008C55#}");
     QWidget* v = view("PEstatCofem");
     ASSERT_TRUE(v);
@@ -154,7 +154,7 @@ TEST_F(CofemReplica, ClvrFrontFromAFrame)
     frame("{#A5:000000000|#}");
     EXPECT_EQ(colors::background(v), colors::buttonShadow());
     ctx.st.central = QStringLiteral("Cofem");
-    vistes::executa(QStringLiteral("MostraPEstatCofem"));
+    reg.MostraPEstat(QStringLiteral("MostraPEstatCofem"), true);
     EXPECT_EQ(textOf("LCofemNom"), "K-CONECTA");
     EXPECT_EQ(textOf("LCentralCofemNom"), "CENTRAL DE INCENDIOS K-CONECTA");
     expectLaidOut(v, {"LCofemNom", "LCentralCofemNom", "SLAlarma", "SL220V", "SLBateria", "SLAvGen", "SLAvAli",
@@ -182,10 +182,10 @@ TEST_F(CofemReplica, ZafirFrontFromAFrame)
     EXPECT_TRUE(l[9].startsWith(QLatin1String("ANULADA")));
     EXPECT_EQ(colors::background(v), colors::black);
     ctx.st.equipdesconnectat = true;
-    vistes::executa(QStringLiteral("MostraPEstatCofemZafir"));
+    reg.MostraPEstat(QStringLiteral("MostraPEstatCofemZafir"), true);
     EXPECT_EQ(colors::background(v), colors::silver);
     ctx.st.equipdesconnectat = false;
-    vistes::executa(QStringLiteral("MostraPEstatCofemZafir"));
+    reg.MostraPEstat(QStringLiteral("MostraPEstatCofemZafir"), true);
     expectLaidOut(v, {"SZafirLedAlarma", "SZafirLed220", "SZafirLedBat", "SZafirLedAvGen", "SZafirLedAvAlim",
                       "SZafirLedDispar", "RECofemZafirPantalla", "PCofemZafirReset", "PCofemZafirSilenciar",
                       "SCofemZafirReset", "SCofemZafirSilenciar", "Label193", "Image18"});

@@ -225,7 +225,7 @@ TEST_F(TripletReplica, UranoFromAFrame)
     ctx.st.connex_korvel_Agui = 2;
     QWidget* v = view("PEstatUrano");
     ASSERT_TRUE(v);
-    EXPECT_TRUE(vistes::executa(QStringLiteral("MostraPEstatUrano")));
+    EXPECT_TRUE(reg.MostraPEstat(QStringLiteral("MostraPEstatUrano"), true));
     QString f2 = QStringLiteral("100011202") + QString(27, u'0');
     f2 = f2.leftJustified(90, u'0');
     f2[51] = u'1';
@@ -247,7 +247,7 @@ TEST_F(TripletReplica, UranoFromAFrame)
                       "SLedFalloSirenes", "SLedFalloServei", "SLedSilZum", "Label121"});
     render(v, "urano");
     ctx.st.connex_korvel_Agui = 1;
-    vistes::executa(QStringLiteral("MostraPEstatUrano"));
+    reg.MostraPEstat(QStringLiteral("MostraPEstatUrano"), true);
     EXPECT_EQ(c::background(w("PLedZones")), QColor(215, 215, 215));
     render(v, "urano-offline");
     expectOrder("PUranoRearme", "SBRearmeClick");
@@ -260,7 +260,7 @@ TEST_F(TripletReplica, SupraFromAFrame)
     ctx.st.connex_korvel_Agui = 2;
     QWidget* v = view("PEstatSupra");
     ASSERT_TRUE(v);
-    vistes::executa(QStringLiteral("MostraPEstatSupra"));
+    reg.MostraPEstat(QStringLiteral("MostraPEstatSupra"), true);
     QString f2 = QStringLiteral("021").leftJustified(90, u'0');
     f2[48] = u'1';
     frame(("{#A6:|" + f2.toStdString() + "#}").c_str());
@@ -282,7 +282,7 @@ TEST_F(TripletReplica, KomttechFromAFrame)
     ctx.st.connex_korvel_Agui = 2;
     QWidget* v = view("PEstatKomttech");
     ASSERT_TRUE(v);
-    vistes::executa(QStringLiteral("MostraPEstatKomttech"));
+    reg.MostraPEstat(QStringLiteral("MostraPEstatKomttech"), true);
     EXPECT_FALSE(w("PKomttechOffline")->isVisibleTo(v));
     frame("{#A6:|200#}");
     EXPECT_EQ(tag("SKLed11"), 2);
@@ -294,7 +294,7 @@ TEST_F(TripletReplica, KomttechFromAFrame)
                       "IKomttechSilSir", "Label207"});
     render(v, "komttech");
     ctx.st.connex_korvel_Agui = 1;
-    vistes::executa(QStringLiteral("MostraPEstatKomttech"));
+    reg.MostraPEstat(QStringLiteral("MostraPEstatKomttech"), true);
     expectLaidOut(v, {"PKomttechOffline"});
     render(v, "komttech-offline");
     expectOrder("PKomttechRearme", "SBRearmeClick");
@@ -308,7 +308,7 @@ TEST_F(TripletReplica, CcdFromAFrame)
     ctx.st.connex_korvel_Agui = 2;
     QWidget* v = view("PEstatDetnovCCD");
     ASSERT_TRUE(v);
-    vistes::executa(QStringLiteral("MostraPEstatDetnovCCD"));
+    reg.MostraPEstat(QStringLiteral("MostraPEstatDetnovCCD"), true);
     frame("{#A6:CCD-100 Ver 3.7 (8 zones)|223111000102000000000000-1000000001000#}");
     EXPECT_EQ(textOf("LDetnovVersio"), "CCD-100 Ver 3.7 (8 zones)");
     for (int z = 1; z <= 12; ++z)
@@ -327,7 +327,7 @@ TEST_F(TripletReplica, CcdFromAFrame)
     frame("{#A6:CCD-100 Ver 3.7 (20 zones)|#}");
     EXPECT_TRUE(w("PDetnovZ12")->isVisibleTo(v));
     ctx.st.connex_korvel_Agui = 1;
-    vistes::executa(QStringLiteral("MostraPEstatDetnovCCD"));
+    reg.MostraPEstat(QStringLiteral("MostraPEstatDetnovCCD"), true);
     EXPECT_EQ(textOf("LDetnovOffline"), "SIN   CONEXION");
     expectLaidOut(v, {"PDetnovOffline"});
     EXPECT_EQ(c::background(v), QColor(93, 93, 93));

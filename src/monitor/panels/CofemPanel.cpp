@@ -331,11 +331,16 @@ public:
                 view_->setParent(ctx_.window);
                 view_->hide();
             }
-            vistes::registra(QStringLiteral("MostraPEstatCofem"), view_, [this](bool m) { MostraPEstatCofem(m); });
         }
     }
-    ~CofemPanel() override { vistes::registra(QStringLiteral("MostraPEstatCofem"), nullptr, {}); }
     bool handles(const QString& model) const override { return model == QLatin1String("Cofem"); }
+    bool MostraPEstat(const QString& op, bool mostra) override
+    {
+        if (op != QLatin1String("MostraPEstatCofem"))
+            return false;
+        MostraPEstatCofem(mostra);
+        return true;
+    }
 
     void MostraPEstatCofem(bool)
     {
@@ -374,12 +379,16 @@ public:
                 view_->setParent(ctx_.window);
                 view_->hide();
             }
-            vistes::registra(QStringLiteral("MostraPEstatCofemZafir"), view_,
-                             [this](bool m) { MostraPEstatCofemZafir(m); });
         }
     }
-    ~CofemZafirPanel() override { vistes::registra(QStringLiteral("MostraPEstatCofemZafir"), nullptr, {}); }
     bool handles(const QString& model) const override { return model == QLatin1String("CofemZafir"); }
+    bool MostraPEstat(const QString& op, bool mostra) override
+    {
+        if (op != QLatin1String("MostraPEstatCofemZafir"))
+            return false;
+        MostraPEstatCofemZafir(mostra);
+        return true;
+    }
 
     void MostraPEstatCofemZafir(bool)
     {

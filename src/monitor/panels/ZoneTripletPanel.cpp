@@ -539,11 +539,16 @@ public:
                 view_->setParent(ctx_.window);
                 view_->hide();
             }
-        vistes::registra(op_, view_, [this](bool m) { Mostra(m); });
     }
-    ~TripletPanel() override { vistes::registra(op_, nullptr, {}); }
 
     bool handles(const QString& model) const override { return model == nom_; }
+    bool MostraPEstat(const QString& op, bool mostra) override
+    {
+        if (op != op_)
+            return false;
+        Mostra(mostra);
+        return true;
+    }
 
     void Info_Central(const QString&, const QString& line) override
     {
