@@ -17,7 +17,6 @@
 #include "monitor/DisplayTables.h"
 #include "monitor/Imatges.h"
 #include "monitor/LedPainter.h"
-#include "monitor/ReplicaKit.h"
 #include "monitor/PanelAdapter.h"
 #include "monitor/panels/Panels.h"
 #include "config/PanelCatalog.h"
@@ -170,7 +169,6 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()
 {
-    posaSortidaParpelleig({});
     dispatcher_->onEraseReply = nullptr;
     taules_.reset();
     writer_.reset();
@@ -373,7 +371,7 @@ void TFPrincipalKorvelES::buildScreens()
     }
     creaControlsEstat(this);
     adapters_ = std::make_unique<PanelRegistry>();
-    registerPanels(*adapters_, {ctx_});
+    registerPanels(*adapters_, {ctx_, [this] { return painter_.get(); }});
     parser_ = std::make_unique<StatusParser>(ctx_, *estat_, *adapters_);
     painter_ = std::make_unique<LedPainter>(ctx_);
     painter_->adapters = adapters_.get();
@@ -411,18 +409,12 @@ void TFPrincipalKorvelES::buildScreens()
     wirePanelReplicas();
 }
 
-// Panel replicas: the views' show operations by name and the blink restarts their adapters
-// ask of the LED painter. The replicas' order relays (panels::PanelOrderRelay, one per view)
+// Panel replicas: the views' show operations by name (the adapters get the LED painter
+// through their PanelContext). The replicas' order relays (panels::PanelOrderRelay, one per view)
 // emit ordre(handler, sender); they are connected where the order handlers live.
 void TFPrincipalKorvelES::wirePanelReplicas()
 {
     ctx_.hooks.MostraPEstat = [this](const QString& op) { adapters_->MostraPEstat(op, true); };
-    posaSortidaParpelleig([this](const Parpelleig& p) {
-        if (p.zones)
-            painter_->tempsLedZones = 6;
-        if (p.rapid)
-            painter_->tempsLedZonesRapid = p.rapid;
-    });
 }
 
 // Firmware update relay: the screen, its buttons and the two hooks the dispatcher and the

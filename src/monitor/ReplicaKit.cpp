@@ -34,23 +34,14 @@ ReplicaView* substitueixVista(QWidget* root, ReplicaView* view)
     return view;
 }
 
-namespace {
-std::function<void(const Parpelleig&)>& sortida()
+void reiniciaParpelleig(LedPainter* painter, const Parpelleig& p)
 {
-    static std::function<void(const Parpelleig&)> f;
-    return f;
-}
-} // namespace
-
-void posaSortidaParpelleig(std::function<void(const Parpelleig&)> f)
-{
-    sortida() = std::move(f);
-}
-
-void reiniciaParpelleig(const Parpelleig& p)
-{
-    if ((p.zones || p.rapid) && sortida())
-        sortida()(p);
+    if (!painter)
+        return;
+    if (p.zones)
+        painter->tempsLedZones = 6;
+    if (p.rapid)
+        painter->tempsLedZonesRapid = p.rapid;
 }
 
 void aplicaLamp(QWidget* view, const LampFixat& l)

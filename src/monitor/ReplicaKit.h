@@ -37,14 +37,14 @@ private:
 // placeholder the view is parented to nothing and returned as is.
 ReplicaView* substitueixVista(QWidget* root, ReplicaView* view);
 
-// Blink restarts: the adapters restart the painter's counters through this sink
-// (tempsLedZones := 6, tempsLedZonesRapid := n). Empty: nothing is restarted.
+// Blink restarts a decoded line asks of the LED painter (tempsLedZones := 6,
+// tempsLedZonesRapid := n).
 struct Parpelleig {
     bool zones = false;   // slow zone blink restart
     int rapid = 0;        // fast blink restart to this count; 0 none
 };
-void posaSortidaParpelleig(std::function<void(const Parpelleig&)> f);
-void reiniciaParpelleig(const Parpelleig& p);
+// Applies them to the painter; nothing without one.
+void reiniciaParpelleig(LedPainter* painter, const Parpelleig& p);
 
 // A lamp set by a decoder: a code in its Tag (painted by the LED painter) or a colour.
 struct LampFixat {

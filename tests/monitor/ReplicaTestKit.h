@@ -27,7 +27,6 @@ struct ReplicaFixture : ::testing::Test {
     korvel::PanelRegistry reg;
     std::unique_ptr<korvel::StatusParser> parser;
     std::unique_ptr<korvel::LedPainter> painter;
-    QList<korvel::Parpelleig> parpelleigs;
 
     void SetUp() override
     {
@@ -44,13 +43,11 @@ struct ReplicaFixture : ::testing::Test {
             f->setObjectName(v);
             f->hide();
         }
-        korvel::registerPanels(reg, {ctx});
+        korvel::registerPanels(reg, {ctx, [this] { return painter.get(); }});
         parser = std::make_unique<korvel::StatusParser>(ctx, *page, reg);
         painter = std::make_unique<korvel::LedPainter>(ctx);
         painter->bind(&root);
-        korvel::posaSortidaParpelleig([this](const korvel::Parpelleig& p) { parpelleigs << p; });
     }
-    void TearDown() override { korvel::posaSortidaParpelleig({}); }
 
     void frame(const char* f)
     {

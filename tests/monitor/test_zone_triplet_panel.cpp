@@ -238,8 +238,7 @@ TEST_F(TripletReplica, UranoFromAFrame)
     EXPECT_EQ(brush("SLedZAnul"), c::amber);
     EXPECT_EQ(brush("SLedFalloTerra"), c::amber);
     EXPECT_EQ(brush("SLedFalloServei"), c::lime);
-    ASSERT_FALSE(parpelleigs.isEmpty());
-    EXPECT_TRUE(parpelleigs.last().zones);
+    EXPECT_EQ(painter->tempsLedZones, 6);
     painter->tick();
     EXPECT_NE(brush("SLed31"), c::silver);
     expectLaidOut(v, {"PLedZones", "PFalloGeneral", "PUranoRearme", "PUranoSilZum", "SLed11", "SLed122",

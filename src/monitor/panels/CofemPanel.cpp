@@ -323,7 +323,7 @@ void posaTags(QWidget* view, const char* prefix, const std::array<int, 12>& code
 
 class CofemPanel : public PanelAdapter {
 public:
-    explicit CofemPanel(Context& ctx) : ctx_(ctx)
+    explicit CofemPanel(const PanelContext& pc) : ctx_(pc.ctx), painter_(pc.painter)
     {
         if (ctx_.window) {
             view_ = static_cast<CofemView*>(substitueixVista(ctx_.window, new CofemView));
@@ -361,17 +361,18 @@ public:
         posaTags(view_, "SAL", e.alarma);
         posaTags(view_, "SAV", e.avaria);
         posaTags(view_, "STE", e.prova);
-        reiniciaParpelleig({e.reiniciZones, 0});
+        reiniciaParpelleig(painter_ ? painter_() : nullptr, {e.reiniciZones, 0});
     }
 
 private:
     Context& ctx_;
+    std::function<LedPainter*()> painter_;
     QPointer<CofemView> view_;
 };
 
 class CofemZafirPanel : public PanelAdapter {
 public:
-    explicit CofemZafirPanel(Context& ctx) : ctx_(ctx)
+    explicit CofemZafirPanel(const PanelContext& pc) : ctx_(pc.ctx)
     {
         if (ctx_.window) {
             view_ = static_cast<ZafirView*>(substitueixVista(ctx_.window, new ZafirView));
@@ -419,8 +420,8 @@ private:
 
 void registerCofemPanel(PanelRegistry& registry, const PanelContext& pc)
 {
-    registry.add(std::make_unique<CofemPanel>(pc.ctx));
-    registry.add(std::make_unique<CofemZafirPanel>(pc.ctx));
+    registry.add(std::make_unique<CofemPanel>(pc));
+    registry.add(std::make_unique<CofemZafirPanel>(pc));
 }
 
 } // namespace panels

@@ -47,6 +47,19 @@ QString PanelEventList::llegeix(const QString& node, const QString& kind)
     return senseCometes(read_(path));
 }
 
+std::optional<QString> PanelEventList::intenta(const QString& node, const QString& kind)
+{
+    const QString abans = ctx_.st.ErrorFirebase;
+    ctx_.st.ErrorFirebase.clear();
+    const QString text = llegeix(node, kind);
+    const bool falla = !ctx_.st.ErrorFirebase.isEmpty() || !read_;
+    if (!abans.isEmpty())
+        ctx_.st.ErrorFirebase = abans;
+    if (falla)
+        return std::nullopt;
+    return text;
+}
+
 bool PanelEventList::acaba()
 {
     if (ctx_.st.ErrorFirebase.isEmpty())

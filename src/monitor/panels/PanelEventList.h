@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace korvel {
 struct Context;
@@ -40,6 +41,9 @@ public:
     // The member text of a list, with every double quote removed. Empty when the read fails
     // (st.ErrorFirebase tells why) or when no cloud read is wired.
     QString llegeix(const QString& node, const QString& kind);
+    // The same, telling a failed read (nullopt) from an empty list; an earlier failure of
+    // this reader stays in st.ErrorFirebase.
+    std::optional<QString> intenta(const QString& node, const QString& kind);
     // Shows the "ERROR" box when st.ErrorFirebase is set; true when a read had failed.
     // While one such box is open, another failure shows none.
     bool acaba();

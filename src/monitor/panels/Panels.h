@@ -24,14 +24,23 @@
 //   }
 //   } // namespace korvel::panels
 #include "monitor/PanelAdapter.h"
+#include <QString>
+#include <functional>
 
 namespace korvel {
 
 struct Context;
 
 // What the adapters are made with.
+class LedPainter;
+
 struct PanelContext {
     Context& ctx;   // state, links, and the window holding the status views (ctx.window)
+    // The LED painter (its blink counters), asked for when needed; may be empty.
+    std::function<LedPainter*()> painter = {};
+    // The cloud read of the panel event lists (GetSynchRTDB: path in, member text out,
+    // failures in st.ErrorFirebase); may be empty.
+    std::function<QString(const QString& path)> GetSynchRTDB = {};
 };
 
 // Registers every adapter of this folder.

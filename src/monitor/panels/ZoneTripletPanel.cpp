@@ -529,8 +529,8 @@ TripletView* vistaCCD()
 
 class TripletPanel : public PanelAdapter {
 public:
-    TripletPanel(Context& ctx, ModelTriplet m, const char* model, const char* op, TripletView* (*fer)())
-        : ctx_(ctx), model_(m), nom_(QLatin1String(model)), op_(QLatin1String(op))
+    TripletPanel(const PanelContext& pc, ModelTriplet m, const char* model, const char* op, TripletView* (*fer)())
+        : ctx_(pc.ctx), painter_(pc.painter), model_(m), nom_(QLatin1String(model)), op_(QLatin1String(op))
     {
         if (!ctx_.window)
             return;
@@ -579,7 +579,7 @@ public:
         }
         for (const LampFixat& l : e.lamps)
             aplicaLamp(view_, l);
-        reiniciaParpelleig(e.parpelleig);
+        reiniciaParpelleig(painter_ ? painter_() : nullptr, e.parpelleig);
     }
 
     void Mostra(bool mostra)
@@ -644,6 +644,7 @@ private:
     }
 
     Context& ctx_;
+    std::function<LedPainter*()> painter_;
     ModelTriplet model_;
     QString nom_, op_;
     QPointer<TripletView> view_;
@@ -653,11 +654,11 @@ private:
 
 void registerZoneTripletPanel(PanelRegistry& registry, const PanelContext& pc)
 {
-    registry.add(std::make_unique<TripletPanel>(pc.ctx, ModelTriplet::Urano, "Urano", "MostraPEstatUrano", vistaUrano));
-    registry.add(std::make_unique<TripletPanel>(pc.ctx, ModelTriplet::Supra, "Supra", "MostraPEstatSupra", vistaSupra));
-    registry.add(std::make_unique<TripletPanel>(pc.ctx, ModelTriplet::Komttech, "Komttech", "MostraPEstatKomttech",
+    registry.add(std::make_unique<TripletPanel>(pc, ModelTriplet::Urano, "Urano", "MostraPEstatUrano", vistaUrano));
+    registry.add(std::make_unique<TripletPanel>(pc, ModelTriplet::Supra, "Supra", "MostraPEstatSupra", vistaSupra));
+    registry.add(std::make_unique<TripletPanel>(pc, ModelTriplet::Komttech, "Komttech", "MostraPEstatKomttech",
                                                 vistaKomttech));
-    registry.add(std::make_unique<TripletPanel>(pc.ctx, ModelTriplet::CCD, "DetnovCCD", "MostraPEstatDetnovCCD",
+    registry.add(std::make_unique<TripletPanel>(pc, ModelTriplet::CCD, "DetnovCCD", "MostraPEstatDetnovCCD",
                                                 vistaCCD));
 }
 
