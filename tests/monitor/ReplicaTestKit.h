@@ -27,6 +27,8 @@ struct ReplicaFixture : ::testing::Test {
     korvel::PanelRegistry reg;
     std::unique_ptr<korvel::StatusParser> parser;
     std::unique_ptr<korvel::LedPainter> painter;
+    std::function<QString(const QString& path)> nuvol;   // the cloud's panel lists
+    QStringList llegits;                                 // the paths read
 
     void SetUp() override
     {
@@ -43,7 +45,10 @@ struct ReplicaFixture : ::testing::Test {
             f->setObjectName(v);
             f->hide();
         }
-        korvel::registerPanels(reg, {ctx, [this] { return painter.get(); }});
+        korvel::registerPanels(reg, {ctx, [this] { return painter.get(); }, [this](const QString& path) {
+                                         llegits << path;
+                                         return nuvol ? nuvol(path) : QString();
+                                     }});
         parser = std::make_unique<korvel::StatusParser>(ctx, *page, reg);
         painter = std::make_unique<korvel::LedPainter>(ctx);
         painter->bind(&root);

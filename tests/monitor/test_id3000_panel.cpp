@@ -166,3 +166,93 @@ TEST(MA2000Decode, NoticesAndRecords)
     EXPECT_EQ(l->resta, (QStringList{"Aula", QString::fromUtf8("Avería en Fuente Alimentación"), under}));
     EXPECT_FALSE(formatMA2000(*decodeEventEquip(QStringLiteral("2|0001|012|0|0|x"), true), 1));
 }
+
+#include "ReplicaTestKit.h"
+#include <QTextEdit>
+
+struct EventReplica : ReplicaFixture {
+    void SetUp() override
+    {
+        ReplicaFixture::SetUp();
+        ctx.st.identConnectar = QStringLiteral("KV1");
+        ctx.st.panelmostrat = QStringLiteral("Estat");
+        ctx.st.connex_korvel_Agui = 2;
+    }
+};
+
+TEST_F(EventReplica, ID3000CountsListsAndNotices)
+{
+    ctx.st.central = QStringLiteral("ID3000");
+    nuvol = [](const QString& path) {
+        if (path.endsWith(QLatin1String("/Fault")))
+            return QStringLiteral("\"00060045 040203: {eventText: 0110203001004045\\\\Sala\\\\}\"\r\r");
+        if (path.endsWith(QLatin1String("/Test")))
+            return QStringLiteral("00090135 040001: {eventText: 0110203001004000\\\\Aula\\\\}\rxx\r00090135 040001: {}");
+        return QString();
+    };
+    QWidget* v = view("PEstatID3000");
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(reg.MostraPEstat(QStringLiteral("MostraPEstatID3000"), true));
+    frame("{#A7:2|0|0|0|0|0|3|0|0|1#}");
+    EXPECT_EQ(llegits, QStringList{"Equipments/KV1/Syncro/Events/Fault"});
+    EXPECT_FALSE(w("LAlarmaID3000")->isVisibleTo(v));
+    EXPECT_EQ(w("LAvariaID3000")->x(), 40);
+    EXPECT_TRUE(w("LAvariaID3000")->font().bold());
+    EXPECT_EQ(w("LProvaID3000")->x(), 114);
+    EXPECT_EQ(tag("SFalloID3000"), 2);
+    EXPECT_EQ(tag("SProvaID3000"), 1);
+    EXPECT_EQ(tag("SAlimID3000"), 1);
+    const QString pantalla = textOf("REID3000Pantalla");
+    EXPECT_TRUE(pantalla.contains(QString::fromUtf8(" Avería: ZONA   3   10:20:30"))) << pantalla.toStdString();
+    EXPECT_TRUE(pantalla.contains(QStringLiteral("Valor: 045%")));
+    expectLaidOut(v, {"LAvariaID3000", "LProvaID3000", "REID3000Pantalla", "SAlarmaID3000", "SAlarmaID30002",
+                      "SFalloID3000", "SFalloID30002", "SPrealarmaID3000", "SAnullatID3000", "SProvaID3000",
+                      "SAlimID3000", "SSilenZumID3000", "SSilenciarID3000", "SRearmeID3000"});
+    EXPECT_FALSE(w("PFalloSistemaID3000")->isVisibleTo(v));
+    render(v, "id3000");
+    // A click lists the category; an undecodable record ends the listing.
+    QTest::mouseClick(w("LProvaID3000"), Qt::LeftButton);
+    EXPECT_EQ(llegits.last(), "Equipments/KV1/Syncro/Events/Test");
+    EXPECT_TRUE(w("LProvaID3000")->font().bold());
+    EXPECT_FALSE(w("LAvariaID3000")->font().bold());
+    EXPECT_EQ(textOf("REID3000Pantalla").count(QStringLiteral("Prueba")), 1);
+    // A live notice, and one off the status screen.
+    frame("{#C7:1|1001|M05|2|3|01102030031020000\"Sala 1\"#}");
+    EXPECT_TRUE(textOf("REID3000Pantalla").contains(QStringLiteral("L2  M05")));
+    ctx.st.panelmostrat = QStringLiteral("Prog");
+    frame("{#C7:1|1001|M07|2|3|01102030031020000\"Sala 1\"#}");
+    EXPECT_FALSE(textOf("REID3000Pantalla").contains(QStringLiteral("M07")));
+    expectOrder("SRearmeID3000", "SRearmeID3000MouseDown", true);
+}
+
+TEST_F(EventReplica, MA2000CountsListsAndNotices)
+{
+    ctx.st.central = QStringLiteral("Morley MA-2000");
+    nuvol = [](const QString& path) {
+        if (path.endsWith(QLatin1String("/TechAlarm")))
+            return QStringLiteral("000600450120203: {eventText: 00102030051020000\\\\Aula\\\\}\r"
+                                  "000600450120204: {eventText: 00102030051020000\\\\Aula 2\\\\}");
+        return QString();
+    };
+    QWidget* v = view("PEstatMA2000");
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(reg.MostraPEstat(QStringLiteral("MostraMA2000"), true));
+    EXPECT_EQ(c::background(w("REMA2000")), c::aqua);
+    frame("{#A7:2|0|0|0|0|0|0|0|2|0#}");
+    EXPECT_EQ(llegits, QStringList{"Equipments/KV1/Syncro/Events/TechAlarm"});
+    EXPECT_EQ(tag("SMA2000Avaria"), 2);
+    EXPECT_EQ(c::background(w("LMA2000AVCentral")), c::yellow);
+    EXPECT_TRUE(w("LMA2000AVCentral")->font().bold());
+    EXPECT_EQ(c::background(w("REMA2000")), c::yellow);
+    const QString t = textOf("REMA2000");
+    EXPECT_TRUE(t.contains(QStringLiteral("  (1)"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("  (2)")));
+    expectLaidOut(v, {"LMA2000Alarma", "LMA2000Prealarma", "LMA2000AVZona", "LMA2000AVCentral", "LMA2000Prova",
+                      "REMA2000", "SMA2000Alarma", "SMA2000Anullats", "BMA2000SilenZum", "BMA2000SilenSir",
+                      "BMA2000Rearme", "IMA2000Rearme"});
+    render(v, "ma2000");
+    expectOrder("IMA2000Rearme", "SRearmeID3000MouseDown", true);
+    ctx.st.connex_korvel_Agui = 1;
+    reg.MostraPEstat(QStringLiteral("MostraMA2000"), true);
+    EXPECT_EQ(c::background(w("REMA2000")), c::silver);
+}

@@ -13,6 +13,9 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QEvent>
+#include <QLocale>
+#include <QPainter>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <memory>
@@ -381,3 +384,376 @@ PlaMA2000 planMA2000(const QString& line)
 }
 
 } // namespace korvel
+
+namespace korvel::panels {
+namespace {
+
+using namespace colors;
+const QColor kOliva(0x80, 0x80, 0x00);
+
+// A category label of the display: a click lists its category.
+QLabel* etiquetaCategoria(QWidget* v, const char* nom, const QString& text, const QRect& r)
+{
+    QLabel* l = rotul(v, text, r, 8, false, Qt::AlignCenter, QString::fromLatin1(nom));
+    l->setAutoFillBackground(true);
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+// A round order shape with a caption of one or two lines under it.
+LedShape* formaOrdre(ReplicaView* v, const char* nom, const QString& text, int x, int y, const char* handler)
+{
+    LedShape* s = led(v, QString::fromLatin1(nom), QRect(x + 22, y, 36, 36));
+    s->setBrushColor(QColor(60, 60, 60));
+    rotul(v, text, QRect(x, y + 38, 80, 28), 7, true, Qt::AlignHCenter | Qt::AlignTop)->setWordWrap(true);
+    v->ordreEn(s, QString::fromLatin1(handler), true);
+    return s;
+}
+
+// Clicks on the category labels of a view.
+class Clics : public QObject {
+public:
+    Clics(QObject* parent, std::function<void(int)> f) : QObject(parent), f_(std::move(f)) {}
+    void segueix(QLabel* l, int i)
+    {
+        l->setProperty("korvelCategoria", i);
+        l->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            f_(o->property("korvelCategoria").toInt());
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void(int)> f_;
+};
+
+void posaBold(QLabel* l, bool b)
+{
+    QFont f = l->font();
+    f.setBold(b);
+    l->setFont(f);
+}
+
+void afegeixLinies(QTextEdit* t, const LiniesEvent& l, bool gran, const QColor& color)
+{
+    QTextCursor c(t->document());
+    c.movePosition(QTextCursor::End);
+    if (!t->document()->isEmpty())
+        c.insertBlock();
+    QTextCharFormat f;
+    f.setFontWeight(QFont::Bold);
+    if (gran) {
+        f.setFontPointSize(14);
+        f.setBackground(black);
+        f.setForeground(color);
+    }
+    c.insertText(l.primera, f);
+    for (const QString& s : l.resta) {
+        c.insertBlock();
+        c.insertText(s, QTextCharFormat());
+    }
+}
+
+class EventView : public ReplicaView {
+public:
+    using ReplicaView::ReplicaView;
+    QTextEdit* pantalla = nullptr;
+    std::vector<QLabel*> etiquetes;
+};
+
+EventView* vistaID3000()
+{
+    auto* v = new EventView(QStringLiteral("PEstatID3000"));
+    v->resize(539, 300);
+    posaColorFons(v, silver);
+    const char* const noms[4] = {"LAlarmaID3000", "LAvariaID3000", "LAnullatID3000", "LProvaID3000"};
+    const char* const textos[4] = {"Alarma", " Avería", "Anulado", " Prueba"};
+    for (int i = 0; i < 4; ++i)
+        v->etiquetes.push_back(etiquetaCategoria(v, noms[i], QString::fromUtf8(textos[i]), QRect(40 + 74 * i, 6, 70, 20)));
+    v->pantalla = new QTextEdit(v);
+    v->pantalla->setObjectName(QStringLiteral("REID3000Pantalla"));
+    v->pantalla->setReadOnly(true);
+    v->pantalla->setGeometry(8, 30, 340, 180);
+    QFrame* leds = panell(v, QStringLiteral("PLedsID3000"), QRect(356, 30, 175, 180));
+    struct R {
+        const char* a;
+        const char* b;
+        const char* text;
+    };
+    const R rows[] = {{"SAlarmaID3000", "SAlarmaID30002", " ALARMA"},   {"SFalloID3000", "SFalloID30002", " FALLO"},
+                      {"SPrealarmaID3000", nullptr, " PREALARMA"},       {"SAnullatID3000", nullptr, " ANULADO"},
+                      {"SProvaID3000", nullptr, " EN PRUEBA"},           {"SAlimID3000", nullptr, " ALIMENTACIÓN"}};
+    int y = 6;
+    for (const R& r : rows) {
+        led(leds, QString::fromLatin1(r.a), QRect(6, y + 2, 14, 14));
+        if (r.b)
+            led(leds, QString::fromLatin1(r.b), QRect(24, y + 2, 14, 14));
+        rotul(leds, QString::fromUtf8(r.text), QRect(42, y, 130, 18), 8, true);
+        y += 24;
+    }
+    QFrame* sistema = panell(v, QStringLiteral("PFalloSistemaID3000"), QRect(356, 214, 175, 22));
+    led(sistema, QStringLiteral("SFalloSistemaID3000"), QRect(6, 4, 14, 14));
+    rotul(sistema, QStringLiteral(" FALLO DE SISTEMA"), QRect(42, 2, 130, 18), 8, true);
+    sistema->hide();
+    formaOrdre(v, "SSilenZumID3000", QStringLiteral("SILENCIAR\nZUMBADOR"), 20, 220, "SSilenZumID3000MouseDown");
+    formaOrdre(v, "SSilenciarID3000", QStringLiteral("SILENCIAR/\nREACTIVAR"), 130, 220, "SCofemZafirSilenciarMouseDown");
+    formaOrdre(v, "SRearmeID3000", QStringLiteral("REARME"), 240, 220, "SRearmeID3000MouseDown");
+    return v;
+}
+
+EventView* vistaMA2000()
+{
+    auto* v = new EventView(QStringLiteral("PEstatMA2000"));
+    v->resize(539, 300);
+    posaColorFons(v, silver);
+    const QLocale loc;
+    const char* const noms[5] = {"LMA2000Alarma", "LMA2000Prealarma", "LMA2000AVZona", "LMA2000AVCentral", "LMA2000Prova"};
+    const QString textos[5] = {loc.toUpper(QStringLiteral("Alarma")), QStringLiteral("PREALARMA "), QStringLiteral("AV ZONA"),
+                               QStringLiteral("AV CTRAL"), loc.toUpper(QStringLiteral(" Prueba"))};
+    for (int i = 0; i < 5; ++i)
+        v->etiquetes.push_back(etiquetaCategoria(v, noms[i], textos[i], QRect(8 + 68 * i, 6, 64, 20)));
+    v->pantalla = new QTextEdit(v);
+    v->pantalla->setObjectName(QStringLiteral("REMA2000"));
+    v->pantalla->setReadOnly(true);
+    v->pantalla->setGeometry(8, 30, 340, 180);
+    QFrame* leds = panell(v, QStringLiteral("PLedsMA2000"), QRect(356, 30, 175, 206));
+    const char* const lamps[8][2] = {{"SMA2000Alarma", " ALARMA "},         {"SMA2000Prealarma", " PREALARMA "},
+                                     {"SMA2000Silensir", "SILENCIAR SIRENAS "}, {"SMA2000Alim", "ALIMENTACION "},
+                                     {"SMA2000Avaria", " FALLOS"},           {"SMA2000Test", " EN PRUEBA"},
+                                     {"SMA2000Evacuacio", " EVACUACIÓN"},     {"SMA2000Anullats", " DESHABILITADO"}};
+    for (int i = 0; i < 8; ++i) {
+        led(leds, QString::fromLatin1(lamps[i][0]), QRect(6, 6 + i * 24 + 2, 14, 14));
+        rotul(leds, QString::fromUtf8(lamps[i][1]), QRect(26, 6 + i * 24, 146, 18), 8, true);
+    }
+    struct B {
+        const char* forma;
+        const char* imatge;
+        const char* text;
+        const char* handler;
+    };
+    const B botons[] = {{"BMA2000SilenZum", "IMA2000SilenZum", "SILENCIAR\nZUMBADOR", "SSilenZumID3000MouseDown"},
+                        {"BMA2000SilenSir", "IMA2000SilenSir", "SILENCIAR\nREACTIVAR", "SCofemZafirSilenciarMouseDown"},
+                        {"BMA2000Rearme", "IMA2000Rearme", "RESET", "SRearmeID3000MouseDown"}};
+    for (int i = 0; i < 3; ++i) {
+        const int x = 20 + i * 110;
+        auto* s = new LedShape(QString::fromLatin1(botons[i].forma), v, LedShape::RoundRect);
+        s->setGeometry(x, 218, 80, 40);
+        s->setBrushColor(QColor(70, 70, 70));
+        auto* img = new QLabel(s);
+        img->setObjectName(QString::fromLatin1(botons[i].imatge));
+        QPixmap px(20, 20);
+        px.fill(Qt::transparent);
+        {
+            QPainter p(&px);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(i == 2 ? QColor(0, 160, 0) : amber);
+            p.drawEllipse(2, 2, 16, 16);
+        }
+        img->setPixmap(px);
+        img->setGeometry(30, 10, 20, 20);
+        rotul(v, QString::fromLatin1(botons[i].text), QRect(x, 260, 80, 30), 7, true, Qt::AlignHCenter | Qt::AlignTop);
+        v->ordreEn(s, QString::fromLatin1(botons[i].handler), true);
+        v->ordreEn(img, QString::fromLatin1(botons[i].handler), true);
+    }
+    return v;
+}
+
+class EventPanel : public PanelAdapter {
+public:
+    EventPanel(const PanelContext& pc, bool ma2000)
+        : ctx_(pc.ctx), ma2000_(ma2000), llista_(pc.ctx, pc.GetSynchRTDB), painter_(pc.painter)
+    {
+        if (!ctx_.window)
+            return;
+        view_ = static_cast<EventView*>(substitueixVista(ctx_.window, ma2000 ? vistaMA2000() : vistaID3000()));
+        if (!view_->parentWidget()) {
+            view_->setParent(ctx_.window);
+            view_->hide();
+        }
+        auto* clics = new Clics(view_, [this](int i) { clic(i); });
+        for (int i = 0; i < int(view_->etiquetes.size()); ++i)
+            clics->segueix(view_->etiquetes[i], i);
+    }
+
+    bool handles(const QString& model) const override
+    {
+        return model == (ma2000_ ? QLatin1String("MA2000") : QLatin1String("ID3000"));
+    }
+    bool MostraPEstat(const QString& op, bool mostra) override
+    {
+        if (op != (ma2000_ ? QLatin1String("MostraMA2000") : QLatin1String("MostraPEstatID3000")))
+            return false;
+        Mostra(mostra);
+        return true;
+    }
+    bool AgafaEvents(const QString& op, const QString& kind, const QString&) override
+    {
+        if (op != (ma2000_ ? QLatin1String("AgafaEventsMA2000") : QLatin1String("AgafaEventsID3000")))
+            return false;
+        gate_.run([this, kind] { Agafa(kind); });
+        return true;
+    }
+    void Info_Central(const QString&, const QString& line) override
+    {
+        gate_.run([this, line] { ma2000_ ? InfoMA2000(line) : InfoID3000(line); });
+    }
+    void Event_Central(const QString&, const QString& notice) override
+    {
+        gate_.run([this, notice] { Event(notice); });
+    }
+
+    int numEvent = 0;
+
+private:
+    bool fora() const { return korvel::fora(ctx_.st.equipdesconnectat, ctx_.st.connex_korvel_Agui); }
+    QColor colorPantalla() const { return fora() ? silver : kOliva; }
+
+    void Mostra(bool mostra)
+    {
+        if (!view_)
+            return;
+        for (QFrame* p : panellsFills(view_))
+            p->setVisible(mostra && p->objectName() != QLatin1String("PFalloSistemaID3000"));
+        if (!ma2000_) {
+            posaColorFons(view_, fora() ? grayText() : silver);
+            pinta(colorPantalla());
+        } else if (fora()) {
+            posaColorFons(view_, grayText());
+            pinta(silver);
+            gris_ = true;
+        } else {
+            posaColorFons(view_, silver);
+            if (gris_)
+                pinta(aqua);
+            gris_ = false;
+        }
+    }
+    void pinta(const QColor& c)
+    {
+        posaColorFons(view_->pantalla, c);
+        for (QLabel* l : view_->etiquetes)
+            posaColorFons(l, c);
+    }
+
+    void InfoID3000(const QString& line)
+    {
+        if (!view_)
+            return;
+        const PlaID3000 p = planID3000(line);
+        view_->pantalla->clear();
+        for (int i = 0; i < 4; ++i) {
+            QLabel* l = view_->etiquetes[i];
+            posaBold(l, p.etiquetes[i].bold);
+            l->setVisible(p.etiquetes[i].visible);
+            l->move(p.etiquetes[i].left, l->y());
+        }
+        static const char* const leds[9] = {"SAlarmaID3000", "SAlarmaID30002", "SFalloID3000", "SFalloID30002",
+                                            "SPrealarmaID3000", "SFalloSistemaID3000", "SAnullatID3000",
+                                            "SProvaID3000", "SAlimID3000"};
+        for (int i = 0; i < 9; ++i)
+            if (p.leds[i] >= 0)
+                aplicaLamp(view_, {QString::fromLatin1(leds[i]), p.leds[i], {}});
+        if (!p.llista.isEmpty())
+            Agafa(p.llista);
+    }
+
+    void InfoMA2000(const QString& line)
+    {
+        if (!view_)
+            return;
+        const PlaMA2000 p = planMA2000(line);
+        view_->pantalla->clear();
+        for (int i = 0; i < 5; ++i) {
+            posaBold(view_->etiquetes[i], p.etiquetes[i].bold);
+            posaColorFons(view_->etiquetes[i], p.etiquetes[i].color);
+        }
+        static const char* const leds[8] = {"SMA2000Alarma", "SMA2000Prealarma", "SMA2000Silensir", "SMA2000Alim",
+                                            "SMA2000Avaria", "SMA2000Test", "SMA2000Evacuacio", "SMA2000Anullats"};
+        for (int i = 0; i < 8; ++i)
+            if (i != 2)
+                aplicaLamp(view_, {QString::fromLatin1(leds[i]), p.leds[i], {}});
+        if (!p.llista.isEmpty())
+            Agafa(p.llista);
+    }
+
+    void clic(int i)
+    {
+        if (!view_)
+            return;
+        for (int k = 0; k < int(view_->etiquetes.size()); ++k)
+            posaBold(view_->etiquetes[k], k == i);
+        const QString kind = QString::fromLatin1(ma2000_ ? kLlistesMA2000[i] : kLlistesID3000[i]);
+        gate_.run([this, kind] { Agafa(kind); });
+    }
+
+    void Agafa(const QString& kind)
+    {
+        if (!view_)
+            return;
+        view_->pantalla->clear();
+        if (ma2000_)
+            posaColorFons(view_->pantalla, aqua);
+        llista_.comenca();
+        const QString text = senseCometes(llista_.llegeix(kNodeSyncro, kind), true);
+        if (ma2000_ && !text.isEmpty())
+            posaColorFons(view_->pantalla, kind == QLatin1String("Fire") || kind == QLatin1String("PreAlarm") ? red : yellow);
+        numEvent = 1;
+        for (const QString& r : registresLlista(text)) {
+            if (r.trimmed().isEmpty())
+                continue;
+            if (!Event(r, true))
+                break;
+            if (ma2000_)
+                ++numEvent;
+        }
+        llista_.acaba();
+    }
+
+    // One notice or record; false when it cannot be decoded.
+    bool Event(const QString& text, bool deLlista = false)
+    {
+        const QString model = ma2000_ ? QStringLiteral("MA-2000") : QStringLiteral("ID3000");
+        if (!view_ || !avisPermes(ctx_.st, model))
+            return true;
+        const QString nom = ma2000_ ? QStringLiteral("Event_Central_MA2000 : ") : QStringLiteral("Event_Central_ID3000 : ");
+        ctx_.Escriure_REPortserie(nom + text);
+        QString error;
+        const std::optional<EventEquip> e = decodeEventEquip(text, ma2000_, &error);
+        if (!e) {
+            if (!error.isEmpty() && !deLlista)
+                ctx_.Escriure_REPortserie(nom + error);
+            return error.isEmpty();
+        }
+        const std::optional<LiniesEvent> l = ma2000_ ? formatMA2000(*e, numEvent) : formatID3000(*e);
+        if (l)
+            afegeixLinies(view_->pantalla, *l, !ma2000_, colorPantalla());
+        if (!ma2000_)
+            posaColorFons(view_->pantalla, colorPantalla());
+        return true;
+    }
+
+    Context& ctx_;
+    bool ma2000_;
+    PanelEventList llista_;
+    std::function<LedPainter*()> painter_;
+    DecodeGate gate_;
+    QPointer<EventView> view_;
+    bool gris_ = true;
+};
+
+} // namespace
+
+void registerID3000Panel(PanelRegistry& registry, const PanelContext& pc)
+{
+    registry.add(std::make_unique<EventPanel>(pc, false));
+    registry.add(std::make_unique<EventPanel>(pc, true));
+}
+
+} // namespace korvel::panels
