@@ -213,11 +213,18 @@ TEST_F(ParserFixture, MalformedRecordsDoNotDropTheOthers)
 
 TEST_F(ParserFixture, PanelRecordsGoToTheirAdapters)
 {
-    ctx.st.central = QStringLiteral("C-TecXFP JadeBird");
-    frame(QStringLiteral("{#A7x12|3#C7xnotice#A2xaesa#A6xnone#A7x}"));
-    EXPECT_EQ(rec->got, (QStringList{QStringLiteral("I:Ctec:12|3"), QStringLiteral("E:JadeBird:notice"),
-                                     QStringLiteral("I:AESA:aesa"), QStringLiteral("I:Ctec:")}));
-    rec->got.clear();
+    // The routing alone, with no real adapter in the way.
+    {
+        PanelRegistry solo;
+        auto* r = new Recorder;
+        solo.add(std::unique_ptr<PanelAdapter>(r));
+        StatusParser p(ctx, *page, solo);
+        ctx.st.central = QStringLiteral("C-TecXFP JadeBird");
+        ctx.st.StrCom = QStringLiteral("{#A7x12|3#C7xnotice#A2xaesa#A6xnone#A7x}");
+        p.Llegir_In();
+        EXPECT_EQ(r->got, (QStringList{QStringLiteral("I:Ctec:12|3"), QStringLiteral("E:JadeBird:notice"),
+                                       QStringLiteral("I:AESA:aesa"), QStringLiteral("I:Ctec:")}));
+    }
     ctx.st.central = QStringLiteral("Syncro");   // no adapter registered for it: ignored
     frame(QStringLiteral("{#A7x1|2}"));
     EXPECT_TRUE(rec->got.isEmpty());

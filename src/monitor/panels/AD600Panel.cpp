@@ -219,8 +219,9 @@ public:
                                         {"PAD600Desconnexions", "IAD600Desconnexions", "DESCONEXIONES"}};
         for (int i = 0; i < 3; ++i) {
             QFrame* p = panell(this, QString::fromLatin1(cats[i][0]), QRect(8, 72 + i * 52, 130, 48), kFosc);
-            rotul(p, QString::fromUtf8(cats[i][2]), QRect(4, 4, 122, 40), 8, true, Qt::AlignCenter)
-                ->setStyleSheet(QStringLiteral("color: white"));
+            QLabel* l = rotul(p, QString::fromUtf8(cats[i][2]), QRect(4, 4, 122, 40), 8, true, Qt::AlignCenter);
+            l->setStyleSheet(QStringLiteral("color: white"));
+            l->setWordWrap(true);
             categories_[i] = p;
             p->setCursor(Qt::PointingHandCursor);
         }
