@@ -371,7 +371,9 @@ void TFPrincipalKorvelES::buildScreens()
     }
     creaControlsEstat(this);
     adapters_ = std::make_unique<PanelRegistry>();
-    registerPanels(*adapters_, {ctx_, [this] { return painter_.get(); }});
+    registerPanels(*adapters_, {ctx_, [this] { return painter_.get(); }, [this](const QString& path) {
+                                   return cloud_ ? cloud_->records().GetSynchRTDB(path) : QString();
+                               }});
     parser_ = std::make_unique<StatusParser>(ctx_, *estat_, *adapters_);
     painter_ = std::make_unique<LedPainter>(ctx_);
     painter_->adapters = adapters_.get();

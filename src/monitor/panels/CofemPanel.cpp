@@ -402,18 +402,23 @@ public:
         const EstatZafir e = decodeZafir(line);
         if (!view_)
             return;
-        view_->pantalla_->clear();
         view_->color(!ctx_.st.equipdesconnectat && ctx_.st.connex_korvel_Agui == 2);
         static const char* const leds[6] = {"SZafirLedAlarma", "SZafirLed220", "SZafirLedBat",
                                             "SZafirLedAvGen", "SZafirLedAvAlim", "SZafirLedDispar"};
         for (int i = 0; i < 6; ++i)
             aplicaLamp(view_, {QString::fromLatin1(leds[i]), e.leds[i], {}});
-        view_->pantalla_->setPlainText(e.linies.join(u'\n'));
+        // The display is rewritten whole; its relayout is costly, so only when it changes.
+        const QString text = e.linies.join(u'\n');
+        if (text != pantallaText_ || view_->pantalla_->document()->isEmpty() != text.isEmpty()) {
+            view_->pantalla_->setPlainText(text);
+            pantallaText_ = text;
+        }
     }
 
 private:
     Context& ctx_;
     QPointer<ZafirView> view_;
+    QString pantallaText_;
 };
 
 } // namespace
