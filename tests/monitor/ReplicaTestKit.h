@@ -1,0 +1,139 @@
+#pragma once
+// A status page with the catalogue's placeholder views, the panel adapters in their place
+// and the frame reader, for the replica tests; and checks of a replica's named controls.
+#include "config/Colors.h"
+#include "config/PanelCatalog.h"
+#include "core/Context.h"
+#include "core/MessageDlg.h"
+#include "core/Ui.h"
+#include "monitor/LedPainter.h"
+#include "monitor/PanelAdapter.h"
+#include "monitor/ReplicaKit.h"
+#include "monitor/StatusPage.h"
+#include "monitor/StatusParser.h"
+#include "monitor/panels/Panels.h"
+#include "monitor/panels/PanelOrderRelay.h"
+#include <QDir>
+#include <QFrame>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+struct ReplicaFixture : ::testing::Test {
+    korvel::Context ctx;
+    QWidget root;
+    korvel::StatusPage* page = nullptr;
+    korvel::PanelRegistry reg;
+    std::unique_ptr<korvel::StatusParser> parser;
+    std::unique_ptr<korvel::LedPainter> painter;
+    std::function<QString(const QString& path)> nuvol;   // the cloud's panel lists
+    QStringList llegits;                                 // the paths read
+
+    void SetUp() override
+    {
+        root.resize(921, 631);
+        for (int i = 0; i < 3; ++i) {
+            auto* l = new QLabel(&root);
+            l->setObjectName(QStringLiteral("SBEstatPanel%1").arg(i));
+        }
+        ctx.window = &root;
+        page = new korvel::StatusPage(ctx, &root);
+        page->setGeometry(0, 0, 921, 631);
+        for (const QString& v : korvel::catalog::views()) {
+            auto* f = new QFrame(page->PEstatES2());
+            f->setObjectName(v);
+            f->hide();
+        }
+        korvel::registerPanels(reg, {ctx, [this] { return painter.get(); }, [this](const QString& path) {
+                                         llegits << path;
+                                         return nuvol ? nuvol(path) : QString();
+                                     }});
+        parser = std::make_unique<korvel::StatusParser>(ctx, *page, reg);
+        painter = std::make_unique<korvel::LedPainter>(ctx);
+        painter->bind(&root);
+    }
+
+    void frame(const char* f)
+    {
+        ctx.st.StrCom = QString::fromUtf8(f);
+        parser->Llegir_In();
+    }
+    QWidget* view(const char* n)
+    {
+        QWidget* v = korvel::ui(&root, QString::fromLatin1(n));
+        if (v) {
+            for (QObject* o : page->PEstatES2()->children())
+                if (auto* w = qobject_cast<QWidget*>(o); w && w != v && w->objectName().startsWith(QLatin1String("PEstat"))
+                                                         && w->objectName() != QLatin1String("PEstatKorvel"))
+                    w->hide();
+            v->show();
+            page->resize(page->size() + QSize(0, 1));
+            page->resize(921, 631);
+        }
+        return v;
+    }
+    QWidget* w(const char* n) { return korvel::ui(&root, QString::fromLatin1(n)); }
+    int tag(const char* n)
+    {
+        QWidget* x = w(n);
+        EXPECT_TRUE(x) << n;
+        return x ? x->property("Tag").toInt() : -99;
+    }
+    QString textOf(const char* n) { return korvel::textDe(w(n)); }
+    QColor brush(const char* n)
+    {
+        auto* l = qobject_cast<korvel::LedShape*>(w(n));
+        EXPECT_TRUE(l) << n;
+        return l ? l->brushColor() : QColor();
+    }
+
+    // Each control exists inside the view, is shown, and overlaps none of its shown siblings.
+    void expectLaidOut(QWidget* v, std::initializer_list<const char*> names)
+    {
+        for (const char* n : names) {
+            QWidget* c = w(n);
+            ASSERT_TRUE(c) << n;
+            EXPECT_TRUE(v->isAncestorOf(c)) << n;
+            EXPECT_TRUE(c->isVisibleTo(v)) << n;
+            EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry())) << n;
+            for (QObject* o : c->parentWidget()->children()) {
+                auto* s = qobject_cast<QWidget*>(o);
+                if (!s || s == c || !s->isVisibleTo(v))
+                    continue;
+                EXPECT_FALSE(s->geometry().intersects(c->geometry()))
+                    << n << " overlaps " << s->objectName().toStdString() << " " << s->metaObject()->className();
+            }
+        }
+    }
+
+    // Using the control emits the view's order signal with its handler.
+    void expectOrder(const char* n, const char* handler, bool onPress = false)
+    {
+        QWidget* c = w(n);
+        ASSERT_TRUE(c) << n;
+        korvel::ReplicaView* v = nullptr;
+        for (QWidget* p = c; p && !v; p = p->parentWidget())
+            v = qobject_cast<korvel::ReplicaView*>(p);
+        ASSERT_TRUE(v) << n;
+        QSignalSpy spy(v->ordres(), &korvel::panels::PanelOrderRelay::ordre);
+        const QPoint at = c->rect().center();
+        if (onPress)
+            QTest::mousePress(c, Qt::RightButton, {}, at);
+        else
+            QTest::mouseClick(c, Qt::LeftButton, {}, at);
+        ASSERT_EQ(spy.count(), 1) << n;
+        EXPECT_EQ(spy[0][0].toString(), QString::fromLatin1(handler)) << n;
+        EXPECT_EQ(spy[0][1].value<QObject*>(), c) << n;
+    }
+
+    // The window-sized picture of the status page with the view shown.
+    void render(QWidget*, const char* name)
+    {
+        const QString dir = qEnvironmentVariable("KORVEL_REPLICA_DIR", QDir::tempPath() + QStringLiteral("/korvel-replicas"));
+        QDir().mkpath(dir);
+        const QPixmap px = root.grab(QRect(0, 0, 921, 631));
+        EXPECT_EQ(px.size(), QSize(921, 631));
+        EXPECT_TRUE(px.save(dir + u'/' + QString::fromLatin1(name) + QStringLiteral(".png")));
+    }
+};
