@@ -524,8 +524,16 @@ void TFPrincipalKorvelES::wirePanels()
     // "PanelOrders", slots named as the handlers, taking the sender) answers it.
     for (auto* relay : findChildren<panels::PanelOrderRelay*>())
         connect(relay, &panels::PanelOrderRelay::ordre, this, [this](const QString& handler, QObject* sender) {
+            // The handlers of shapes, labels and boxes take the clicked control; the others none.
             QObject* ordres = findChild<QObject*>(QStringLiteral("PanelOrders"));
-            if (!ordres || !QMetaObject::invokeMethod(ordres, handler.toLatin1().constData(), Q_ARG(QObject*, sender)))
+            const QByteArray nom = handler.toLatin1();
+            const QMetaObject* mo = ordres ? ordres->metaObject() : nullptr;
+            bool fet = false;
+            if (mo && mo->indexOfSlot(nom + "(QWidget*)") >= 0)
+                fet = QMetaObject::invokeMethod(ordres, nom.constData(), Q_ARG(QWidget*, qobject_cast<QWidget*>(sender)));
+            else if (mo && mo->indexOfSlot(nom + "()") >= 0)
+                fet = QMetaObject::invokeMethod(ordres, nom.constData());
+            if (!fet)
                 ctx_.Escriure_REPortserie(QStringLiteral("Ordre sense gestor: ") + handler);
         });
 }
