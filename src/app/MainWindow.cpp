@@ -187,6 +187,10 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     Engines e;
     e.reader = reader_.get();
     e.writer = writer_.get();
+    e.pageRead = pageRead_.get();
+    e.marks = marks_.get();
+    e.estat = estat_;
+    e.painter = painter_.get();
     e.parser = parser_.get();
     e.taules = taules_.get();
     e.relay = relay_.get();
@@ -250,7 +254,7 @@ void TFPrincipalKorvelES::buildMenus()
 
     QAction* estat = mb->addAction(QStringLiteral("Estado"));
     estat->setObjectName(QStringLiteral("MIEstat"));
-    connect(estat, &QAction::triggered, this, [this] { ctx_.call(ctx_.hooks.BBLlegirEstatClick); });
+    connect(estat, &QAction::triggered, this, [this] { emit ctx_.statusScreenRequested(); });
 
     QMenu* prog = mb->addMenu(QStringLiteral("Programación"));
     prog->menuAction()->setObjectName(QStringLiteral("MIProgramacio"));
@@ -266,7 +270,7 @@ void TFPrincipalKorvelES::buildMenus()
     for (const char* n : {"MIILlegir", "MIIGravar", "MIIDefecte"})
         findChild<QAction*>(QString::fromLatin1(n))->setEnabled(false);
     connect(findChild<QAction*>(QStringLiteral("MIILlegir")), &QAction::triggered, this,
-            [this] { ctx_.call(ctx_.hooks.BBLlegirClick); });
+            [this] { emit ctx_.readRequested(); });
 
     QAction* buscar = mb->addAction(QStringLiteral("Buscar"));
     buscar->setObjectName(QStringLiteral("MIBuscar"));
@@ -386,7 +390,7 @@ void TFPrincipalKorvelES::buildLinkPanels()
         x += 106;
     }
     connect(findChild<QPushButton*>(QStringLiteral("BBLlegirEstat")), &QPushButton::clicked, this,
-            [this] { ctx_.call(ctx_.hooks.BBLlegirEstatClick); });
+            [this] { emit ctx_.statusScreenRequested(); });
 }
 
 void TFPrincipalKorvelES::buildScreens()
@@ -417,8 +421,6 @@ void TFPrincipalKorvelES::buildScreens()
         auto* a = findChild<QAction*>(QStringLiteral("MIIComunicacioLocal"));
         return !a || a->isChecked();
     };
-    ctx_.hooks.BBLlegirEstatClick = [this] { estat_->BBLlegirEstatClick(); };
-    ctx_.hooks.PaintLeds = [this] { painter_->tick(); };
 
     programacio_ = new ProgramacioView(screenArea_);
     programacio_->setProperty("ompleArea", true);
@@ -429,7 +431,7 @@ void TFPrincipalKorvelES::buildScreens()
     mapa_ = new MapScreen(ctx_, screenArea_);
     mapa_->setProperty("ompleArea", true);
     connect(findChild<QPushButton*>(QStringLiteral("BBMapa")), &QPushButton::clicked, mapa_, &MapScreen::BBMapaClick);
-    connect(mapa_, &MapScreen::desbloqueigDemanat, this, [this] { ctx_.call(ctx_.hooks.MostraDesbloqueig); });
+    connect(mapa_, &MapScreen::desbloqueigDemanat, this, [this] { emit ctx_.unlockRequested(); });
     connect(mapa_, &MapScreen::senseInternet, this, [this] {
         setWindowTitle(ctx_.st.Titol + QStringLiteral("        sin internet"));
         for (const char* n : {"BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
@@ -441,8 +443,8 @@ void TFPrincipalKorvelES::buildScreens()
     wireUpdateRelay();
 }
 
-// Firmware update relay: the screen, its buttons and the link ticker's hook; its reply
-// lines and its screen reset are wired with the other engines.
+// Firmware update relay: the screen and its buttons; its reply lines, the link ticker's
+// close requests and its screen reset are wired with the other engines.
 void TFPrincipalKorvelES::wireUpdateRelay()
 {
     relay_ = std::make_unique<UpdateRelay>(ctx_);
@@ -450,7 +452,6 @@ void TFPrincipalKorvelES::wireUpdateRelay()
     actualitzacions_->setProperty("ompleArea", true);
     actualitzacions_->setGeometry(screenArea_->rect());
     actualitzacions_->hide();
-    ctx_.hooks.DesconnectarTCPAsinActu = [this] { relay_->disconnectAsync(); };
     // The left button bar (behind the screen buttons): its clicks count for the hidden gesture.
     QWidget* c = centralWidget();
     auto* bar = new QFrame(c);
@@ -667,7 +668,7 @@ void TFPrincipalKorvelES::FormClose()
     guardarConfig();
     supervisor_->tancaEnllac();
     if (ctx_.st.connex_prog_Agui)
-        ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+        emit ctx_.panelLinkCloseRequested();
 }
 
 void TFPrincipalKorvelES::InformacioClick()

@@ -387,7 +387,7 @@ void UpdateRelay::finishUpdate(upd::DeviceLine kind)
                 ctx_.TimerCircuit.setEnabled(true);
             }
             if (st.connex_prog_Agui)
-                ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+                emit ctx_.panelLinkCloseRequested();
             const QString msg = QStringLiteral("\r\nKorvel actualizado a la versión ") + versioActu_;
             const bool ok = kind == upd::DeviceLine::Done;
             emit updateFinished(ok);

@@ -67,9 +67,9 @@ void LinkSupervisor::mostraVistaCentral()
         if (auto* bidi = troba<QAction>(ctx_.window, QStringLiteral("MIBidi")))
             bidi->setVisible(true);
     if (vc.operation == QLatin1String("ConnexioAGE44"))
-        ctx_.call(ctx_.hooks.ConnexioAGE44);
-    else if (!vc.operation.isEmpty() && ctx_.hooks.MostraPEstat)
-        ctx_.hooks.MostraPEstat(vc.operation);
+        emit ctx_.age44ConnectionRequested();
+    else if (!vc.operation.isEmpty())
+        emit ctx_.brandView(vc.operation);
 }
 
 void LinkSupervisor::parseVer(const QStringList& f)
@@ -199,11 +199,11 @@ void LinkSupervisor::TimerCircuitTimer()
             if (st.panelmostrat == QLatin1String("Programacio") && st.camp_final == 0) {
                 st.StrCom.clear();
                 if (st.llegir)
-                    ctx_.call(ctx_.hooks.BBLlegirClick);
+                    emit ctx_.readRequested();
                 else if (st.llegirpag)
-                    ctx_.call(ctx_.hooks.BBLlegirPagClick);
+                    emit ctx_.pageReadRequested();
                 else
-                    ctx_.call(ctx_.hooks.BBGravarPagClick);
+                    emit ctx_.pageWriteRequested();
             }
         }
     } else {
@@ -307,7 +307,7 @@ void LinkSupervisor::accionsConnexio()
     mostra(ctx_.window, QStringLiteral("PEstatES2"), true);
     posaText(w("PEstat"), QString());
     emit ctx_.identified();
-    ctx_.call(ctx_.hooks.BBLlegirEstatClick);
+    emit ctx_.statusScreenRequested();
     if (ctx_.window) {
         for (const char* n : {"MIILlegir", "MIIGravar", "MIIDefecte", "MIIImportarPlantilla", "MIICrearplantilla"})
             if (auto* a = troba<QAction>(ctx_.window, QString::fromLatin1(n)))
@@ -370,7 +370,7 @@ void LinkSupervisor::accionsPerdua()
     if (remot && ctx_.remote)
         ctx_.remote->DesconnectarMQTT();
     if (st.connex_prog_Agui)
-        ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+        emit ctx_.panelLinkCloseRequested();
     if (!remot)
         avisaTall();
 }
@@ -409,10 +409,10 @@ void LinkSupervisor::TimerLedsTimer()
         --st.tempsActu;
         bool informa = false;
         if (st.tempsActu == 999) {
-            ctx_.call(ctx_.hooks.DesconnectarTCPAsinActu);
+            emit ctx_.updateLinkCloseRequested();
             informa = true;
         } else if (st.tempsActu == 0) {
-            ctx_.call(ctx_.hooks.DesconnectarTCPAsinActu);
+            emit ctx_.updateLinkCloseRequested();
             delay(100);
             st.msgerrorActu = QStringLiteral(
                 "Se ha cortado la comunicación entre el equipo Korvel y el servidor de actualizaciones");
@@ -424,7 +424,7 @@ void LinkSupervisor::TimerLedsTimer()
                 reobrePort(100);
             }
             if (st.connex_prog_Agui)
-                ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+                emit ctx_.panelLinkCloseRequested();
             informa = true;
         }
         if (informa) {
@@ -459,7 +459,7 @@ void LinkSupervisor::TimerLedsTimer()
 
     // 4. The LED painter (paused while a telecontrol client is relayed).
     if (!st.connex_prog_Agui)
-        ctx_.call(ctx_.hooks.PaintLeds);
+        emit ctx_.ledTick();
 }
 
 void LinkSupervisor::MIIComunicacioLocalClick()
@@ -474,7 +474,7 @@ void LinkSupervisor::MIIComunicacioLocalClick()
     if (ctx_.remote)
         ctx_.remote->DesconnectarMQTT();
     if (st.connex_prog_Agui)
-        ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+        emit ctx_.panelLinkCloseRequested();
     if (st.panelmostrat != QLatin1String("LlistaCircuits") && ctx_.serial)
         ctx_.serial->CCBPortChange();
     if (ctx_.window) {
@@ -524,7 +524,7 @@ void LinkSupervisor::BBConnectarRemotClick()
         if (ctx_.remote)
             ctx_.remote->DesconnectarMQTT();
         if (ctx_.st.connex_prog_Agui)
-            ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+            emit ctx_.panelLinkCloseRequested();
     }
 }
 

@@ -441,7 +441,7 @@ StatusParser::Resultat StatusParser::estatViu(const QString& rec)
         if (ctx_.remote)
             ctx_.remote->DesconnectarMQTT();
         if (st.connex_prog_Agui)
-            ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+            emit ctx_.panelLinkCloseRequested();
         ElMeuMessageDlg(kTitolAtencio, QString::fromUtf8("Se ha cortado la comunicación con el equipo Korvel"),
                         DlgType::Information, QMessageBox::Ok, {kAceptar});
         avisPerdua_ = false;

@@ -45,7 +45,7 @@ protected:
         relay = std::make_unique<UpdateRelay>(ctx);
         // As the main window wires them.
         QObject::connect(&ctx, &Session::updateLine, relay.get(), &UpdateRelay::onDeviceUpdateLine);
-        ctx.hooks.DesconnectarTCPAsinActu = [this] { relay->disconnectAsync(); };
+        QObject::connect(&ctx, &Session::updateLinkCloseRequested, relay.get(), &UpdateRelay::disconnectAsync);
         QObject::connect(relay.get(), &UpdateRelay::progress, [this](const QString& l, int v, int m) {
             label = l;
             if (v >= 0)

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <functional>
@@ -68,7 +69,9 @@ struct Writer : ::testing::Test {
         c.st.connex_remota = QStringLiteral("MQTT");
         c.st.circuit = true;
         c.st.circuittrobat = true;
-        c.hooks.BBLlegirClick = [this] { ++llegits; };
+        // A full read asked for is only counted here.
+        QObject::disconnect(&c, &Session::readRequested, nullptr, nullptr);
+        QObject::connect(&c, &Session::readRequested, &c, [this] { ++llegits; });
         writer = &w->writer();
         disp = std::make_unique<ReplyDispatcher>(c);
         for (const char* n : {"MIEstat", "MIProgramacio", "MIComunicacio"})
@@ -451,38 +454,35 @@ TEST_F(Writer, GuardsBeforeAFullWrite)
     EXPECT_EQ(boxes.count("Central en telecontrol\rNo se puede acceder a la programación"), 2);
     st().bidiCentral = false;
 
-    int desbloqueig = 0;
-    ctx().hooks.MostraDesbloqueig = [&] { ++desbloqueig; };
+    QSignalSpy desbloqueig(&ctx(), &Session::unlockRequested);
     st().protegit = true;
     writer->BBGravarClick();
     writer->MIIDefecteClick();
-    EXPECT_EQ(desbloqueig, 2);
+    EXPECT_EQ(desbloqueig.count(), 2);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_FALSE(ctx().TimerGravar.enabled());
 
     // The menu item and the page button start the full write.
     st().protegit = false;
     w->findChild<QAction*>("MIIGravar")->setEnabled(true);
-    int prog = 0;
-    ctx().hooks.BBProgClick = [&] { ++prog; };
+    QSignalSpy prog(&ctx(), &Session::programmingRequested);
     w->findChild<QAction*>("MIIGravar")->trigger();
     EXPECT_EQ(st().panelmostrat, "Programacio");
-    EXPECT_EQ(prog, 1);
+    EXPECT_EQ(prog.count(), 1);
     EXPECT_EQ(str(sent()), str(QStringList({"zq+inf"})));
     run();
     find<QPushButton>("BBGravarPag")->setEnabled(true);
     find<QPushButton>("BBGravarPag")->click();
-    EXPECT_EQ(prog, 1);   // already shown
+    EXPECT_EQ(prog.count(), 1);   // already shown
     EXPECT_TRUE(ctx().TimerGravar.enabled());
 }
 
 TEST_F(Writer, FactoryRestoreAsksThenRestoresAndReads)
 {
-    int passa = 0;
-    ctx().hooks.PassarPanelProgramacio = [&] { ++passa; };
+    QSignalSpy passa(&ctx(), &Session::programmingViewRequested);
     boxes.answers = {QMessageBox::No};
     writer->MIIDefecteClick();
-    EXPECT_EQ(passa, 1);
+    EXPECT_EQ(passa.count(), 1);
     EXPECT_EQ(boxes.count("Se borrarán los valores actuales y se restaurarán los valores de fábrica"), 1);
     EXPECT_EQ(boxes.shown.back().titol, "CONFIRMACION");
     EXPECT_TRUE(sent().isEmpty());
