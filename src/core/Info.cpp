@@ -234,37 +234,35 @@ void TFInfo::BEnviarModulClick()
 
 void TFInfo::BEnviarKorvelClick()
 {
-    if (serie())
-        ctx_.escriu_port(QStringLiteral("\rzq+") + EEnviarKorvel->text() + QStringLiteral("\r"));
-    else if (ctx_.remot() && ctx_.remote)
-        ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), QStringLiteral("zq+") + EEnviarKorvel->text());
+    if (serie() || ctx_.remot())
+        ctx_.sendCommand(QStringLiteral("zq+") + EEnviarKorvel->text());
 }
 
 void TFInfo::BInfoClick()
 {
     const bool wasRed = commuta(BInfo);
     if (serie())
-        ctx_.escriu_port(wasRed ? QStringLiteral("\rzq+inf\r") : QStringLiteral("\rzq+Inf\r"));
+        ctx_.sendCommand(wasRed ? QStringLiteral("zq+inf") : QStringLiteral("zq+Inf"));
 }
 
 void TFInfo::BGsmClick()
 {
     commuta(BGsm);
     if (serie())
-        ctx_.escriu_port(QStringLiteral("\rzq+Sgsm\r"));
+        ctx_.sendCommand(QStringLiteral("zq+Sgsm"));
 }
 
 void TFInfo::BUartClick()
 {
     const bool wasRed = commuta(BUart);
     if (serie())
-        ctx_.escriu_port(wasRed ? QStringLiteral("\rzq+Nuar\r") : QStringLiteral("\rzq+Suar\r"));
+        ctx_.sendCommand(wasRed ? QStringLiteral("zq+Nuar") : QStringLiteral("zq+Suar"));
 }
 
 void TFInfo::BTestClick()
 {
     if (serie())
-        ctx_.escriu_port(QStringLiteral("\rzq+POL\r"));
+        ctx_.sendCommand(QStringLiteral("zq+POL"));
 }
 
 void TFInfo::FormActivate()
