@@ -45,14 +45,6 @@ QList<Linia> liniesDe(const QPlainTextEdit* e)
 
 const QColor negre(0, 0, 0), blau(0, 0, 0xFF), verd(0, 0x80, 0), vermell(0xFF, 0, 0);
 
-struct FakeRemote : RecordingLink {
-    FakeRemote()
-    {
-        cfgTopic = QStringLiteral("cfg/topic");
-        stsTopic = QStringLiteral("sts/topic");
-    }
-};
-
 // The far end of a pseudo-terminal standing in for the communicator's port.
 class Pty {
 public:
@@ -276,14 +268,15 @@ protected:
         ASSERT_TRUE(link.obrir(pty.name()));
         ctx.serial = &link;
         ctx.serialLink = &link;
-        ctx.remote = &remote;
-        ctx.remoteLink = &remote;
+        remote.cfgTopic = QStringLiteral("cfg/topic");
+        remote.stsTopic = QStringLiteral("sts/topic");
+        remote.attach(ctx);
         pty.llegeix(20);
     }
     Pty pty;
     ReplyDispatcher dispatcher{ctx};
     SerialLink link{ctx, dispatcher};
-    FakeRemote remote;
+    RecordingLink remote;
 };
 
 TEST_F(MonitorButtons, SerialLinkFrames)
