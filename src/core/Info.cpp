@@ -127,7 +127,7 @@ TFInfo::TFInfo(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     resize(529, 614);
 
     for (QPushButton* b : {BInfo, BGsm, BUart, BPararREportSerie})
-        posaColorFont(b, colorTextFinestra());
+        posaActiu(b, false);
 
     connect(BEsborrarREportSerie, &QPushButton::clicked, this, &TFInfo::BEsborrarREportSerieClick);
     connect(BPararREportSerie, &QPushButton::clicked, this, &TFInfo::BPararREportSerieClick);
@@ -141,7 +141,21 @@ TFInfo::TFInfo(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
 
 bool TFInfo::pausat() const
 {
-    return fontVermella(BPararREportSerie);
+    return actiu(BPararREportSerie);
+}
+
+bool TFInfo::actiu(const QPushButton* b) const
+{
+    return actius_.contains(b);
+}
+
+void TFInfo::posaActiu(QPushButton* b, bool on)
+{
+    if (on)
+        actius_.insert(b);
+    else
+        actius_.remove(b);
+    posaColorFont(b, on ? vermell() : colorTextFinestra());
 }
 
 void TFInfo::Escriure_REPortserie(const QString& str)
@@ -211,9 +225,9 @@ bool TFInfo::serie() const
 
 bool TFInfo::commuta(QPushButton* b)
 {
-    const bool red = fontVermella(b);
-    posaColorFont(b, red ? colorTextFinestra() : vermell());
-    return red;
+    const bool on = actiu(b);
+    posaActiu(b, !on);
+    return on;
 }
 
 void TFInfo::BEsborrarREportSerieClick()
@@ -267,7 +281,7 @@ void TFInfo::BTestClick()
 
 void TFInfo::FormActivate()
 {
-    posaColorFont(BInfo, vermell());
+    posaActiu(BInfo, true);
 }
 
 bool TFInfo::event(QEvent* e)

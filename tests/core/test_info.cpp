@@ -258,6 +258,7 @@ TEST_F(Monitor, ActivationSetsInfoRed)
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&w, &activate);
     EXPECT_TRUE(fontVermella(w.BInfo));
+    EXPECT_TRUE(w.actiu(w.BInfo));
 }
 
 class MonitorButtons : public Monitor {
@@ -298,8 +299,14 @@ TEST_F(MonitorButtons, SerialLinkFrames)
         QTest::mouseClick(c.button, Qt::LeftButton);
         EXPECT_EQ(pty.llegeix(), QByteArray(c.frame)) << c.button->objectName().toStdString();
         EXPECT_EQ(fontVermella(c.button), c.redAfter) << c.frame;
+        EXPECT_EQ(w.actiu(c.button), c.redAfter) << c.frame;
     }
     EXPECT_TRUE(remote.published.isEmpty());
+    // The state decides, not the colour: a red font alone is not "on".
+    posaColorFont(w.BInfo, vermell);
+    QTest::mouseClick(w.BInfo, Qt::LeftButton);
+    EXPECT_EQ(pty.llegeix(), QByteArray("\rzq+Inf\r"));
+    EXPECT_TRUE(w.actiu(w.BInfo));
 }
 
 TEST_F(MonitorButtons, RemoteLinkSendsOnlyToTheKorvel)
