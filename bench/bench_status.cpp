@@ -63,7 +63,7 @@ static void BM_PainterTickAllBlinking(benchmark::State& state)
         }
     }
     for (auto _ : state)
-        w->ctx().hooks.PaintLeds();
+        emit w->ctx().ledTick();
 }
 BENCHMARK(BM_PainterTickAllBlinking)->Unit(benchmark::kMicrosecond);
 

@@ -61,7 +61,7 @@ struct Bench {
         w = std::make_unique<TFPrincipalKorvelES>();
         writer = std::make_unique<ConfigWriter>(w->ctx(), w.get(), w->model());
         writer->wire();
-        wireWriter(w->ctx(), *writer);
+        wireWriter(w->ctx(), *writer, &w->writer());
         auto pas = w->ctx().TimerGravar.onTimer;
         w->ctx().TimerGravar.onTimer = [this, pas] {
             const double c0 = cpuSeconds();

@@ -198,6 +198,10 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     Engines e;
     e.reader = reader_.get();
     e.writer = writer_.get();
+    e.pageRead = pageRead_.get();
+    e.marks = marks_.get();
+    e.estat = estat_;
+    e.painter = painter_.get();
     e.parser = parser_.get();
     e.taules = taules_.get();
     e.relay = relay_.get();
@@ -231,7 +235,7 @@ void TFPrincipalKorvelES::wireHistoric()
     };
     if (auto* b = findChild<QPushButton*>(QStringLiteral("BBEvents")))
         connect(b, &QPushButton::clicked, historic_, &HistoricScreen::BBEventsClick);
-    connect(historic_, &HistoricScreen::desbloqueigDemanat, this, [this] { ctx_.call(ctx_.hooks.MostraDesbloqueig); });
+    connect(historic_, &HistoricScreen::desbloqueigDemanat, &ctx_, &Session::unlockRequested);
     connect(historic_, &HistoricScreen::senseInternet, mapa_, &MapScreen::senseInternet);
 }
 
@@ -239,7 +243,7 @@ void TFPrincipalKorvelES::wireHistoric()
 void TFPrincipalKorvelES::wireAjuda()
 {
     ajuda_ = new TFAjuda(ctx_, cloud_->records(), this);
-    ajuda_->mostraEstat = [this] { ctx_.call(ctx_.hooks.BBLlegirEstatClick); };
+    ajuda_->mostraEstat = [this] { emit ctx_.statusScreenRequested(); };
     ajuda_->registre = [this] { TFRegistre::Execute(ctx_, cloud_->client(), this); };
     showAbout = [this] {
         ajuda_->show();
@@ -252,13 +256,10 @@ void TFPrincipalKorvelES::wireAjuda()
 void TFPrincipalKorvelES::wirePortes()
 {
     portes_ = new Portes(ctx_, cloud_->records(), findChild<QWidget*>(QStringLiteral("PEstatPortes")));
-    auto altres = ctx_.hooks.MostraPEstat;
-    ctx_.hooks.MostraPEstat = [this, altres](const QString& op) {
+    connect(&ctx_, &Session::brandView, portes_, [this](const QString& op) {
         if (op == QLatin1String("MostraPEstatPortes"))
             portes_->MostraPEstatPortes();
-        else if (altres)
-            altres(op);
-    };
+    });
     parser_->AgafaPotObrirPortes = [this] { return portes_->AgafaPotObrirPortes(); };
     // The "Accesos" lists; a change of the app users lays the door panel out again.
     accesos_ = new Accesos(ctx_, cloud_->records(), this, model_.data);
@@ -316,7 +317,7 @@ void TFPrincipalKorvelES::buildMenus()
 
     QAction* estat = mb->addAction(QStringLiteral("Estado"));
     estat->setObjectName(QStringLiteral("MIEstat"));
-    connect(estat, &QAction::triggered, this, [this] { ctx_.call(ctx_.hooks.BBLlegirEstatClick); });
+    connect(estat, &QAction::triggered, this, [this] { emit ctx_.statusScreenRequested(); });
 
     QMenu* prog = mb->addMenu(QStringLiteral("Programación"));
     prog->menuAction()->setObjectName(QStringLiteral("MIProgramacio"));
@@ -332,7 +333,7 @@ void TFPrincipalKorvelES::buildMenus()
     for (const char* n : {"MIILlegir", "MIIGravar", "MIIDefecte"})
         findChild<QAction*>(QString::fromLatin1(n))->setEnabled(false);
     connect(findChild<QAction*>(QStringLiteral("MIILlegir")), &QAction::triggered, this,
-            [this] { ctx_.call(ctx_.hooks.BBLlegirClick); });
+            [this] { emit ctx_.readRequested(); });
 
     QAction* buscar = mb->addAction(QStringLiteral("Buscar"));
     buscar->setObjectName(QStringLiteral("MIBuscar"));
@@ -452,7 +453,7 @@ void TFPrincipalKorvelES::buildLinkPanels()
         x += 106;
     }
     connect(findChild<QPushButton*>(QStringLiteral("BBLlegirEstat")), &QPushButton::clicked, this,
-            [this] { ctx_.call(ctx_.hooks.BBLlegirEstatClick); });
+            [this] { emit ctx_.statusScreenRequested(); });
 }
 
 void TFPrincipalKorvelES::buildScreens()
@@ -490,8 +491,6 @@ void TFPrincipalKorvelES::buildScreens()
         auto* a = findChild<QAction*>(QStringLiteral("MIIComunicacioLocal"));
         return !a || a->isChecked();
     };
-    ctx_.hooks.BBLlegirEstatClick = [this] { estat_->BBLlegirEstatClick(); };
-    ctx_.hooks.PaintLeds = [this] { painter_->tick(); };
 
     programacio_ = new ProgramacioView(screenArea_);
     programacio_->setProperty("ompleArea", true);
@@ -502,7 +501,7 @@ void TFPrincipalKorvelES::buildScreens()
     mapa_ = new MapScreen(ctx_, screenArea_);
     mapa_->setProperty("ompleArea", true);
     connect(findChild<QPushButton*>(QStringLiteral("BBMapa")), &QPushButton::clicked, mapa_, &MapScreen::BBMapaClick);
-    connect(mapa_, &MapScreen::desbloqueigDemanat, this, [this] { ctx_.call(ctx_.hooks.MostraDesbloqueig); });
+    connect(mapa_, &MapScreen::desbloqueigDemanat, this, [this] { emit ctx_.unlockRequested(); });
     connect(mapa_, &MapScreen::senseInternet, this, [this] {
         setWindowTitle(ctx_.st.Titol + QStringLiteral("        sin internet"));
         for (const char* n : {"BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
@@ -519,7 +518,7 @@ void TFPrincipalKorvelES::buildScreens()
 // only place the panel adapters are connected to the rest of the program.
 void TFPrincipalKorvelES::wirePanels()
 {
-    ctx_.hooks.MostraPEstat = [this](const QString& operation) { adapters_->MostraPEstat(operation, true); };
+    connect(&ctx_, &Session::brandView, this, [this](const QString& operation) { adapters_->MostraPEstat(operation, true); });
     // Each order button asks for its handler by name; the panel orders object (named
     // "PanelOrders", slots named as the handlers, taking the sender) answers it.
     for (auto* relay : findChildren<panels::PanelOrderRelay*>())
@@ -538,8 +537,8 @@ void TFPrincipalKorvelES::wirePanels()
         });
 }
 
-// Firmware update relay: the screen, its buttons and the link ticker's hook; its reply
-// lines and its screen reset are wired with the other engines.
+// Firmware update relay: the screen and its buttons; its reply lines, the link ticker's
+// close requests and its screen reset are wired with the other engines.
 void TFPrincipalKorvelES::wireUpdateRelay()
 {
     relay_ = std::make_unique<UpdateRelay>(ctx_);
@@ -547,7 +546,6 @@ void TFPrincipalKorvelES::wireUpdateRelay()
     actualitzacions_->setProperty("ompleArea", true);
     actualitzacions_->setGeometry(screenArea_->rect());
     actualitzacions_->hide();
-    ctx_.hooks.DesconnectarTCPAsinActu = [this] { relay_->disconnectAsync(); };
     // The left button bar (behind the screen buttons): its clicks count for the hidden gesture.
     QWidget* c = centralWidget();
     auto* bar = new QFrame(c);
@@ -631,8 +629,8 @@ void TFPrincipalKorvelES::wireTelecontrol()
 {
     telecontrol_ = new Telecontrol(ctx_, &cloud_->records(), this, this);
     Telecontrol* t = telecontrol_;
-    ctx_.hooks.ConnexioAGE44 = [t] { t->ConnexioAGE44(); };
-    ctx_.hooks.TCPProgAguiDisconnect = [t] { t->TCPProgAguiDisconnect(); };
+    connect(&ctx_, &Session::age44ConnectionRequested, t, [t] { t->ConnexioAGE44(); });
+    connect(&ctx_, &Session::panelLinkCloseRequested, t, [t] { t->TCPProgAguiDisconnect(); });
     mqtt_->escriuClientAgui = [t](const QByteArray& b) { return t->escriuClient(b); };
     connect(t, &Telecontrol::vistaAEC5, this, [this](bool on) { MostraPEstaAgui2(this, on); });
     connect(t, &Telecontrol::configCanviada, this, [this] { guardarConfig(); });
@@ -831,7 +829,7 @@ void TFPrincipalKorvelES::FormClose()
     guardarConfig();
     // Telecontrol ends before the link closes: its exit publishes need the remote link.
     if (ctx_.st.connex_prog_Agui)
-        ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+        emit ctx_.panelLinkCloseRequested();
     supervisor_->tancaEnllac();
 }
 

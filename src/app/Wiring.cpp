@@ -4,7 +4,12 @@
 #include "tables/Tables.h"
 #include "config/ConfigReader.h"
 #include "config/ConfigWriter.h"
+#include "config/EditMarks.h"
+#include "config/PageRead.h"
+#include "config/UnlockPanel.h"
 #include "core/Session.h"
+#include "monitor/LedPainter.h"
+#include "monitor/StatusPage.h"
 #include "monitor/StatusParser.h"
 
 namespace korvel {
@@ -19,8 +24,11 @@ void onReset(Session& s, const char* name, QObject* context, F f)
 }
 } // namespace
 
-void wireWriter(Session& s, ConfigWriter& w)
+void wireWriter(Session& s, ConfigWriter& w, ConfigWriter* anterior)
 {
+    if (anterior)
+        QObject::disconnect(&s, &Session::pageWriteRequested, anterior->vida(), nullptr);
+    QObject::connect(&s, &Session::pageWriteRequested, w.vida(), [&w] { w.BBGravarPagClick(); });
     QObject::connect(&s, &Session::screensResetting, w.vida(), [&w] { w.abansEsborrar(); });
     onReset(s, "writer", w.vida(), [&w] { w.despresEsborrar(); });
     QObject::connect(&s, &Session::erased, w.vida(), [&w] { w.aturatPerEsborrat(); });
@@ -31,7 +39,11 @@ void wireReader(Session& s, ConfigReader& r, ConfigReader* anterior)
     if (anterior) {
         QObject::disconnect(&s, &Session::dumpLine, anterior->vida(), nullptr);
         QObject::disconnect(&s, &Session::operatorsLine, anterior->vida(), nullptr);
+        QObject::disconnect(&s, &Session::readRequested, anterior->vida(), nullptr);
+        QObject::disconnect(&s, &Session::programmingRequested, anterior->vida(), nullptr);
     }
+    QObject::connect(&s, &Session::readRequested, r.vida(), [&r] { r.BBLlegirClick(); });
+    QObject::connect(&s, &Session::programmingRequested, r.vida(), [&r] { r.BBProgClick(); });
     QObject::connect(&s, &Session::dumpLine, r.vida(), [&r](const QString& l) { r.Llegir_pantalla(l); });
     QObject::connect(&s, &Session::operatorsLine, r.vida(), [&r](const QString& l) { r.Llegir_LlistaOper(l); });
 }
@@ -55,11 +67,23 @@ void wireSession(Session& s, const Engines& e)
     if (ConfigWriter* w = e.writer)
         wireWriter(s, *w);
     // The factory restore ends with a full read.
-    QObject::connect(&s, &Session::restored, &s, [&s] { s.call(s.hooks.BBLlegirClick); });
+    QObject::connect(&s, &Session::restored, &s, &Session::readRequested);
+    if (PageRead* p = e.pageRead)
+        QObject::connect(&s, &Session::pageReadRequested, p->vida(), [p] { p->BBLlegirPagClick(); });
+    if (EditMarks* m = e.marks) {
+        QObject::connect(&s, &Session::programmingViewRequested, m->vida(), [m] { m->PassarPanelProgramacio(); });
+        QObject::connect(&s, &Session::unlockRequested, m->vida(), [m] { m->unlock().MostraDesbloqueig(); });
+    }
+    if (StatusPage* p = e.estat)
+        QObject::connect(&s, &Session::statusScreenRequested, p, [p] { p->BBLlegirEstatClick(); });
+    if (LedPainter* p = e.painter)
+        QObject::connect(&s, &Session::ledTick, &s, [p] { p->tick(); });
     if (tables::Tables* t = e.taules)
         QObject::connect(&s, &Session::eraseReply, &s, [t](const QString& l) { t->respostaDispositiu(l); });
-    if (UpdateRelay* u = e.relay)
+    if (UpdateRelay* u = e.relay) {
         QObject::connect(&s, &Session::updateLine, u, [u](const QString& l) { u->onDeviceUpdateLine(l); });
+        QObject::connect(&s, &Session::updateLinkCloseRequested, u, [u] { u->disconnectAsync(); });
+    }
     if (StatusParser* p = e.parser)
         QObject::connect(&s, &Session::statusFrame, &s, [p](const QString& f) { p->Llegir_In(f); });
 }

@@ -7,6 +7,10 @@ namespace korvel {
 class Session;
 class ConfigReader;
 class ConfigWriter;
+class EditMarks;
+class LedPainter;
+class PageRead;
+class StatusPage;
 class StatusParser;
 class UpdateRelay;
 class UpdateScreen;
@@ -17,6 +21,10 @@ class Tables;
 struct Engines {
     ConfigReader* reader = nullptr;
     ConfigWriter* writer = nullptr;
+    PageRead* pageRead = nullptr;         // page read requests
+    EditMarks* marks = nullptr;           // the programming view without a read; the unlock panel
+    StatusPage* estat = nullptr;          // the status screen
+    LedPainter* painter = nullptr;        // the LED painter of the 100 ms ticker
     StatusParser* parser = nullptr;
     tables::Tables* taules = nullptr;     // table erases await their reply
     UpdateRelay* relay = nullptr;         // firmware update: the communicator's "+U" lines
@@ -27,10 +35,11 @@ struct Engines {
 
 void wireSession(Session& s, const Engines& e);
 
-// A writer's screen-reset reactions (the program's writer is wired by wireSession).
-void wireWriter(Session& s, ConfigWriter& w);
-// A reader's reply lines, taking them over from the program's reader `anterior` when
-// given (benchmarks and tests that run a reader of their own).
+// A writer's screen-reset reactions and page write requests (the program's writer is
+// wired by wireSession), taking the requests over from the writer `anterior` when given.
+void wireWriter(Session& s, ConfigWriter& w, ConfigWriter* anterior = nullptr);
+// A reader's reply lines and read requests, taking them over from the program's reader
+// `anterior` when given (benchmarks and tests that run a reader of their own).
 void wireReader(Session& s, ConfigReader& r, ConfigReader* anterior = nullptr);
 
 } // namespace korvel

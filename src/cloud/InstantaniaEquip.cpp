@@ -167,8 +167,8 @@ void InstantaniaEquip::vistaPanell(const Instantania& s)
     if (!vi)
         return;
     const QString vista = QString::fromLatin1(vi->vista);
-    if (*vi->operacio && ctx_.hooks.MostraPEstat)
-        ctx_.hooks.MostraPEstat(QString::fromLatin1(vi->operacio));
+    if (*vi->operacio)
+        emit ctx_.brandView(QString::fromLatin1(vi->operacio));
     if (vi->comptadors) {
         const QString bc = s.valor(QStringLiteral("buzzerAndcounts"));
         if (!bc.isEmpty()) {

@@ -377,7 +377,7 @@ void UpdateRelay::finishUpdate(upd::DeviceLine kind)
         QTimer::singleShot(scaledMs(100), this, [this, kind] {
             State& st = ctx_.st;
             if (st.connex_prog_Agui)   // before the remote link closes
-                ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+                emit ctx_.panelLinkCloseRequested();
             if (ctx_.remot()) {
                 if (ctx_.remote)
                     ctx_.remote->DesconnectarMQTT();

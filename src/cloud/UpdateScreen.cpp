@@ -201,7 +201,7 @@ void UpdateScreen::BBActualitzarClick()
         return;
     }
     if (st.protegit) {
-        ctx_.call(ctx_.hooks.MostraDesbloqueig);
+        emit ctx_.unlockRequested();
         return;
     }
     BTotesVer->hide();

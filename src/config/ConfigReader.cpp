@@ -193,7 +193,7 @@ bool esFinalLectura(const QString& linia, const QStringList& lectures)
 // ---- The reader -----------------------------------------------------------------------
 
 ConfigReader::ConfigReader(Context& ctx, QWidget* root, ConfigModel& model)
-    : ctx_(ctx), root_(root), model_(model), viu_(std::make_shared<int>(0))
+    : ctx_(ctx), root_(root), model_(model)
 {
     vigilant_.setSingleShot(false);
     QObject::connect(&vigilant_, &QTimer::timeout, &vigilant_, [this] { vigila(); });
@@ -211,10 +211,6 @@ void ConfigReader::wire()
     if (wired_)
         return;
     wired_ = true;
-    std::weak_ptr<int> viu = viu_;
-    Hooks& h = ctx_.hooks;
-    h.BBLlegirClick = [this, viu] { if (viu.lock()) BBLlegirClick(); };
-    h.BBProgClick = [this, viu] { if (viu.lock()) BBProgClick(); };
     if (auto* b = ui<QPushButton>(root_, QStringLiteral("BBProg")))
         QObject::connect(b, &QPushButton::clicked, &vigilant_, [this] { BBProgClick(); });
     PBEstat_ = ui<QProgressBar>(root_, QStringLiteral("PBEstat"));
@@ -640,7 +636,7 @@ void ConfigReader::vigila()
     if (st.protegit) {
         // The communicator refused the read: its programming is locked.
         tornaARepos();
-        ctx_.call(ctx_.hooks.MostraDesbloqueig);
+        emit ctx_.unlockRequested();
         return;
     }
     // A page read's own timer watches its requests. A dump that stops while the link

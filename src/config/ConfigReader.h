@@ -87,8 +87,8 @@ public:
     ConfigReader(const ConfigReader&) = delete;
     ConfigReader& operator=(const ConfigReader&) = delete;
 
-    // Sets the hooks (BBLlegirClick, BBProgClick),
-    // connects BBProg and makes the screen reset also bring the reader back to idle.
+    // Connects BBProg. The session's read and programming-view requests, its reply lines
+    // and the screen reset reach the reader through the app's wiring.
     void wire();
 
     void BBLlegirClick();
@@ -146,7 +146,6 @@ private:
     Context& ctx_;
     QWidget* root_;
     ConfigModel& model_;
-    std::shared_ptr<int> viu_;         // hooks set by wire() do nothing once the reader is gone
     bool wired_ = false;
     bool ocupat_ = false;
     QStringList lectures_;             // ids of the reads sent since the read began

@@ -285,7 +285,6 @@ ConfigWriter::~ConfigWriter()
         return;
     ctx_.TimerGravar.setEnabled(false);
     ctx_.TimerGravar.onTimer = nullptr;
-    ctx_.hooks.BBGravarPagClick = nullptr;
 }
 
 void ConfigWriter::wire()
@@ -293,7 +292,6 @@ void ConfigWriter::wire()
     if (wired_)
         return;
     wired_ = true;
-    ctx_.hooks.BBGravarPagClick = [this] { BBGravarPagClick(); };
     ctx_.TimerGravar.onTimer = [this] { TimerGravarTimer(); };
     if (root_) {
         if (auto* a = root_->findChild<QAction*>(QStringLiteral("MIIGravar")))
@@ -430,8 +428,8 @@ void ConfigWriter::MIIDefecteClick()
     State& st = ctx_.st;
     if (!guardesProgramacio(ctx_, root_))
         return;
-    if (ctx_.hooks.PassarPanelProgramacio) {
-        ctx_.hooks.PassarPanelProgramacio();
+    if (ctx_.listened(&Session::programmingViewRequested)) {
+        emit ctx_.programmingViewRequested();
     } else if (st.panelmostrat != kProgramacio) {
         st.panelmostrat = kProgramacio;
         alFront(root_, QStringLiteral("PProgramacio"));
@@ -1014,8 +1012,8 @@ void ConfigWriter::reactivaMenus()
 
 void ConfigWriter::mostraVistaProgramacio()
 {
-    if (ctx_.hooks.BBProgClick)
-        ctx_.hooks.BBProgClick();
+    if (ctx_.listened(&Session::programmingRequested))
+        emit ctx_.programmingRequested();
     else
         alFront(root_, QStringLiteral("PProgramacio"));
 }

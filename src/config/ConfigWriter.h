@@ -59,8 +59,8 @@ public:
     ConfigWriter(const ConfigWriter&) = delete;
     ConfigWriter& operator=(const ConfigWriter&) = delete;
 
-    // Sets ctx.hooks.BBGravarPagClick and ctx.TimerGravar.onTimer, connects MIIGravar,
-    // BBGravarPag and MIIDefecte. Its screen-reset reactions are wired by the app.
+    // Sets ctx.TimerGravar.onTimer, connects MIIGravar, BBGravarPag and MIIDefecte. Its
+    // session reactions (screen reset, page write requests) are wired by the app.
     void wire();
 
     // Screen reset: before it the marks of a write in the middle are kept and the write

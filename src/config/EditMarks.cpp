@@ -47,7 +47,7 @@ bool guardesProgramacio(Context& ctx, QWidget* root)
         return false;
     }
     if (ctx.st.protegit) {
-        ctx.call(ctx.hooks.MostraDesbloqueig);
+        emit ctx.unlockRequested();
         return false;
     }
     return true;
@@ -235,7 +235,7 @@ private:
 };
 
 EditMarks::EditMarks(Context& ctx, QWidget* root, ConfigModel& model)
-    : ctx_(ctx), root_(root), model_(model), viu_(std::make_shared<int>(0)), filtre_(std::make_unique<Filtre>(*this)),
+    : ctx_(ctx), root_(root), model_(model), filtre_(std::make_unique<Filtre>(*this)),
       unlock_(std::make_unique<UnlockPanel>(ctx, root))
 {
 }
@@ -251,15 +251,16 @@ QWidget* EditMarks::w(const char* nom) const
     return troba(root_, QString::fromLatin1(nom));
 }
 
+QObject* EditMarks::vida()
+{
+    return filtre_.get();
+}
+
 void EditMarks::wire()
 {
     if (wired_)
         return;
     wired_ = true;
-    std::weak_ptr<int> viu = viu_;
-    Hooks& h = ctx_.hooks;
-    h.PassarPanelProgramacio = [this, viu] { if (viu.lock()) PassarPanelProgramacio(); };
-    h.MostraDesbloqueig = [this, viu] { if (viu.lock()) unlock_->MostraDesbloqueig(); };
     QObject* ctxObj = filtre_.get();
 
     // Modified marks of the edits: every bound edit and the two hidden port fields.

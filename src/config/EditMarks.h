@@ -64,8 +64,8 @@ public:
     EditMarks(const EditMarks&) = delete;
     EditMarks& operator=(const EditMarks&) = delete;
 
-    // Connects the controls by objectName, creates the unlock panel and sets the hooks
-    // PEntradesClick, PassarPanelProgramacio and MostraDesbloqueig.
+    // Connects the controls by objectName and creates the unlock panel. The session's
+    // programming-view and unlock requests reach it through the app's wiring.
     void wire();
 
     void EditChange(QLineEdit* edit);
@@ -86,6 +86,8 @@ public:
     void PassarPanelProgramacio();
 
     UnlockPanel& unlock() { return *unlock_; }
+    // Context object of the connections made to these marks.
+    QObject* vida();
 
 private:
     class Filtre;
@@ -95,7 +97,6 @@ private:
     Context& ctx_;
     QWidget* root_;
     ConfigModel& model_;
-    std::shared_ptr<int> viu_;
     bool wired_ = false;
     bool clicPestanya_ = false;
     std::unique_ptr<Filtre> filtre_;

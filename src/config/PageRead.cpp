@@ -115,7 +115,6 @@ void PageRead::wire()
         return;
     wired_ = true;
     std::weak_ptr<int> viu = viu_;
-    ctx_.hooks.BBLlegirPagClick = [this, viu] { if (viu.lock()) BBLlegirPagClick(); };
     ctx_.TimerLlegir.onTimer = [this, viu] { if (viu.lock()) TimerLlegirTimer(); };
     if (auto* b = ui<QPushButton>(root_, QStringLiteral("BBLlegirPag")))
         QObject::connect(b, &QPushButton::clicked, &ctx_.TimerLlegir, [this, viu] {

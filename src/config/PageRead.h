@@ -4,6 +4,7 @@
 // child panel holding a table starts a table read in dump mode, and TimerLlegir drives
 // the exchange.
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -35,12 +36,15 @@ public:
     PageRead(const PageRead&) = delete;
     PageRead& operator=(const PageRead&) = delete;
 
-    // Sets ctx.hooks.BBLlegirPagClick and TimerLlegir's handler, connects BBLlegirPag.
+    // Sets TimerLlegir's handler, connects BBLlegirPag (page read requests of the session
+    // are wired by the app).
     // The reader's idle (on the screen reset) also ends a page read.
     void wire();
 
     void BBLlegirPagClick();
     void TimerLlegirTimer();
+    // Context object of the connections made to this page read.
+    QObject* vida() { return &vida_; }
 
 private:
     void buidaPagina(const QString& pestanya);
@@ -55,6 +59,7 @@ private:
     ConfigModel& model_;
     ConfigReader& reader_;
     std::shared_ptr<int> viu_;
+    QObject vida_;                     // receiver of the connections made to this page read
     bool wired_ = false;
     QList<QPointer<QWidget>> fills_;   // children of the page being read
     int nsubcomponent_ = 0;

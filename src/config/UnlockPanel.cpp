@@ -105,14 +105,15 @@ void UnlockPanel::BBDesbloqueigAcceptarClick()
     QString ordre = QStringLiteral("zq+cdp=") + codi->text();
     codi->clear();
     const QString comprovant = QStringLiteral("\r\nComprobando el código de acceso ... \r\n");
-    if (!ctx_.remot()) {
-        ctx_.escriu_port(u'\r' + ordre);
+    const bool remot = ctx_.remot();
+    if (!remot || ctx_.remoteLink) {
+        // On the serial link the code goes out with no closing "\r".
+        if (remot)
+            ctx_.sendCommand(ordre);
+        else
+            ctx_.escriu_port(u'\r' + ordre);
         ElMeuMessageDlgTemps(kTitolAtencio, comprovant, DlgType::Information, QMessageBox::Ok, {kCerrar}, 1);
-        ctx_.escriu_port(QStringLiteral("\rzq+INf\r"));
-    } else if (ctx_.remote) {
-        ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), ordre);
-        ElMeuMessageDlgTemps(kTitolAtencio, comprovant, DlgType::Information, QMessageBox::Ok, {kCerrar}, 1);
-        ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), QStringLiteral("zq+INf"));
+        ctx_.sendCommand(QStringLiteral("zq+INf"));
     }
     ordre.fill(u'*');
     PBloqueig_->hide();

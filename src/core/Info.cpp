@@ -127,7 +127,7 @@ TFInfo::TFInfo(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     resize(529, 614);
 
     for (QPushButton* b : {BInfo, BGsm, BUart, BPararREportSerie})
-        posaColorFont(b, colorTextFinestra());
+        posaActiu(b, false);
 
     connect(BEsborrarREportSerie, &QPushButton::clicked, this, &TFInfo::BEsborrarREportSerieClick);
     connect(BPararREportSerie, &QPushButton::clicked, this, &TFInfo::BPararREportSerieClick);
@@ -141,7 +141,21 @@ TFInfo::TFInfo(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
 
 bool TFInfo::pausat() const
 {
-    return fontVermella(BPararREportSerie);
+    return actiu(BPararREportSerie);
+}
+
+bool TFInfo::actiu(const QPushButton* b) const
+{
+    return actius_.contains(b);
+}
+
+void TFInfo::posaActiu(QPushButton* b, bool on)
+{
+    if (on)
+        actius_.insert(b);
+    else
+        actius_.remove(b);
+    posaColorFont(b, on ? vermell() : colorTextFinestra());
 }
 
 void TFInfo::Escriure_REPortserie(const QString& str)
@@ -211,9 +225,9 @@ bool TFInfo::serie() const
 
 bool TFInfo::commuta(QPushButton* b)
 {
-    const bool red = fontVermella(b);
-    posaColorFont(b, red ? colorTextFinestra() : vermell());
-    return red;
+    const bool on = actiu(b);
+    posaActiu(b, !on);
+    return on;
 }
 
 void TFInfo::BEsborrarREportSerieClick()
@@ -234,42 +248,40 @@ void TFInfo::BEnviarModulClick()
 
 void TFInfo::BEnviarKorvelClick()
 {
-    if (serie())
-        ctx_.escriu_port(QStringLiteral("\rzq+") + EEnviarKorvel->text() + QStringLiteral("\r"));
-    else if (ctx_.remot() && ctx_.remote)
-        ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), QStringLiteral("zq+") + EEnviarKorvel->text());
+    if (serie() || ctx_.remot())
+        ctx_.sendCommand(QStringLiteral("zq+") + EEnviarKorvel->text());
 }
 
 void TFInfo::BInfoClick()
 {
     const bool wasRed = commuta(BInfo);
     if (serie())
-        ctx_.escriu_port(wasRed ? QStringLiteral("\rzq+inf\r") : QStringLiteral("\rzq+Inf\r"));
+        ctx_.sendCommand(wasRed ? QStringLiteral("zq+inf") : QStringLiteral("zq+Inf"));
 }
 
 void TFInfo::BGsmClick()
 {
     commuta(BGsm);
     if (serie())
-        ctx_.escriu_port(QStringLiteral("\rzq+Sgsm\r"));
+        ctx_.sendCommand(QStringLiteral("zq+Sgsm"));
 }
 
 void TFInfo::BUartClick()
 {
     const bool wasRed = commuta(BUart);
     if (serie())
-        ctx_.escriu_port(wasRed ? QStringLiteral("\rzq+Nuar\r") : QStringLiteral("\rzq+Suar\r"));
+        ctx_.sendCommand(wasRed ? QStringLiteral("zq+Nuar") : QStringLiteral("zq+Suar"));
 }
 
 void TFInfo::BTestClick()
 {
     if (serie())
-        ctx_.escriu_port(QStringLiteral("\rzq+POL\r"));
+        ctx_.sendCommand(QStringLiteral("zq+POL"));
 }
 
 void TFInfo::FormActivate()
 {
-    posaColorFont(BInfo, vermell());
+    posaActiu(BInfo, true);
 }
 
 bool TFInfo::event(QEvent* e)

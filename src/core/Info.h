@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <deque>
@@ -49,6 +50,8 @@ public:
     void Escriure_REPortserie(const QString& str);
 
     bool pausat() const;
+    // A two-state button is on (its red font shows it).
+    bool actiu(const QPushButton* b) const;
     void FormActivate();
 
     QPlainTextEdit* REPortserie;
@@ -86,12 +89,14 @@ private:
     void afegeix(const QString& msg, const QString& stamp);
     void afegeixLinia(QTextCursor& c, const QString& text, const QColor& color);
     bool serie() const;
-    // Two-state buttons: flips the font colour, returns whether it was red before.
+    // Two-state buttons: flips the state, returns whether it was on before.
     bool commuta(QPushButton* b);
+    void posaActiu(QPushButton* b, bool on);
 
     Context& ctx_;
     QMutex mutex_;
     std::deque<Pendent> pendents_;
+    QSet<const QPushButton*> actius_;   // the two-state buttons that are on
 };
 
 // Font colour state of the monitor's buttons.

@@ -67,9 +67,9 @@ void LinkSupervisor::mostraVistaCentral()
         if (auto* bidi = troba<QAction>(ctx_.window, QStringLiteral("MIBidi")))
             bidi->setVisible(true);
     if (vc.operation == QLatin1String("ConnexioAGE44"))
-        ctx_.call(ctx_.hooks.ConnexioAGE44);
-    else if (!vc.operation.isEmpty() && ctx_.hooks.MostraPEstat)
-        ctx_.hooks.MostraPEstat(vc.operation);
+        emit ctx_.age44ConnectionRequested();
+    else if (!vc.operation.isEmpty())
+        emit ctx_.brandView(vc.operation);
 }
 
 void LinkSupervisor::parseVer(const QStringList& f)
@@ -199,11 +199,11 @@ void LinkSupervisor::TimerCircuitTimer()
             if (st.panelmostrat == QLatin1String("Programacio") && st.camp_final == 0) {
                 st.StrCom.clear();
                 if (st.llegir)
-                    ctx_.call(ctx_.hooks.BBLlegirClick);
+                    emit ctx_.readRequested();
                 else if (st.llegirpag)
-                    ctx_.call(ctx_.hooks.BBLlegirPagClick);
+                    emit ctx_.pageReadRequested();
                 else
-                    ctx_.call(ctx_.hooks.BBGravarPagClick);
+                    emit ctx_.pageWriteRequested();
             }
         }
     } else {
@@ -307,7 +307,7 @@ void LinkSupervisor::accionsConnexio()
     mostra(ctx_.window, QStringLiteral("PEstatES2"), true);
     posaText(w("PEstat"), QString());
     emit ctx_.identified();
-    ctx_.call(ctx_.hooks.BBLlegirEstatClick);
+    emit ctx_.statusScreenRequested();
     if (ctx_.window) {
         for (const char* n : {"MIILlegir", "MIIGravar", "MIIDefecte", "MIIImportarPlantilla", "MIICrearplantilla"})
             if (auto* a = troba<QAction>(ctx_.window, QString::fromLatin1(n)))
@@ -369,7 +369,7 @@ void LinkSupervisor::accionsPerdua()
     emit ctx_.linkLost();
     // Telecontrol ends first: its exit publishes need the remote link.
     if (st.connex_prog_Agui)
-        ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+        emit ctx_.panelLinkCloseRequested();
     if (remot && ctx_.remote)
         ctx_.remote->DesconnectarMQTT();
     if (!remot)
@@ -410,15 +410,15 @@ void LinkSupervisor::TimerLedsTimer()
         --st.tempsActu;
         bool informa = false;
         if (st.tempsActu == 999) {
-            ctx_.call(ctx_.hooks.DesconnectarTCPAsinActu);
+            emit ctx_.updateLinkCloseRequested();
             informa = true;
         } else if (st.tempsActu == 0) {
-            ctx_.call(ctx_.hooks.DesconnectarTCPAsinActu);
+            emit ctx_.updateLinkCloseRequested();
             delay(100);
             st.msgerrorActu = QStringLiteral(
                 "Se ha cortado la comunicación entre el equipo Korvel y el servidor de actualizaciones");
             if (st.connex_prog_Agui)
-                ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+                emit ctx_.panelLinkCloseRequested();
             if (ctx_.remot()) {
                 if (ctx_.remote)
                     ctx_.remote->DesconnectarMQTT();
@@ -460,7 +460,7 @@ void LinkSupervisor::TimerLedsTimer()
 
     // 4. The LED painter (paused while a telecontrol client is relayed).
     if (!st.connex_prog_Agui)
-        ctx_.call(ctx_.hooks.PaintLeds);
+        emit ctx_.ledTick();
 }
 
 void LinkSupervisor::MIIComunicacioLocalClick()
@@ -473,7 +473,7 @@ void LinkSupervisor::MIIComunicacioLocalClick()
     enLocal_ = true;
     struct Surt { bool& b; ~Surt() { b = false; } } surt{enLocal_};
     if (st.connex_prog_Agui)
-        ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+        emit ctx_.panelLinkCloseRequested();
     if (ctx_.remote)
         ctx_.remote->DesconnectarMQTT();
     if (st.panelmostrat != QLatin1String("LlistaCircuits") && ctx_.serial)
@@ -523,7 +523,7 @@ void LinkSupervisor::BBConnectarRemotClick()
             ctx_.remote->BConnectarMQTTClick();
     } else {
         if (ctx_.st.connex_prog_Agui)
-            ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+            emit ctx_.panelLinkCloseRequested();
         if (ctx_.remote)
             ctx_.remote->DesconnectarMQTT();
     }

@@ -271,7 +271,7 @@ void MqttLink::TMSMQTTClientConnectedStatusChanged(bool connected, MqttStatus st
             alFront(ctx_.window, QStringLiteral("PIP"));
             marcaMenu("MIIComunicacioLocal", false);
             marcaMenu("MIIComunicacioRemota", true);
-            ctx_.call(ctx_.hooks.BBLlegirEstatClick);
+            emit ctx_.statusScreenRequested();
         }
         fallaMQTT_ = false;
         return;

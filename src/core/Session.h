@@ -7,6 +7,7 @@
 #include "core/State.h"
 #include "core/Timing.h"
 #include <QByteArray>
+#include <QMetaMethod>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -37,23 +38,6 @@ public:
         Publica_MQTT(topic, text);
         return !topic.isEmpty();
     }
-};
-
-// Calls into the shell and screens that have no signal of the session yet. An empty
-// hook does nothing.
-struct Hooks {
-    std::function<void()> BBLlegirClick;        // full read
-    std::function<void()> BBLlegirEstatClick;   // open the status screen
-    std::function<void()> BBLlegirPagClick;     // page read
-    std::function<void()> BBGravarPagClick;     // page write
-    std::function<void()> BBProgClick;          // show the programming view
-    std::function<void()> PassarPanelProgramacio; // the programming view without a read
-    std::function<void()> MostraDesbloqueig;    // the unlock panel in front, code field focused
-    std::function<void()> TCPProgAguiDisconnect;
-    std::function<void()> DesconnectarTCPAsinActu;
-    std::function<void()> ConnexioAGE44;
-    std::function<void(const QString& view)> MostraPEstat;   // brand view operation, by view name
-    std::function<void()> PaintLeds;            // LED painter of the 100 ms ticker
 };
 
 // What one reply line is, by the first row of the dispatcher's table it matches.
@@ -93,7 +77,6 @@ public:
 
     State st;
     ShellStatus status;                        // what the shell shows: busy, panels, lamps, flags
-    Hooks hooks;
     SerialLink* serial = nullptr;              // the serial link (port list, reconnect)
     DeviceLink* serialLink = nullptr;          // the same, as a device link
     DeviceLink* remoteLink = nullptr;          // the MQTT link, as a device link
@@ -129,7 +112,9 @@ public:
     // The names of the screensReset reactions in the order they run (set by the wiring).
     QStringList resetReactions;
 
-    void call(const std::function<void()>& f) const { if (f) f(); }
+    // Whether anything listens to one of the session's signals.
+    template <typename Signal>
+    bool listened(Signal signal) const { return isSignalConnected(QMetaMethod::fromSignal(signal)); }
 
 signals:
     void dumpLine(const QString& line);        // a line of a full dump or table read
@@ -145,6 +130,20 @@ signals:
     void linkLost();                           // the identified communicator was lost
     void screensResetting();                   // a screen reset is about to run
     void screensReset();                       // every screen to its empty state
+
+    // What an engine asks of the shell and the other screens.
+    void readRequested();                      // a full read (BBLlegirClick)
+    void statusScreenRequested();              // the status screen (BBLlegirEstatClick)
+    void pageReadRequested();                  // a page read (BBLlegirPagClick)
+    void pageWriteRequested();                 // a page write (BBGravarPagClick)
+    void programmingRequested();               // the programming view (BBProgClick)
+    void programmingViewRequested();           // the programming view without a read (PassarPanelProgramacio)
+    void unlockRequested();                    // the unlock panel in front, code field focused (MostraDesbloqueig)
+    void panelLinkCloseRequested();            // end the relayed telecontrol client (TCPProgAguiDisconnect)
+    void updateLinkCloseRequested();           // end the update server link (DesconnectarTCPAsinActu)
+    void age44ConnectionRequested();           // the AGE44 panel link (ConnexioAGE44)
+    void brandView(const QString& view);       // a make's status view operation, by name (MostraPEstat)
+    void ledTick();                            // the 100 ms LED painter tick (PaintLeds)
 
 private:
     int apply(const Classified& c, bool remote, bool* restoreDone = nullptr);

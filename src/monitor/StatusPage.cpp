@@ -963,18 +963,15 @@ void StatusPage::BBLlegirEstatClick()
     st.plantillaImportada = false;
 
     if (st.circuit) {
-        if (st.connex_remota == QLatin1String("MQTT")) {
-            if (ctx_.remote) {
-                ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), QStringLiteral("zq+vEr"));
+        const bool remot = ctx_.remot();
+        if ((remot && ctx_.remoteLink) || st.connex_remota.isEmpty()) {
+            ctx_.sendCommand(QStringLiteral("zq+vEr"));
+            if (!remot)
+                ctx_.TimerCircuit.setEnabled(true);
+            delay(remot ? 1000 : 500);
+            ctx_.sendCommand(QStringLiteral("zq+INf"));
+            if (remot)
                 delay(1000);
-                ctx_.remote->Publica_MQTT(ctx_.remote->topic_publish_cfg(), QStringLiteral("zq+INf"));
-                delay(1000);
-            }
-        } else if (st.connex_remota.isEmpty()) {
-            ctx_.escriu_port(QStringLiteral("\rzq+vEr\r"));
-            ctx_.TimerCircuit.setEnabled(true);
-            delay(500);
-            ctx_.escriu_port(QStringLiteral("\rzq+INf\r"));
         }
     } else if (esLocalMarcat()) {
         st.StrCom.clear();

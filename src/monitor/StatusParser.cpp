@@ -439,7 +439,7 @@ StatusParser::Resultat StatusParser::estatViu(const QString& rec)
         // The state changes before the box, so no second box stacks on this one.
         avisPerdua_ = true;
         if (st.connex_prog_Agui)
-            ctx_.call(ctx_.hooks.TCPProgAguiDisconnect);
+            emit ctx_.panelLinkCloseRequested();
         if (ctx_.remote)
             ctx_.remote->DesconnectarMQTT();
         ElMeuMessageDlg(kTitolAtencio, QString::fromUtf8("Se ha cortado la comunicación con el equipo Korvel"),

@@ -91,7 +91,7 @@ void Plantilles::MIICrearplantillaClick()
 {
     if (!guardesProgramacio(ctx_, root_))
         return;
-    ctx_.call(ctx_.hooks.PassarPanelProgramacio);
+    emit ctx_.programmingViewRequested();
     const bool parcial =
         ElMeuMessageDlg(kTitolAtencio,
                         QStringLiteral("Si desea guardar una plantilla con todos los campos, pulse [Todo]\r\n"
@@ -139,7 +139,7 @@ void Plantilles::MIIImportarPlantillaClick()
 {
     if (!guardesProgramacio(ctx_, root_))
         return;
-    ctx_.call(ctx_.hooks.PassarPanelProgramacio);
+    emit ctx_.programmingViewRequested();
     const QString fitxer = triaFitxer({false, QStringLiteral("Importar plantilla"), QStringLiteral("Plantilla (*.pla)"),
                                        QStringLiteral("OTFDPlantilla"), QStringLiteral("pla")});
     if (fitxer.isEmpty())

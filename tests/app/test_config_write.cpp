@@ -35,12 +35,7 @@ protected:
         setTimeScale(0.05);
         w = std::make_unique<TFPrincipalKorvelES>();
         writer = &w->writer();
-        auto lectura = w->ctx().hooks.BBLlegirClick;
-        w->ctx().hooks.BBLlegirClick = [this, lectura] {
-            ++llegits;
-            if (lectura)
-                lectura();
-        };
+        QObject::connect(&w->ctx(), &Session::readRequested, &w->ctx(), [this] { ++llegits; });
         w->show();
         ASSERT_TRUE(connectat());
         omple();

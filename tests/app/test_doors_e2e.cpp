@@ -74,7 +74,7 @@ TEST_F(DoorsE2E, LayoutNamesStateAndASerialClick)
     if (!shots.isEmpty()) {
         esperaFins([] { return false; }, 300);
         w.grab().save(shots + "/doors.png");
-        w.ctx().call(w.ctx().hooks.PassarPanelProgramacio);
+        emit w.ctx().programmingViewRequested();
         for (QTabWidget* t : w.findChildren<QTabWidget*>())
             for (int i = 0; i < t->count(); ++i)
                 if (t->tabText(i) == "Accesos")

@@ -77,7 +77,7 @@ TEST(PanelReplicas, NamedControlsShownInsideTheirViewAndRendered)
             mostra(&w, QStringLiteral("PEstatES2"), true);
             alFront(&w, QString::fromLatin1(r.view));
             alFront(&w, QStringLiteral("PEstatKorvel"));
-            ctx.hooks.MostraPEstat(QStringLiteral("MostraPEstat") + QLatin1String(r.model));
+            emit ctx.brandView(QStringLiteral("MostraPEstat") + QLatin1String(r.model));
             esperaFins([] { return false; }, 50);
 
             auto* view = w.findChild<QWidget*>(QString::fromLatin1(r.view));
@@ -126,7 +126,7 @@ TEST(PanelReplicas, PanelLinkAtOneGivesTheOfflineLook)
             ctx.st.connex_korvel_Agui = link;
             for (const char* op : {"MostraPEstatSyncro", "MostraPEstatAvenarBosch", "MostraPEstatAD300", "MostraPEstatBC600",
                                    "MostraPEstatBC216"})
-                ctx.hooks.MostraPEstat(QString::fromLatin1(op));
+                emit ctx.brandView(QString::fromLatin1(op));
             const bool off = link != 2;
             EXPECT_EQ(fons("PSyncroPantalla"), off ? reset : QColor(149, 149, 0)) << link;
             EXPECT_EQ(fons("PEstatSyncro"), off ? grey : reset) << link;

@@ -31,3 +31,42 @@ TEST(Wiring, ScreenResetReactionsInTheirOrder)
     }
     setMessageDlgBackend(nullptr);
 }
+
+// What the engines ask of the shell and the screens reaches the window's own engines.
+TEST(Wiring, RequestsReachTheirScreens)
+{
+    RecordingMessageDlg boxes;
+    setMessageDlgBackend(&boxes);
+    {
+        TFPrincipalKorvelES w;
+        Session& s = w.ctx();
+        const struct { const char* name; void (Session::*signal)(); } answered[] = {
+            {"readRequested", &Session::readRequested},
+            {"statusScreenRequested", &Session::statusScreenRequested},
+            {"pageReadRequested", &Session::pageReadRequested},
+            {"pageWriteRequested", &Session::pageWriteRequested},
+            {"programmingRequested", &Session::programmingRequested},
+            {"programmingViewRequested", &Session::programmingViewRequested},
+            {"unlockRequested", &Session::unlockRequested},
+            {"updateLinkCloseRequested", &Session::updateLinkCloseRequested},
+            {"ledTick", &Session::ledTick},
+        };
+        for (const auto& a : answered)
+            EXPECT_TRUE(s.listened(a.signal)) << a.name;
+
+        s.st.panelmostrat = QStringLiteral("Estat");
+        emit s.programmingViewRequested();
+        EXPECT_EQ(s.st.panelmostrat, "Programacio");
+
+        emit s.unlockRequested();
+        auto* bloqueig = w.findChild<QWidget*>("PBloqueig");
+        ASSERT_NE(bloqueig, nullptr);
+        EXPECT_FALSE(bloqueig->isHidden());
+
+        // The factory restore ends with a full read.
+        QSignalSpy reads(&s, &Session::readRequested);
+        emit s.restored();
+        EXPECT_EQ(reads.count(), 1);
+    }
+    setMessageDlgBackend(nullptr);
+}

@@ -17,12 +17,6 @@ using namespace korvel;
 
 namespace {
 
-// The remote link, recording the byte blocks published to the communicator too.
-struct FakeRemote : RecordingLink {
-    QList<QByteArray> arrays;
-    void Publica_MQTT_Array(const QString&, const QByteArray& b) override { arrays << b; }
-};
-
 class Relay : public ::testing::Test {
 protected:
     void SetUp() override
@@ -45,7 +39,7 @@ protected:
         relay = std::make_unique<UpdateRelay>(ctx);
         // As the main window wires them.
         QObject::connect(&ctx, &Session::updateLine, relay.get(), &UpdateRelay::onDeviceUpdateLine);
-        ctx.hooks.DesconnectarTCPAsinActu = [this] { relay->disconnectAsync(); };
+        QObject::connect(&ctx, &Session::updateLinkCloseRequested, relay.get(), &UpdateRelay::disconnectAsync);
         QObject::connect(relay.get(), &UpdateRelay::progress, [this](const QString& l, int v, int m) {
             label = l;
             if (v >= 0)
@@ -82,7 +76,7 @@ protected:
     UpdateServer server;
     RecordingMessageDlg boxes;
     Context ctx;
-    FakeRemote remote;
+    RecordingLink remote;   // its byte blocks are the update's blocks
     LinkSupervisor sup{ctx};
     ReplyDispatcher dispatcher{ctx};
     std::unique_ptr<UpdateRelay> relay;

@@ -29,7 +29,7 @@ protected:
         ctx.st.identConnectar = "KRV0000001";
         ctx.st.firmware = "Korvel_v8.7.12";
         ctx.st.hardware = "HW3.1";
-        ctx.hooks.MostraDesbloqueig = [this] { ++unlockShown; };
+        QObject::connect(&ctx, &Session::unlockRequested, &ctx, [this] { ++unlockShown; });
         relay = std::make_unique<UpdateRelay>(ctx);
         screen = new UpdateScreen(ctx, *relay, &win);
         grid = screen->findChild<QTableWidget*>("SGVersions");

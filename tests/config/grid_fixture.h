@@ -40,14 +40,4 @@ struct GridRoot {
 };
 
 // A remote link that records what is published.
-struct RecordingRemote : RecordingLink {
-    QStringList sent;
-    void Publica_MQTT(const QString&, const QString& text) override { sent << text; }
-    void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
-    QString topic_publish_cfg() const override { return QStringLiteral("cfg"); }
-    QString topic_publish_sts() const override { return QStringLiteral("sts"); }
-    void BConnectarMQTTClick() override {}
-    void DesconnectarMQTT() override {}
-};
-
 } // namespace korvel::test

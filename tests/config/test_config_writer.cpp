@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <functional>
@@ -30,7 +31,6 @@
 #include <optional>
 
 using namespace korvel;
-using korvel::test::RecordingRemote;
 
 namespace {
 
@@ -46,7 +46,7 @@ std::string str(const QStringList& l)
 
 struct Writer : ::testing::Test {
     RecordingMessageDlg boxes;
-    RecordingRemote remote;
+    RecordingLink remote;
     std::unique_ptr<TFPrincipalKorvelES> w;
     ConfigWriter* writer = nullptr;   // the window's own
     std::unique_ptr<ReplyDispatcher> disp;
@@ -58,7 +58,7 @@ struct Writer : ::testing::Test {
     {
         boxes.shown.clear();
         boxes.answers.clear();
-        remote.sent.clear();
+        remote.texts.clear();
         setMessageDlgBackend(&boxes);
         setTimeScale(0.01);
         w = std::make_unique<TFPrincipalKorvelES>();
@@ -68,7 +68,9 @@ struct Writer : ::testing::Test {
         c.st.connex_remota = QStringLiteral("MQTT");
         c.st.circuit = true;
         c.st.circuittrobat = true;
-        c.hooks.BBLlegirClick = [this] { ++llegits; };
+        // A full read asked for is only counted here.
+        QObject::disconnect(&c, &Session::readRequested, nullptr, nullptr);
+        QObject::connect(&c, &Session::readRequested, &c, [this] { ++llegits; });
         writer = &w->writer();
         disp = std::make_unique<ReplyDispatcher>(c);
         for (const char* n : {"MIEstat", "MIProgramacio", "MIComunicacio"})
@@ -114,11 +116,11 @@ struct Writer : ::testing::Test {
     {
         int steps = 0;
         while (ctx().TimerGravar.enabled() && steps < maxSteps) {
-            const int before = remote.sent.size();
+            const int before = remote.texts.size();
             writer->TimerGravarTimer();
             ++steps;
-            for (int i = before; i < remote.sent.size(); ++i) {
-                const QString cmd = remote.sent[i];
+            for (int i = before; i < remote.texts.size(); ++i) {
+                const QString cmd = remote.texts[i];
                 if (cmd == QLatin1String("zq+Xxxx=0")) {
                     if (auto r = restoreAnswer())
                         disp->dispatch(*r);
@@ -136,12 +138,12 @@ struct Writer : ::testing::Test {
     }
     // Commands sent from `from` on that write or erase (the frames-off command and the
     // version request included).
-    QStringList sent(int from = 0) const { return remote.sent.mid(from); }
-    int count(const QString& cmd) const { return int(remote.sent.count(cmd)); }
+    QStringList sent(int from = 0) const { return remote.texts.mid(from); }
+    int count(const QString& cmd) const { return int(remote.texts.count(cmd)); }
     int countPrefix(const QString& p) const
     {
         int n = 0;
-        for (const QString& s : remote.sent)
+        for (const QString& s : remote.texts)
             n += s.startsWith(p);
         return n;
     }
@@ -332,7 +334,7 @@ TEST_F(Writer, EchoThatKeepsDifferingIsSentThreeTimesThenSkipped)
         EXPECT_EQ(countPrefix(c.key), 3);
         EXPECT_EQ(countPrefix(c.next), 1);
         EXPECT_EQ(countPrefix("zq+3002="), 0);   // the rest of a skipped table
-        EXPECT_EQ(remote.sent.last(), "zq+vEr");
+        EXPECT_EQ(remote.texts.last(), "zq+vEr");
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_TRUE(lastBox()->msg.contains("El equipo no ha confirmado el valor"));
         EXPECT_TRUE(lastBox()->msg.contains("(" + key + ")"));
@@ -355,7 +357,7 @@ TEST_F(Writer, NoEchoAbortsAfterSixRepeatsAndReturnsToIdle)
     run();
     EXPECT_EQ(count("zq+0102=Bomberos SA"), 7);
     EXPECT_EQ(countPrefix("zq+0103="), 0);
-    EXPECT_EQ(remote.sent.last(), "zq+vEr");
+    EXPECT_EQ(remote.texts.last(), "zq+vEr");
     EXPECT_FALSE(ctx().TimerGravar.enabled());
     EXPECT_TRUE(ctx().TimerCircuit.enabled());
     EXPECT_EQ(ctx().TimerCircuit.interval(), 1000);
@@ -391,14 +393,14 @@ TEST_F(Writer, PageWriteCoversOnlyTheShownPage)
     EXPECT_EQ(st().ncampsModificats, 2);   // the other page's field and the operators row
 
     // A tab that is not a configuration page sends nothing.
-    remote.sent.clear();
+    remote.texts.clear();
     tabs->setCurrentWidget(tabs->findChild<QWidget*>("TSCentralDetnov"));
     writer->BBGravarPagClick();
     run();
     EXPECT_EQ(str(sent()), str(QStringList({"zq+vEr"})));
 
     // Only while a communicator is identified.
-    remote.sent.clear();
+    remote.texts.clear();
     st().circuittrobat = false;
     writer->BBGravarPagClick();
     EXPECT_FALSE(ctx().TimerGravar.enabled());
@@ -451,38 +453,35 @@ TEST_F(Writer, GuardsBeforeAFullWrite)
     EXPECT_EQ(boxes.count("Central en telecontrol\rNo se puede acceder a la programación"), 2);
     st().bidiCentral = false;
 
-    int desbloqueig = 0;
-    ctx().hooks.MostraDesbloqueig = [&] { ++desbloqueig; };
+    QSignalSpy desbloqueig(&ctx(), &Session::unlockRequested);
     st().protegit = true;
     writer->BBGravarClick();
     writer->MIIDefecteClick();
-    EXPECT_EQ(desbloqueig, 2);
+    EXPECT_EQ(desbloqueig.count(), 2);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_FALSE(ctx().TimerGravar.enabled());
 
     // The menu item and the page button start the full write.
     st().protegit = false;
     w->findChild<QAction*>("MIIGravar")->setEnabled(true);
-    int prog = 0;
-    ctx().hooks.BBProgClick = [&] { ++prog; };
+    QSignalSpy prog(&ctx(), &Session::programmingRequested);
     w->findChild<QAction*>("MIIGravar")->trigger();
     EXPECT_EQ(st().panelmostrat, "Programacio");
-    EXPECT_EQ(prog, 1);
+    EXPECT_EQ(prog.count(), 1);
     EXPECT_EQ(str(sent()), str(QStringList({"zq+inf"})));
     run();
     find<QPushButton>("BBGravarPag")->setEnabled(true);
     find<QPushButton>("BBGravarPag")->click();
-    EXPECT_EQ(prog, 1);   // already shown
+    EXPECT_EQ(prog.count(), 1);   // already shown
     EXPECT_TRUE(ctx().TimerGravar.enabled());
 }
 
 TEST_F(Writer, FactoryRestoreAsksThenRestoresAndReads)
 {
-    int passa = 0;
-    ctx().hooks.PassarPanelProgramacio = [&] { ++passa; };
+    QSignalSpy passa(&ctx(), &Session::programmingViewRequested);
     boxes.answers = {QMessageBox::No};
     writer->MIIDefecteClick();
-    EXPECT_EQ(passa, 1);
+    EXPECT_EQ(passa.count(), 1);
     EXPECT_EQ(boxes.count("Se borrarán los valores actuales y se restaurarán los valores de fábrica"), 1);
     EXPECT_EQ(boxes.shown.back().titol, "CONFIRMACION");
     EXPECT_TRUE(sent().isEmpty());
@@ -516,7 +515,7 @@ TEST_F(Writer, FailedRestoreSaysSo)
         EXPECT_EQ(count("zq+Xxxx=0"), c.sends);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(lastBox()->msg, kTextRestauracioFallida);
-        EXPECT_EQ(remote.sent.last(), "zq+vEr");
+        EXPECT_EQ(remote.texts.last(), "zq+vEr");
         EXPECT_EQ(ctx().TimerCircuit.interval(), 1000);
         EXPECT_TRUE(ctx().TimerCircuit.enabled());
         EXPECT_FALSE(ctx().status.busy());
@@ -572,7 +571,7 @@ TEST_F(Writer, LinkLostMidWriteKeepsEveryUnwrittenMark)
     EXPECT_TRUE(boxes.shown.back().msg.contains("(0103)"));
 
     // Written again after reconnecting: exactly what was left.
-    remote.sent.clear();
+    remote.texts.clear();
     boxes.shown.clear();
     answer = echo;
     st().circuit = true;   // reconnected
@@ -686,5 +685,5 @@ TEST_F(Writer, AnEraseReplyEndsTheWriteAndTheWindowIsIdle)
     EXPECT_EQ(ctx().status.panel(1), "");
     EXPECT_TRUE(w->findChild<QAction*>("MIEstat")->isEnabled());
     EXPECT_TRUE(ctx().TimerCircuit.enabled());
-    EXPECT_EQ(remote.sent.last(), "zq+vEr");
+    EXPECT_EQ(remote.texts.last(), "zq+vEr");
 }

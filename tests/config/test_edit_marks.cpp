@@ -233,7 +233,7 @@ TEST(ProgrammingTabs, SwitchWithoutARead)
     for (const auto& c : cases) {
         r.st().panelmostrat = "Estat";
         r.st().central = QLatin1String(c.central);
-        r.ctx().call(r.ctx().hooks.PassarPanelProgramacio);
+        emit r.ctx().programmingViewRequested();
         EXPECT_EQ(r.st().panelmostrat, "Programacio");
         for (const QString& ts : ProgramacioView::nomsPestanyes().mid(3))
             EXPECT_EQ(TabVisible(r.c(ts.toLatin1().constData())), c.tab && ts == QLatin1String(c.tab))

@@ -10,7 +10,6 @@
 
 using namespace korvel;
 using korvel::test::GridRoot;
-using korvel::test::RecordingRemote;
 
 namespace {
 
@@ -18,7 +17,7 @@ struct Tables : ::testing::Test {
     GridRoot gr;
     ConfigData d;
     Context ctx;
-    RecordingRemote remote;
+    RecordingLink remote;
 
     void SetUp() override
     {
@@ -318,7 +317,7 @@ TEST_F(Tables, NothingModifiedWalksEveryTable)
     EXPECT_FALSE(r.camp_trobat);
     EXPECT_EQ(ctx.st.punteri, kPunterStringGridCount);
     EXPECT_EQ(ctx.st.punterfila, 1);
-    EXPECT_TRUE(remote.sent.isEmpty());
+    EXPECT_TRUE(remote.texts.isEmpty());
 }
 
 TEST_F(Tables, WalkFindsRowsInWriteOrderUntilConfirmed)
@@ -438,7 +437,7 @@ TEST_F(Tables, ReplacedTableIsErasedOnceBeforeItsFirstRow)
 
     TGravaSG r = next();
     EXPECT_EQ(r.camp, QStringLiteral("9601"));
-    EXPECT_EQ(remote.sent, QStringList{QStringLiteral("zq+96xx=0")});
+    EXPECT_EQ(remote.texts, QStringList{QStringLiteral("zq+96xx=0")});
     EXPECT_TRUE(ctx.st.esborra_zones);
     EXPECT_FALSE(ctx.st.llegirpag);
     EXPECT_TRUE(tableReplaced(grid(GridId::SGCentralBC600)));
@@ -453,7 +452,7 @@ TEST_F(Tables, ReplacedTableIsErasedOnceBeforeItsFirstRow)
     // The second replaced table gets no erase in the same write.
     EXPECT_EQ(r.camp, QStringLiteral("9601"));
     EXPECT_EQ(ctx.st.punteri, idx(GridId::SGCentralSyncro));
-    EXPECT_EQ(remote.sent.size(), 1);
+    EXPECT_EQ(remote.texts.size(), 1);
 }
 
 TEST_F(Tables, ZoneListEraseSendsFourCommands)
@@ -463,7 +462,7 @@ TEST_F(Tables, ZoneListEraseSendsFourCommands)
     startWalk();
     const TGravaSG r = next();
     EXPECT_EQ(r.camp, QStringLiteral("9101"));
-    EXPECT_EQ(remote.sent, (QStringList{"zq+91xx=0", "zq+92xx=0", "zq+93xx=0", "zq+94xx=0"}));
+    EXPECT_EQ(remote.texts, (QStringList{"zq+91xx=0", "zq+92xx=0", "zq+93xx=0", "zq+94xx=0"}));
 }
 
 TEST_F(Tables, NoEraseWhenTheFirstModifiedRowIsNotRowOne)
@@ -472,7 +471,7 @@ TEST_F(Tables, NoEraseWhenTheFirstModifiedRowIsNotRowOne)
     setCellText(grid(GridId::SGCentralAvenarBosch), 6, 3, QStringLiteral("Tres"));
     startWalk();
     EXPECT_EQ(next().camp, QStringLiteral("9603"));
-    EXPECT_TRUE(remote.sent.isEmpty());
+    EXPECT_TRUE(remote.texts.isEmpty());
     EXPECT_FALSE(ctx.st.esborra_zones);
 }
 

@@ -45,14 +45,6 @@ QList<Linia> liniesDe(const QPlainTextEdit* e)
 
 const QColor negre(0, 0, 0), blau(0, 0, 0xFF), verd(0, 0x80, 0), vermell(0xFF, 0, 0);
 
-struct FakeRemote : RecordingLink {
-    FakeRemote()
-    {
-        cfgTopic = QStringLiteral("cfg/topic");
-        stsTopic = QStringLiteral("sts/topic");
-    }
-};
-
 // The far end of a pseudo-terminal standing in for the communicator's port.
 class Pty {
 public:
@@ -266,6 +258,7 @@ TEST_F(Monitor, ActivationSetsInfoRed)
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&w, &activate);
     EXPECT_TRUE(fontVermella(w.BInfo));
+    EXPECT_TRUE(w.actiu(w.BInfo));
 }
 
 class MonitorButtons : public Monitor {
@@ -276,14 +269,15 @@ protected:
         ASSERT_TRUE(link.obrir(pty.name()));
         ctx.serial = &link;
         ctx.serialLink = &link;
-        ctx.remote = &remote;
-        ctx.remoteLink = &remote;
+        remote.cfgTopic = QStringLiteral("cfg/topic");
+        remote.stsTopic = QStringLiteral("sts/topic");
+        remote.attach(ctx);
         pty.llegeix(20);
     }
     Pty pty;
     ReplyDispatcher dispatcher{ctx};
     SerialLink link{ctx, dispatcher};
-    FakeRemote remote;
+    RecordingLink remote;
 };
 
 TEST_F(MonitorButtons, SerialLinkFrames)
@@ -305,8 +299,14 @@ TEST_F(MonitorButtons, SerialLinkFrames)
         QTest::mouseClick(c.button, Qt::LeftButton);
         EXPECT_EQ(pty.llegeix(), QByteArray(c.frame)) << c.button->objectName().toStdString();
         EXPECT_EQ(fontVermella(c.button), c.redAfter) << c.frame;
+        EXPECT_EQ(w.actiu(c.button), c.redAfter) << c.frame;
     }
     EXPECT_TRUE(remote.published.isEmpty());
+    // The state decides, not the colour: a red font alone is not "on".
+    posaColorFont(w.BInfo, vermell);
+    QTest::mouseClick(w.BInfo, Qt::LeftButton);
+    EXPECT_EQ(pty.llegeix(), QByteArray("\rzq+Inf\r"));
+    EXPECT_TRUE(w.actiu(w.BInfo));
 }
 
 TEST_F(MonitorButtons, RemoteLinkSendsOnlyToTheKorvel)

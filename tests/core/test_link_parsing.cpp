@@ -130,8 +130,8 @@ TEST(LinkTick, HardwareConflictBoxFollowsACompleteIdentification)
     setMessageDlgBackend(&box);
     QStringList operacions;
     int obertures = 0;
-    t.ctx.hooks.MostraPEstat = [&](const QString& op) { operacions << op; };
-    t.ctx.hooks.BBLlegirEstatClick = [&] { ++obertures; };
+    QObject::connect(&t.ctx, &Session::brandView, &t.ctx, [&](const QString& op) { operacions << op; });
+    QObject::connect(&t.ctx, &Session::statusScreenRequested, &t.ctx, [&] { ++obertures; });
     // The view lookup the window gives from the panel catalogue, for one model.
     t.sup.vistaPerCentral = [](const QString& c) {
         return c == "BC600" ? VistaCentral{"PEstatBC600", "MostraPEstatBC600"} : VistaCentral{};

@@ -21,7 +21,7 @@ using namespace korvel;
 
 namespace {
 
-// A window with the controls the link touches, the hooks recorded.
+// A window with the controls the link touches, the session's requests recorded.
 struct LinkFixture {
     QWidget window;
     Context ctx;
@@ -48,7 +48,7 @@ struct LinkFixture {
             };
         };
         QObject::connect(&ctx, &Session::screensReset, &ctx, rec("Esborra_Camps"));
-        ctx.hooks.BBLlegirEstatClick = rec("BBLlegirEstatClick");
+        QObject::connect(&ctx, &Session::statusScreenRequested, &ctx, rec("BBLlegirEstatClick"));
         QObject::connect(&ctx, &Session::dumpLine, &ctx, [this](const QString& l) { called << "dumpLine"; strComs << l; });
         QObject::connect(&ctx, &Session::statusFrame, &ctx, [this](const QString& l) { called << "statusFrame"; strComs << l; });
         QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [this](int i, const QString& t) { panels[i] = t; });

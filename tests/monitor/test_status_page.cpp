@@ -31,23 +31,6 @@ namespace c = korvel::colors;
 
 namespace {
 
-struct FakeRemote : RecordingLink {
-    QStringList sent;   // "topic|text"
-    int disconnects = 0;
-    std::function<void()> onDisconnect;
-    void Publica_MQTT(const QString& topic, const QString& text) override { sent << topic + u'|' + text; }
-    void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
-    QString topic_publish_cfg() const override { return QStringLiteral("scfg/KV1"); }
-    QString topic_publish_sts() const override { return QStringLiteral("ssts/KV1"); }
-    void BConnectarMQTTClick() override {}
-    void DesconnectarMQTT() override
-    {
-        ++disconnects;
-        if (onDisconnect)
-            onDisconnect();
-    }
-};
-
 QString line0(QWidget* w)
 {
     return qobject_cast<QTextEdit*>(w)->toPlainText().split(u'\n').value(0);
@@ -68,7 +51,15 @@ struct PageFixture : ::testing::Test {
     QWidget root;
     QLabel* panels[3] = {};
     StatusPage* page = nullptr;
-    FakeRemote remote;
+    RecordingLink remote;
+    // What went out on the remote link, as "topic|text".
+    QStringList sent() const
+    {
+        QStringList out;
+        for (const auto& [topic, text] : remote.published)
+            out << topic + u'|' + text;
+        return out;
+    }
     RecordingMessageDlg dlg;
 
     void SetUp() override
@@ -87,8 +78,9 @@ struct PageFixture : ::testing::Test {
             l->setObjectName(QString::fromLatin1(n));
         }
         ctx.window = &root;
-        ctx.remote = &remote;
-        ctx.remoteLink = &remote;
+        remote.cfgTopic = QStringLiteral("scfg/KV1");
+        remote.stsTopic = QStringLiteral("ssts/KV1");
+        remote.attach(ctx);
         QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [this](int i, const QString& t) { panels[i]->setText(t); });
         page = new StatusPage(ctx, &root);
     }
@@ -442,7 +434,7 @@ TEST_F(PageFixture, EstadoIgnoredDuringFirmwareUpdate)
     ctx.st.connex_remota = QStringLiteral("MQTT");
     page->BBLlegirEstatClick();
     EXPECT_EQ(ctx.st.panelmostrat, QStringLiteral("Programacio"));
-    EXPECT_TRUE(remote.sent.isEmpty());
+    EXPECT_TRUE(sent().isEmpty());
 }
 
 TEST_F(PageFixture, EstadoOnTheRemoteLinkSendsVersionThenFrames)
@@ -451,19 +443,19 @@ TEST_F(PageFixture, EstadoOnTheRemoteLinkSendsVersionThenFrames)
     ctx.st.connex_remota = QStringLiteral("MQTT");
     ctx.st.plantillaImportada = true;
     page->BBLlegirEstatClick();
-    EXPECT_EQ(remote.sent, (QStringList{QStringLiteral("scfg/KV1|zq+vEr"), QStringLiteral("scfg/KV1|zq+INf")}));
+    EXPECT_EQ(sent(), (QStringList{QStringLiteral("scfg/KV1|zq+vEr"), QStringLiteral("scfg/KV1|zq+INf")}));
     EXPECT_FALSE(ctx.st.plantillaImportada);
 
-    remote.sent.clear();
+    remote.published.clear();
     page->BBResetClick();
     page->BBCRAClick();
-    EXPECT_EQ(remote.sent, (QStringList{QStringLiteral("scfg/KV1|zq+rst"), QStringLiteral("scfg/KV1|zq+cra")}));
+    EXPECT_EQ(sent(), (QStringList{QStringLiteral("scfg/KV1|zq+rst"), QStringLiteral("scfg/KV1|zq+cra")}));
 
-    remote.sent.clear();
+    remote.published.clear();
     ctx.st.connex_remota = QStringLiteral("other");   // neither link: nothing is sent
     page->BBLlegirEstatClick();
     page->BBResetClick();
-    EXPECT_TRUE(remote.sent.isEmpty());
+    EXPECT_TRUE(sent().isEmpty());
 }
 
 namespace {

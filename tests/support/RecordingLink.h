@@ -1,7 +1,7 @@
 #pragma once
 // A device link that records what is sent through it, standing in for the remote link
 // (it is also the RemoteLink the remote-only parts publish through). Tests that need
-// another record override Publica_MQTT.
+// another record (one event log with their boxes) override Publica_MQTT.
 #include "core/Session.h"
 #include <QList>
 #include <QPair>
@@ -16,6 +16,7 @@ public:
     QList<QByteArray> raw;                          // raw byte blocks
     QList<QPair<QString, QString>> published;       // topic and text of every publication
     QStringList texts;                              // the text of every publication
+    QList<QByteArray> arrays;                       // the bytes of every byte-block publication
     int disconnects = 0;                            // DesconnectarMQTT calls
     bool connected = true;
     QString cfgTopic = QStringLiteral("cfg"), stsTopic = QStringLiteral("sts");
@@ -57,7 +58,7 @@ public:
         if (resposta)
             resposta(text);
     }
-    void Publica_MQTT_Array(const QString&, const QByteArray&) override {}
+    void Publica_MQTT_Array(const QString&, const QByteArray& bytes) override { arrays << bytes; }
     QString topic_publish_cfg() const override { return cfgTopic; }
     QString topic_publish_sts() const override { return stsTopic; }
     void BConnectarMQTTClick() override {}

@@ -300,7 +300,7 @@ TEST(TableErase, RemoteLinkPublishesTheBareCommandsWithTheSameWaits)
     setMessageDlgBackend(&boxes);
     setTimeScale(0.05);
     TableRig rig;
-    RecordingRemote remote;
+    RecordingLink remote;
     remote.attach(rig.ctx);
     rig.ctx.st.connex_remota = "MQTT";
     setCellText(rig.grid(GridId::SGCentralMA2000), 6, 1, "Uno");
@@ -308,7 +308,7 @@ TEST(TableErase, RemoteLinkPublishesTheBareCommandsWithTheSameWaits)
     t.start();
     rig.files->EsborrarFitxerMA2000Click();
     EXPECT_GE(t.elapsed(), scaledMs(500));
-    EXPECT_EQ(remote.sent, (QStringList{"zq+9500=", "zq+96xx=0", "zq+975x=0"}));
+    EXPECT_EQ(remote.texts, (QStringList{"zq+9500=", "zq+96xx=0", "zq+975x=0"}));
     rig.files->respostaDispositiu("+96xx:Erased\r");
     EXPECT_TRUE(rig.files->esborrant());   // one answer still awaited
     EXPECT_EQ(cellText(rig.grid(GridId::SGCentralMA2000), 6, 1), "Uno");
@@ -317,13 +317,13 @@ TEST(TableErase, RemoteLinkPublishesTheBareCommandsWithTheSameWaits)
     EXPECT_EQ(cellText(rig.grid(GridId::SGCentralMA2000), 6, 1), "");
 
     // The answer No ends it before anything is sent.
-    remote.sent.clear();
+    remote.texts.clear();
     boxes.answers = {QMessageBox::No};
     rig.files->BBEsborrarFitxerCtecClick();
-    EXPECT_TRUE(remote.sent.isEmpty());
+    EXPECT_TRUE(remote.texts.isEmpty());
     // Tables without "Borrar" send nothing.
     rig.files->esborra(GridId::SGCentralSupra);
-    EXPECT_TRUE(remote.sent.isEmpty());
+    EXPECT_TRUE(remote.texts.isEmpty());
     setTimeScale(1.0);
     setMessageDlgBackend(nullptr);
 }

@@ -267,7 +267,7 @@ TEST_F(TablesE2E, ProgrammingGridsDrawTheirMarks)
     llegeix(GridId::SGEntrades, 3001, 1);
     llegeix(GridId::SGOperadores, 8501, 2);
     llegeix(GridId::SGLlistatZonesAgui, 9101, 3);
-    w->ctx().call(w->ctx().hooks.PassarPanelProgramacio);
+    emit w->ctx().programmingViewRequested();
     auto* tabs = w->findChild<QTabWidget*>("PCProgramacio");
     ASSERT_NE(tabs, nullptr);
     w->taules().editors().MouseDown(grid(GridId::SGEntrades), 4, 1, Qt::LeftButton);

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QProcess>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -195,8 +196,7 @@ TEST_F(TemplateFiles, LoadFailuresAndSkippedLinesNamed)
 
 TEST_F(TemplateFiles, RefusedWhileUpdatingInTelecontrolOrLocked)
 {
-    int desbloqueig = 0;
-    r.ctx.hooks.MostraDesbloqueig = [&] { ++desbloqueig; };
+    QSignalSpy desbloqueig(&r.ctx, &Session::unlockRequested);
     const QString f = cami("p.pla");
     escriuBytes(f, "PLANTILLA COMPLETA\r\n1590=Estandar {m}\r\n102=Cambio {e}\r\n");
     for (int cas = 0; cas < 3; ++cas) {
@@ -214,7 +214,7 @@ TEST_F(TemplateFiles, RefusedWhileUpdatingInTelecontrolOrLocked)
         EXPECT_EQ(r.boxes.count("Central en telecontrol\rNo se puede acceder a la programación"), cas == 1 ? 1 : 0);
     }
     r.ctx.status.setUpdateRunning(false);
-    EXPECT_EQ(desbloqueig, 2);
+    EXPECT_EQ(desbloqueig.count(), 2);
 }
 
 TEST(TemplateDialogs, TheRealDialogsAsTheCommandsAskForThem)
