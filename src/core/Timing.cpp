@@ -1,6 +1,8 @@
 #include "core/Timing.h"
 #include <QElapsedTimer>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace korvel {
 
@@ -16,13 +18,15 @@ int scaledMs(int ms)
     return std::max(1, int(std::lround(ms * g_scale)));
 }
 
+// Blocks the calling thread without processing events; it sleeps rather than spins, so
+// a wait costs no processor time.
 void delay(int ms)
 {
     QElapsedTimer t;
     t.start();
     const qint64 wait = scaledMs(ms);
-    while (t.elapsed() < wait) {
-    }
+    for (qint64 left = wait - t.elapsed(); left > 0; left = wait - t.elapsed())
+        std::this_thread::sleep_for(std::chrono::milliseconds(left));
 }
 
 KTimer::KTimer(const QString& name, int intervalMs, bool enabled, QObject* parent)
