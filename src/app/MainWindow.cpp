@@ -519,12 +519,12 @@ void TFPrincipalKorvelES::buildScreens()
 void TFPrincipalKorvelES::wirePanels()
 {
     connect(&ctx_, &Session::brandView, this, [this](const QString& operation) { adapters_->MostraPEstat(operation, true); });
-    // Each order button asks for its handler by name; the panel orders object (named
-    // "PanelOrders", slots named as the handlers, taking the sender) answers it.
+    // Each order button asks for its handler by name; the panel orders object (its slots
+    // named as the handlers) answers it.
     for (auto* relay : findChildren<panels::PanelOrderRelay*>())
         connect(relay, &panels::PanelOrderRelay::ordre, this, [this](const QString& handler, QObject* sender) {
             // The handlers of shapes, labels and boxes take the clicked control; the others none.
-            QObject* ordres = findChild<QObject*>(QStringLiteral("PanelOrders"));
+            QObject* ordres = ordres_;   // created after the views, there by the first click
             const QByteArray nom = handler.toLatin1();
             const QMetaObject* mo = ordres ? ordres->metaObject() : nullptr;
             bool fet = false;

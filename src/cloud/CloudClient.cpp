@@ -150,30 +150,27 @@ bool CloudClient::authCall(const QString& endpoint, const JValue& body, JValue& 
     return true;
 }
 
-bool CloudClient::signIn(const QString& email, const QString& password, QString& error)
+bool CloudClient::credentialCall(const QString& endpoint, const QString& email, const QString& password, QString& error)
 {
     JValue b = JValue::object();
     b.set(QStringLiteral("email"), JValue::str(email));
     b.set(QStringLiteral("password"), JValue::str(password));
     b.set(QStringLiteral("returnSecureToken"), JValue::boolean(true));
     JValue a;
-    if (!authCall(QStringLiteral("accounts:signInWithPassword"), b, a, error))
+    if (!authCall(endpoint, b, a, error))
         return false;
     takeAccount(a);
     return true;
 }
 
+bool CloudClient::signIn(const QString& email, const QString& password, QString& error)
+{
+    return credentialCall(QStringLiteral("accounts:signInWithPassword"), email, password, error);
+}
+
 bool CloudClient::signUp(const QString& email, const QString& password, QString& error)
 {
-    JValue b = JValue::object();
-    b.set(QStringLiteral("email"), JValue::str(email));
-    b.set(QStringLiteral("password"), JValue::str(password));
-    b.set(QStringLiteral("returnSecureToken"), JValue::boolean(true));
-    JValue a;
-    if (!authCall(QStringLiteral("accounts:signUp"), b, a, error))
-        return false;
-    takeAccount(a);
-    return true;
+    return credentialCall(QStringLiteral("accounts:signUp"), email, password, error);
 }
 
 bool CloudClient::sendEmailVerification(QString& error)

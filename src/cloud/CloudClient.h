@@ -86,6 +86,8 @@ public:
 private:
     Reply send(const QByteArray& method, const QUrl& url, const QByteArray& body, const QByteArray& contentType);
     bool authCall(const QString& endpoint, const JValue& body, JValue& answer, QString& error);
+    // Sign-in and sign-up: e-mail and password, the account taken from the answer.
+    bool credentialCall(const QString& endpoint, const QString& email, const QString& password, QString& error);
     bool dbCall(const QByteArray& method, const QStringList& segments, const CloudQuery& query,
                 const QByteArray& body, JValue& answer, QString& error);
     QUrl dbUrl(const QStringList& segments, const CloudQuery& query) const;

@@ -328,11 +328,7 @@ void AD300Panel::Event_Central_AD300()
 {
     if (!avisPermes(ctx_.st, QStringLiteral("AD300")))
         return;
-    llista_.comenca();
-    const QString linia = llista_.llegeix(kNodeSyncro, QStringLiteral("buzzerAndNums"));
-    if (llista_.acaba())
-        return;
-    if (!linia.isEmpty())
+    if (const QString linia = llista_.rellegeixComptadors(); !linia.isEmpty())
         Info_Central_AD300(linia);
 }
 

@@ -308,9 +308,7 @@ public:
         gate_.run([this] {
             if (!avisPermes(ctx_.st, QStringLiteral("AD600")))
                 return;
-            llista_.comenca();
-            const QString linia = llista_.llegeix(kNodeSyncro, QStringLiteral("buzzerAndNums"));
-            if (!llista_.acaba() && !linia.isEmpty())
+            if (const QString linia = llista_.rellegeixComptadors(); !linia.isEmpty())
                 Info(linia);
         });
     }

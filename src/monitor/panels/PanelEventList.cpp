@@ -80,4 +80,11 @@ void mostraErrorLlista(const QString& errorFirebase)
     obert = false;
 }
 
+QString PanelEventList::rellegeixComptadors()
+{
+    comenca();
+    const QString linia = llegeix(kNodeSyncro, QStringLiteral("buzzerAndNums"));
+    return acaba() ? QString() : linia;
+}
+
 } // namespace korvel::panels

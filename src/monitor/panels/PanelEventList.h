@@ -47,6 +47,9 @@ public:
     // Shows the "ERROR" box when st.ErrorFirebase is set; true when a read had failed.
     // While one such box is open, another failure shows none.
     bool acaba();
+    // A live notice of the AD300, AD600 and C-Tec panels: the category count line read
+    // again from the cloud (its error box shown); empty when the read failed.
+    QString rellegeixComptadors();
 
 private:
     Context& ctx_;
