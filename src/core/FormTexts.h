@@ -21,8 +21,8 @@ void carregaFormulari(QWidget* root);
 // Every window of the application.
 void recarregaFormularis();
 
-// A design-time text built in code (joined from parts, numbered...): `text` is called now
-// and again at every reload, and its result set with `apply`.
+// A design-time text built in code (joined from parts, numbered, a list of items...):
+// `apply` sets it now and again after every language switch, while `owner` lives.
 void textDeFormulari(QObject* owner, std::function<void()> apply);
 
 // True when `source` is a text of the language modules.
