@@ -1,4 +1,5 @@
 #include "core/MessageDlg.h"
+#include "core/Tx.h"
 #include "core/Timing.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -71,16 +72,29 @@ int RecordingMessageDlg::count(const QString& fragment) const
     return n;
 }
 
+namespace {
+// A box's texts in the current language: marked texts are translated here, texts built
+// by the caller come already translated (and find no entry).
+DlgRequest traduida(const QString& titol, const QString& msg, DlgType type,
+                    QMessageBox::StandardButtons buttons, const QStringList& captions, int temps)
+{
+    QStringList c;
+    for (const QString& s : captions)
+        c << Tx::of(s);
+    return {Tx::of(titol), Tx::of(msg), type, buttons, c, temps};
+}
+} // namespace
+
 int ElMeuMessageDlg(const QString& titol, const QString& msg, DlgType type,
                     QMessageBox::StandardButtons buttons, const QStringList& captions)
 {
-    return messageDlgBackend().show({titol, msg, type, buttons, captions, 0});
+    return messageDlgBackend().show(traduida(titol, msg, type, buttons, captions, 0));
 }
 
 int ElMeuMessageDlgTemps(const QString& titol, const QString& msg, DlgType type,
                          QMessageBox::StandardButtons buttons, const QStringList& captions, int temps)
 {
-    return messageDlgBackend().show({titol, msg, type, buttons, captions, temps});
+    return messageDlgBackend().show(traduida(titol, msg, type, buttons, captions, temps));
 }
 
 } // namespace korvel

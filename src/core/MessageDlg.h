@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes with custom button captions, and their self-closing kin. Everything
 // goes through one replaceable object so tests can observe and answer boxes.
+#include "core/Tx.h"
 #include <QString>
 #include <QStringList>
 #include <QMessageBox>
@@ -52,8 +53,9 @@ int ElMeuMessageDlg(const QString& titol, const QString& msg, DlgType type,
 int ElMeuMessageDlgTemps(const QString& titol, const QString& msg, DlgType type,
                          QMessageBox::StandardButtons buttons, const QStringList& captions, int temps);
 
-inline const QString kTitolAtencio = QStringLiteral("¡ ATENCIÓN !");
-inline const QString kAceptar = QStringLiteral("    Aceptar   ");
-inline const QString kCerrar = QStringLiteral("    Cerrar   ");
+// The boxes translate their title, text and captions: these go in as they stand.
+inline const QString kTitolAtencio = QString::fromUtf8(Tx::mark("¡ ATENCIÓN !"));
+inline const QString kAceptar = QString::fromUtf8(Tx::mark("    Aceptar   "));
+inline const QString kCerrar = QString::fromUtf8(Tx::mark("    Cerrar   "));
 
 } // namespace korvel
