@@ -42,6 +42,7 @@
 #include "core/ProgramSettings.h"
 #include "core/ReplyDispatcher.h"
 #include "core/SerialLink.h"
+#include "core/FormTexts.h"
 #include "core/Translator.h"
 #include "core/Ui.h"
 #include <QAbstractButton>
@@ -177,6 +178,8 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     ctx_.TimerCircuit.onTimer = [this] { supervisor_->TimerCircuitTimer(); };
     ctx_.TimerLeds.onTimer = [this] { supervisor_->TimerLedsTimer(); };
     NameIndex::indexa(this);
+    // The window as its form has it, before FormCreate changes it.
+    carregaFormulari(this);
     FormCreate();
     // The configuration engines need the bound controls and the screen reset of FormCreate.
     reader_ = std::make_unique<ConfigReader>(ctx_, this, model_);
@@ -219,6 +222,7 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     wireAjuda();
     wirePanelOrders();
     wireTelecontrol();
+    carregaFormulari(this);   // what was built after FormCreate
 }
 
 // Event history: the screen, its "Registro" button and what it asks of the shell. The only
@@ -886,8 +890,13 @@ void TFPrincipalKorvelES::SwitchLanguage(QAction* item)
         return;
     }
     serial_->tancar();
+    recarregaFormularis();
     serial_->ComPort.setPortName(st.ComUSB);
     if (!st.primeravegada) {
+        model_.Llista_Param = Llegir_parametres();
+        InicialitzaPunters(this, model_.Llista_Param, model_.punters);
+        InicialitzaHint(this);
+        model_.Llista_DefInfo = Llegir_DefInfo();
         ctx_.resetScreens();
         mostraSenseConnexio();
         if (QWidget* res = findChild<QWidget*>(QStringLiteral("PRes"))) {
