@@ -208,6 +208,12 @@ TEST_F(CofemReplica, OrderControlsNameTheirHandlers)
 
 TEST(ZafirLanguage, TheWordTakenOutIsTheTranslatedOne)
 {
+    {
+        // A table text the module lacks stays Spanish, and loses the Spanish word.
+        const ModulIdiomaProva angles({{"Alarma", "Alarm"}});
+        EXPECT_EQ(decodeZafir(QStringLiteral("000000|A70000")).linies.value(1),
+                  QStringLiteral("01") + QString(49, u' ') + QStringLiteral(" HUMO"));
+    }
     // The table texts follow the program's language, so does the word of the section.
     const ModulIdiomaProva modul(
         {{"Alarma", "Alarme"},

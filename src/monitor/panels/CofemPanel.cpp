@@ -159,8 +159,11 @@ EstatZafir decodeZafir(const QString& line, const std::function<QString(const QS
                 r.linies << Tx::tr(d.titol);
             }
             ++n;
-            if (d.treu)
+            if (d.treu) {
+                // A table text left in Spanish loses the Spanish word.
+                t.remove(QString::fromUtf8(d.treu));
                 t.remove(Tx::tr(d.treu));
+            }
             t = locale.toUpper(t);
             const QString num = QString::number(n).rightJustified(2, u'0');
             const QString& bucle3 = d.s == Seccio::Anulades && codi == QLatin1String("13") ? zonaText : bucleText;
