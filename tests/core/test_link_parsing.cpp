@@ -6,7 +6,9 @@
 #include "core/SerialLink.h"
 #include "support/AppHarness.h"
 #include "support/PtySimulator.h"
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QWidget>
 #include "core/Timing.h"
@@ -213,9 +215,25 @@ TEST(LinkMenus, RemoteButtonFollowsItsStateNotItsCaption)
     }
 }
 
-// The remote identification and the lost remote link set the button's state with it.
+namespace {
+// A language module that translates every text of the program's context, installed
+// while it lives.
+class ModulAngles : public QTranslator {
+public:
+    ModulAngles() { QCoreApplication::installTranslator(this); }
+    ~ModulAngles() override { QCoreApplication::removeTranslator(this); }
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        return QByteArray(context) == "Tx" ? QStringLiteral("EN:") + QString::fromUtf8(sourceText) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+// The remote identification offers the disconnection, in the language of the module.
 TEST(LinkMenus, RemoteIdentificationOffersTheDisconnection)
 {
+    ModulAngles modul;
     Tick t;
     QWidget window;
     auto* boto = new QPushButton(&window);
@@ -228,7 +246,8 @@ TEST(LinkMenus, RemoteIdentificationOffersTheDisconnection)
     t.sup.TimerCircuitTimer();
     ASSERT_TRUE(t.ctx.st.circuittrobat);
     EXPECT_TRUE(t.ctx.status.remoteDisconnect());
-    boto->setText(QStringLiteral("Disconnect"));
+    EXPECT_EQ(boto->text(), "EN:Desconectar");
+    EXPECT_EQ(t.panels[0], "EN:CONECTADO");
     t.sup.BBConnectarRemotClick();
     EXPECT_EQ(remot.disconnects, 1);
     t.ctx.window = nullptr;
