@@ -111,7 +111,7 @@ bool PantallesDeMostra::connecta(QString* error)
         return falla(QStringLiteral("the device is not in the port list"));
     port->setCurrentIndex(i);
     emit port->activated(i);
-    if (!esperaFins([&] { return panellEstat(*w_, 0) == QLatin1String("CONECTADO") && w_->ctx().st.circuittrobat; }, 10000))
+    if (!esperaFins([&] { return w_->ctx().status.connected() && w_->ctx().st.circuittrobat; }, 10000))
         return falla(QStringLiteral("not identified: ") + panellEstat(*w_, 0));
     auto* emp = w_->findChild<QTextEdit*>(QStringLiteral("REEmpresa"));
     if (!esperaFins([&] { return emp && emp->toPlainText().contains(DadesDeMostra::referencia); }, 5000))
