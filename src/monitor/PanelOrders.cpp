@@ -8,6 +8,7 @@
 #include "core/ProgramSettings.h"
 #include "core/SerialLink.h"
 #include "core/Ui.h"
+#include "monitor/StatusPage.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -310,15 +311,19 @@ void PanelOrders::ActivarSortida(int n)
     if (n < 1 || n > 4 || !st.circuit || st.equipdesconnectat)
         return;   // the outputs belong to a communicator that answers
     QWidget* box = ui(ctx_.window, QStringLiteral("ES%1").arg(n));
+    // The box shows the name in the current language; the record keeps it as given.
     QString nom = box ? textDe(box) : QString();
+    QString nomRegistre = box ? box->property(kNomSortida).toString() : QString();
     if (nom.isEmpty())
-        nom = QString::number(n);
+        nom = nomRegistre = QString::number(n);
+    else if (nomRegistre.isEmpty())
+        nomRegistre = nom;
     if (ElMeuMessageDlg(kTitolConfirmacio, Tx::tr(" Se cambiará el estado de la salida ") + nom + QStringLiteral("      "),
                         DlgType::Confirmation, QMessageBox::Ok | QMessageBox::Cancel, {kCambiar, kCancelar})
         != QMessageBox::Ok)
         return;
     const bool vermell = box && box->palette().color(QPalette::Base) == QColor(0xFF, 0x00, 0x00);
-    const CanviSortida c = canviSortida(n, vermell, nom);
+    const CanviSortida c = canviSortida(n, vermell, nomRegistre);
     if (QWidget* act = ui(ctx_.window, QStringLiteral("PESActivades")))
         act->setFocus();
     if (!envia(QStringLiteral("\rzq+sor=") + c.mascara + QStringLiteral("\r"), QStringLiteral("{#S") + c.mascara + u'}')) {

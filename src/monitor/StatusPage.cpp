@@ -395,7 +395,10 @@ void StatusPage::build()
     label(QStringLiteral("LSortides"), QString::fromUtf8(Tx::mark("SALIDAS")), act, QRect(4, 2, 120, 16));
     for (int i = 0; i < 4; ++i) {
         auto* e = new QLineEdit(act);
-        textDeFormulari(e, [e, i] { e->setText(Tx::tr("Salida %1").arg(i + 1)); });
+        textDeFormulari(e, [e, i] {
+            e->setText(Tx::tr("Salida %1").arg(i + 1));
+            e->setProperty(kNomSortida, QStringLiteral("Salida %1").arg(i + 1));
+        });
         e->setObjectName(QStringLiteral("ES%1").arg(i + 1));
         e->setProperty("Tag", i + 1);
         e->setReadOnly(true);

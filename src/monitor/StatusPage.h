@@ -41,6 +41,10 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
 
+// Property of an output box: its name as the device (or the program, in Spanish) gave it,
+// whatever language the box shows it in. The output toggle's record carries it.
+constexpr const char* kNomSortida = "nomSortida";
+
 // Supply voltage of a raw level: x * 0.1186 + 0.4.
 double voltsAlimentacio(int raw);
 // Three significant digits with the decimal comma ("24,1").

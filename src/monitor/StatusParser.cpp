@@ -480,8 +480,10 @@ void StatusParser::nomsSortides(const QString& rec)
     if (!noms)
         return;
     for (int i = 0; i < 4; ++i)
-        if (QLineEdit* e = page_.sortida(i + 1))
+        if (QLineEdit* e = page_.sortida(i + 1)) {
             e->setText((*noms)[i]);
+            e->setProperty(kNomSortida, (*noms)[i]);
+        }
 }
 
 void StatusParser::modem(const QString& rec)

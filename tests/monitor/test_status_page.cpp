@@ -115,6 +115,7 @@ TEST_F(PageFixture, HasEveryNamedControl)
         ASSERT_TRUE(s);
         EXPECT_EQ(s->objectName(), QStringLiteral("ES%1").arg(i));
         EXPECT_EQ(s->text(), QStringLiteral("Salida %1").arg(i));
+        EXPECT_EQ(s->property(kNomSortida).toString(), QStringLiteral("Salida %1").arg(i));
         EXPECT_EQ(s->property("Tag").toInt(), i);
     }
     EXPECT_EQ(page->objectName(), QStringLiteral("PEstat"));

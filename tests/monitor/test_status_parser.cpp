@@ -169,6 +169,7 @@ TEST_F(ParserFixture, FrameUpdatesThePage)
     EXPECT_EQ(page->entrada(1)->text(), QStringLiteral("In1"));
     EXPECT_EQ(page->entrada(3)->text(), QString());
     EXPECT_EQ(page->sortida(4)->text(), QStringLiteral("Out4"));
+    EXPECT_EQ(page->sortida(4)->property(kNomSortida).toString(), QStringLiteral("Out4"));   // the record's name
     EXPECT_EQ(page->entrada(1)->palette().color(QPalette::Base), c::green);
     EXPECT_EQ(page->entrada(2)->palette().color(QPalette::Base), c::red);
     EXPECT_EQ(page->sortida(2)->palette().color(QPalette::Base), c::red);
