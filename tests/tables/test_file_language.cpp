@@ -20,14 +20,17 @@ using namespace korvel::test;
 
 namespace {
 
-// A language module that has a translation for every text of every context.
+// A language module that has a translation for every text of every context; every
+// line of a text changes.
 class ModulQueTraduceTodo : public QTranslator {
 public:
     QString translate(const char*, const char* sourceText, const char* = nullptr, int = -1) const override
     {
         if (!sourceText || !*sourceText)
             return QString();
-        return QStringLiteral("EN:") + QString::fromUtf8(sourceText);
+        QString t = QStringLiteral("EN:") + QString::fromUtf8(sourceText);
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\r\nEN:"));
+        return t;
     }
     bool isEmpty() const override { return false; }
 };
