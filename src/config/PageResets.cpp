@@ -150,7 +150,7 @@ void applyGridLayout(QTableWidget* grid, GridId id)
     }
 
     for (int c = 0; c < g.cols; ++c)
-        setCellText(grid, c, 0, headerText(g.columns[c]));
+        setHeaderText(grid, c, g.columns[c]);
     const QVector<int> widths = columnWidths(g, g.W > 0 ? g.W : grid->width());
     for (int c = 0; c < g.cols; ++c) {
         if (widths[c] < 0) {
