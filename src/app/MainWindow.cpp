@@ -739,7 +739,7 @@ void TFPrincipalKorvelES::FormCreate()
     esborraEstat();
 
     st.connex_korvel_Agui = 0;
-    setPanel(0, kSinConexion);
+    ctx_.status.setSenseConnexio();
     setPanel(1, QString());
     setPanel(2, QString());
     // Still the window's design-time caption: the form loader translates it.
@@ -911,7 +911,7 @@ void TFPrincipalKorvelES::SwitchLanguage(QAction* item)
             posaText(res, QString());
             res->lower();
         }
-        setPanel(0, kSinConexion);
+        ctx_.status.setSenseConnexio();
         setPanel(1, QString());
         setPanel(2, QString());
         if (auto* pb = findChild<QProgressBar*>(QStringLiteral("PBEstat"))) {

@@ -216,7 +216,7 @@ void InstantaniaEquip::aspecteDesconnectat()
         res->show();
         res->raise();
     }
-    ctx_.status.setPanel(0, QStringLiteral("SIN   CONEXION"));
+    ctx_.status.setSenseConnexio();
     ctx_.status.setPanel(1, QString());
     ctx_.status.setPanel(2, QString());
     if (auto* pb = ui<QProgressBar>(ctx_.window, QStringLiteral("PBEstat"))) {

@@ -448,7 +448,7 @@ void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
         if (auto* w = findAs<QWidget>(root, QLatin1String(n)))
             w->update();
 
-    ctx.status.setPanel(0, QStringLiteral("SIN   CONEXION"));
+    ctx.status.setSenseConnexio();
     ctx.status.setPanel(1, QString());
     ctx.status.setPanel(2, QStringLiteral(" "));
     if (auto* pb = findAs<QProgressBar>(root, QStringLiteral("PBEstat"))) {

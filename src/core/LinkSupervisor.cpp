@@ -246,7 +246,7 @@ void LinkSupervisor::TimerCircuitTimer()
                 st.circuit = false;
                 if (teniaEquip) {
                     st.connex_korvel_Agui = 0;
-                    ctx_.status.setPanel(0, senseConnexio());
+                    ctx_.status.setSenseConnexio();
                     ctx_.status.setPanel(2, QString());
                     if (!st.circuittrobat)
                         tornaSenseEquip();
@@ -262,7 +262,7 @@ void LinkSupervisor::TimerCircuitTimer()
     if (st.vegades_espero == 0) {
         st.circuit = false;
         st.connex_korvel_Agui = 0;
-        ctx_.status.setPanel(0, senseConnexio());
+        ctx_.status.setSenseConnexio();
         ctx_.status.setPanel(1, QString());
         ctx_.status.setPanel(2, QString());
         resetBarraProgres();
@@ -457,7 +457,7 @@ void LinkSupervisor::TimerLedsTimer()
             const bool avisa = st.circuit && st.circuittrobat;
             st.circuit = false;
             tornaSenseEquip();
-            ctx_.status.setPanel(0, senseConnexio());
+            ctx_.status.setSenseConnexio();
             ctx_.status.setPanel(2, QString());
             reobrePort(3000);
             ctx_.status.setPanel(1, QString());

@@ -333,7 +333,7 @@ void MqttLink::accionsPerdua()
     st.circuittrobat = false;
     ctx_.resetScreens();
     st.connex_korvel_Agui = 0;
-    ctx_.status.setPanel(0, Tx::tr("SIN   CONEXION"));
+    ctx_.status.setSenseConnexio();
     ctx_.status.setPanel(1, QString());
     ctx_.status.setPanel(2, QString());
     if (auto* pb = ui<QProgressBar>(ctx_.window, QStringLiteral("PBEstat"))) {

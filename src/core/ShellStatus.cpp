@@ -5,6 +5,7 @@ namespace korvel {
 
 const QString ShellStatus::kConectado = QString::fromUtf8(Tx::mark("CONECTADO"));
 const QString ShellStatus::kLeyendo = QString::fromUtf8(Tx::mark("Leyendo"));
+const QString ShellStatus::kSinConexion = QString::fromUtf8(Tx::mark("SIN   CONEXION"));
 
 const QStringList& ShellStatus::lockedWhileBusy()
 {
@@ -25,7 +26,7 @@ void ShellStatus::setPanel(int i, const QString& text)
     if (i < 0 || i >= 3)
         return;
     if (i == 0)
-        connected_ = false;
+        connected_ = senseConnexio_ = false;
     if (i == 1)
         reading_ = false;
     panels_[i] = text;
@@ -36,6 +37,12 @@ void ShellStatus::setConnected()
 {
     setPanel(0, Tx::of(kConectado));
     connected_ = true;
+}
+
+void ShellStatus::setSenseConnexio()
+{
+    setPanel(0, Tx::of(kSinConexion));
+    senseConnexio_ = true;
 }
 
 void ShellStatus::setReading()

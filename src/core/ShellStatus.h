@@ -13,7 +13,8 @@ class ShellStatus : public QObject {
 public:
     // Spanish sources: the panels show them in the current language.
     static const QString kConectado;   // panel 0 while a communicator is identified
-    static const QString kLeyendo;     // panel 1 while a read runs
+    static const QString kLeyendo;
+    static const QString kSinConexion;     // panel 1 while a read runs
 
     // The menus and buttons an engine locks while it is busy, in the order they are
     // disabled.
@@ -35,6 +36,9 @@ public:
     void setConnected();
     // Reading: a read runs, "Leyendo" in panel 1.
     bool reading() const { return reading_; }
+    // No communicator: "SIN   CONEXION" in panel 0.
+    bool senseConnexio() const { return senseConnexio_; }
+    void setSenseConnexio();
     void setReading();
     // The remote link button BBConnectarRemot offers to disconnect ("Desconectar", shown)
     // rather than to connect ("Conectar", hidden). Set with its caption, never read from it.
@@ -55,6 +59,7 @@ private:
     QString panels_[3];
     bool connected_ = false;
     bool reading_ = false;
+    bool senseConnexio_ = false;
     bool updateRunning_ = false;
     bool remoteDisconnect_ = false;
 };

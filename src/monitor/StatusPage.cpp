@@ -942,7 +942,7 @@ void StatusPage::BBLlegirEstatClick()
     if (ctx_.status.updateRunning())
         return;
 
-    if (panel(0) == kSinConexion) {
+    if (ctx_.status.senseConnexio()) {
         setText(Tx::of(kSinConexion));
         if (QWidget* b = w(QStringLiteral("BBConnectarRemot"))) {
             posaText(b, Tx::tr("Conectar"));
