@@ -7,6 +7,7 @@
 #include "config/PageResets.h"
 #include "core/Context.h"
 #include "core/MessageDlg.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include "tables/CellDraw.h"
 #include "tables/FileDialogs.h"
@@ -31,7 +32,11 @@
 namespace korvel {
 
 namespace {
-const QString kFiltre = QStringLiteral("Listado de teléfonos (*.txt)");
+QString filtre() { return Tx::tr("Listado de teléfonos (*.txt)"); }
+const QString kError = QString::fromUtf8(Tx::mark("ERROR"));
+// The telephone file's header line: the same in every language (the file is read back).
+const QStringList kCapcaleraFitxer{QStringLiteral("Borrar"), QStringLiteral("Teléfonos"), QStringLiteral("Referencia "),
+                                   QStringLiteral("Habilita"), QStringLiteral("Botón")};
 
 void mostraBoto(QWidget* root, const char* nom, bool on)
 {
@@ -41,7 +46,7 @@ void mostraBoto(QWidget* root, const char* nom, bool on)
 
 QString errorDB(const QString& e)
 {
-    return QStringLiteral("Error de acceso a la base de datos: ") + e;
+    return Tx::tr("Error de acceso a la base de datos: ") + e;
 }
 
 // Hourglass while the cloud works.
@@ -173,7 +178,7 @@ void Accesos::informaFallides(const QString& prefix, const QStringList& files)
 {
     if (files.isEmpty())
         return;
-    ElMeuMessageDlg(QStringLiteral("ERROR"), prefix + files.join(QStringLiteral(", ")), DlgType::Error,
+    ElMeuMessageDlg(kError, prefix + files.join(QStringLiteral(", ")), DlgType::Error,
                     QMessageBox::Ok, {kAceptar});
 }
 
@@ -205,7 +210,7 @@ void Accesos::Llegir_Telefons()
         }
     }
     if (!st.ErrorFirebase.isEmpty())
-        ElMeuMessageDlgTemps(QStringLiteral("ERROR"), QStringLiteral("Sin conexión a internet no se puede leer el listado de teléfonos"),
+        ElMeuMessageDlgTemps(kError, QString::fromUtf8(Tx::mark("Sin conexión a internet no se puede leer el listado de teléfonos")),
                              DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
     mostraBoto(root_, "BBFletxa", false);
 }
@@ -258,7 +263,7 @@ void Accesos::BBGuardarTelClick()
                 fallides << (cellText(g, 1, row).isEmpty() ? cellText(g, 2, row) : cellText(g, 1, row));
         }
     }
-    informaFallides(QStringLiteral("No se han podido guardar: "), fallides);
+    informaFallides(Tx::tr("No se han podido guardar: "), fallides);
     Esborra_Portes(root_, data_, 1);
     Llegir_Telefons();
 }
@@ -280,7 +285,7 @@ void Accesos::BBEliminarTelClick()
                 fallides << (cellText(g, 1, row).isEmpty() ? cellText(g, 2, row) : cellText(g, 1, row));
         }
     }
-    informaFallides(QStringLiteral("No se han podido borrar: "), fallides);
+    informaFallides(Tx::tr("No se han podido borrar: "), fallides);
     Esborra_Portes(root_, data_, 1);
     Llegir_Telefons();
 }
@@ -290,7 +295,7 @@ void Accesos::BBImportarTelClick()
     QTableWidget* g = telefons();
     if (!g)
         return;
-    const QString fitxer = tables::triaFitxer(false, QStringLiteral("Importar el listado de teléfonos"), kFiltre);
+    const QString fitxer = tables::triaFitxer(false, Tx::tr("Importar el listado de teléfonos"), filtre());
     if (fitxer.isEmpty())
         return;
     QFile f(fitxer);
@@ -299,13 +304,13 @@ void Accesos::BBImportarTelClick()
     const std::optional<QStringList> linies = tables::llegeixText(f.readAll());
     const std::optional<QVector<QStringList>> files = linies ? acces::filesImport(*linies) : std::nullopt;
     if (!files) {
-        ElMeuMessageDlg(QStringLiteral("Fichero error"), fitxer + QStringLiteral("\r\n\r\nEste fichero no es correcto"),
+        ElMeuMessageDlg(QString::fromUtf8(Tx::mark("Fichero error")), fitxer + Tx::tr("\r\n\r\nEste fichero no es correcto"),
                         DlgType::Error, QMessageBox::Ok, {kCerrar});
         return;
     }
     Rellotge r(ctx_);
-    const QStringList capcalera{QStringLiteral("Borrar"), QStringLiteral("Teléfonos"), QStringLiteral("Referencia "),
-                                QStringLiteral("Habilita"), QStringLiteral("Botón")};
+    const QStringList capcalera{Tx::tr("Borrar"), Tx::tr("Teléfonos"), Tx::tr("Referencia "), Tx::tr("Habilita"),
+                                Tx::tr("Botón")};
     const QSignalBlocker block(g);
     for (int c = 0; c < 5; ++c)
         setCellText(g, c, 0, capcalera[c]);
@@ -321,31 +326,32 @@ void Accesos::BBExportarTelClick()
     QTableWidget* g = telefons();
     if (!g)
         return;
-    const QString fitxer = tables::triaFitxer(true, QStringLiteral("Exportar el listado de teléfonos"), kFiltre);
+    const QString fitxer = tables::triaFitxer(true, Tx::tr("Exportar el listado de teléfonos"), filtre());
     if (fitxer.isEmpty())
         return;
     if (QFileInfo::exists(fitxer)
-        && ElMeuMessageDlg(QStringLiteral("CONFIRMACION"), QStringLiteral("Este fichero ya existe, ¿desea sobreescribirlo?"),
+        && ElMeuMessageDlg(QString::fromUtf8(Tx::mark("CONFIRMACION")),
+                           QString::fromUtf8(Tx::mark("Este fichero ya existe, ¿desea sobreescribirlo?")),
                            DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No,
-                           {QStringLiteral("     Sí    "), QStringLiteral("    No    ")})
+                           {QString::fromUtf8(Tx::mark("     Sí    ")), QString::fromUtf8(Tx::mark("    No    "))})
                != QMessageBox::Yes)
         return;
-    QVector<QStringList> files;
-    for (int row = 0; row <= g->rowCount(); ++row) {
+    QVector<QStringList> files{kCapcaleraFitxer};
+    for (int row = 1; row <= g->rowCount(); ++row) {
         QStringList f;
         for (int c = 0; c < 5; ++c)
             f << cellText(g, c, row);
-        if (row > 0 && f[1].isEmpty() && f[2].isEmpty())
+        if (f[1].isEmpty() && f[2].isEmpty())
             break;
         files << f;
     }
     const std::optional<QStringList> linies = acces::liniesExport(files);
     auto falla = [&](const QString& why) {
-        ElMeuMessageDlgTemps(QStringLiteral("ERROR"), QStringLiteral("Exportar el listado de teléfonos") + fitxer + u'\r' + why,
+        ElMeuMessageDlgTemps(kError, Tx::tr("Exportar el listado de teléfonos") + fitxer + u'\r' + why,
                              DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
     };
     if (!linies) {
-        falla(QStringLiteral("Una celda contiene \",\""));
+        falla(Tx::tr("Una celda contiene \",\""));
         return;
     }
     QSaveFile out(fitxer);
@@ -389,7 +395,7 @@ void Accesos::LLegir_Usuaris()
         }
     }
     if (!st.ErrorFirebase.isEmpty())
-        ElMeuMessageDlgTemps(QStringLiteral("ERROR"), QStringLiteral("Sin conexión a internet no se puede leer el listado de usuarios"),
+        ElMeuMessageDlgTemps(kError, QString::fromUtf8(Tx::mark("Sin conexión a internet no se puede leer el listado de usuarios")),
                              DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
     mostraBoto(root_, "BBFletxa", false);
 }
@@ -404,7 +410,7 @@ int Accesos::ActualitzaUsuaris(const QString& uidFila, const QString& habilitat,
         acces::llegeix(ctx_, rec_, QStringLiteral("Users"), users);
         uid = acces::uidPerEmail(users, email);
         if (uid.isEmpty()) {
-            ElMeuMessageDlg(QStringLiteral("ERROR"), QStringLiteral("Este email no existe"), DlgType::Error,
+            ElMeuMessageDlg(kError, QString::fromUtf8(Tx::mark("Este email no existe")), DlgType::Error,
                             QMessageBox::Ok, {kAceptar});
             return -1;
         }
@@ -463,7 +469,7 @@ void Accesos::BbGuardarUsuarisClick()
                 fallides << cellText(g, 1, row);
         }
     }
-    informaFallides(QStringLiteral("No se han podido guardar: "), fallides);
+    informaFallides(Tx::tr("No se han podido guardar: "), fallides);
     Esborra_Portes(root_, data_, 2);
     LLegir_Usuaris();
     emit usuarisCanviats();
@@ -486,7 +492,7 @@ void Accesos::BBEliminarUsuarisClick()
                 fallides << cellText(g, 1, row);
         }
     }
-    informaFallides(QStringLiteral("No se han podido borrar: "), fallides);
+    informaFallides(Tx::tr("No se han podido borrar: "), fallides);
     Esborra_Portes(root_, data_, 2);
     LLegir_Usuaris();
     emit usuarisCanviats();

@@ -1,4 +1,5 @@
 #include "cloud/HistoricDatePicker.h"
+#include "core/Tx.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
@@ -18,7 +19,7 @@ HistoricDatePicker::HistoricDatePicker(QWidget* parent) : QWidget(parent)
     camp_ = new QLineEdit(this);
     camp_->setObjectName(QStringLiteral("CPEventsText"));
     camp_->setReadOnly(true);
-    camp_->setPlaceholderText(QStringLiteral("Selecciona"));
+    camp_->setPlaceholderText(QString::fromUtf8(Tx::mark("Selecciona")));
     camp_->installEventFilter(this);
     boto_ = new QToolButton(this);
     boto_->setObjectName(QStringLiteral("CPEventsBoto"));

@@ -1,4 +1,5 @@
 #include "cloud/HistoricExport.h"
+#include "core/Tx.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -53,7 +54,7 @@ bool escriuLlibreHistoric(const QString& path, const QVector<QStringList>& files
     lxw_workbook* wb = workbook_new(nom.constData());
     if (!wb) {
         if (error)
-            *error = QStringLiteral("no se puede crear ") + path;
+            *error = Tx::tr("no se puede crear ") + path;
         return false;
     }
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);

@@ -2,8 +2,8 @@
 
 #include "cloud/Json.h"
 #include "core/Helpers.h"
+#include "core/Tx.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -12,33 +12,26 @@ namespace korvel {
 
 namespace {
 
-#define TR(s) QT_TRANSLATE_NOOP("korvel::Historic", s)
-
 const char* const kEvents[][2] = {
-    {"55001", TR("Abierta")},
-    {"55000", TR("Cerrada")},
-    {"55111", TR("Orden de abrir")},
-    {"55110", TR("Orden de cerrar")},
-    {"55011", TR("Abriendo")},
-    {"55010", TR("Cerrando")},
-    {"66001", TR("Llamada recibida: abriendo puerta")},
-    {"66002", TR("Fuera del horario permitido")},
-    {"66004", TR("Número no habilitado")},
-    {"66003", TR("Número no registrado")},
-    {"77000", TR("Orden dada a la Central")},
-    {"77011", TR("Orden dada a las Salidas")},
-    {"55112", TR("Usuario fuera del horario permitido")},
-    {"55114", TR("Usuario no habilitado")},
-    {"55115", TR("Usuario demasiado lejos")},
-    {"55116", TR("Posición del usuario desconocida")},
-    {"55117", TR("Posición del equipo no registrada")},
-    {"55118", TR("Entrada no activada")},
+    {"55001", Tx::mark("Abierta")},
+    {"55000", Tx::mark("Cerrada")},
+    {"55111", Tx::mark("Orden de abrir")},
+    {"55110", Tx::mark("Orden de cerrar")},
+    {"55011", Tx::mark("Abriendo")},
+    {"55010", Tx::mark("Cerrando")},
+    {"66001", Tx::mark("Llamada recibida: abriendo puerta")},
+    {"66002", Tx::mark("Fuera del horario permitido")},
+    {"66004", Tx::mark("Número no habilitado")},
+    {"66003", Tx::mark("Número no registrado")},
+    {"77000", Tx::mark("Orden dada a la Central")},
+    {"77011", Tx::mark("Orden dada a las Salidas")},
+    {"55112", Tx::mark("Usuario fuera del horario permitido")},
+    {"55114", Tx::mark("Usuario no habilitado")},
+    {"55115", Tx::mark("Usuario demasiado lejos")},
+    {"55116", Tx::mark("Posición del usuario desconocida")},
+    {"55117", Tx::mark("Posición del equipo no registrada")},
+    {"55118", Tx::mark("Entrada no activada")},
 };
-
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("korvel::Historic", s);
-}
 
 // Records of other parties that say "perdida" are hidden after this time (UTC).
 const QDateTime kTallPerdida(QDate(2021, 7, 31), QTime(0, 0), QTimeZone::utc());
@@ -95,12 +88,12 @@ QString descripcio(const QHash<QString, QString>& m, const OpcionsHistoric& o)
     if (o.events)
         for (const auto& [codi, t] : *o.events)
             if (codi == id) {
-                text = t;
+                text = Tx::of(t);
                 break;
             }
     const QString boto = m.value(QStringLiteral("buttonnumber"));
     if (!boto.isEmpty()) {
-        text += u' ' + tr(TR("Botón")) + u' ' + boto + QStringLiteral("  ");
+        text += u' ' + Tx::tr("Botón") + u' ' + boto + QStringLiteral("  ");
         bool ok = false;
         const int n = boto.toInt(&ok);
         if (ok && n >= 1 && n <= 4 && o.nomPorta)
@@ -115,7 +108,7 @@ TaulaEvents LlistatEvents()
 {
     TaulaEvents t;
     for (const auto& e : kEvents)
-        t.append({QString::fromLatin1(e[0]), tr(e[1])});
+        t.append({QString::fromLatin1(e[0]), QString::fromUtf8(e[1])});
     return t;
 }
 

@@ -13,10 +13,11 @@
 
 namespace korvel {
 
-// Event id -> text, in the table's order (texts already translated).
+// Event id -> text, in the table's order (the Spanish texts; the listing shows them in
+// the current language).
 using TaulaEvents = QVector<QPair<QString, QString>>;
 
-// The event-id table, its texts in the program's language.
+// The event-id table.
 TaulaEvents LlistatEvents();
 
 // One row of the history grid, without its number.

@@ -10,6 +10,7 @@
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
 #include "core/ProgramSettings.h"
+#include "core/Tx.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,7 +51,7 @@ HistoricScreen::HistoricScreen(Context& ctx, CloudRecords& records, QWidget* par
     if (parent)
         setGeometry(parent->rect());
 
-    titol_ = new QLabel(QStringLiteral("REGISTRO DE EVENTOS"), this);
+    titol_ = new QLabel(QString::fromUtf8(Tx::mark("REGISTRO DE EVENTOS")), this);
     titol_->setObjectName(QStringLiteral("PEvents2"));
     titol_->setAlignment(Qt::AlignCenter);
     titol_->setAutoFillBackground(true);
@@ -62,11 +63,11 @@ HistoricScreen::HistoricScreen(Context& ctx, CloudRecords& records, QWidget* par
     tf.setPointSize(tf.pointSize() + 2);
     titol_->setFont(tf);
 
-    exportar_ = new QPushButton(QStringLiteral("Exportar a Excel"), this);
+    exportar_ = new QPushButton(QString::fromUtf8(Tx::mark("Exportar a Excel")), this);
     exportar_->setObjectName(QStringLiteral("BBExportarHist"));
-    llegir_ = new QPushButton(QStringLiteral("Leer los eventos"), this);
+    llegir_ = new QPushButton(QString::fromUtf8(Tx::mark("Leer los eventos")), this);
     llegir_->setObjectName(QStringLiteral("BBLlegirEvents"));
-    aPartir_ = new QLabel(QStringLiteral("A partir de: "), this);
+    aPartir_ = new QLabel(QString::fromUtf8(Tx::mark("A partir de: ")), this);
     aPartir_->setObjectName(QStringLiteral("LEvents"));
     aPartir_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     picker_ = new HistoricDatePicker(this);
@@ -124,17 +125,17 @@ void HistoricScreen::BBEventsClick()
         return;
     if (!ConnexioInternet(ProgramSettings::instance().value(QStringLiteral("InternetCheckUrl")))) {
         emit senseInternet();
-        ElMeuMessageDlgTemps(kTitolAtencio, QStringLiteral("No hay conexión a internet"), DlgType::Warning,
+        ElMeuMessageDlgTemps(kTitolAtencio, QString::fromUtf8(Tx::mark("No hay conexión a internet")), DlgType::Warning,
                              QMessageBox::Ok, {kAceptar}, 5);
         return;
     }
     if (st.bidiCentral) {
-        ElMeuMessageDlg(kTitolAtencio, QStringLiteral("Central en telecontrol\rNo se puede acceder a la programación"),
+        ElMeuMessageDlg(kTitolAtencio, QString::fromUtf8(Tx::mark("Central en telecontrol\rNo se puede acceder a la programación")),
                         DlgType::Warning, QMessageBox::Ok, {kAceptar});
         return;
     }
     if (!st.circuit) {
-        ElMeuMessageDlgTemps(kTitolAtencio, QStringLiteral(" No hay ningún equipo conectado"), DlgType::Warning,
+        ElMeuMessageDlgTemps(kTitolAtencio, QString::fromUtf8(Tx::mark(" No hay ningún equipo conectado")), DlgType::Warning,
                              QMessageBox::Ok, {kAceptar}, 5);
         return;
     }
@@ -142,7 +143,7 @@ void HistoricScreen::BBEventsClick()
         emit desbloqueigDemanat();
         return;
     }
-    titol_->setText(QStringLiteral("REGISTRO DE EVENTOS"));
+    titol_->setText(Tx::tr("REGISTRO DE EVENTOS"));
     show();
     raise();
     BBLlegirEventsClick();
@@ -189,7 +190,8 @@ void HistoricScreen::LLegir_Historic()
     }
     mostraLlista(text);
     if (!st.ErrorFirebase.isEmpty())
-        ElMeuMessageDlgTemps(QStringLiteral("ERROR"), QStringLiteral("Sin conexión a internet no se puede leer el histórico"),
+        ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")),
+                             QString::fromUtf8(Tx::mark("Sin conexión a internet no se puede leer el histórico")),
                              DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
 }
 
@@ -227,14 +229,14 @@ void HistoricScreen::mostraLlista(const QString& text)
 
 void HistoricScreen::errorExportacio(const QString& motiu)
 {
-    ElMeuMessageDlg(QStringLiteral("ERROR"), QStringLiteral("No se ha podido exportar el registro: ") + motiu,
+    ElMeuMessageDlg(QString::fromUtf8(Tx::mark("ERROR")), Tx::tr("No se ha podido exportar el registro: ") + motiu,
                     DlgType::Error, QMessageBox::Ok, {kAceptar});
 }
 
 void HistoricScreen::BBExportarHistClick()
 {
     if (!ExcelInstallat()) {
-        ElMeuMessageDlg(kTitolAtencio, QStringLiteral("No se puede exportar a Excel porque no está instalado"),
+        ElMeuMessageDlg(kTitolAtencio, QString::fromUtf8(Tx::mark("No se puede exportar a Excel porque no está instalado")),
                         DlgType::Warning, QMessageBox::Ok, {kAceptar});
         return;
     }
@@ -249,7 +251,7 @@ void HistoricScreen::BBExportarHistClick()
     // An unusable temporary folder reads as empty: never fall back to the working folder.
     const QString carpeta = QDir::tempPath();
     if (carpeta.isEmpty() || !QFileInfo(carpeta).isDir()) {
-        errorExportacio(QStringLiteral("no se puede usar la carpeta temporal"));
+        errorExportacio(Tx::tr("no se puede usar la carpeta temporal"));
         return;
     }
     const QString path = QDir(carpeta).filePath(nomFitxerHistoric(ctx_.st.identConnectar, QDateTime::currentDateTime()));
@@ -259,7 +261,7 @@ void HistoricScreen::BBExportarHistClick()
         return;
     }
     if (!obreAmbAplicacio(path))
-        errorExportacio(QStringLiteral("no se puede abrir la aplicación de hojas de cálculo"));
+        errorExportacio(Tx::tr("no se puede abrir la aplicación de hojas de cálculo"));
 }
 
 } // namespace korvel

@@ -7,6 +7,7 @@
 #include "core/MessageDlg.h"
 #include "core/ProgramSettings.h"
 #include "core/SerialLink.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include <QBitmap>
 #include <QHash>
@@ -90,6 +91,11 @@ Portes::Portes(Context& ctx, CloudRecords& records, QWidget* panel) : QObject(pa
 {
     internet = [] { return ConnexioInternet(ProgramSettings::instance().value(QStringLiteral("InternetCheckUrl"))); };
     creaControls(panel);
+    // The doors as their new controls show them: no state yet, the placeholder name.
+    for (int i = 0; i < 4; ++i) {
+        ctx_.st.paraulaPorta[i] = -1;
+        ctx_.st.nomPorta[i] = QStringLiteral("Alies");
+    }
     for (int i = 1; i <= 4; ++i)
         if (auto* b = qobject_cast<DoorButton*>(w(QStringLiteral("IPBoto%1").arg(i))))
             connect(b, &QToolButton::clicked, this, [this, i] { IPBotoClick(i); });
@@ -103,9 +109,9 @@ void Portes::creaControls(QWidget* panel)
     for (int i = 1; i <= 4; ++i) {
         auto* b = new DoorButton(i, panel);
         b->hide();
-        auto* nom = new QLabel(QStringLiteral("Alies"), panel);
+        auto* nom = new QLabel(QString::fromUtf8(Tx::mark("Alies")), panel);
         nom->setObjectName(QStringLiteral("PBotoNom%1").arg(i));
-        auto* estat = new QLabel(QStringLiteral("Porta tancada"), panel);
+        auto* estat = new QLabel(QString::fromUtf8(Tx::mark("Porta tancada")), panel);
         estat->setObjectName(QStringLiteral("PBoto%1").arg(i));
         for (QLabel* l : {nom, estat}) {
             l->setAlignment(Qt::AlignCenter);
@@ -135,7 +141,7 @@ bool Portes::llest() const
 
 void Portes::boxLectura()
 {
-    ElMeuMessageDlgTemps(QStringLiteral("ERROR"), ctx_.st.ErrorFirebase + QStringLiteral("\rCompruebe la conexión a internet"),
+    ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")), ctx_.st.ErrorFirebase + Tx::tr("\rCompruebe la conexión a internet"),
                          DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
 }
 
@@ -240,32 +246,33 @@ void Portes::MostraPEstatPortes()
 void Portes::IPBotoClick(int porta)
 {
     State& st = ctx_.st;
-    if (clicant_)
+    if (clicant_ || porta < 1 || porta > 4)
         return;
     const QString n = QString::number(porta);
     if (!potObrir_) {
         if (!st.identConnectar.isEmpty())
             rec_.ActualitzaEventsRTDB(st.identConnectar, QStringLiteral("Usuario no habilitado"), kEvent);
-        ElMeuMessageDlg(kTitolAtencio, QStringLiteral("Usuario no habilitado"), DlgType::Error, QMessageBox::Ok, {kAceptar});
+        ElMeuMessageDlg(kTitolAtencio, QString::fromUtf8(Tx::mark("Usuario no habilitado")), DlgType::Error,
+                        QMessageBox::Ok, {kAceptar});
         return;
     }
     auto noEnviada = [] {
-        ElMeuMessageDlg(QStringLiteral("ERROR"), QStringLiteral("No se ha podido enviar la orden"), DlgType::Error,
-                        QMessageBox::Ok, {kAceptar});
+        ElMeuMessageDlg(QString::fromUtf8(Tx::mark("ERROR")), QString::fromUtf8(Tx::mark("No se ha podido enviar la orden")),
+                        DlgType::Error, QMessageBox::Ok, {kAceptar});
     };
     if (!ctx_.remot()) {
-        QWidget* estat = w(QStringLiteral("PBoto") + n);
-        const QString ordre = portes::ordreSerie(estat ? textDe(estat) : QString());
+        // From the door's state, never from its caption (which is in the user's language).
+        const QString ordre = portes::ordreSerie(st.paraulaPorta[porta - 1]);
         if (!ctx_.serial || !ctx_.serial->isOpen()) {
             noEnviada();
             return;
         }
         ctx_.enviaComanda(ordre + n);
         if (internet && internet()) {
-            QWidget* nom = w(QStringLiteral("PBotoNom") + n);
+            // The record is the cloud's: Spanish in every language.
             const QString text = (ordre.contains(QLatin1String("Obrir")) ? QStringLiteral("Orden de abrir")
                                                                         : QStringLiteral("Orden de cerrar"))
-                                 + QStringLiteral("  ") + (nom ? textDe(nom) : QString());
+                                 + QStringLiteral("  ") + st.nomPorta[porta - 1];
             rec_.ActualitzaEventsRTDB(st.identConnectar, text, kEvent);
         }
         return;
@@ -286,8 +293,10 @@ void Portes::reinicia()
     for (int i = 1; i <= 4; ++i) {
         if (QWidget* b = w(QStringLiteral("IPBoto%1").arg(i)))
             b->hide();
+        ctx_.st.paraulaPorta[i - 1] = 3;
+        ctx_.st.nomPorta[i - 1].clear();
         if (auto* e = qobject_cast<QLabel*>(w(QStringLiteral("PBoto%1").arg(i)))) {
-            e->setText(QStringLiteral("Cerrado"));
+            e->setText(Tx::tr("Cerrado"));
             e->hide();
         }
         if (auto* nm = qobject_cast<QLabel*>(w(QStringLiteral("PBotoNom%1").arg(i)))) {

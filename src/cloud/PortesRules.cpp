@@ -63,10 +63,9 @@ QVector<Lloc> llocs(int numBotons, const QString& marques)
     return out;
 }
 
-QString ordreSerie(const QString& caption)
+QString ordreSerie(int paraula)
 {
-    return caption == QLatin1String("Cerrado") || caption == QLatin1String("Cerrando") ? QStringLiteral("zq+Obrir")
-                                                                                        : QStringLiteral("zq+Tancar");
+    return paraula == 3 || paraula == 2 ? QStringLiteral("zq+Obrir") : QStringLiteral("zq+Tancar");
 }
 
 QString ordreRemota(const QString& estat, int porta)

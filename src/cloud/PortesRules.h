@@ -1,6 +1,6 @@
 #pragma once
 // Pure rules of the door panel: the door marks of a module record, the button slots, and
-// the open/close order from a state caption or a cloud state.
+// the open/close order from a door word or a cloud state.
 #include "cloud/Json.h"
 #include <QString>
 #include <QVector>
@@ -31,8 +31,9 @@ struct Lloc {
 // slot count is numBotons kept between the number of marked doors and 4.
 QVector<Lloc> llocs(int numBotons, const QString& marques);
 
-// Serial order word from the door's state caption: "zq+Obrir" or "zq+Tancar".
-QString ordreSerie(const QString& caption);
+// Serial order word from the door's last door word (State::paraulaPorta): "zq+Obrir"
+// for closed (3) or closing (2), "zq+Tancar" for any other.
+QString ordreSerie(int paraula);
 // Remote order for door n from the cloud state: "{#Tancar<n>}" or "{#Obrir<n>}".
 QString ordreRemota(const QString& estat, int porta);
 

@@ -4,6 +4,7 @@
 #include "core/MessageDlg.h"
 #include "core/MqttLink.h"
 #include "core/Timing.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 
 #include <QFrame>
@@ -56,14 +57,14 @@ bool Telecontrol::escolta(const QString& ip, const QString& port, QString* error
     bool ok = false;
     const uint p = port.toUInt(&ok);
     if (!ok || p > 65535) {
-        *error = QStringLiteral("Puerto no válido");
+        *error = Tx::tr("Puerto no válido");
         return false;
     }
     QHostAddress a;
     if (ip.trimmed().isEmpty())
         a = QHostAddress(QHostAddress::LocalHost);
     else if (!a.setAddress(ip.trimmed()) || a.protocol() != QAbstractSocket::IPv4Protocol) {
-        *error = QStringLiteral("Dirección no válida");
+        *error = Tx::tr("Dirección no válida");
         return false;
     }
     if (!server_.listen(a, quint16(p))) {
@@ -88,9 +89,9 @@ void Telecontrol::ConnexioAGE44()
     if (errorMostrat_)
         return;
     errorMostrat_ = true;
-    ElMeuMessageDlgTemps(QStringLiteral("ERROR"),
+    ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")),
                          error + QStringLiteral("\r\n") + st.BidiIP + u':' + st.BidiPort + QStringLiteral("\r\n")
-                             + QStringLiteral("Asegúrese que la IP y el puerto coinciden con los del programa AGE44"),
+                             + Tx::tr("Asegúrese que la IP y el puerto coinciden con los del programa AGE44"),
                          DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
 }
 
@@ -275,26 +276,26 @@ void Telecontrol::construeixPanell(QWidget* window)
     p->setFrameShadow(QFrame::Raised);
     p->setGeometry(300, 180, 320, 160);
     p->setAutoFillBackground(true);
-    auto* t = new QLabel(QStringLiteral("Programa de la Central"), p);
+    auto* t = new QLabel(QString::fromUtf8(Tx::mark("Programa de la Central")), p);
     QFont f = t->font();
     f.setBold(true);
     t->setFont(f);
     t->setGeometry(10, 8, 300, 20);
-    auto* li = new QLabel(QStringLiteral("IP : "), p);
+    auto* li = new QLabel(QString::fromUtf8(Tx::mark("IP : ")), p);
     li->setGeometry(10, 40, 70, 22);
     EBidiIP_ = new QLineEdit(p);
     EBidiIP_->setObjectName(QStringLiteral("EBidiIP"));
     EBidiIP_->setGeometry(90, 40, 200, 22);
-    auto* lp = new QLabel(QStringLiteral("Puerto : "), p);
+    auto* lp = new QLabel(QString::fromUtf8(Tx::mark("Puerto : ")), p);
     lp->setGeometry(10, 70, 70, 22);
     EBidiPort_ = new QLineEdit(p);
     EBidiPort_->setObjectName(QStringLiteral("EBidiPort"));
     EBidiPort_->setGeometry(90, 70, 80, 22);
     EBidiPort_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EBidiPort_));
-    auto* sortir = new QPushButton(QStringLiteral("Salir sin cambiar"), p);
+    auto* sortir = new QPushButton(QString::fromUtf8(Tx::mark("Salir sin cambiar")), p);
     sortir->setObjectName(QStringLiteral("BBidiSortir"));
     sortir->setGeometry(10, 116, 140, 30);
-    auto* acceptar = new QPushButton(QStringLiteral("Aceptar"), p);
+    auto* acceptar = new QPushButton(QString::fromUtf8(Tx::mark("Aceptar")), p);
     acceptar->setObjectName(QStringLiteral("BBidiAcceptar"));
     acceptar->setGeometry(170, 116, 140, 30);
     connect(sortir, &QPushButton::clicked, this, &Telecontrol::BBidiSortirClick);
@@ -319,7 +320,7 @@ void Telecontrol::BBidiAcceptarClick()
     const QString ip = EBidiIP_->text();
     const QString port = EBidiPort_->text();
     if (port.isEmpty()) {
-        ElMeuMessageDlg(kTitolAtencio, QStringLiteral("El puerto no puede estar vacío\r"), DlgType::Warning,
+        ElMeuMessageDlg(kTitolAtencio, QString::fromUtf8(Tx::mark("El puerto no puede estar vacío\r")), DlgType::Warning,
                         QMessageBox::Ok, {kAceptar});
         EBidiPort_->setFocus();
         return;
@@ -327,7 +328,7 @@ void Telecontrol::BBidiAcceptarClick()
     const bool escoltava = server_.isListening();
     QString error;
     if (!escolta(ip, port, &error)) {
-        ElMeuMessageDlg(QStringLiteral("ERROR"), QStringLiteral("Error al acceder a la IP de la Central : \r") + error,
+        ElMeuMessageDlg(QString::fromUtf8(Tx::mark("ERROR")), Tx::tr("Error al acceder a la IP de la Central : \r") + error,
                         DlgType::Error, QMessageBox::Ok, {kCerrar});
         // The previous binding stays: in memory, in the settings and listening.
         QString e2;

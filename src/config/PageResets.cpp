@@ -532,6 +532,8 @@ void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
         setCaption(root, QStringLiteral("PBoto%1").arg(i), QStringLiteral("Cerrado"));
         setVisible(root, QStringLiteral("PBotoNom%1").arg(i), false);
         setCaption(root, QStringLiteral("PBotoNom%1").arg(i), QString());
+        st.paraulaPorta[i - 1] = 3;
+        st.nomPorta[i - 1].clear();
     }
 
     st.BuscaCircuitEmp.clear();

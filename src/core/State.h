@@ -39,6 +39,11 @@ struct State {
     bool connex_prog_Agui = false;  // telecontrol client connected
     bool connexADSL = false;        // remote link over the communicator's Ethernet (else GPRS)
     bool plantillaImportada = false; // a template was just applied
+    // Door panel, doors 1..4: the last door word of the status frames (0 opening, 1 open,
+    // 2 closing, 3 closed, 4 waiting; -1 none yet) and the name the panel records give.
+    int paraulaPorta[4] = {-1, -1, -1, -1};
+    QString nomPorta[4] = {QStringLiteral("Alies"), QStringLiteral("Alies"), QStringLiteral("Alies"),
+                           QStringLiteral("Alies")};
 
     // Configuration engine
     bool llegir = false;

@@ -351,6 +351,7 @@ void StatusParser::porta(const QString& frame)
     const std::optional<EstatPorta> p = decodePorta(frame);
     if (!p)
         return;
+    ctx_.st.paraulaPorta[p->porta - 1] = p->paraula;
     const bool potObrir = p->paraula == 3 && AgafaPotObrirPortes && AgafaPotObrirPortes();
     if (QWidget* img = w(QStringLiteral("IPBoto%1").arg(p->porta))) {
         img->setProperty("ImageIndex", imatgePorta(p->paraula, potObrir));

@@ -294,6 +294,11 @@ TEST_F(AccesosTest, HeaderSortMovesWholeRowsAndKeepsEdits)
 TEST_F(AccesosTest, TelephoneFilesBothWays)
 {
     a().BBLlegirTelClick();
+    // The grid's headers as another language shows them: the file's header line stays the
+    // same in every language (the file is read back).
+    const QStringList ingles{"Delete", "Telephones", "Name ", "Enable", "Button"};
+    for (int c = 0; c < 5; ++c)
+        setCellText(tel(), c, 0, ingles[c]);
     const QString out = dir.filePath("tel.txt");
     files.answers << out;
     a().BBExportarTelClick();

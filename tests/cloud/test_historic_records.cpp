@@ -2,7 +2,9 @@
 #include "CloudTestUtil.h"
 #include "cloud/HistoricRecords.h"
 #include "cloud/Json.h"
+#include <QCoreApplication>
 #include <QTimeZone>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace korvel;
@@ -148,4 +150,35 @@ TEST(HistoricRecords, TimeForms)
     ASSERT_TRUE(d);
     EXPECT_EQ(d->mostrada.toString("dd-MM-yyyy hh:mm:ss"), "13-05-2024 10:20:00");
     EXPECT_FALSE(llegeixHoraHistoric(QString(), QStringLiteral("Europe/Paris")));
+}
+
+namespace {
+// A language module: every text of the Tx context gets "EN:" before it.
+class ModulAngles : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        return QByteArray(context) == "Tx" ? QStringLiteral("EN:") + QString::fromUtf8(sourceText) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+// The event-id texts follow the language in use when the list is read (the table is built
+// once, at start); message texts and door names come from the cloud and the panel as stored.
+TEST(HistoricRecords, TextsInTheLanguageInUse)
+{
+    const TaulaEvents taula = LlistatEvents();
+    const QString text = linia("-A1", R"({"created":"2024-05-13T08:20:30","eventid":"55111","buttonnumber":2})")
+                         + linia("-A2", R"({"Created":"2024-05-13T08:21:00.000","EventId":"77000","MessageTxt":"Orden de abrir  Puerta"})");
+    ModulAngles modul;
+    QCoreApplication::installTranslator(&modul);
+    const QVector<HistoricRow> angles = llistaHistoric(text, opcions(taula));
+    QCoreApplication::removeTranslator(&modul);
+    ASSERT_EQ(angles.size(), 2);
+    EXPECT_EQ(angles[0].descripcio, "Orden de abrir  Puerta");
+    EXPECT_EQ(angles[1].descripcio, "EN:Orden de abrir EN:Botón 2  Garaje");
+    const QVector<HistoricRow> espanyol = llistaHistoric(text, opcions(taula));
+    ASSERT_EQ(espanyol.size(), 2);
+    EXPECT_EQ(espanyol[1].descripcio, "Orden de abrir Botón 2  Garaje");
 }

@@ -5,10 +5,18 @@
 #include "cloud/Portes.h"
 #include "core/Context.h"
 #include "core/MessageDlg.h"
+#include "core/ReplyDispatcher.h"
+#include "core/SerialLink.h"
 #include "support/AuthEmulator.h"
+#include "support/PtySimulator.h"
 #include "support/RtdbStandIn.h"
+#include "support/SimDevice.h"
+#include <QComboBox>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QTest>
+#include <QTranslator>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -16,6 +24,16 @@ using namespace korvel;
 using korvel::test::fakeToken;
 
 namespace {
+
+// A language module: every text of the Tx context gets "EN:" before it.
+class ModulAngles : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        return QByteArray(context) == "Tx" ? QStringLiteral("EN:") + QString::fromUtf8(sourceText) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 class RecordingRemote : public RemoteLink {
 public:
@@ -166,7 +184,16 @@ TEST_F(PortesTest, RefusedClickWritesTheRecordAndSendsNothing)
         EXPECT_EQ(boxes.shown[0].titol, kTitolAtencio);
         EXPECT_EQ(boxes.shown[0].msg, QStringLiteral("Usuario no habilitado"));
     }
-    EXPECT_EQ(events(), (QStringList{"77000|Usuario no habilitado", "77000|Usuario no habilitado"}));
+    // In another language the box is translated, the record is not.
+    ModulAngles modul;
+    QCoreApplication::installTranslator(&modul);
+    boxes.shown.clear();
+    portes->IPBotoClick(1);
+    QCoreApplication::removeTranslator(&modul);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].msg, QStringLiteral("EN:Usuario no habilitado"));
+    EXPECT_EQ(events(), (QStringList{"77000|Usuario no habilitado", "77000|Usuario no habilitado",
+                                     "77000|Usuario no habilitado"}));
     EXPECT_TRUE(remote.sent.isEmpty());
     ctx.remote = nullptr;
 }
@@ -207,6 +234,78 @@ TEST_F(PortesTest, SerialClickWithoutAnOpenPortSendsNothingAndLogsNothing)
     portes->IPBotoClick(1);
     EXPECT_EQ(boxes.count(QStringLiteral("No se ha podido enviar la orden")), 1);
     EXPECT_TRUE(events().isEmpty());
+}
+
+// On the serial link the order follows the door's state, never its caption: captions are
+// in the user's language. The record is the cloud's, in Spanish with the name the panel
+// records gave, whatever the labels show.
+TEST_F(PortesTest, SerialOrderFollowsTheDoorStateNotItsCaption)
+{
+    PtySimulator sim;
+    ASSERT_TRUE(sim.start());
+    ReplyDispatcher dispatcher(ctx);
+    QComboBox port;
+    SerialLink serial(ctx, dispatcher, &port);
+    serial.selectPort(sim.devicePath());
+    ASSERT_TRUE(serial.obrir(sim.devicePath()));
+    ctx.serial = &serial;
+    ctx.serialLink = &serial;
+    seed(R"({"b1Enabled":true,"numButtonsEnabled":1})", "true");
+    portes->MostraPEstatPortes();
+    ASSERT_TRUE(portes->AgafaPotObrirPortes());
+    auto* estat = qobject_cast<QLabel*>(c(QStringLiteral("PBoto1")));
+    auto* nom = qobject_cast<QLabel*>(c(QStringLiteral("PBotoNom1")));
+    const struct {
+        const char* name;
+        int paraula;
+        const char* caption;   // as another language shows it
+        const char* order;
+        const char* record;
+    } cases[] = {
+        {"closed", 3, "Closed", "zq+Obrir1", "77000|Orden de abrir  Garaje"},
+        {"closing", 2, "Fermeture", "zq+Obrir1", "77000|Orden de abrir  Garaje"},
+        {"open, caption reading Cerrado", 1, "Cerrado", "zq+Tancar1", "77000|Orden de cerrar  Garaje"},
+        {"opening", 0, "Cerrando", "zq+Tancar1", "77000|Orden de cerrar  Garaje"},
+        {"waiting", 4, "Closed", "zq+Tancar1", "77000|Orden de cerrar  Garaje"},
+        {"no word yet", -1, "Cerrado", "zq+Tancar1", "77000|Orden de cerrar  Garaje"},
+    };
+    ctx.st.nomPorta[0] = QStringLiteral("Garaje");
+    nom->setText(QStringLiteral("Alias"));
+    int n = 0;
+    for (const auto& k : cases) {
+        ctx.st.paraulaPorta[0] = k.paraula;
+        estat->setText(QString::fromUtf8(k.caption));
+        portes->IPBotoClick(1);
+        ++n;
+        QElapsedTimer t;
+        t.start();
+        while (sim.device().commands().size() < n && t.elapsed() < 2000)
+            QTest::qWait(5);
+        ASSERT_EQ(sim.device().commands().size(), n) << k.name;
+        EXPECT_EQ(sim.device().commands().last(), QString::fromLatin1(k.order)) << k.name;
+        ASSERT_EQ(events().size(), n) << k.name;
+        EXPECT_EQ(events().last(), QString::fromUtf8(k.record)) << k.name;
+    }
+    // In another language, after the door panel's reset (closed, no name): the caption is
+    // translated, the order and the record are not.
+    ModulAngles modul;
+    QCoreApplication::installTranslator(&modul);
+    portes->reinicia();
+    EXPECT_EQ(estat->text(), QStringLiteral("EN:Cerrado"));
+    EXPECT_EQ(ctx.st.paraulaPorta[0], 3);
+    EXPECT_TRUE(ctx.st.nomPorta[0].isEmpty());
+    portes->IPBotoClick(1);
+    QElapsedTimer t;
+    t.start();
+    while (sim.device().commands().size() <= n && t.elapsed() < 2000)
+        QTest::qWait(5);
+    QCoreApplication::removeTranslator(&modul);
+    EXPECT_EQ(sim.device().commands().value(n), QStringLiteral("zq+Obrir1"));
+    EXPECT_EQ(events().value(n), QStringLiteral("77000|Orden de abrir  "));
+    EXPECT_TRUE(boxes.shown.empty());
+    serial.tancar();
+    ctx.serial = nullptr;
+    ctx.serialLink = nullptr;
 }
 
 TEST_F(PortesTest, FailedReadShowsTheBoxAndTheDefaultLayout)

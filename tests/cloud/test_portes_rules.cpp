@@ -79,12 +79,13 @@ TEST(PortesRules, MarksFromModuleRecords)
     }
 }
 
-TEST(PortesRules, OrderFromCaptionAndCloudState)
+TEST(PortesRules, OrderFromDoorWordAndCloudState)
 {
-    for (const char* s : {"Cerrado", "Cerrando"})
-        EXPECT_EQ(portes::ordreSerie(QString::fromUtf8(s)), QStringLiteral("zq+Obrir")) << s;
-    for (const char* s : {"Porta tancada", "Abierto", "Abriendo", "Esperando ...", ""})
-        EXPECT_EQ(portes::ordreSerie(QString::fromUtf8(s)), QStringLiteral("zq+Tancar")) << s;
+    // Door words: 2 closing and 3 closed open; 0 opening, 1 open, 4 waiting and none yet close.
+    for (int p : {2, 3})
+        EXPECT_EQ(portes::ordreSerie(p), QStringLiteral("zq+Obrir")) << p;
+    for (int p : {-1, 0, 1, 4})
+        EXPECT_EQ(portes::ordreSerie(p), QStringLiteral("zq+Tancar")) << p;
     for (const char* s : {"OPEN", "OPENING"})
         EXPECT_EQ(portes::ordreRemota(QString::fromUtf8(s), 2), QStringLiteral("{#Tancar2}")) << s;
     for (const char* s : {"CLOSED", "open", ""})

@@ -29,7 +29,8 @@ public:
             // Looked up once: the window holds some two thousand controls.
             if (!noms_[i])
                 noms_[i] = ui(ctx_.window, QStringLiteral("PBotoNom%1").arg(i + 1));
-            posaText(noms_[i], campBarra(noms, i));
+            ctx_.st.nomPorta[i] = campBarra(noms, i);
+            posaText(noms_[i], ctx_.st.nomPorta[i]);
         }
     }
 
