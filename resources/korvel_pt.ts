@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
-    <name>Ctec</name>
-    <message>
-        <source>Alarma</source>
-        <translation>Alarme</translation>
-    </message>
-</context>
-<context>
     <name>NamedResources</name>
     <message>
         <source>Inicio del sistema</source>
@@ -567,8 +560,8 @@
         <translation>Avaria comunicação controlador</translation>
     </message>
     <message>
-        <source>Avería comunicación Módulo 'Remote'</source>
-        <translation>Avaria comunicação módulo 'Remote'</translation>
+        <source>Avería comunicación Módulo &apos;Remote&apos;</source>
+        <translation>Avaria comunicação módulo &apos;Remote&apos;</translation>
     </message>
     <message>
         <source>Avería comunicación Módulo CID</source>
@@ -792,7 +785,2449 @@
     </message>
 </context>
 <context>
-    <name>TaulaTipusEquip</name>
+    <name>Tx</name>
+    <message>
+        <source>SIN   CONEXION</source>
+        <translation>SEM   LIGAÇÃO</translation>
+    </message>
+    <message>
+        <source>        Registrado por: </source>
+        <translation>        Registado por: </translation>
+    </message>
+    <message>
+        <source>        sin internet</source>
+        <translation>        sem internet</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Cerrar sesión</source>
+        <translation>Terminar sessão</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Programación</source>
+        <translation>Programação</translation>
+    </message>
+    <message>
+        <source>Leer el circuito</source>
+        <translation>Ler o comunicador</translation>
+    </message>
+    <message>
+        <source>Programar el circuito</source>
+        <translation>Programar o comunicador</translation>
+    </message>
+    <message>
+        <source>Restaurar los valores de fábrica</source>
+        <translation>Repor os valores de fábrica</translation>
+    </message>
+    <message>
+        <source>Importar datos de plantilla</source>
+        <translation>Importar dados do modelo</translation>
+    </message>
+    <message>
+        <source>Guardar plantilla</source>
+        <translation>Guardar modelo</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Comunicación</source>
+        <translation>Comunicação</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Remota</source>
+        <translation>Remota</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>COMUNICACION REMOTA</source>
+        <translation>LIGAÇÃO REMOTA</translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation>Ligar</translation>
+    </message>
+    <message>
+        <source>Prog</source>
+        <translation>Prog</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Actual.</source>
+        <translation>Atualiz.</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Registo</translation>
+    </message>
+    <message>
+        <source>Error de conexión con el servidor<byte value="xd"/></source>
+        <translation>Erro de ligação ao servidor<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Korvel Q7R2T CLOUD<byte value="xd"/>
+<byte value="xd"/>
+Ya hay una versión de este programa ejecutándose <byte value="xd"/>
+maximícelo desde la barra de tareas de Windows.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Korvel Q7R2T CLOUD<byte value="xd"/>
+<byte value="xd"/>
+Já existe uma versão deste programa em execução <byte value="xd"/>
+maximize-a a partir da barra de tarefas do Windows.<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Listado de teléfonos (*.txt)</source>
+        <translation>Lista de telefones (*.txt)</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERRO</translation>
+    </message>
+    <message>
+        <source>Error de acceso a la base de datos: </source>
+        <translation>Erro de acesso à base de dados: </translation>
+    </message>
+    <message>
+        <source>Sin conexión a internet no se puede leer el listado de teléfonos</source>
+        <translation>Sem ligação à internet não é possível ler a lista de telefones</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar: </source>
+        <translation>Não foi possível guardar: </translation>
+    </message>
+    <message>
+        <source>No se han podido borrar: </source>
+        <translation>Não foi possível apagar: </translation>
+    </message>
+    <message>
+        <source>Importar el listado de teléfonos</source>
+        <translation>Importar a lista de telefones</translation>
+    </message>
+    <message>
+        <source>Fichero error</source>
+        <translation>Erro de ficheiro</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Este fichero no es correcto</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Este ficheiro não é válido</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Teléfonos</source>
+        <translation>Telefones</translation>
+    </message>
+    <message>
+        <source>Referencia </source>
+        <translation>Referência </translation>
+    </message>
+    <message>
+        <source>Habilita</source>
+        <translation>Ativa</translation>
+    </message>
+    <message>
+        <source>Botón</source>
+        <translation>Botão</translation>
+    </message>
+    <message>
+        <source>Exportar el listado de teléfonos</source>
+        <translation>Exportar a lista de telefones</translation>
+    </message>
+    <message>
+        <source>CONFIRMACION</source>
+        <translation>CONFIRMAÇÃO</translation>
+    </message>
+    <message>
+        <source>Este fichero ya existe, ¿desea sobreescribirlo?</source>
+        <translation>Este ficheiro já existe, deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>     Sí    </source>
+        <translation>     Sim   </translation>
+    </message>
+    <message>
+        <source>    No    </source>
+        <translation>    Não   </translation>
+    </message>
+    <message>
+        <source>Una celda contiene &quot;,&quot;</source>
+        <translation>Uma célula contém &quot;,&quot;</translation>
+    </message>
+    <message>
+        <source>Sin conexión a internet no se puede leer el listado de usuarios</source>
+        <translation>Sem ligação à internet não é possível ler a lista de utilizadores</translation>
+    </message>
+    <message>
+        <source>Este email no existe</source>
+        <translation>Este e-mail não existe</translation>
+    </message>
+    <message>
+        <source>Selecciona</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>no se puede crear </source>
+        <translation>não é possível criar </translation>
+    </message>
+    <message>
+        <source>Abierta</source>
+        <translation>Aberta</translation>
+    </message>
+    <message>
+        <source>Cerrada</source>
+        <translation>Fechada</translation>
+    </message>
+    <message>
+        <source>Orden de abrir</source>
+        <translation>Ordem de abertura</translation>
+    </message>
+    <message>
+        <source>Orden de cerrar</source>
+        <translation>Ordem de fecho</translation>
+    </message>
+    <message>
+        <source>Abriendo</source>
+        <translation>A abrir</translation>
+    </message>
+    <message>
+        <source>Cerrando</source>
+        <translation>A fechar</translation>
+    </message>
+    <message>
+        <source>Llamada recibida: abriendo puerta</source>
+        <translation>Chamada recebida: a abrir porta</translation>
+    </message>
+    <message>
+        <source>Fuera del horario permitido</source>
+        <translation>Fora do horário permitido</translation>
+    </message>
+    <message>
+        <source>Número no habilitado</source>
+        <translation>Número não habilitado</translation>
+    </message>
+    <message>
+        <source>Número no registrado</source>
+        <translation>Número não registado</translation>
+    </message>
+    <message>
+        <source>Orden dada a la Central</source>
+        <translation>Ordem dada à central de incêndio</translation>
+    </message>
+    <message>
+        <source>Orden dada a las Salidas</source>
+        <translation>Ordem dada às saídas</translation>
+    </message>
+    <message>
+        <source>Usuario fuera del horario permitido</source>
+        <translation>Utilizador fora do horário permitido</translation>
+    </message>
+    <message>
+        <source>Usuario no habilitado</source>
+        <translation>Utilizador não habilitado</translation>
+    </message>
+    <message>
+        <source>Usuario demasiado lejos</source>
+        <translation>Utilizador demasiado longe</translation>
+    </message>
+    <message>
+        <source>Posición del usuario desconocida</source>
+        <translation>Posição do utilizador desconhecida</translation>
+    </message>
+    <message>
+        <source>Posición del equipo no registrada</source>
+        <translation>Posição do equipamento não registada</translation>
+    </message>
+    <message>
+        <source>Entrada no activada</source>
+        <translation>Entrada não ativada</translation>
+    </message>
+    <message>
+        <source>REGISTRO DE EVENTOS</source>
+        <translation>REGISTO DE EVENTOS</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar para Excel</translation>
+    </message>
+    <message>
+        <source>Leer los eventos</source>
+        <translation>Ler os eventos</translation>
+    </message>
+    <message>
+        <source>A partir de: </source>
+        <translation>A partir de: </translation>
+    </message>
+    <message>
+        <source>No hay conexión a internet</source>
+        <translation>Sem ligação à internet</translation>
+    </message>
+    <message>
+        <source>Central en telecontrol<byte value="xd"/>No se puede acceder a la programación</source>
+        <translation>Central de incêndio em telecomando<byte value="xd"/>Não é possível aceder à programação</translation>
+    </message>
+    <message>
+        <source> No hay ningún equipo conectado</source>
+        <translation> Nenhum equipamento ligado</translation>
+    </message>
+    <message>
+        <source>Sin conexión a internet no se puede leer el histórico</source>
+        <translation>Sem ligação à internet não é possível ler o histórico</translation>
+    </message>
+    <message>
+        <source>No se ha podido exportar el registro: </source>
+        <translation>Não foi possível exportar o registo: </translation>
+    </message>
+    <message>
+        <source>No se puede exportar a Excel porque no está instalado</source>
+        <translation>Não é possível exportar para Excel porque não está instalado</translation>
+    </message>
+    <message>
+        <source>no se puede usar la carpeta temporal</source>
+        <translation>não é possível usar a pasta temporária</translation>
+    </message>
+    <message>
+        <source>no se puede abrir la aplicación de hojas de cálculo</source>
+        <translation>não é possível abrir a aplicação de folhas de cálculo</translation>
+    </message>
+    <message>
+        <source>Alies</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Porta tancada</source>
+        <translation>Porta fechada</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Compruebe la conexión a internet</source>
+        <translation><byte value="xd"/>Verifique a ligação à internet</translation>
+    </message>
+    <message>
+        <source>No se ha podido enviar la orden</source>
+        <translation>Não foi possível enviar a ordem</translation>
+    </message>
+    <message>
+        <source>Cerrado</source>
+        <translation>Fechada</translation>
+    </message>
+    <message>
+        <source>Puerto no válido</source>
+        <translation>Porta inválida</translation>
+    </message>
+    <message>
+        <source>Dirección no válida</source>
+        <translation>Endereço inválido</translation>
+    </message>
+    <message>
+        <source>Asegúrese que la IP y el puerto coinciden con los del programa AGE44</source>
+        <translation>Certifique-se de que o IP e a porta coincidem com os do programa AGE44</translation>
+    </message>
+    <message>
+        <source>Programa de la Central</source>
+        <translation>Programa da central</translation>
+    </message>
+    <message>
+        <source>IP : </source>
+        <translation>IP : </translation>
+    </message>
+    <message>
+        <source>Puerto : </source>
+        <translation>Porta : </translation>
+    </message>
+    <message>
+        <source>Salir sin cambiar</source>
+        <translation>Sair sem alterar</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>El puerto no puede estar vacío<byte value="xd"/></source>
+        <translation>A porta não pode estar vazia<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Error al acceder a la IP de la Central : <byte value="xd"/></source>
+        <translation>Erro ao aceder ao IP da central : <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Código CID</source>
+        <translation>Código CID</translation>
+    </message>
+    <message>
+        <source>Tipo evento</source>
+        <translation>Tipo evento</translation>
+    </message>
+    <message>
+        <source>Texto del mensaje</source>
+        <translation>Texto da mensagem</translation>
+    </message>
+    <message>
+        <source>Alarma</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source> Avería</source>
+        <translation> Avaria</translation>
+    </message>
+    <message>
+        <source> Desconexión</source>
+        <translation> Inibição</translation>
+    </message>
+    <message>
+        <source> Prueba</source>
+        <translation> Teste</translation>
+    </message>
+    <message>
+        <source> Comunicación con la Central</source>
+        <translation> Comunicação com a central</translation>
+    </message>
+    <message>
+        <source> Perdida tensión 230V</source>
+        <translation> Perda tensão 230V</translation>
+    </message>
+    <message>
+        <source> Fallo Alimentación principal</source>
+        <translation> Falha alimentação principal</translation>
+    </message>
+    <message>
+        <source> Batería baja</source>
+        <translation> Bateria baixa</translation>
+    </message>
+    <message>
+        <source> Fallo de tierra</source>
+        <translation> Falha de terra</translation>
+    </message>
+    <message>
+        <source> Alarma pulsador</source>
+        <translation> Alarme botoneira</translation>
+    </message>
+    <message>
+        <source> Alarma detector</source>
+        <translation> Alarme detetor</translation>
+    </message>
+    <message>
+        <source> Avería línea Abierta</source>
+        <translation> Avaria linha aberta</translation>
+    </message>
+    <message>
+        <source> Avería línea Cruzada</source>
+        <translation> Avaria linha cruzada</translation>
+    </message>
+    <message>
+        <source> Punto Anulado</source>
+        <translation> Ponto inibido</translation>
+    </message>
+    <message>
+        <source> Punto en pruebas</source>
+        <translation> Ponto em teste</translation>
+    </message>
+    <message>
+        <source> Alarma Pulsador Prueba</source>
+        <translation> Alarme botoneira teste</translation>
+    </message>
+    <message>
+        <source> Alarma Detector Prueba</source>
+        <translation> Alarme detetor teste</translation>
+    </message>
+    <message>
+        <source> Relé Anulado</source>
+        <translation> Relé inibido</translation>
+    </message>
+    <message>
+        <source> Relé Avería línea Abierta</source>
+        <translation> Relé avaria linha aberta</translation>
+    </message>
+    <message>
+        <source> Relé Avería línea Cruzada</source>
+        <translation> Relé avaria linha cruzada</translation>
+    </message>
+    <message>
+        <source> Relé Avería 24V</source>
+        <translation> Relé avaria 24V</translation>
+    </message>
+    <message>
+        <source> Relé Prealarma</source>
+        <translation> Relé pré-alarme</translation>
+    </message>
+    <message>
+        <source> Relé Disparo</source>
+        <translation> Relé disparo</translation>
+    </message>
+    <message>
+        <source>Relé Aborto</source>
+        <translation>Relé aborto</translation>
+    </message>
+    <message>
+        <source> Relé Sirena 1 avería línea Abierta</source>
+        <translation> Relé sirene 1 avaria linha aberta</translation>
+    </message>
+    <message>
+        <source> Relé Sirena 1 avería línea Cruzada</source>
+        <translation> Relé sirene 1 avaria linha cruzada</translation>
+    </message>
+    <message>
+        <source> Relé Sirena 1 disparo</source>
+        <translation> Relé sirene 1 disparo</translation>
+    </message>
+    <message>
+        <source> Relé Sirena 2 avería línea Abierta</source>
+        <translation> Relé sirene 2 avaria linha aberta</translation>
+    </message>
+    <message>
+        <source> Relé Sirena 2 avería línea Cruzada</source>
+        <translation> Relé sirene 2 avaria linha cruzada</translation>
+    </message>
+    <message>
+        <source> Relé Sirena 2 disparo</source>
+        <translation> Relé sirene 2 disparo</translation>
+    </message>
+    <message>
+        <source> Relé Avería General línea Abierta</source>
+        <translation> Relé avaria geral linha aberta</translation>
+    </message>
+    <message>
+        <source> Relé Avería General línea Cruzada</source>
+        <translation> Relé avaria geral linha cruzada</translation>
+    </message>
+    <message>
+        <source> Relé Avería General disparo</source>
+        <translation> Relé avaria geral disparo</translation>
+    </message>
+    <message>
+        <source> Fuente aliment. Avería cargador</source>
+        <translation> Fonte alim. avaria carregador</translation>
+    </message>
+    <message>
+        <source> Fuente aliment. Avería batería descargada</source>
+        <translation> Fonte alim. avaria bateria descarr.</translation>
+    </message>
+    <message>
+        <source> Fuente aliment. Avería sin red</source>
+        <translation> Fonte alim. avaria sem rede</translation>
+    </message>
+    <message>
+        <source> Fuente aliment. Avería 30V</source>
+        <translation> Fonte alim. avaria 30V</translation>
+    </message>
+    <message>
+        <source> Avería batería descargada</source>
+        <translation> Avaria bateria descarregada</translation>
+    </message>
+    <message>
+        <source> Fallo circuito abierto</source>
+        <translation> Falha circuito aberto</translation>
+    </message>
+    <message>
+        <source> Fallo cortocircuito</source>
+        <translation> Falha curto-circuito</translation>
+    </message>
+    <message>
+        <source> Zona anulada</source>
+        <translation> Zona inibida</translation>
+    </message>
+    <message>
+        <source> Zona en pruebas</source>
+        <translation> Zona em teste</translation>
+    </message>
+    <message>
+        <source> Avería cargador baterías</source>
+        <translation> Avaria carregador baterias</translation>
+    </message>
+    <message>
+        <source> Avería fallo de baterías</source>
+        <translation> Avaria falha de baterias</translation>
+    </message>
+    <message>
+        <source> Avería de la central fallo 220V</source>
+        <translation> Avaria da central falha 220V</translation>
+    </message>
+    <message>
+        <source> Sirenas fallo/anuladas</source>
+        <translation> Sirenes falha/inibidas</translation>
+    </message>
+    <message>
+        <source> Av. sirenas anuladas</source>
+        <translation> Av. sirenes inibidas</translation>
+    </message>
+    <message>
+        <source>Alarma sensor</source>
+        <translation>Alarme sensor</translation>
+    </message>
+    <message>
+        <source>Alarma técnica</source>
+        <translation>Alarme técnico</translation>
+    </message>
+    <message>
+        <source>Alarma detector Esclavo</source>
+        <translation>Alarme detetor escravo</translation>
+    </message>
+    <message>
+        <source>Alarma temperatura</source>
+        <translation>Alarme temperatura</translation>
+    </message>
+    <message>
+        <source>Alarma humo</source>
+        <translation>Alarme fumo</translation>
+    </message>
+    <message>
+        <source>Alarma pulsador Esclavo</source>
+        <translation>Alarme botoneira escrava</translation>
+    </message>
+    <message>
+        <source>Alarma pulsador (Call Point)</source>
+        <translation>Alarme botoneira (Call Point)</translation>
+    </message>
+    <message>
+        <source>Alarma pulsador Exterior</source>
+        <translation>Alarme botoneira exterior</translation>
+    </message>
+    <message>
+        <source>Alarma prueba incendio</source>
+        <translation>Alarme teste incêndio</translation>
+    </message>
+    <message>
+        <source>Alarma prueba no configurado</source>
+        <translation>Alarme teste não configurado</translation>
+    </message>
+    <message>
+        <source>Avería comunicación repetidora</source>
+        <translation>Avaria comunicação repetidor</translation>
+    </message>
+    <message>
+        <source>Avería comunicación central</source>
+        <translation>Avaria comunicação central</translation>
+    </message>
+    <message>
+        <source>Avería comunicación controladora</source>
+        <translation>Avaria comunicação controlador</translation>
+    </message>
+    <message>
+        <source>Avería comunicación Módulo &apos;Remote&apos;</source>
+        <translation>Avaria comunicação módulo &apos;Remote&apos;</translation>
+    </message>
+    <message>
+        <source>Avería comunicación Módulo CID</source>
+        <translation>Avaria comunicação módulo CID</translation>
+    </message>
+    <message>
+        <source>Avería comunicación Módulo Red2</source>
+        <translation>Avaria comunicação módulo Red2</translation>
+    </message>
+    <message>
+        <source>Avería cargador baterías</source>
+        <translation>Avaria carregador baterias</translation>
+    </message>
+    <message>
+        <source>Avería batería averiada</source>
+        <translation>Avaria bateria avariada</translation>
+    </message>
+    <message>
+        <source>Avería sin batería</source>
+        <translation>Avaria sem bateria</translation>
+    </message>
+    <message>
+        <source>Avería batería descargada</source>
+        <translation>Avaria bateria descarregada</translation>
+    </message>
+    <message>
+        <source>Avería batería sobrecargada</source>
+        <translation>Avaria bateria sobrecarregada</translation>
+    </message>
+    <message>
+        <source>Avería baja tensión</source>
+        <translation>Avaria baixa tensão</translation>
+    </message>
+    <message>
+        <source>Avería sobretensión</source>
+        <translation>Avaria sobretensão</translation>
+    </message>
+    <message>
+        <source>Avería no alimentación</source>
+        <translation>Avaria sem alimentação</translation>
+    </message>
+    <message>
+        <source>Avería salida 30v</source>
+        <translation>Avaria saída 30v</translation>
+    </message>
+    <message>
+        <source>Avería bucle cortocircuito</source>
+        <translation>Avaria laço curto-circuito</translation>
+    </message>
+    <message>
+        <source>Avería sensor</source>
+        <translation>Avaria sensor</translation>
+    </message>
+    <message>
+        <source>Avería suciedad</source>
+        <translation>Avaria sujidade</translation>
+    </message>
+    <message>
+        <source>Avería bucle abierto</source>
+        <translation>Avaria laço aberto</translation>
+    </message>
+    <message>
+        <source>Avería consumo bucle</source>
+        <translation>Avaria consumo laço</translation>
+    </message>
+    <message>
+        <source>Avería punto no contesta</source>
+        <translation>Avaria ponto não responde</translation>
+    </message>
+    <message>
+        <source>Avería KMAY cortocircuito</source>
+        <translation>Avaria KMAY curto-circuito</translation>
+    </message>
+    <message>
+        <source>Avería KMAY circuito abierto</source>
+        <translation>Avaria KMAY circuito aberto</translation>
+    </message>
+    <message>
+        <source>Avería MSTAY cortocircuito</source>
+        <translation>Avaria MSTAY curto-circuito</translation>
+    </message>
+    <message>
+        <source>Avería MSTAY circuito abierto</source>
+        <translation>Avaria MSTAY circuito aberto</translation>
+    </message>
+    <message>
+        <source>Avería técnica</source>
+        <translation>Avaria técnica</translation>
+    </message>
+    <message>
+        <source>Avería Relé linea abierta</source>
+        <translation>Avaria relé linha aberta</translation>
+    </message>
+    <message>
+        <source>Avería Relé cortocircuito</source>
+        <translation>Avaria relé curto-circuito</translation>
+    </message>
+    <message>
+        <source>Avería Relé no activo</source>
+        <translation>Avaria relé não ativo</translation>
+    </message>
+    <message>
+        <source>Avería Relé 24V</source>
+        <translation>Avaria relé 24V</translation>
+    </message>
+    <message>
+        <source>Pérdida GSM</source>
+        <translation>Perda GSM</translation>
+    </message>
+    <message>
+        <source>Pérdida ADSL</source>
+        <translation>Perda ADSL</translation>
+    </message>
+    <message>
+        <source>Pérdida CRA</source>
+        <translation>Perda CRA</translation>
+    </message>
+    <message>
+        <source>Pérdida Servidor</source>
+        <translation>Perda servidor</translation>
+    </message>
+    <message>
+        <source>Pérdida COM</source>
+        <translation>Perda COM</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>N. Disp.</source>
+        <translation>N. Disp.</translation>
+    </message>
+    <message>
+        <source>N. Rest.</source>
+        <translation>N. Rep.</translation>
+    </message>
+    <message>
+        <source>T. Disp.</source>
+        <translation>T. Disp.</translation>
+    </message>
+    <message>
+        <source>T. Rest.</source>
+        <translation>T. Rep.</translation>
+    </message>
+    <message>
+        <source>Sal.</source>
+        <translation>Saí.</translation>
+    </message>
+    <message>
+        <source>Activ.</source>
+        <translation>Ativ.</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>T.Ent</source>
+        <translation>T.Ent</translation>
+    </message>
+    <message>
+        <source>T.Des.</source>
+        <translation>T.Des.</translation>
+    </message>
+    <message>
+        <source>   Operadora: </source>
+        <translation>   Operadora: </translation>
+    </message>
+    <message>
+        <source>Usuario</source>
+        <translation>Utilizador</translation>
+    </message>
+    <message>
+        <source>Disp.</source>
+        <translation>Disp.</translation>
+    </message>
+    <message>
+        <source>Rest.</source>
+        <translation>Rep.</translation>
+    </message>
+    <message>
+        <source>Mensaje disparo/mensaje restaura</source>
+        <translation>Mensagem disparo/mensagem reposição</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Alim.</source>
+        <translation>Alim.</translation>
+    </message>
+    <message>
+        <source>CRA</source>
+        <translation>CRA</translation>
+    </message>
+    <message>
+        <source>Servidor</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Desac.</source>
+        <translation>Desat.</translation>
+    </message>
+    <message>
+        <source>T.Act.</source>
+        <translation>T.At.</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Mensaje activa/Mensaje desactiva</source>
+        <translation>Mensagem ativa/Mensagem desativa</translation>
+    </message>
+    <message>
+        <source>Tiempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Hora: </source>
+        <translation>Hora: </translation>
+    </message>
+    <message>
+        <source>Mensaje de test</source>
+        <translation>Mensagem de teste</translation>
+    </message>
+    <message>
+        <source>Mensaje de fallo/Mensaje de recuperación</source>
+        <translation>Mensagem de falha/Mensagem de recuperação</translation>
+    </message>
+    <message>
+        <source>ZONA</source>
+        <translation>ZONA</translation>
+    </message>
+    <message>
+        <source>NOMBRE</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>Referencia: </source>
+        <translation>Referência: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>DESCRIPCION</source>
+        <translation>DESCRIÇÃO</translation>
+    </message>
+    <message>
+        <source>Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+Parámetro : </source>
+        <translation>Velocidade de comunicação com a porta série da central<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Parámetro, código Contact ID y mensaje a enviar según el fallo producido en la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+Parámetro : a partir de </source>
+        <translation>Parâmetro, código Contact ID e mensagem a enviar conforme a avaria da central, e telefones e e-mails para onde enviar<byte value="xd"/>
+Parâmetro : a partir de </translation>
+    </message>
+    <message>
+        <source>Nombre del fichero con el listado de eventos de la Central<byte value="xd"/>
+Parámetro : </source>
+        <translation>Nome do ficheiro com a lista de eventos da central<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Dirección de la Central, dos dígitos hexadecimales<byte value="xd"/>
+Parámetro : </source>
+        <translation>Endereço da central, dois dígitos hexadecimais<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Puerto USB<byte value="xd"/>
+Puerto de comunicación de este programa con el circuito Korvel</source>
+        <translation>Porta USB<byte value="xd"/>
+Porta de comunicação deste programa com o comunicador Korvel</translation>
+    </message>
+    <message>
+        <source>Identificación<byte value="xd"/>
+Nombre de la empresa instaladora<byte value="xd"/>
+Parámetro : </source>
+        <translation>Identificação<byte value="xd"/>
+Nome da empresa instaladora<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Identificación<byte value="xd"/>
+Nombre del instalador<byte value="xd"/>
+Parámetro : </source>
+        <translation>Identificação<byte value="xd"/>
+Nome do instalador<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Identificación<byte value="xd"/>
+Referencia de la instalación<byte value="xd"/>
+Parámetro : </source>
+        <translation>Identificação<byte value="xd"/>
+Referência da instalação<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Identificación<byte value="xd"/>
+Contraseña para acceder al circuito por SMS<byte value="xd"/>
+Parámetro : </source>
+        <translation>Identificação<byte value="xd"/>
+Palavra-passe de acesso ao comunicador por SMS<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Identificación<byte value="xd"/>
+Partes activas del circuito: GPRS, ADSL, COM y E/S<byte value="xd"/>
+Parámetro : </source>
+        <translation>Identificação<byte value="xd"/>
+Partes ativas do comunicador: GPRS, ADSL, COM e E/S<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración<byte value="xd"/>
+Modelo de Central conectada al puerto serie</source>
+        <translation>Configuração<byte value="xd"/>
+Modelo de central ligada à porta série</translation>
+    </message>
+    <message>
+        <source>Configuración<byte value="xd"/>
+Dirección MAC del circuito</source>
+        <translation>Configuração<byte value="xd"/>
+Endereço MAC do comunicador</translation>
+    </message>
+    <message>
+        <source>Configuración<byte value="xd"/>
+Importar el listado de operadoras desde un fichero</source>
+        <translation>Configuração<byte value="xd"/>
+Importar a lista de operadoras de um ficheiro</translation>
+    </message>
+    <message>
+        <source>Configuración<byte value="xd"/>
+Exportar el listado de operadoras a un fichero</source>
+        <translation>Configuração<byte value="xd"/>
+Exportar a lista de operadoras para um ficheiro</translation>
+    </message>
+    <message>
+        <source>Configuración<byte value="xd"/>
+Grabar en el circuito los campos modificados</source>
+        <translation>Configuração<byte value="xd"/>
+Gravar no comunicador os campos alterados</translation>
+    </message>
+    <message>
+        <source>Configuración<byte value="xd"/>
+Código de acceso a la programación. Mínimo 6 caracteres  <byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração<byte value="xd"/>
+Código de acesso à programação. Mínimo 6 caracteres  <byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración<byte value="xd"/>
+UTC, zona horaria de referencia <byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração<byte value="xd"/>
+UTC, fuso horário de referência <byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración<byte value="xd"/>
+Velocidad del puerto de comunicación<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração<byte value="xd"/>
+Velocidade da porta de comunicação<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración<byte value="xd"/>
+Tiempo de espera del puerto de comunicación<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração<byte value="xd"/>
+Tempo de espera da porta de comunicação<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración<byte value="xd"/>
+PIN de la tarjeta SIM<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração<byte value="xd"/>
+PIN do cartão SIM<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración<byte value="xd"/>
+Número de teléfono de la tarjeta SIM<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração<byte value="xd"/>
+Número de telefone do cartão SIM<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración<byte value="xd"/>
+Operadoras GPRS: nombre, APN, usuario y contraseña<byte value="xd"/>
+Parámetro : a partir de </source>
+        <translation>Configuração<byte value="xd"/>
+Operadoras GPRS: nome, APN, utilizador e palavra-passe<byte value="xd"/>
+Parâmetro : a partir de </translation>
+    </message>
+    <message>
+        <source>Configuración<byte value="xd"/>
+Enviar a la App el código Contact ID que se envía a la CRA<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração<byte value="xd"/>
+Enviar para a App o código Contact ID enviado à CRA<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración DHCP<byte value="xd"/>
+Dirección IP asignada por el servidor DHCP<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração DHCP<byte value="xd"/>
+Endereço IP atribuído pelo servidor DHCP<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración DHCP<byte value="xd"/>
+Dirección IP fija del circuito<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração DHCP<byte value="xd"/>
+Endereço IP fixo do comunicador<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración DHCP<byte value="xd"/>
+Puerta de enlace<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração DHCP<byte value="xd"/>
+Gateway<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración DHCP<byte value="xd"/>
+Máscara de subred<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração DHCP<byte value="xd"/>
+Máscara de sub-rede<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración DHCP<byte value="xd"/>
+Servidor DNS primario<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração DHCP<byte value="xd"/>
+Servidor DNS primário<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración DHCP<byte value="xd"/>
+Servidor DNS secundario<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração DHCP<byte value="xd"/>
+Servidor DNS secundário<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Teléfono 1 al que se envían los SMS<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Telefone 1 para onde se enviam os SMS<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Teléfono 2 al que se envían los SMS<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Telefone 2 para onde se enviam os SMS<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Teléfono 3 al que se envían los SMS<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Telefone 3 para onde se enviam os SMS<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Teléfono 4 al que se envían los SMS<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Telefone 4 para onde se enviam os SMS<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Dirección 1 a la que se envían los e-mails<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Endereço 1 para onde se enviam os e-mails<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Dirección 2 a la que se envían los e-mails<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Endereço 2 para onde se enviam os e-mails<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Dirección 3 a la que se envían los e-mails<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Endereço 3 para onde se enviam os e-mails<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Dirección 4 a la que se envían los e-mails<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Endereço 4 para onde se enviam os e-mails<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Servidor SMTP de correo saliente<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Servidor SMTP de correio de saída<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Usuario del servidor de correo<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Utilizador do servidor de correio<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Contraseña del servidor de correo<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Palavra-passe do servidor de correio<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Remitente de los e-mails<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Remetente dos e-mails<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Asunto de los e-mails<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Assunto dos e-mails<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Puerto del servidor de correo<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Porta do servidor de correio<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Usuario 1 de la App<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Utilizador 1 da App<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Usuario 2 de la App<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Utilizador 2 da App<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Usuario 3 de la App<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Utilizador 3 da App<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software<byte value="xd"/>
+Usuario 4 de la App<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software<byte value="xd"/>
+Utilizador 4 da App<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
+Dirección IP principal de la CRA 1<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
+Endereço IP principal da CRA 1<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
+Dirección IP secundaria de la CRA 1<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
+Endereço IP secundário da CRA 1<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
+Puerto principal de la CRA 1<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
+Porta principal da CRA 1<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
+Puerto secundario de la CRA 1<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
+Porta secundária da CRA 1<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
+Dirección IP principal de la CRA 2<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
+Endereço IP principal da CRA 2<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
+Dirección IP secundaria de la CRA 2<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
+Endereço IP secundário da CRA 2<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
+Puerto principal de la CRA 2<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
+Porta principal da CRA 2<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
+Puerto secundario de la CRA 2<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
+Porta secundária da CRA 2<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
+Abonado principal en la CRA 1<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
+Número de cliente principal na CRA 1<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
+Abonado secundario en la CRA 1<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
+Número de cliente secundário na CRA 1<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
+Abonado principal en la CRA 2<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
+Número de cliente principal na CRA 2<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
+Abonado secundario en la CRA 2<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
+Número de cliente secundário na CRA 2<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
+Tiempo de polling con la CRA, en minutos<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
+Tempo de polling com a CRA, em minutos<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
+Códigos enviados a la CRA en hexadecimal<byte value="xd"/>
+Parámetro : </source>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
+Códigos enviados à CRA em hexadecimal<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Usuario<byte value="xd"/>
+Alias, tiempos de disparo y restauración y tipo de contacto de las entradas<byte value="xd"/>
+Parámetro : a partir de </source>
+        <translation>Utilizador<byte value="xd"/>
+Alias, tempos de disparo e reposição e tipo de contacto das entradas<byte value="xd"/>
+Parâmetro : a partir de </translation>
+    </message>
+    <message>
+        <source>Usuario<byte value="xd"/>
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de las entradas<byte value="xd"/>
+Parámetro : a partir de </source>
+        <translation>Utilizador<byte value="xd"/>
+Avisos de App, SMS e e-mail, código Contact ID e mensagens das entradas<byte value="xd"/>
+Parâmetro : a partir de </translation>
+    </message>
+    <message>
+        <source>Usuario<byte value="xd"/>
+Alias y tiempos de las salidas<byte value="xd"/>
+Parámetro : a partir de </source>
+        <translation>Utilizador<byte value="xd"/>
+Alias e tempos das saídas<byte value="xd"/>
+Parâmetro : a partir de </translation>
+    </message>
+    <message>
+        <source>Usuario<byte value="xd"/>
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de las salidas<byte value="xd"/>
+Parámetro : a partir de </source>
+        <translation>Utilizador<byte value="xd"/>
+Avisos de App, SMS e e-mail, código Contact ID e mensagens das saídas<byte value="xd"/>
+Parâmetro : a partir de </translation>
+    </message>
+    <message>
+        <source>Usuario<byte value="xd"/>
+Causas que activan cada salida<byte value="xd"/>
+Parámetro : a partir de </source>
+        <translation>Utilizador<byte value="xd"/>
+Causas que ativam cada saída<byte value="xd"/>
+Parâmetro : a partir de </translation>
+    </message>
+    <message>
+        <source>Usuario<byte value="xd"/>
+Entradas que activan cada salida<byte value="xd"/>
+Parámetro : a partir de </source>
+        <translation>Utilizador<byte value="xd"/>
+Entradas que ativam cada saída<byte value="xd"/>
+Parâmetro : a partir de </translation>
+    </message>
+    <message>
+        <source>Usuario<byte value="xd"/>
+Alias, periodo y hora del test<byte value="xd"/>
+Parámetro : </source>
+        <translation>Utilizador<byte value="xd"/>
+Alias, período e hora do teste<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Usuario<byte value="xd"/>
+Avisos de App, SMS y e-mail, código Contact ID y mensaje del test<byte value="xd"/>
+Parámetro : </source>
+        <translation>Utilizador<byte value="xd"/>
+Avisos de App, SMS e e-mail, código Contact ID e mensagem do teste<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Usuario<byte value="xd"/>
+Alias, niveles y tiempos del tamper<byte value="xd"/>
+Parámetro : </source>
+        <translation>Utilizador<byte value="xd"/>
+Alias, níveis e tempos do tamper<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Usuario<byte value="xd"/>
+Avisos de App, SMS y e-mail, código Contact ID y mensajes del tamper<byte value="xd"/>
+Parámetro : </source>
+        <translation>Utilizador<byte value="xd"/>
+Avisos de App, SMS e e-mail, código Contact ID e mensagens do tamper<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Usuario<byte value="xd"/>
+Alias, niveles y tiempos de la alimentación<byte value="xd"/>
+Parámetro : </source>
+        <translation>Utilizador<byte value="xd"/>
+Alias, níveis e tempos da alimentação<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Usuario<byte value="xd"/>
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de la alimentación<byte value="xd"/>
+Parámetro : </source>
+        <translation>Utilizador<byte value="xd"/>
+Avisos de App, SMS e e-mail, código Contact ID e mensagens da alimentação<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Usuario<byte value="xd"/>
+Avisos de pérdida y recuperación de las comunicaciones<byte value="xd"/>
+Parámetro : a partir de </source>
+        <translation>Utilizador<byte value="xd"/>
+Avisos de perda e recuperação das comunicações<byte value="xd"/>
+Parâmetro : a partir de </translation>
+    </message>
+    <message>
+        <source>Usuario<byte value="xd"/>
+Avisos de App, SMS y e-mail, código Contact ID y mensaje de inicio del circuito<byte value="xd"/>
+Parámetro : </source>
+        <translation>Utilizador<byte value="xd"/>
+Avisos de App, SMS e e-mail, código Contact ID e mensagem de arranque do comunicador<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Central Aguilera<byte value="xd"/>
+Código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+Parámetro : a partir de </source>
+        <translation>Central Aguilera<byte value="xd"/>
+Código Contact ID e mensagem a enviar conforme o evento da central, e telefones e e-mails para onde enviar<byte value="xd"/>
+Parâmetro : a partir de </translation>
+    </message>
+    <message>
+        <source>Central Aguilera<byte value="xd"/>
+Nombre del fichero con el listado de zonas<byte value="xd"/>
+Parámetro : </source>
+        <translation>Central Aguilera<byte value="xd"/>
+Nome do ficheiro com a lista de zonas<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Central Aguilera<byte value="xd"/>
+Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+Parámetro : </source>
+        <translation>Central Aguilera<byte value="xd"/>
+Velocidade de comunicação com a porta série da central<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Central Aguilera<byte value="xd"/>
+Código Contact ID y nombre de cada zona<byte value="xd"/>
+Parámetro : a partir de </source>
+        <translation>Central Aguilera<byte value="xd"/>
+Código Contact ID e nome de cada zona<byte value="xd"/>
+Parâmetro : a partir de </translation>
+    </message>
+    <message>
+        <source>Central Aguilera<byte value="xd"/>
+Importar el listado de zonas desde un fichero</source>
+        <translation>Central Aguilera<byte value="xd"/>
+Importar a lista de zonas de um ficheiro</translation>
+    </message>
+    <message>
+        <source>Central Aguilera<byte value="xd"/>
+Exportar el listado de zonas a un fichero</source>
+        <translation>Central Aguilera<byte value="xd"/>
+Exportar a lista de zonas para um ficheiro</translation>
+    </message>
+    <message>
+        <source>Central BC600<byte value="xd"/>
+Parámetro, código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+Parámetro : a partir de </source>
+        <translation>Central BC600<byte value="xd"/>
+Parâmetro, código Contact ID e mensagem a enviar conforme o evento da central, e telefones e e-mails para onde enviar<byte value="xd"/>
+Parâmetro : a partir de </translation>
+    </message>
+    <message>
+        <source>Central BC600<byte value="xd"/>
+Nombre del fichero con el listado de eventos de la Central<byte value="xd"/>
+Parámetro : </source>
+        <translation>Central BC600<byte value="xd"/>
+Nome do ficheiro com a lista de eventos da central<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Central BC600<byte value="xd"/>
+Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+Parámetro : </source>
+        <translation>Central BC600<byte value="xd"/>
+Velocidade de comunicação com a porta série da central<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Central BC600<byte value="xd"/>
+Enviar a la App el código Contact ID del listado de eventos<byte value="xd"/>
+Parámetro : </source>
+        <translation>Central BC600<byte value="xd"/>
+Enviar para a App o código Contact ID da lista de eventos<byte value="xd"/>
+Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Botón de busqueda<byte value="xd"/>
+Buscar los circuitos de la cuenta según empresa, instalador y referencia</source>
+        <translation>Botão de pesquisa<byte value="xd"/>
+Pesquisar os comunicadores da conta por empresa, instalador e referência</translation>
+    </message>
+    <message>
+        <source>Botón Prog<byte value="xd"/>
+Mostrar y leer la programación del circuito</source>
+        <translation>Botão Prog<byte value="xd"/>
+Mostrar e ler a programação do comunicador</translation>
+    </message>
+    <message>
+        <source>Botón ESTADO<byte value="xd"/>
+Mostrar el estado del circuito</source>
+        <translation>Botão ESTADO<byte value="xd"/>
+Mostrar o estado do comunicador</translation>
+    </message>
+    <message>
+        <source>Configuración bidireccional<byte value="xd"/>
+Dirección IP del programa de la Central</source>
+        <translation>Configuração bidirecional<byte value="xd"/>
+Endereço IP do programa da central</translation>
+    </message>
+    <message>
+        <source>Configuración bidireccional<byte value="xd"/>
+Puerto del programa de la Central</source>
+        <translation>Configuração bidirecional<byte value="xd"/>
+Porta do programa da central</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <translation>Central</translation>
+    </message>
+    <message>
+        <source>Central Avenar Bosch</source>
+        <translation>Central Avenar Bosch</translation>
+    </message>
+    <message>
+        <source>Central Syncro</source>
+        <translation>Central Syncro</translation>
+    </message>
+    <message>
+        <source>Central Cofem-A</source>
+        <translation>Central Cofem-A</translation>
+    </message>
+    <message>
+        <source>Central AD300</source>
+        <translation>Central AD300</translation>
+    </message>
+    <message>
+        <source>Central AD600</source>
+        <translation>Central AD600</translation>
+    </message>
+    <message>
+        <source>Central C-TEC XFP</source>
+        <translation>Central C-TEC XFP</translation>
+    </message>
+    <message>
+        <source>Central MA2000</source>
+        <translation>Central MA2000</translation>
+    </message>
+    <message>
+        <source>Central JadeBird</source>
+        <translation>Central JadeBird</translation>
+    </message>
+    <message>
+        <source>Reset a la Central desde PC</source>
+        <translation>Rearme da central a partir do PC</translation>
+    </message>
+    <message>
+        <source>Silenciar zumbador desde PC</source>
+        <translation>Silenciar besouro a partir do PC</translation>
+    </message>
+    <message>
+        <source>Silenciar sirena desde PC</source>
+        <translation>Silenciar sirene a partir do PC</translation>
+    </message>
+    <message>
+        <source>Accesos<byte value="xd"/>
+Funcionamiento del botón </source>
+        <translation>Acessos<byte value="xd"/>
+Funcionamento do botão </translation>
+    </message>
+    <message>
+        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd"/>
+Parámetro : a partir de </source>
+        <translation>Saída que é ativada, condição de entrada, tempo da entrada e tempo de desativação da saída<byte value="xd"/>
+Parâmetro : a partir de </translation>
+    </message>
+    <message>
+        <source>Accesos<byte value="xd"/>
+Nombre descriptivo del botón </source>
+        <translation>Acessos<byte value="xd"/>
+Nome descritivo do botão </translation>
+    </message>
+    <message>
+        <source> Accesos<byte value="xd"/>
+Tiempo que está abriéndose, botón </source>
+        <translation> Acessos<byte value="xd"/>
+Tempo a abrir, botão </translation>
+    </message>
+    <message>
+        <source> Accesos<byte value="xd"/>
+Tiempo que está abierto, botón </source>
+        <translation> Acessos<byte value="xd"/>
+Tempo aberto, botão </translation>
+    </message>
+    <message>
+        <source> Accesos<byte value="xd"/>
+Tiempo que está cerrándose, botón </source>
+        <translation> Acessos<byte value="xd"/>
+Tempo a fechar, botão </translation>
+    </message>
+    <message>
+        <source>Parámetro : </source>
+        <translation>Parâmetro : </translation>
+    </message>
+    <message>
+        <source>Accesos</source>
+        <translation>Acessos</translation>
+    </message>
+    <message>
+        <source>CENTRAL DE INCENDIOS URANO</source>
+        <translation>CENTRAL DE INCÊNDIO URANO</translation>
+    </message>
+    <message>
+        <source>CENTRAL DE INCENDIOS SUPRA</source>
+        <translation>CENTRAL DE INCÊNDIO SUPRA</translation>
+    </message>
+    <message>
+        <source>CENTRAL DE INCENDIOS KOMTTECH</source>
+        <translation>CENTRAL DE INCÊNDIO KOMTTECH</translation>
+    </message>
+    <message>
+        <source>Esta dirección IP no es válida<byte value="xd"/>Por favor, entre una dirección correcta</source>
+        <translation>Este endereço IP não é válido<byte value="xd"/>Por favor, introduza um endereço correto</translation>
+    </message>
+    <message>
+        <source>Esta dirección e-mail no es válida<byte value="xd"/>Por favor, entre una dirección correcta</source>
+        <translation>Este endereço de e-mail não é válido<byte value="xd"/>Por favor, introduza um endereço correto</translation>
+    </message>
+    <message>
+        <source>Nueva actualización</source>
+        <translation>Nova atualização</translation>
+    </message>
+    <message>
+        <source>Descargar ahora</source>
+        <translation>Transferir agora</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Informació port sèrie i TCP</source>
+        <translation>Informação porta série e TCP</translation>
+    </message>
+    <message>
+        <source>Enviar al GSM</source>
+        <translation>Enviar ao GSM</translation>
+    </message>
+    <message>
+        <source>Enviar al Korvel</source>
+        <translation>Enviar ao Korvel</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Desconectar</source>
+        <translation>Desligar</translation>
+    </message>
+    <message>
+        <source>Identificador: 	</source>
+        <translation>Identificador: 	</translation>
+    </message>
+    <message>
+        <source>	CONFLICTO DE HARDWARE<byte value="xd"/>
+<byte value="xd"/>
+Este circuito no puede leerse con este programa<byte value="xd"/>
+</source>
+        <translation>	CONFLITO DE HARDWARE<byte value="xd"/>
+<byte value="xd"/>
+Este comunicador não pode ser lido com este programa<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Hardware: 	</source>
+        <translation>Hardware: 	</translation>
+    </message>
+    <message>
+        <source>GPRS: No disponible</source>
+        <translation>GPRS: Não disponível</translation>
+    </message>
+    <message>
+        <source>ADSL : No disponible</source>
+        <translation>ADSL : Não disponível</translation>
+    </message>
+    <message>
+        <source>NO DISPONIBLE</source>
+        <translation>NÃO DISPONÍVEL</translation>
+    </message>
+    <message>
+        <source> No se puede acceder al puerto :</source>
+        <translation> Sem acesso à porta :</translation>
+    </message>
+    <message>
+        <source>Se ha cortado la comunicación con el equipo Korvel</source>
+        <translation>A comunicação com o comunicador Korvel foi interrompida</translation>
+    </message>
+    <message>
+        <source>Se ha cortado la comunicación entre el equipo Korvel y el servidor de actualizaciones</source>
+        <translation>A comunicação entre o equipamento Korvel e o servidor de atualizações foi interrompida</translation>
+    </message>
+    <message>
+        <source>ERROR EN LA ACTUALIZACION<byte value="xd"/>
+</source>
+        <translation>ERRO NA ATUALIZAÇÃO<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+No se ha encontrado el archivo de configuración del programa (korvel.ini) o no es válido.<byte value="xd"/>
+El programa funcionará con los valores por defecto y no guardará la configuración.<byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+O ficheiro de configuração do programa (korvel.ini) não foi encontrado ou não é válido.<byte value="xd"/>
+O programa funcionará com os valores predefinidos e não guardará a configuração.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>¡ ATENCIÓN !</source>
+        <translation>ATENÇÃO !</translation>
+    </message>
+    <message>
+        <source>    Aceptar   </source>
+        <translation>    Aceitar   </translation>
+    </message>
+    <message>
+        <source>    Cerrar   </source>
+        <translation>    Fechar   </translation>
+    </message>
+    <message>
+        <source>El identificador del equipo no es válido.<byte value="xd"/>
+No puede estar vacío ni contener los caracteres &quot;+&quot;, &quot;#&quot;, &quot;/&quot; ni caracteres de control.</source>
+        <translation>O identificador do equipamento não é válido.<byte value="xd"/>
+Não pode estar vazio nem conter os caracteres &quot;+&quot;, &quot;#&quot;, &quot;/&quot; nem caracteres de controlo.</translation>
+    </message>
+    <message>
+        <source>Conectando</source>
+        <translation>A ligar</translation>
+    </message>
+    <message>
+        <source>Conectando con el circuito</source>
+        <translation>A ligar ao comunicador</translation>
+    </message>
+    <message>
+        <source>No se puede abrir este puerto<byte value="xd"/>
+Desconecte el cable y vuelva a conectarlo</source>
+        <translation>Não é possível abrir esta porta<byte value="xd"/>
+Desligue o cabo e volte a ligá-lo</translation>
+    </message>
+    <message>
+        <source>CONECTADO</source>
+        <translation>LIGADO</translation>
+    </message>
+    <message>
+        <source>Leyendo</source>
+        <translation>A ler</translation>
+    </message>
+    <message>
+        <source>Anulado</source>
+        <translation>Inibido</translation>
+    </message>
+    <message>
+        <source>PREALARMA </source>
+        <translation>PRÉ-ALARME </translation>
+    </message>
+    <message>
+        <source>AV ZONA</source>
+        <translation>AV ZONA</translation>
+    </message>
+    <message>
+        <source>AV CTRAL</source>
+        <translation>AV CTRAL</translation>
+    </message>
+    <message>
+        <source> Cancelar </source>
+        <translation> Cancelar </translation>
+    </message>
+    <message>
+        <source> Cambiar </source>
+        <translation> Alterar </translation>
+    </message>
+    <message>
+        <source>¿Está seguro que quiere Rearmar la Central?</source>
+        <translation>Tem a certeza de que quer rearmar a central?</translation>
+    </message>
+    <message>
+        <source>Rearmando la Central desde PC</source>
+        <translation>A rearmar a central a partir do PC</translation>
+    </message>
+    <message>
+        <source>¿Está seguro que quiere hacer Reset a la Central?</source>
+        <translation>Tem a certeza de que quer fazer reset à central?</translation>
+    </message>
+    <message>
+        <source>Reposición de la Central desde PC</source>
+        <translation>Reposição da central a partir do PC</translation>
+    </message>
+    <message>
+        <source>¿Está seguro que quiere silenciar el zumbador?</source>
+        <translation>Tem a certeza de que quer silenciar o besouro?</translation>
+    </message>
+    <message>
+        <source>    Enterado    </source>
+        <translation>  Reconhecido   </translation>
+    </message>
+    <message>
+        <source>¿Está seguro que quiere silenciar la sirena?</source>
+        <translation>Tem a certeza de que quer silenciar a sirene?</translation>
+    </message>
+    <message>
+        <source>¿Está seguri que quiere silenciar/activar la sirena?</source>
+        <translation>Tem a certeza de que quer silenciar/ativar a sirene?</translation>
+    </message>
+    <message>
+        <source>Disparo sirena desde PC</source>
+        <translation>Disparo da sirene a partir do PC</translation>
+    </message>
+    <message>
+        <source>Activar sirenas desde PC</source>
+        <translation>Ativar sirenes a partir do PC</translation>
+    </message>
+    <message>
+        <source>Evacuación manual desde PC</source>
+        <translation>Evacuação manual a partir do PC</translation>
+    </message>
+    <message>
+        <source>Activar modo pruebas/anulado desde PC</source>
+        <translation>Ativar modo teste/inibição a partir do PC</translation>
+    </message>
+    <message>
+        <source> Se cambiará el estado de la salida </source>
+        <translation> Será alterado o estado da saída </translation>
+    </message>
+    <message>
+        <source>  ¡ ATENCIÓN !</source>
+        <translation>  ATENÇÃO !</translation>
+    </message>
+    <message>
+        <source>Central no conectada</source>
+        <translation>Central não ligada</translation>
+    </message>
+    <message>
+        <source>AVERIA EN LAZO</source>
+        <translation>AVARIA NO LAÇO</translation>
+    </message>
+    <message>
+        <source>AVERIA EN SIRENAS</source>
+        <translation>AVARIA NAS SIRENES</translation>
+    </message>
+    <message>
+        <source>AVERIA DE ALIMENTACION</source>
+        <translation>AVARIA DE ALIMENTAÇÃO</translation>
+    </message>
+    <message>
+        <source>AVERIA DERIV. A TIERRA</source>
+        <translation>AVARIA DERIV. À TERRA</translation>
+    </message>
+    <message>
+        <source>AVERIA FUERA DE SERVICIO</source>
+        <translation>AVARIA FORA DE SERVIÇO</translation>
+    </message>
+    <message>
+        <source>AVERIA DE SISTEMA</source>
+        <translation>AVARIA DE SISTEMA</translation>
+    </message>
+    <message>
+        <source>AVERIA EN RS-485/232</source>
+        <translation>AVARIA EM RS-485/232</translation>
+    </message>
+    <message>
+        <source>ELEMENTO NO RESPONDE</source>
+        <translation>ELEMENTO NÃO RESPONDE</translation>
+    </message>
+    <message>
+        <source>RESPUESTA DOBLE</source>
+        <translation>RESPOSTA DUPLA</translation>
+    </message>
+    <message>
+        <source>TIPO CAMBIADO</source>
+        <translation>TIPO ALTERADO</translation>
+    </message>
+    <message>
+        <source>CORTE EN ...</source>
+        <translation>CORTE EM ...</translation>
+    </message>
+    <message>
+        <source>CRUCE EN ...</source>
+        <translation>CRUZAMENTO EM ...</translation>
+    </message>
+    <message>
+        <source>ELEMENTO SUCIO</source>
+        <translation>ELEMENTO SUJO</translation>
+    </message>
+    <message>
+        <source>FALLO DE 24V EN MÓDULO</source>
+        <translation>FALHA DE 24V NO MÓDULO</translation>
+    </message>
+    <message>
+        <source>SEÑAL TÉCNICA</source>
+        <translation>SINAL TÉCNICO</translation>
+    </message>
+    <message>
+        <source>BATERIA PRIMARIA (RADIO)</source>
+        <translation>BATERIA PRIMÁRIA (RÁDIO)</translation>
+    </message>
+    <message>
+        <source>BATERIA SECUNDARIA (RADIO)</source>
+        <translation>BATERIA SECUNDÁRIA (RÁDIO)</translation>
+    </message>
+    <message>
+        <source>TAMPER ABIERTO (RADIO)</source>
+        <translation>TAMPER ABERTO (RÁDIO)</translation>
+    </message>
+    <message>
+        <source>ERROR FATAL (RADIO)</source>
+        <translation>ERRO FATAL (RÁDIO)</translation>
+    </message>
+    <message>
+        <source>ERROR DE RADIOFRECUENCIA</source>
+        <translation>ERRO DE RADIOFREQUÊNCIA</translation>
+    </message>
+    <message>
+        <source>DESCONEXION DE ZONA</source>
+        <translation>INIBIÇÃO DE ZONA</translation>
+    </message>
+    <message>
+        <source>DESCONEXION DE RELES</source>
+        <translation>INIBIÇÃO DE RELÉS</translation>
+    </message>
+    <message>
+        <source>DESCONEXION DE SIRENAS</source>
+        <translation>INIBIÇÃO DE SIRENES</translation>
+    </message>
+    <message>
+        <source>DESCONEXION DE ELEMENTO</source>
+        <translation>INIBIÇÃO DE ELEMENTO</translation>
+    </message>
+    <message>
+        <source>DISPARO DE SIRENAS MANUAL</source>
+        <translation>DISPARO MANUAL DE SIRENES</translation>
+    </message>
+    <message>
+        <source>ACTIVACIÓN MANUAL DE EVACUACIÓN</source>
+        <translation>ATIVAÇÃO MANUAL DE EVACUAÇÃO</translation>
+    </message>
+    <message>
+        <source>Evento: %1 de %2</source>
+        <translation>Evento: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Cent : </source>
+        <translation>Cent : </translation>
+    </message>
+    <message>
+        <source>Zona : </source>
+        <translation>Zona : </translation>
+    </message>
+    <message>
+        <source>Lazo: </source>
+        <translation>Laço: </translation>
+    </message>
+    <message>
+        <source>Dir.  : </source>
+        <translation>End.  : </translation>
+    </message>
+    <message>
+        <source>Central:  </source>
+        <translation>Central:  </translation>
+    </message>
+    <message>
+        <source>Central : </source>
+        <translation>Central : </translation>
+    </message>
+    <message>
+        <source> SERVICIO</source>
+        <translation> SERVIÇO</translation>
+    </message>
+    <message>
+        <source>ALARMA</source>
+        <translation>ALARME</translation>
+    </message>
+    <message>
+        <source>AVERÍA</source>
+        <translation>AVARIA</translation>
+    </message>
+    <message>
+        <source>DESCONEXIÓN</source>
+        <translation>INIBIÇÃO</translation>
+    </message>
+    <message>
+        <source>ENTERADO</source>
+        <translation>RECONHECIDO</translation>
+    </message>
+    <message>
+        <source>REARME</source>
+        <translation>REARME</translation>
+    </message>
+    <message>
+        <source>SILENCIAR SIRENAS</source>
+        <translation>SILENCIAR SIRENES</translation>
+    </message>
+    <message>
+        <source>Central: </source>
+        <translation>Central: </translation>
+    </message>
+    <message>
+        <source>Dir: </source>
+        <translation>End: </translation>
+    </message>
+    <message>
+        <source>Alarma sistema</source>
+        <translation>Alarme de sistema</translation>
+    </message>
+    <message>
+        <source>Evacuación manual</source>
+        <translation>Evacuação manual</translation>
+    </message>
+    <message>
+        <source>Avería</source>
+        <translation>Avaria</translation>
+    </message>
+    <message>
+        <source>EVENTO</source>
+        <translation>EVENTO</translation>
+    </message>
+    <message>
+        <source>FUEGO</source>
+        <translation>INCÊNDIO</translation>
+    </message>
+    <message>
+        <source>EVACUACIÓN</source>
+        <translation>EVACUAÇÃO</translation>
+    </message>
+    <message>
+        <source>DISPARO SIRENAS</source>
+        <translation>DISPARO SIRENES</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>REARME</translation>
+    </message>
+    <message>
+        <source>ALARMAS DE FUEGO</source>
+        <translation>ALARMES DE FOGO</translation>
+    </message>
+    <message>
+        <source>AVERÍAS</source>
+        <translation>AVARIAS</translation>
+    </message>
+    <message>
+        <source>DESCONEXIONES</source>
+        <translation>INIBIÇÕES</translation>
+    </message>
+    <message>
+        <source>OFFLINE</source>
+        <translation>OFFLINE</translation>
+    </message>
+    <message>
+        <source> ESTADO DE ALARMA: </source>
+        <translation> ESTADO DE ALARME: </translation>
+    </message>
+    <message>
+        <source> ZONA EN ALARMA</source>
+        <translation> ZONA EM ALARME</translation>
+    </message>
+    <message>
+        <source> ESTADO DE AVERIA: </source>
+        <translation> ESTADO DE AVARIA: </translation>
+    </message>
+    <message>
+        <source> ZONA EN AVERIA</source>
+        <translation> ZONA EM AVARIA</translation>
+    </message>
+    <message>
+        <source> ESTADO DE DESCONEXION: </source>
+        <translation> ESTADO DE DESLIGAÇÃO: </translation>
+    </message>
+    <message>
+        <source> ZONA DESCONECTADA</source>
+        <translation> ZONA DESLIGADA</translation>
+    </message>
+    <message>
+        <source> ESTADO DE PRUEBAS: </source>
+        <translation> ESTADO DE TESTES: </translation>
+    </message>
+    <message>
+        <source> ZONA EN PRUEBA</source>
+        <translation> ZONA EM TESTE</translation>
+    </message>
+    <message>
+        <source>AVERIA</source>
+        <translation>AVARIA</translation>
+    </message>
+    <message>
+        <source>DESCONEC.</source>
+        <translation>DESLIG.</translation>
+    </message>
+    <message>
+        <source>PRUEBA</source>
+        <translation>TESTE</translation>
+    </message>
+    <message>
+        <source>CENTRAL AGUILERA</source>
+        <translation>CENTRAL AGUILERA</translation>
+    </message>
+    <message>
+        <source>SILENCIO</source>
+        <translation>SILÊNCIO</translation>
+    </message>
+    <message>
+        <source>REPOSICION</source>
+        <translation>REPOSIÇÃO</translation>
+    </message>
+    <message>
+        <source>  PROCESO EN CURSO</source>
+        <translation>  PROCESSO EM CURSO</translation>
+    </message>
+    <message>
+        <source>  Espere un momento, por favor ...</source>
+        <translation>  Aguarde um momento, por favor ...</translation>
+    </message>
+    <message>
+        <source>  SIRENAS</source>
+        <translation>  SIRENES</translation>
+    </message>
+    <message>
+        <source>RETARDO SALIDAS</source>
+        <translation>RETARDO SAÍDAS</translation>
+    </message>
+    <message>
+        <source>DESCONEXION</source>
+        <translation>DESLIGAÇÃO</translation>
+    </message>
+    <message>
+        <source>RED 230 V</source>
+        <translation>REDE 230 V</translation>
+    </message>
+    <message>
+        <source>SILENCIAR SIRENAS    </source>
+        <translation>SILENCIAR SIRENES    </translation>
+    </message>
+    <message>
+        <source>SILENCIAR ZUMBADOR  </source>
+        <translation>SILENCIAR BESOURO   </translation>
+    </message>
+    <message>
+        <source>CONECTAR DESCONECTAR</source>
+        <translation>LIGAR DESLIGAR</translation>
+    </message>
+    <message>
+        <source>       PRUEBA AVANCE</source>
+        <translation>       TESTE AVANÇO</translation>
+    </message>
+    <message>
+        <source>DISPARO SIRENAS      </source>
+        <translation>DISPARO SIRENES      </translation>
+    </message>
+    <message>
+        <source> zonas</source>
+        <translation> zonas</translation>
+    </message>
+    <message>
+        <source> (PRUEBAS)</source>
+        <translation> (TESTE)</translation>
+    </message>
+    <message>
+        <source>ERROR INTERFACE</source>
+        <translation>ERRO INTERFACE</translation>
+    </message>
+    <message>
+        <source>INTERFACE OK</source>
+        <translation>INTERFACE OK</translation>
+    </message>
+    <message>
+        <source>9999 Zona de sistema</source>
+        <translation>9999 Zona de sistema</translation>
+    </message>
+    <message>
+        <source>CENTRAL EN TELECONTROL</source>
+        <translation>CENTRAL EM TELECOMANDO</translation>
+    </message>
+    <message>
+        <source>Dirección lógica</source>
+        <translation>Endereço lógico</translation>
+    </message>
+    <message>
+        <source>Fuego</source>
+        <translation>Incêndio</translation>
+    </message>
+    <message>
+        <source>Fallo</source>
+        <translation>Avaria</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Controlo</translation>
+    </message>
+    <message>
+        <source>Nivel usuario</source>
+        <translation>Nível utilizador</translation>
+    </message>
+    <message>
+        <source>Nivel instalador</source>
+        <translation>Nível instalador</translation>
+    </message>
+    <message>
+        <source>Alarmas</source>
+        <translation>Alarmes</translation>
+    </message>
+    <message>
+        <source>Salidas activadas</source>
+        <translation>Saídas ativadas</translation>
+    </message>
+    <message>
+        <source>Mensajes técnicos</source>
+        <translation>Mensagens técnicas</translation>
+    </message>
+    <message>
+        <source>Fallos</source>
+        <translation>Avarias</translation>
+    </message>
+    <message>
+        <source>Deshabilitaciones</source>
+        <translation>Inibições</translation>
+    </message>
+    <message>
+        <source>Modo pruebas</source>
+        <translation>Modo teste</translation>
+    </message>
+    <message>
+        <source>CENTRAL DE INCENDIOS CLVR</source>
+        <translation>CENTRAL DE INCÊNDIO CLVR</translation>
+    </message>
+    <message>
+        <source>CENTRAL DE INCENDIOS K-CONECTA</source>
+        <translation>CENTRAL DE INCÊNDIO K-CONECTA</translation>
+    </message>
+    <message>
+        <source>ALARMAS                                     TIPO:</source>
+        <translation>ALARMES                                     TIPO:</translation>
+    </message>
+    <message>
+        <source>AVERIAS                                      TIPO:</source>
+        <translation>AVARIAS                                      TIPO:</translation>
+    </message>
+    <message>
+        <source>DISPARO                                      RELE:</source>
+        <translation>DISPARO                                      RELÉ:</translation>
+    </message>
+    <message>
+        <source>Avería Relé</source>
+        <translation>Avaria relé</translation>
+    </message>
+    <message>
+        <source>ANULADA                                     TIPO:</source>
+        <translation>INIBIDAS                                    TIPO:</translation>
+    </message>
+    <message>
+        <source> Bucle  </source>
+        <translation> Laço   </translation>
+    </message>
+    <message>
+        <source> Zona   </source>
+        <translation> Zona   </translation>
+    </message>
+    <message>
+        <source> Punto </source>
+        <translation> Ponto </translation>
+    </message>
+    <message>
+        <source>  Punto </source>
+        <translation>  Ponto </translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <source>Batería</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>Avería general</source>
+        <translation>Avaria geral</translation>
+    </message>
+    <message>
+        <source>Av. alimentación</source>
+        <translation>Av. alimentação</translation>
+    </message>
+    <message>
+        <source>Relé Sirena</source>
+        <translation>Relé sirene</translation>
+    </message>
+    <message>
+        <source>Relé Avería</source>
+        <translation>Relé avaria</translation>
+    </message>
+    <message>
+        <source>Avería batería</source>
+        <translation>Avaria bateria</translation>
+    </message>
+    <message>
+        <source>PRUEBA/ANULADO</source>
+        <translation>TESTE/INIBIDO</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Rearme</translation>
+    </message>
+    <message>
+        <source>Silenciar zumbador</source>
+        <translation>Silenciar besouro</translation>
+    </message>
+    <message>
+        <source>Silenciar sirenas</source>
+        <translation>Silenciar sirenes</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARME</translation>
+    </message>
+    <message>
+        <source>Disparo</source>
+        <translation>Disparo</translation>
+    </message>
+    <message>
+        <source>RESET GENERAL</source>
+        <translation>REARME GERAL</translation>
+    </message>
+    <message>
+        <source>ALIMENTACIÓN      PRUEBA       ANULADO        EVACUACIÓN</source>
+        <translation>ALIMENTAÇÃO       TESTE        INIBIDO        EVACUAÇÃO</translation>
+    </message>
+    <message>
+        <source>FALLO GENERAL     FALLO ALIM.                           ESTADO SIRENAS</source>
+        <translation>AVARIA GERAL      AVARIA ALIM.                          ESTADO SIRENES</translation>
+    </message>
+    <message>
+        <source>ALIMENTACIÓN</source>
+        <translation>ALIMENTAÇÃO</translation>
+    </message>
+    <message>
+        <source>ANULADO</source>
+        <translation>INIBIDO</translation>
+    </message>
+    <message>
+        <source>FALLO GENERAL</source>
+        <translation>AVARIA GERAL</translation>
+    </message>
+    <message>
+        <source>FALLO ALIM.</source>
+        <translation>AVARIA ALIM.</translation>
+    </message>
+    <message>
+        <source>ESTADO SIRENAS</source>
+        <translation>ESTADO SIRENES</translation>
+    </message>
+    <message>
+        <source>SILENCIAR ZUMBADOR</source>
+        <translation>SILENCIAR BESOURO</translation>
+    </message>
+    <message>
+        <source>SILENCIAR REACTIVAR</source>
+        <translation>SILENCIAR REATIVAR</translation>
+    </message>
     <message>
         <source>Equipo no configurado</source>
         <translation>Equipamento não configurado</translation>
@@ -849,107 +3284,1023 @@
         <source>Sensor Multicriterio</source>
         <translation>Detetor multicritério</translation>
     </message>
-</context>
-<context>
-    <name>korvel</name>
     <message>
-        <source>Accesos<byte value="xd" />
-Funcionamiento del botón </source>
-        <translation>Acessos<byte value="xd" />
-Funcionamento do botão </translation>
+        <source>001:Fuego</source>
+        <translation>001:Fogo</translation>
     </message>
     <message>
-        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd" />
-Parámetro : a partir de </source>
-        <translation>Saída que é ativada, condição de entrada, tempo da entrada e tempo de desativação da saída<byte value="xd" />
-Parâmetro : a partir de </translation>
+        <source>002:Anulado</source>
+        <translation>002:Inibido</translation>
     </message>
     <message>
-        <source>Accesos<byte value="xd" />
-Nombre descriptivo del botón </source>
-        <translation>Acessos<byte value="xd" />
-Nome descritivo do botão </translation>
+        <source>003:(Test) Fuego (Alarma técnica)</source>
+        <translation>003:(Teste) Fogo (alarme técnico)</translation>
     </message>
     <message>
-        <source>Parámetro : </source>
-        <translation>Parâmetro : </translation>
+        <source>004:Fallo Trans. Equipo Lazo</source>
+        <translation>004:Avaria trans. equipamento laço</translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd" />
-Tiempo que está abriéndose, botón </source>
-        <translation> Acessos<byte value="xd" />
-Tempo a abrir, botão </translation>
+        <source>005:No Responde, perdido</source>
+        <translation>005:Não responde, perdido</translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd" />
-Tiempo que está abierto, botón </source>
-        <translation> Acessos<byte value="xd" />
-Tempo aberto, botão </translation>
+        <source>006:Tipo ID incorrecto</source>
+        <translation>006:Tipo ID incorreto</translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd" />
-Tiempo que está cerrándose, botón </source>
-        <translation> Acessos<byte value="xd" />
-Tempo a fechar, botão </translation>
+        <source>007:Error Orden retorno Lazo</source>
+        <translation>007:Erro ordem retorno laço</translation>
     </message>
     <message>
-        <source>Central: </source>
-        <translation>Central: </translation>
+        <source>008 Circuito abierto módulo</source>
+        <translation>008 Circuito aberto módulo</translation>
     </message>
     <message>
-        <source>Lazo: </source>
-        <translation>Laço: </translation>
+        <source>010:Prealarma</source>
+        <translation>010:Pré-alarme</translation>
     </message>
     <message>
-        <source>Dir: </source>
-        <translation>End: </translation>
+        <source>024:EQUIPO anulado</source>
+        <translation>024:EQUIPAMENTO inibido</translation>
     </message>
     <message>
-        <source>ZONA</source>
-        <translation>ZONA</translation>
+        <source>033:Cortocircuito</source>
+        <translation>033:Curto-circuito</translation>
     </message>
     <message>
-        <source>Alarma</source>
-        <translation>Alarme</translation>
+        <source>034:Módulo Salida Actv. Test</source>
+        <translation>034:Módulo saída teste ativado</translation>
     </message>
     <message>
-        <source> Alarma pulsador</source>
-        <translation> Alarme botoneira</translation>
+        <source>035:Módulo Salida Desact. Test</source>
+        <translation>035:Módulo saída teste desativado</translation>
     </message>
     <message>
-        <source>Alarma sistema</source>
-        <translation>Alarme de sistema</translation>
+        <source>037:Módulo Aux. Activado</source>
+        <translation>037:Módulo aux. ativado</translation>
     </message>
     <message>
-        <source>Evacuación manual</source>
-        <translation>Evacuação manual</translation>
+        <source>039:Fallo señal CDI-LMS</source>
+        <translation>039:Avaria sinal CDI-LMS</translation>
     </message>
     <message>
-        <source>Avería</source>
-        <translation>Avaria</translation>
+        <source>041:Avería supervisión CDI-LMS</source>
+        <translation>041:Avaria supervisão CDI-LMS</translation>
     </message>
     <message>
-        <source>EVENTO</source>
-        <translation>EVENTO</translation>
-    </message>
-</context>
-<context>
-    <name>korvel::tables</name>
-    <message>
-        <source>Código CID</source>
-        <translation>Código CID</translation>
+        <source>043:OPTIPLEX fallo configuración sensor</source>
+        <translation>043:OPTIPLEX avaria configuração detetor</translation>
     </message>
     <message>
-        <source>Tipo evento</source>
-        <translation>Tipo evento</translation>
+        <source>044:Alarma Técnica</source>
+        <translation>044:Alarme técnico</translation>
     </message>
     <message>
-        <source>NOMBRE</source>
-        <translation>NOME</translation>
+        <source>045:Avería en Fuente Alimentación</source>
+        <translation>045:Avaria na fonte de alimentação</translation>
     </message>
     <message>
-        <source>Alias</source>
-        <translation>Alias</translation>
+        <source>048:Avería Módulo Potenciador de lazo</source>
+        <translation>048:Avaria módulo amplificador de laço</translation>
+    </message>
+    <message>
+        <source>050:Alarma térmica</source>
+        <translation>050:Alarme térmico</translation>
+    </message>
+    <message>
+        <source>055:Sensor View dirección inválida</source>
+        <translation>055:Detetor View endereço inválido</translation>
+    </message>
+    <message>
+        <source>056:Sistema Extinción Disparado</source>
+        <translation>056:Sistema de extinção disparado</translation>
+    </message>
+    <message>
+        <source>058:FUEGO 1 (Primera condición)</source>
+        <translation>058:FOGO 1 (primeira condição)</translation>
+    </message>
+    <message>
+        <source>060:Entrada Circuito Abierto</source>
+        <translation>060:Entrada circuito aberto</translation>
+    </message>
+    <message>
+        <source>061:Salida Circuito Abierto</source>
+        <translation>061:Saída circuito aberto</translation>
+    </message>
+    <message>
+        <source>062:1Entrada Cortocircuito</source>
+        <translation>062:1Entrada curto-circuito</translation>
+    </message>
+    <message>
+        <source>063:Salida Cortocircuito</source>
+        <translation>063:Saída curto-circuito</translation>
+    </message>
+    <message>
+        <source>064:Avería F.A. Externa</source>
+        <translation>064:Avaria F.A. externa</translation>
+    </message>
+    <message>
+        <source>074:Grupo Anulado</source>
+        <translation>074:Grupo inibido</translation>
+    </message>
+    <message>
+        <source>076:Módulo Pulsador Activado</source>
+        <translation>076:Módulo botoneira ativado</translation>
+    </message>
+    <message>
+        <source>078:Sirenas Activadas</source>
+        <translation>078:Sirenes ativadas</translation>
+    </message>
+    <message>
+        <source>080:Módulo activado</source>
+        <translation>080:Módulo ativado</translation>
+    </message>
+    <message>
+        <source>088:Módulo Aux Activado</source>
+        <translation>088:Módulo aux ativado</translation>
+    </message>
+    <message>
+        <source>090:Avería entrada de equipo</source>
+        <translation>090:Avaria entrada de equipamento</translation>
+    </message>
+    <message>
+        <source>135:Zona en prueba</source>
+        <translation>135:Zona em teste</translation>
+    </message>
+    <message>
+        <source>136:Zona Activada</source>
+        <translation>136:Zona ativada</translation>
+    </message>
+    <message>
+        <source>137:Zona Anulada  TODAS ENTRADAS</source>
+        <translation>137:Zona inibida  TODAS AS ENTRADAS</translation>
+    </message>
+    <message>
+        <source>138:Evacuación</source>
+        <translation>138:Evacuação</translation>
+    </message>
+    <message>
+        <source>143:Circuito abierto en Lazo</source>
+        <translation>143:Circuito aberto no laço</translation>
+    </message>
+    <message>
+        <source>145:Activac. Sirena/Relé Test</source>
+        <translation>145:Ativaç. sirene/relé teste</translation>
+    </message>
+    <message>
+        <source>147:Fallo Comunicaciones</source>
+        <translation>147:Avaria comunicações</translation>
+    </message>
+    <message>
+        <source>148:Perdida total en Lazo </source>
+        <translation>148:Perda total no laço </translation>
+    </message>
+    <message>
+        <source>149:Perdida parcial en Lazo</source>
+        <translation>149:Perda parcial no laço</translation>
+    </message>
+    <message>
+        <source>159:Sirenas Anuladas</source>
+        <translation>159:Sirenes inibidas</translation>
+    </message>
+    <message>
+        <source>161:Silencio Interno</source>
+        <translation>161:Silêncio interno</translation>
+    </message>
+    <message>
+        <source>165:Activada Salida Remota</source>
+        <translation>165:Saída remota ativada</translation>
+    </message>
+    <message>
+        <source>176:Prueba Llamada Remota</source>
+        <translation>176:Teste chamada remota</translation>
+    </message>
+    <message>
+        <source>178:Fallo Llamada remota</source>
+        <translation>178:Avaria chamada remota</translation>
+    </message>
+    <message>
+        <source>180:Habilitado Control E.Fuego</source>
+        <translation>180:Controlo fogo ativado</translation>
+    </message>
+    <message>
+        <source>181:Sirena o Relé Anulado</source>
+        <translation>181:Sirene ou relé inibido</translation>
+    </message>
+    <message>
+        <source>183:Anulado Relé Avería</source>
+        <translation>183:Relé avaria inibido</translation>
+    </message>
+    <message>
+        <source>199:Fallo Zona</source>
+        <translation>199:Avaria zona</translation>
+    </message>
+    <message>
+        <source>200:Fallo Zona</source>
+        <translation>200:Avaria zona</translation>
+    </message>
+    <message>
+        <source>265:Cortocircuito Tarjeta Lazo</source>
+        <translation>265:Curto-circuito placa laço</translation>
+    </message>
+    <message>
+        <source>277:Lazo en circuito abierto</source>
+        <translation>277:Laço em circuito aberto</translation>
+    </message>
+    <message>
+        <source>289:Fallo Alimentación</source>
+        <translation>289:Avaria alimentação</translation>
+    </message>
+    <message>
+        <source>290:Fallo Cargador Fuente</source>
+        <translation>290:Avaria carregador fonte</translation>
+    </message>
+    <message>
+        <source>291:Batería Baja</source>
+        <translation>291:Bateria baixa</translation>
+    </message>
+    <message>
+        <source>292:Avería de Baterias</source>
+        <translation>292:Avaria de baterias</translation>
+    </message>
+    <message>
+        <source>296:Activado Watchdog CPU</source>
+        <translation>296:Watchdog CPU ativado</translation>
+    </message>
+    <message>
+        <source>306:Sirena 2 Cortocircuito</source>
+        <translation>306:Sirene 2 curto-circuito</translation>
+    </message>
+    <message>
+        <source>307:Sirena 1 Cortocircuito</source>
+        <translation>307:Sirene 1 curto-circuito</translation>
+    </message>
+    <message>
+        <source>308:Sirena 2 Circuito Abierto</source>
+        <translation>308:Sirene 2 circuito aberto</translation>
+    </message>
+    <message>
+        <source>309: Sirena 1 Circuito Abierto</source>
+        <translation>309: Sirene 1 circuito aberto</translation>
+    </message>
+    <message>
+        <source>310:Sirena 2 Fallo relé</source>
+        <translation>310:Sirene 2 avaria relé</translation>
+    </message>
+    <message>
+        <source>311:Sirena 1 Fallo relé</source>
+        <translation>311:Sirene 1 avaria relé</translation>
+    </message>
+    <message>
+        <source>313: Sirena 3 Cortocircuito</source>
+        <translation>313: Sirene 3 curto-circuito</translation>
+    </message>
+    <message>
+        <source>314:Sirena 4 Cortocircuito</source>
+        <translation>314:Sirene 4 curto-circuito</translation>
+    </message>
+    <message>
+        <source>315:Sirena 3 Circuito Abierto</source>
+        <translation>315:Sirene 3 circuito aberto</translation>
+    </message>
+    <message>
+        <source>316:Sirena 4 Circuito Abierto</source>
+        <translation>316:Sirene 4 circuito aberto</translation>
+    </message>
+    <message>
+        <source>317:Sirena 3 Fallo relé</source>
+        <translation>317:Sirene 3 avaria relé</translation>
+    </message>
+    <message>
+        <source>318:Sirena 4 Fallo relé</source>
+        <translation>318:Sirene 4 avaria relé</translation>
+    </message>
+    <message>
+        <source>324:Fallo salida auxiliar 1</source>
+        <translation>324:Avaria saída auxiliar 1</translation>
+    </message>
+    <message>
+        <source>325:Fallo salida auxiliar 2</source>
+        <translation>325:Avaria saída auxiliar 2</translation>
+    </message>
+    <message>
+        <source>326:Fallo alimentación: Crowbar</source>
+        <translation>326:Avaria alimentação: Crowbar</translation>
+    </message>
+    <message>
+        <source>332:Fallo Ext. F. Alimentación</source>
+        <translation>332:Avaria ext. F. alimentação</translation>
+    </message>
+    <message>
+        <source>333:F. Ext. FA doble camino T.</source>
+        <translation>333:Av. ext. FA duplo caminho T.</translation>
+    </message>
+    <message>
+        <source>334:Baja Red aliment. AC</source>
+        <translation>334:Rede alim. AC baixa</translation>
+    </message>
+    <message>
+        <source>369:Avería Fuente Alimentación seguridad</source>
+        <translation>369:Avaria fonte de alimentação segurança</translation>
+    </message>
+    <message>
+        <source>378:Fallo externo Sistema de Extinción</source>
+        <translation>378:Avaria externa sistema de extinção</translation>
+    </message>
+    <message>
+        <source>379:Fallo ruta TX Sistema de Extinción</source>
+        <translation>379:Avaria via TX sistema de extinção</translation>
+    </message>
+    <message>
+        <source>387:Avería Aspiración</source>
+        <translation>387:Avaria aspiração</translation>
+    </message>
+    <message>
+        <source>388:Avería Flujo Aspiración</source>
+        <translation>388:Avaria fluxo aspiração</translation>
+    </message>
+    <message>
+        <source>401:Prueba con sirenas</source>
+        <translation>401:Teste com sirenes</translation>
+    </message>
+    <message>
+        <source>402:Prueba sin sirenas</source>
+        <translation>402:Teste sem sirenes</translation>
+    </message>
+    <message>
+        <source>403:Prueba automática</source>
+        <translation>403:Teste automático</translation>
+    </message>
+    <message>
+        <source>405:Avería Fuente Alimentación</source>
+        <translation>405:Avaria fonte de alimentação</translation>
+    </message>
+    <message>
+        <source>406:Avería Módulo Fuente Alimentación</source>
+        <translation>406:Avaria módulo fonte de alimentação</translation>
+    </message>
+    <message>
+        <source>407:Avería Fuente Alimentación Auxiliar</source>
+        <translation>407:Avaria fonte de alimentação auxiliar</translation>
+    </message>
+    <message>
+        <source>419:Avería cableado / ri baterías</source>
+        <translation>419:Avaria cablagem / ri baterias</translation>
+    </message>
+    <message>
+        <source>420:Fallo placa de expansión</source>
+        <translation>420:Avaria placa de expansão</translation>
+    </message>
+    <message>
+        <source>421:Fuente Auxiliar desconectada</source>
+        <translation>421:Fonte auxiliar desligada</translation>
+    </message>
+    <message>
+        <source>Valor: </source>
+        <translation>Valor: </translation>
+    </message>
+    <message>
+        <source>AL: Z</source>
+        <translation>AL: Z</translation>
+    </message>
+    <message>
+        <source>AV: Z</source>
+        <translation>AV: Z</translation>
+    </message>
+    <message>
+        <source> ALARMA</source>
+        <translation> ALARME</translation>
+    </message>
+    <message>
+        <source> FALLO</source>
+        <translation> AVARIA</translation>
+    </message>
+    <message>
+        <source> PREALARMA</source>
+        <translation> PRÉ-ALARME</translation>
+    </message>
+    <message>
+        <source> ANULADO</source>
+        <translation> INIBIDO</translation>
+    </message>
+    <message>
+        <source> EN PRUEBA</source>
+        <translation> EM TESTE</translation>
+    </message>
+    <message>
+        <source> ALIMENTACIÓN</source>
+        <translation> ALIMENTAÇÃO</translation>
+    </message>
+    <message>
+        <source> FALLO DE SISTEMA</source>
+        <translation> AVARIA SISTEMA</translation>
+    </message>
+    <message>
+        <source>SILENCIAR
+ZUMBADOR</source>
+        <translation>SILENCIAR
+BESOURO</translation>
+    </message>
+    <message>
+        <source>SILENCIAR/
+REACTIVAR</source>
+        <translation>SILENCIAR/
+REATIVAR</translation>
+    </message>
+    <message>
+        <source> PRUEBA</source>
+        <translation> TESTE</translation>
+    </message>
+    <message>
+        <source> ALARMA </source>
+        <translation> ALARME </translation>
+    </message>
+    <message>
+        <source> PREALARMA </source>
+        <translation> PRÉ-ALARME </translation>
+    </message>
+    <message>
+        <source>SILENCIAR SIRENAS </source>
+        <translation>SILENCIAR SIRENES </translation>
+    </message>
+    <message>
+        <source>ALIMENTACION </source>
+        <translation>ALIMENTAÇÃO </translation>
+    </message>
+    <message>
+        <source> FALLOS</source>
+        <translation> AVARIAS</translation>
+    </message>
+    <message>
+        <source> EVACUACIÓN</source>
+        <translation> EVACUAÇÃO</translation>
+    </message>
+    <message>
+        <source> DESHABILITADO</source>
+        <translation> INIBIDO</translation>
+    </message>
+    <message>
+        <source>SILENCIAR
+REACTIVAR</source>
+        <translation>SILENCIAR
+REATIVAR</translation>
+    </message>
+    <message>
+        <source>Sin alarmas</source>
+        <translation>Sem alarmes</translation>
+    </message>
+    <message>
+        <source>Sin averias</source>
+        <translation>Sem avarias</translation>
+    </message>
+    <message>
+        <source>Sin eventos</source>
+        <translation>Sem eventos</translation>
+    </message>
+    <message>
+        <source>Sirenas activadas</source>
+        <translation>Sirenes ativadas</translation>
+    </message>
+    <message>
+        <source>Bomberos</source>
+        <translation>Bombeiros</translation>
+    </message>
+    <message>
+        <source>Avería procesador</source>
+        <translation>Avaria processador</translation>
+    </message>
+    <message>
+        <source>Anulados</source>
+        <translation>Inibidos</translation>
+    </message>
+    <message>
+        <source>Avería sirenas</source>
+        <translation>Avaria sirenes</translation>
+    </message>
+    <message>
+        <source>Avería zumbador</source>
+        <translation>Avaria besouro</translation>
+    </message>
+    <message>
+        <source>Prueba</source>
+        <translation>Teste</translation>
+    </message>
+    <message>
+        <source>Reposo</source>
+        <translation>Repouso</translation>
+    </message>
+    <message>
+        <source>Compruebe la conexión a internet</source>
+        <translation>Verifique a ligação à internet</translation>
+    </message>
+    <message>
+        <source>Corto circuito en lazo</source>
+        <translation>Curto-circuito no laço</translation>
+    </message>
+    <message>
+        <source>Circuito abierto en lazo</source>
+        <translation>Circuito aberto no laço</translation>
+    </message>
+    <message>
+        <source>AVERIAS: </source>
+        <translation>AVARIAS: </translation>
+    </message>
+    <message>
+        <source>ACUSTICO </source>
+        <translation>SIRENE </translation>
+    </message>
+    <message>
+        <source>AVISO DE FUEGO</source>
+        <translation>AVISO DE INCÊNDIO</translation>
+    </message>
+    <message>
+        <source>EXTINCION</source>
+        <translation>EXTINÇÃO</translation>
+    </message>
+    <message>
+        <source>AVISO DE AVERIA</source>
+        <translation>AVISO DE AVARIA</translation>
+    </message>
+    <message>
+        <source>Avería de salida supervisada</source>
+        <translation>Avaria de saída supervisionada</translation>
+    </message>
+    <message>
+        <source>desactivado zona</source>
+        <translation>zona inibida</translation>
+    </message>
+    <message>
+        <source>Modo de prueba audible</source>
+        <translation>Modo de teste audível</translation>
+    </message>
+    <message>
+        <source>  AVER</source>
+        <translation>  AVAR</translation>
+    </message>
+    <message>
+        <source>  DESACT</source>
+        <translation>  INIB</translation>
+    </message>
+    <message>
+        <source>FUEGO: </source>
+        <translation>INCÊNDIO: </translation>
+    </message>
+    <message>
+        <source>EVACUACIÓN: </source>
+        <translation>EVACUAÇÃO: </translation>
+    </message>
+    <message>
+        <source>ALERTA: </source>
+        <translation>ALERTA: </translation>
+    </message>
+    <message>
+        <source>SEGURIDAD: </source>
+        <translation>SEGURANÇA: </translation>
+    </message>
+    <message>
+        <source>AVERÍA: </source>
+        <translation>AVARIA: </translation>
+    </message>
+    <message>
+        <source>DESACTIVACIÓN: </source>
+        <translation>INIBIÇÃO: </translation>
+    </message>
+    <message>
+        <source>ALARMA TÉCNICA: </source>
+        <translation>ALARME TÉCNICO: </translation>
+    </message>
+    <message>
+        <source>PRUEBA: </source>
+        <translation>TESTE: </translation>
+    </message>
+    <message>
+        <source>MODO DE PRUEBA</source>
+        <translation>MODO DE TESTE</translation>
+    </message>
+    <message>
+        <source>CENTRAL SYNCRO</source>
+        <translation>CENTRAL SYNCRO</translation>
+    </message>
+    <message>
+        <source>Alimentación</source>
+        <translation>Alimentação</translation>
+    </message>
+    <message>
+        <source>Prealarma</source>
+        <translation>Pré-alarme</translation>
+    </message>
+    <message>
+        <source>Ruta de fuego activada</source>
+        <translation>Encam. incêndio ativo</translation>
+    </message>
+    <message>
+        <source>En prueba</source>
+        <translation>Em teste</translation>
+    </message>
+    <message>
+        <source>Desactivación general</source>
+        <translation>Inibição geral</translation>
+    </message>
+    <message>
+        <source>Silenciar alarma</source>
+        <translation>Silenciar alarme</translation>
+    </message>
+    <message>
+        <source>Reposición</source>
+        <translation>Rearme</translation>
+    </message>
+    <message>
+        <source>FALLO/
+PRUEBA</source>
+        <translation>AVARIA/
+TESTE</translation>
+    </message>
+    <message>
+        <source>Zona anulada</source>
+        <translation>Zona inibida</translation>
+    </message>
+    <message>
+        <source>Zona en prueba</source>
+        <translation>Zona em teste</translation>
+    </message>
+    <message>
+        <source>Fallo tierra</source>
+        <translation>Avaria de terra</translation>
+    </message>
+    <message>
+        <source>Fallo alimentación</source>
+        <translation>Avaria alimentação</translation>
+    </message>
+    <message>
+        <source>Fallo sistema</source>
+        <translation>Avaria de sistema</translation>
+    </message>
+    <message>
+        <source>Fallo sirenas</source>
+        <translation>Avaria de sirenes</translation>
+    </message>
+    <message>
+        <source>En servicio</source>
+        <translation>Em serviço</translation>
+    </message>
+    <message>
+        <source>Zumbador silenciado</source>
+        <translation>Besouro silenciado</translation>
+    </message>
+    <message>
+        <source>AVERIA/
+PRUEBA</source>
+        <translation>AVARIA/
+TESTE</translation>
+    </message>
+    <message>
+        <source>Sirenas silenciadas</source>
+        <translation>Sirenes silenciadas</translation>
+    </message>
+    <message>
+        <source>Rearme</source>
+        <translation>Rearme</translation>
+    </message>
+    <message>
+        <source>FALLO</source>
+        <translation>AVARIA</translation>
+    </message>
+    <message>
+        <source>Central silenciada</source>
+        <translation>Central silenciada</translation>
+    </message>
+    <message>
+        <source>Fuera de servicio</source>
+        <translation>Fora de serviço</translation>
+    </message>
+    <message>
+        <source>Sirenas temporizadas</source>
+        <translation>Sirenes temporizadas</translation>
+    </message>
+    <message>
+        <source>Anulación</source>
+        <translation>Inibição</translation>
+    </message>
+    <message>
+        <source>Silenciar central</source>
+        <translation>Silenciar central</translation>
+    </message>
+    <message>
+        <source>Activar sirenas</source>
+        <translation>Ativar sirenes</translation>
+    </message>
+    <message>
+        <source>Empresa: </source>
+        <translation>Empresa: </translation>
+    </message>
+    <message>
+        <source>Instalador: </source>
+        <translation>Instalador: </translation>
+    </message>
+    <message>
+        <source>Identificador: </source>
+        <translation>Identificador: </translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Instalador</source>
+        <translation>Instalador</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referência</translation>
+    </message>
+    <message>
+        <source>Identificador</source>
+        <translation>Identificador</translation>
+    </message>
+    <message>
+        <source> TAMPER : </source>
+        <translation> TAMPER : </translation>
+    </message>
+    <message>
+        <source>Osc.</source>
+        <translation>Esc.</translation>
+    </message>
+    <message>
+        <source>Luz</source>
+        <translation>Luz</translation>
+    </message>
+    <message>
+        <source> ALIMENTACIÓN : </source>
+        <translation> ALIMENTAÇÃO : </translation>
+    </message>
+    <message>
+        <source>Insuf.</source>
+        <translation>Insuf.</translation>
+    </message>
+    <message>
+        <source>Bien</source>
+        <translation>Bom</translation>
+    </message>
+    <message>
+        <source>SALIDAS</source>
+        <translation>SAÍDAS</translation>
+    </message>
+    <message>
+        <source>Salida %1</source>
+        <translation>Saída %1</translation>
+    </message>
+    <message>
+        <source>ENTRADAS</source>
+        <translation>ENTRADAS</translation>
+    </message>
+    <message>
+        <source>Envío a la CRA</source>
+        <translation>Envio à CRA</translation>
+    </message>
+    <message>
+        <source>ESTADO GENERAL</source>
+        <translation>ESTADO GERAL</translation>
+    </message>
+    <message>
+        <source>DESACTIVADO</source>
+        <translation>DESATIVADO</translation>
+    </message>
+    <message>
+        <source>Buscando módulo</source>
+        <translation>A procurar módulo</translation>
+    </message>
+    <message>
+        <source>Buscando SIM</source>
+        <translation>A procurar SIM</translation>
+    </message>
+    <message>
+        <source>Registrándose</source>
+        <translation>A registar</translation>
+    </message>
+    <message>
+        <source>CONECTADO A LA RED</source>
+        <translation>LIGADO À REDE</translation>
+    </message>
+    <message>
+        <source>CONECTADO A INTERNET</source>
+        <translation>LIGADO À INTERNET</translation>
+    </message>
+    <message>
+        <source>CONECTADO A RECEPTORA</source>
+        <translation>LIGADO À RECETORA</translation>
+    </message>
+    <message>
+        <source>SIN CONEXIÓN A RECEPTORA</source>
+        <translation>SEM LIGAÇÃO À RECETORA</translation>
+    </message>
+    <message>
+        <source>Central no programada</source>
+        <translation>Central não programada</translation>
+    </message>
+    <message>
+        <source>desconectado</source>
+        <translation>desligada</translation>
+    </message>
+    <message>
+        <source>CONECTADA</source>
+        <translation>LIGADA</translation>
+    </message>
+    <message>
+        <source>I: </source>
+        <translation>I: </translation>
+    </message>
+    <message>
+        <source>B: </source>
+        <translation>B: </translation>
+    </message>
+    <message>
+        <source>   Cobertura:</source>
+        <translation>   Cobertura:</translation>
+    </message>
+    <message>
+        <source>Módulo GSM:  </source>
+        <translation>Módulo GSM:  </translation>
+    </message>
+    <message>
+        <source>Abierto</source>
+        <translation>Aberta</translation>
+    </message>
+    <message>
+        <source>Esperando ...</source>
+        <translation>A aguardar ...</translation>
+    </message>
+    <message>
+        <source>Conectando con BC600 </source>
+        <translation>A ligar à BC600 </translation>
+    </message>
+    <message>
+        <source>Conectado a la Central BC600</source>
+        <translation>Ligado à central BC600</translation>
+    </message>
+    <message>
+        <source>Importar el listado de zonas</source>
+        <translation>Importar a lista de zonas</translation>
+    </message>
+    <message>
+        <source>Exportar el listado de zonas</source>
+        <translation>Exportar a lista de zonas</translation>
+    </message>
+    <message>
+        <source>Importar el listado de operadoras</source>
+        <translation>Importar a lista de operadoras</translation>
+    </message>
+    <message>
+        <source>Exportar el listado de operadoras</source>
+        <translation>Exportar a lista de operadoras</translation>
+    </message>
+    <message>
+        <source>Importar el listado de eventos</source>
+        <translation>Importar a lista de eventos</translation>
+    </message>
+    <message>
+        <source>Exportar el listado de eventos</source>
+        <translation>Exportar a lista de eventos</translation>
+    </message>
+    <message>
+        <source>Listado de zonas (*.txt)</source>
+        <translation>Lista de zonas (*.txt)</translation>
+    </message>
+    <message>
+        <source>Listado de operadoras (*.txt)</source>
+        <translation>Lista de operadoras (*.txt)</translation>
+    </message>
+    <message>
+        <source>Listado de eventos (*.txt)</source>
+        <translation>Lista de eventos (*.txt)</translation>
+    </message>
+    <message>
+        <source>Error al guardar : </source>
+        <translation>Erro ao guardar : </translation>
+    </message>
+    <message>
+        <source>Una celda contiene una coma</source>
+        <translation>Uma célula contém uma vírgula</translation>
+    </message>
+    <message>
+        <source>Se borrarán todas las zonas programadas del circuito<byte value="xd"/>
+¿Está seguro?</source>
+        <translation>Serão apagadas todas as zonas programadas do comunicador<byte value="xd"/>
+Tem a certeza?</translation>
+    </message>
+    <message>
+        <source>Se borrarán todos los eventos programados del circuito<byte value="xd"/>
+¿Está seguro?</source>
+        <translation>Serão apagados todos os eventos programados do comunicador<byte value="xd"/>
+Tem a certeza?</translation>
+    </message>
+    <message>
+        <source>Se borrarán todas las operadoras del circuito<byte value="xd"/>
+¿Está seguro?</source>
+        <translation>Serão apagadas todas as operadoras do comunicador<byte value="xd"/>
+Tem a certeza?</translation>
+    </message>
+    <message>
+        <source>Borrando el listado de operadoras</source>
+        <translation>A apagar a lista de operadoras</translation>
+    </message>
+    <message>
+        <source>Este fichero no es correcto</source>
+        <translation>Este ficheiro não é correto</translation>
+    </message>
+    <message>
+        <source>No se ha podido borrar la tabla del circuito</source>
+        <translation>Não foi possível apagar a tabela do comunicador</translation>
+    </message>
+    <message>
+        <source>Un valor contiene un salto de línea: </source>
+        <translation>Um valor contém uma quebra de linha: </translation>
+    </message>
+    <message>
+        <source>Un valor contiene caracteres que no se pueden guardar: </source>
+        <translation>Um valor contém caracteres que não podem ser guardados: </translation>
+    </message>
+    <message>
+        <source>Si desea guardar una plantilla con todos los campos, pulse [Todo]<byte value="xd"/>
+Si desea guardar una plantilla con los campos marcados, pulse [Rojo]</source>
+        <translation>Para guardar um modelo com todos os campos, prima [Tudo]<byte value="xd"/>
+Para guardar um modelo com os campos marcados, prima [Vermelho]</translation>
+    </message>
+    <message>
+        <source>Rojo</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Tudo</translation>
+    </message>
+    <message>
+        <source>Crear plantilla </source>
+        <translation>Criar modelo </translation>
+    </message>
+    <message>
+        <source>Plantilla (*.pla)</source>
+        <translation>Modelo (*.pla)</translation>
+    </message>
+    <message>
+        <source>Esta plantilla ya existe, ¿desea sobreescribirla?</source>
+        <translation>Este modelo já existe, deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Se ha producido un error al guardar la plantilla<byte value="xd"/>
+<byte value="xd"/>
+ERROR : </source>
+        <translation>Ocorreu um erro ao guardar o modelo<byte value="xd"/>
+<byte value="xd"/>
+ERRO : </translation>
+    </message>
+    <message>
+        <source>Importar plantilla</source>
+        <translation>Importar modelo</translation>
+    </message>
+    <message>
+        <source>Se ha producido un error al cargar la plantilla<byte value="xd"/>
+<byte value="xd"/>
+ERROR : </source>
+        <translation>Ocorreu um erro ao carregar o modelo<byte value="xd"/>
+<byte value="xd"/>
+ERRO : </translation>
+    </message>
+    <message>
+        <source>El fichero es demasiado grande</source>
+        <translation>O ficheiro é demasiado grande</translation>
+    </message>
+    <message>
+        <source>El texto del fichero no se puede leer</source>
+        <translation>O texto do ficheiro não pode ser lido</translation>
+    </message>
+    <message>
+        <source>Plantilla  </source>
+        <translation>Modelo  </translation>
+    </message>
+    <message>
+        <source>    Plantilla cargada con errores    </source>
+        <translation>    Modelo carregado com erros    </translation>
+    </message>
+    <message>
+        <source>Líneas no aplicadas: </source>
+        <translation>Linhas não aplicadas: </translation>
+    </message>
+    <message>
+        <source>    Plantilla creada correctamente    </source>
+        <translation>    Modelo criado corretamente    </translation>
+    </message>
+    <message>
+        <source>    Plantilla cargada    </source>
+        <translation>    Modelo carregado    </translation>
+    </message>
+    <message>
+        <source>Esta plantilla no es correcta</source>
+        <translation>Este modelo não é correto</translation>
+    </message>
+    <message>
+        <source>El tipo de central de la plantilla y del equipo no coinciden</source>
+        <translation>O tipo de central do modelo e do equipamento não coincidem</translation>
     </message>
 </context>
 </TS>

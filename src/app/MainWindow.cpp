@@ -242,8 +242,9 @@ void TFPrincipalKorvelES::wireHistoric()
     historic_->setProperty("ompleArea", true);
     historic_->setGeometry(screenArea_->rect());
     historic_->actualitzant = [this] { return ctx_.status.updateRunning(); };
+    // The door's name as its frames gave it (the placeholder shown in the current language).
     historic_->nomPorta = [this](int n) {
-        return textDe(ui(this, QStringLiteral("PBotoNom%1").arg(n)));
+        return n >= 1 && n <= 4 ? Tx::of(ctx_.st.nomPorta[n - 1]) : QString();
     };
     if (auto* b = findChild<QPushButton*>(QStringLiteral("BBEvents")))
         connect(b, &QPushButton::clicked, historic_, &HistoricScreen::BBEventsClick);
