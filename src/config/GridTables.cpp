@@ -1,17 +1,17 @@
 #include "core/NameIndex.h"
 #include "config/GridTables.h"
+#include "core/Tx.h"
 
 #include <QCoreApplication>
 #include <QTableWidget>
 #include <QVariant>
 
-#define TR(s) QT_TRANSLATE_NOOP("korvel::Grids", s)
-
 namespace korvel {
 
 namespace {
 
-constexpr const char* kTrContext = "korvel::Grids";
+// Header items keep the Spanish text of their header here (what table files write).
+constexpr int kHeaderFileRole = Qt::UserRole + 75;
 
 Width fixed(int px) { return {Width::Fixed, px, 0, 1, 1}; }
 Width share(int sub, int lwTimes, int div, int mul = 1) { return {Width::Share, sub, lwTimes, div, mul}; }
@@ -50,15 +50,15 @@ ColSpec check(ColSpec c, const char* empty = "")
 QVector<ColSpec> channels(const char* email, int cid, const char* message, int restLw, int channel = 40)
 {
     return {lit("App", fixed(channel)), lit("SMS", fixed(channel)), lit(email, fixed(channel)),
-            res(TR("Código CID"), fixed(cid)), res(message, rest(restLw))};
+            res(Tx::mark("Código CID"), fixed(cid)), res(message, rest(restLw))};
 }
 
 // Header set of the brand event tables.
 QVector<ColSpec> eventSet(int typeWidth = 90, int cidWidth = 100)
 {
-    return {lit("N.", fixed(50)), res(TR("Tipo evento"), fixed(typeWidth)), lit("App", fixed(50)),
-            lit("SMS", fixed(50)), lit("EMail", fixed(50)), res(TR("Código CID"), fixed(cidWidth)),
-            res(TR("Texto del mensaje"), rest(40))};
+    return {lit("N.", fixed(50)), res(Tx::mark("Tipo evento"), fixed(typeWidth)), lit("App", fixed(50)),
+            lit("SMS", fixed(50)), lit("EMail", fixed(50)), res(Tx::mark("Código CID"), fixed(cidWidth)),
+            res(Tx::mark("Texto del mensaje"), rest(40))};
 }
 
 QStringList listOf(std::initializer_list<const char*> l)
@@ -71,67 +71,67 @@ QStringList listOf(std::initializer_list<const char*> l)
 
 const QStringList& listA()
 {
-    static const QStringList l = listOf({TR("Alarma"), TR(" Avería"), TR(" Desconexión"), TR(" Prueba"),
-        TR(" Comunicación con la Central"), TR(" Perdida tensión 230V"),
-        TR(" Fallo Alimentación principal"), TR(" Batería baja"), TR(" Fallo de tierra")});
+    static const QStringList l = listOf({Tx::mark("Alarma"), Tx::mark(" Avería"), Tx::mark(" Desconexión"), Tx::mark(" Prueba"),
+        Tx::mark(" Comunicación con la Central"), Tx::mark(" Perdida tensión 230V"),
+        Tx::mark(" Fallo Alimentación principal"), Tx::mark(" Batería baja"), Tx::mark(" Fallo de tierra")});
     return l;
 }
 
 const QStringList& listC()
 {
-    static const QStringList l = listOf({TR(" Alarma pulsador"), TR(" Alarma detector"),
-        TR(" Avería línea Abierta"), TR(" Avería línea Cruzada"), TR(" Punto Anulado"),
-        TR(" Punto en pruebas"), TR(" Alarma Pulsador Prueba"), TR(" Alarma Detector Prueba"),
-        TR(" Relé Anulado"), TR(" Relé Avería línea Abierta"), TR(" Relé Avería línea Cruzada"),
-        TR(" Relé Avería 24V"), TR(" Relé Prealarma"), TR(" Relé Disparo"), TR("Relé Aborto"),
-        TR(" Relé Sirena 1 avería línea Abierta"), TR(" Relé Sirena 1 avería línea Cruzada"),
-        TR(" Relé Sirena 1 disparo"), TR(" Relé Sirena 2 avería línea Abierta"),
-        TR(" Relé Sirena 2 avería línea Cruzada"), TR(" Relé Sirena 2 disparo"),
-        TR(" Relé Avería General línea Abierta"), TR(" Relé Avería General línea Cruzada"),
-        TR(" Relé Avería General disparo"), TR(" Fuente aliment. Avería cargador"),
-        TR(" Fuente aliment. Avería batería descargada"), TR(" Fuente aliment. Avería sin red"),
-        TR(" Fuente aliment. Avería 30V"), TR(" Avería batería descargada")});
+    static const QStringList l = listOf({Tx::mark(" Alarma pulsador"), Tx::mark(" Alarma detector"),
+        Tx::mark(" Avería línea Abierta"), Tx::mark(" Avería línea Cruzada"), Tx::mark(" Punto Anulado"),
+        Tx::mark(" Punto en pruebas"), Tx::mark(" Alarma Pulsador Prueba"), Tx::mark(" Alarma Detector Prueba"),
+        Tx::mark(" Relé Anulado"), Tx::mark(" Relé Avería línea Abierta"), Tx::mark(" Relé Avería línea Cruzada"),
+        Tx::mark(" Relé Avería 24V"), Tx::mark(" Relé Prealarma"), Tx::mark(" Relé Disparo"), Tx::mark("Relé Aborto"),
+        Tx::mark(" Relé Sirena 1 avería línea Abierta"), Tx::mark(" Relé Sirena 1 avería línea Cruzada"),
+        Tx::mark(" Relé Sirena 1 disparo"), Tx::mark(" Relé Sirena 2 avería línea Abierta"),
+        Tx::mark(" Relé Sirena 2 avería línea Cruzada"), Tx::mark(" Relé Sirena 2 disparo"),
+        Tx::mark(" Relé Avería General línea Abierta"), Tx::mark(" Relé Avería General línea Cruzada"),
+        Tx::mark(" Relé Avería General disparo"), Tx::mark(" Fuente aliment. Avería cargador"),
+        Tx::mark(" Fuente aliment. Avería batería descargada"), Tx::mark(" Fuente aliment. Avería sin red"),
+        Tx::mark(" Fuente aliment. Avería 30V"), Tx::mark(" Avería batería descargada")});
     return l;
 }
 
 // Rows 1 to 9; row 10 depends on the panel model (labelText).
 const QStringList& listU()
 {
-    static const QStringList l = listOf({TR(" Alarma pulsador"), TR(" Alarma detector"),
-        TR(" Fallo circuito abierto"), TR(" Fallo cortocircuito"), TR(" Zona anulada"),
-        TR(" Zona en pruebas"), TR(" Avería cargador baterías"), TR(" Avería fallo de baterías"),
-        TR(" Avería de la central fallo 220V"), TR(" Sirenas fallo/anuladas")});
+    static const QStringList l = listOf({Tx::mark(" Alarma pulsador"), Tx::mark(" Alarma detector"),
+        Tx::mark(" Fallo circuito abierto"), Tx::mark(" Fallo cortocircuito"), Tx::mark(" Zona anulada"),
+        Tx::mark(" Zona en pruebas"), Tx::mark(" Avería cargador baterías"), Tx::mark(" Avería fallo de baterías"),
+        Tx::mark(" Avería de la central fallo 220V"), Tx::mark(" Sirenas fallo/anuladas")});
     return l;
 }
-constexpr const char* kUranoKomttech = TR(" Av. sirenas anuladas");
+constexpr const char* kUranoKomttech = Tx::mark(" Av. sirenas anuladas");
 
 const QStringList& listZ()
 {
-    static const QStringList l = listOf({TR("Alarma sensor"), TR("Alarma técnica"),
-        TR("Alarma detector Esclavo"), TR("Alarma temperatura"), TR("Alarma humo"),
-        TR("Alarma pulsador Esclavo"), TR("Alarma pulsador (Call Point)"),
-        TR("Alarma pulsador Exterior"), TR("Alarma prueba incendio"),
-        TR("Alarma prueba no configurado"), TR("Avería comunicación repetidora"),
-        TR("Avería comunicación central"), TR("Avería comunicación controladora"),
-        TR("Avería comunicación Módulo 'Remote'"), TR("Avería comunicación Módulo CID"),
-        TR("Avería comunicación Módulo Red2"), TR("Avería cargador baterías"),
-        TR("Avería batería averiada"), TR("Avería sin batería"), TR("Avería batería descargada"),
-        TR("Avería batería sobrecargada"), TR("Avería baja tensión"), TR("Avería sobretensión"),
-        TR("Avería no alimentación"), TR("Avería salida 30v"), TR("Avería bucle cortocircuito"),
-        TR("Avería sensor"), TR("Avería suciedad"), TR("Avería bucle abierto"),
-        TR("Avería consumo bucle"), TR("Avería punto no contesta"),
-        TR("Avería KMAY cortocircuito"), TR("Avería KMAY circuito abierto"),
-        TR("Avería MSTAY cortocircuito"), TR("Avería MSTAY circuito abierto"), TR("Avería técnica"),
-        TR("Avería Relé linea abierta"), TR("Avería Relé cortocircuito"),
-        TR("Avería Relé no activo"), TR("Avería Relé 24V"), TR(" Punto Anulado"),
-        TR(" Zona anulada")});
+    static const QStringList l = listOf({Tx::mark("Alarma sensor"), Tx::mark("Alarma técnica"),
+        Tx::mark("Alarma detector Esclavo"), Tx::mark("Alarma temperatura"), Tx::mark("Alarma humo"),
+        Tx::mark("Alarma pulsador Esclavo"), Tx::mark("Alarma pulsador (Call Point)"),
+        Tx::mark("Alarma pulsador Exterior"), Tx::mark("Alarma prueba incendio"),
+        Tx::mark("Alarma prueba no configurado"), Tx::mark("Avería comunicación repetidora"),
+        Tx::mark("Avería comunicación central"), Tx::mark("Avería comunicación controladora"),
+        Tx::mark("Avería comunicación Módulo 'Remote'"), Tx::mark("Avería comunicación Módulo CID"),
+        Tx::mark("Avería comunicación Módulo Red2"), Tx::mark("Avería cargador baterías"),
+        Tx::mark("Avería batería averiada"), Tx::mark("Avería sin batería"), Tx::mark("Avería batería descargada"),
+        Tx::mark("Avería batería sobrecargada"), Tx::mark("Avería baja tensión"), Tx::mark("Avería sobretensión"),
+        Tx::mark("Avería no alimentación"), Tx::mark("Avería salida 30v"), Tx::mark("Avería bucle cortocircuito"),
+        Tx::mark("Avería sensor"), Tx::mark("Avería suciedad"), Tx::mark("Avería bucle abierto"),
+        Tx::mark("Avería consumo bucle"), Tx::mark("Avería punto no contesta"),
+        Tx::mark("Avería KMAY cortocircuito"), Tx::mark("Avería KMAY circuito abierto"),
+        Tx::mark("Avería MSTAY cortocircuito"), Tx::mark("Avería MSTAY circuito abierto"), Tx::mark("Avería técnica"),
+        Tx::mark("Avería Relé linea abierta"), Tx::mark("Avería Relé cortocircuito"),
+        Tx::mark("Avería Relé no activo"), Tx::mark("Avería Relé 24V"), Tx::mark(" Punto Anulado"),
+        Tx::mark(" Zona anulada")});
     return l;
 }
 
 const QStringList& listPerdua()
 {
-    static const QStringList l = listOf({TR("Pérdida GSM"), TR("Pérdida ADSL"), TR("Pérdida CRA"),
-        TR("Pérdida Servidor"), TR("Pérdida COM")});
+    static const QStringList l = listOf({Tx::mark("Pérdida GSM"), Tx::mark("Pérdida ADSL"), Tx::mark("Pérdida CRA"),
+        Tx::mark("Pérdida Servidor"), Tx::mark("Pérdida COM")});
     return l;
 }
 
@@ -184,8 +184,8 @@ GridSpec opcions(GridId id, const char* name, int rows, int W, int rowHeight, co
 GridSpec tamperAlim(GridId id, const char* name, const char* shadowName, int number, const char* combo)
 {
     GridSpec g = base(id, name, 2, 6, false, 340, 20);
-    g.columns = {res(TR("Alias"), rest(12)), res(TR("N. Disp."), fixed(52)), res(TR("N. Rest."), fixed(52)),
-                 res(TR("T. Disp."), fixed(52)), res(TR("T. Rest."), fixed(52)), check(lit("NO", fixed(35)))};
+    g.columns = {res(Tx::mark("Alias"), rest(12)), res(Tx::mark("N. Disp."), fixed(52)), res(Tx::mark("N. Rest."), fixed(52)),
+                 res(Tx::mark("T. Disp."), fixed(52)), res(Tx::mark("T. Rest."), fixed(52)), check(lit("NO", fixed(35)))};
     g = shadow(g, shadowName, 6, 1);
     g = link(g, number, "c1;c2;c3;c4;S5;c0", nullptr);
     g.rotate = true;
@@ -198,8 +198,8 @@ GridSpec tamperAlim(GridId id, const char* name, const char* shadowName, int num
 GridSpec boto(GridId id, const char* name, const char* shadowName, int number, const char* combo)
 {
     GridSpec g = base(id, name, 5, 5, true, 220, 20);
-    g.columns = {res(TR("Sal."), fixed(30)), check(res(TR("Activ."), fixed(50))), res(TR("Entrada"), fixed(52)),
-                 res(TR("T.Ent"), fixed(40)), res(TR("T.Des."), fixed(40))};
+    g.columns = {res(Tx::mark("Sal."), fixed(30)), check(res(Tx::mark("Activ."), fixed(50))), res(Tx::mark("Entrada"), fixed(52)),
+                 res(Tx::mark("T.Ent"), fixed(40)), res(Tx::mark("T.Des."), fixed(40))};
     g.numbered = true;
     g = shadow(g, shadowName, 5, 4);
     g = link(g, number, "S1;c2;c3;c4", ";;;");
@@ -236,7 +236,7 @@ GridSpec labelled(GridId id, const char* name, int rows, int W, int rowHeight, i
 {
     GridSpec g = base(id, name, rows, 6, true, W, rowHeight);
     g.columns = {res("", fixed(labelWidth))};
-    g.columns += channels("EMail", cid, TR("Texto del mensaje"), restLw);
+    g.columns += channels("EMail", cid, Tx::mark("Texto del mensaje"), restLw);
     g.labels = labels;
     g = shadow(g, shadowName, 6, shadowRows);
     g = link(g, number, kLabelledLayout, ";;;;");
@@ -252,8 +252,8 @@ QVector<GridSpec> buildSpecs()
 
     {   // GSM operators: the form gives every column 115 pixels.
         GridSpec g = base(GridId::SGOperadores, "SGOperadores", 17, 4, false, 490, 25);
-        g.columns = {res(TR("   Operadora: "), fixed(115), ": "), lit("APN", fixed(115)),
-                     res(TR("Usuario"), fixed(115)), lit("Password", fixed(115))};
+        g.columns = {res(Tx::mark("   Operadora: "), fixed(115), ": "), lit("APN", fixed(115)),
+                     res(Tx::mark("Usuario"), fixed(115)), lit("Password", fixed(115))};
         g = shadow(g, "Operadores", 4, 20);
         g = link(g, 8501, "c0;c1;c2;c3;", nullptr);
         v << g;
@@ -268,8 +268,8 @@ QVector<GridSpec> buildSpecs()
     }
     {
         GridSpec g = base(GridId::SGEntrades, "SGEntrades", 17, 5, true, 270, 22);
-        g.columns = {lit("N.", fixed(30)), res(TR("Alias"), share(30, 0, 5, 2)), res(TR("Disp."), share(30, 0, 5)),
-                     res(TR("Rest."), share(30, 0, 5)), check(lit("NO", rest(10)))};
+        g.columns = {lit("N.", fixed(30)), res(Tx::mark("Alias"), share(30, 0, 5, 2)), res(Tx::mark("Disp."), share(30, 0, 5)),
+                     res(Tx::mark("Rest."), share(30, 0, 5)), check(lit("NO", rest(10)))};
         g.numbered = true;
         g = shadow(g, "Entrades", 5, 16);
         g = link(g, 3001, "c2;c3;S4;c1", ";;;");
@@ -280,13 +280,13 @@ QVector<GridSpec> buildSpecs()
         v << g;
     }
     v << opcions(GridId::SGEntradesOpc, "SGEntradesOpc", 17, 545, 22, "EMail",
-                 TR("Mensaje disparo/mensaje restaura"), 10, "EntradesOpc", 5, 16, 3201, "CBSGEntrades");
+                 Tx::mark("Mensaje disparo/mensaje restaura"), 10, "EntradesOpc", 5, 16, 3201, "CBSGEntrades");
     {
         GridSpec g = base(GridId::SGSortides, "SGSortides", 5, 11, true, 625, 22);
         const Width w = share(30, 20, 10);
-        g.columns = {lit("N.", fixed(30)), check(res(TR("Inicio"), w), "0"), check(lit("Test", w), "0"),
-                     check(lit("Tamper", w), "0"), check(res(TR("Alim."), w), "0"), check(lit("GSM", w), "0"),
-                     check(lit("ADSL", w), "0"), check(res(TR("CRA"), w), "0"), check(res(TR("Servidor"), w), "0"),
+        g.columns = {lit("N.", fixed(30)), check(res(Tx::mark("Inicio"), w), "0"), check(lit("Test", w), "0"),
+                     check(lit("Tamper", w), "0"), check(res(Tx::mark("Alim."), w), "0"), check(lit("GSM", w), "0"),
+                     check(lit("ADSL", w), "0"), check(res(Tx::mark("CRA"), w), "0"), check(res(Tx::mark("Servidor"), w), "0"),
                      check(lit("COM", w), "0"), check(lit("App", w), "0")};
         g.numbered = true;
         g = shadow(g, "Sortides", 11, 4);
@@ -299,8 +299,8 @@ QVector<GridSpec> buildSpecs()
     }
     {
         GridSpec g = base(GridId::SGSortidesTemps, "SGSortidesTemps", 5, 6, true, 291, 22);
-        g.columns = {lit("N.", fixed(30)), res(TR("Alias"), rest(10)), res(TR("Desac."), share(30, 0, 6)),
-                     res(TR("T.Act."), share(30, 0, 6)), res(TR("T.Des."), share(30, 0, 6)),
+        g.columns = {lit("N.", fixed(30)), res(Tx::mark("Alias"), rest(10)), res(Tx::mark("Desac."), share(30, 0, 6)),
+                     res(Tx::mark("T.Act."), share(30, 0, 6)), res(Tx::mark("T.Des."), share(30, 0, 6)),
                      check(lit("NO", fixed(35)))};
         g.numbered = true;
         g = shadow(g, "SortidesTemps", 6, 4);
@@ -317,7 +317,7 @@ QVector<GridSpec> buildSpecs()
                                            "E9", "E10", "E11", "E12", "E13", "E14", "E15", "E16"};
         for (const char* e : kE)
             g.columns << check(lit(e, share(30, 0, 18)), "0");
-        g.columns << check(res(TR("Todas"), rest(24)), "0");
+        g.columns << check(res(Tx::mark("Todas"), rest(24)), "0");
         g.numbered = true;
         g = shadow(g, "SortidesEnt", 18, 4);
         g = link(g, 3311, "Z17;Z1Z2Z3Z4Z5Z6Z7Z8Z9Z10Z11Z12Z13Z14Z15Z16", nullptr);
@@ -327,13 +327,13 @@ QVector<GridSpec> buildSpecs()
         v << g;
     }
     v << opcions(GridId::SGSortidesOpc, "SGSortidesOpc", 5, 514, 22, "Email",
-                 TR("Mensaje activa/Mensaje desactiva"), 10, "SortidesOpc2", 6, 4, 3401, "CBSGSortides");
-    v << opcions(GridId::SGInici, "SGInici", 2, 811, 20, "EMail", TR("Texto del mensaje"), 10, "AInici", 5, 1,
+                 Tx::mark("Mensaje activa/Mensaje desactiva"), 10, "SortidesOpc2", 6, 4, 3401, "CBSGSortides");
+    v << opcions(GridId::SGInici, "SGInici", 2, 811, 20, "EMail", Tx::mark("Texto del mensaje"), 10, "AInici", 5, 1,
                  3601, "CBSGInici");
     {
         GridSpec g = base(GridId::SGTest, "SGTest", 2, 3, false, 240, 20);
-        g.columns = {res(TR("Alias"), rest(8)), res(TR("Tiempo"), fixed(60)),
-                     res(TR("Hora: "), fixed(80), nullptr, "(hh:mm)")};
+        g.columns = {res(Tx::mark("Alias"), rest(8)), res(Tx::mark("Tiempo"), fixed(60)),
+                     res(Tx::mark("Hora: "), fixed(80), nullptr, "(hh:mm)")};
         g = shadow(g, "ATest", 3, 1);
         g = link(g, 3502, "c1;c2;c0", ";;");
         g.rotate = true;
@@ -342,16 +342,16 @@ QVector<GridSpec> buildSpecs()
     }
     v << tamperAlim(GridId::SGTamper, "SGTamper", "ATamper", 3503, "CBSGTamper");
     v << tamperAlim(GridId::SGAlim, "SGAlim", "AAlim", 3504, "CBSGAlim");
-    v << opcions(GridId::SGTestOpc, "SGTestOpc", 2, 572, 20, "EMail", TR("Mensaje de test"), 8, "ATestOpc", 5, 1,
+    v << opcions(GridId::SGTestOpc, "SGTestOpc", 2, 572, 20, "EMail", Tx::mark("Mensaje de test"), 8, "ATestOpc", 5, 1,
                  3602, "CBSGTest");
     v << opcions(GridId::SGTamperOpc, "SGTamperOpc", 2, 472, 20, "Email",
-                 TR("Mensaje disparo/mensaje restaura"), 10, "ATamperOpc", 5, 1, 3603, "CBSGTamper");
+                 Tx::mark("Mensaje disparo/mensaje restaura"), 10, "ATamperOpc", 5, 1, 3603, "CBSGTamper");
     v << opcions(GridId::SGAlimOpc, "SGAlimOpc", 2, 472, 20, "Email",
-                 TR("Mensaje disparo/mensaje restaura"), 10, "AAlimOpc", 5, 1, 3604, "CBSGAlim");
+                 Tx::mark("Mensaje disparo/mensaje restaura"), 10, "AAlimOpc", 5, 1, 3604, "CBSGAlim");
     {
         GridSpec g = base(GridId::SGPerduaCOM, "SGPerduaCOM", 6, 6, true, 811, 20);
         g.columns = {res("", fixed(140))};
-        g.columns += channels("EMail", 100, TR("Mensaje de fallo/Mensaje de recuperación"), 10);
+        g.columns += channels("EMail", 100, Tx::mark("Mensaje de fallo/Mensaje de recuperación"), 10);
         g.labels = listPerdua();
         g = shadow(g, "APerduaCOM", 6, 6);
         g = link(g, 3605, kLabelledLayout, ";;;;");
@@ -362,7 +362,7 @@ QVector<GridSpec> buildSpecs()
                   9001, "CBSGCentral", false);
     {
         GridSpec g = base(GridId::SGLlistatZonesAgui, "SGLlistatZonesAgui", 1024, 3, true, 809, 22);
-        g.columns = {res(TR("ZONA"), fixed(80)), res(TR("Código CID"), fixed(100)), res(TR("NOMBRE"), rest(40))};
+        g.columns = {res(Tx::mark("ZONA"), fixed(80)), res(Tx::mark("Código CID"), fixed(100)), res(Tx::mark("NOMBRE"), rest(40))};
         g.numbered = true;
         g = shadow(g, "ALlistatZones", 3, 1024);
         g = link(g, 9101, "c1;c2", ";");
@@ -388,16 +388,16 @@ QVector<GridSpec> buildSpecs()
     v << boto(GridId::SGBoto4, "SGBoto4", "ABoto4", 4028, "CBSGBoto4");
     {
         GridSpec g = base(GridId::SGTelefons, "SGTelefons", 1025, 5, false, 0, 0);
-        g.columns = {res(TR("Borrar"), fixed(40)), res(TR("Teléfonos"), fixed(100)),
-                     res(TR("Referencia: "), fixed(150), ":"), res(TR("Habilita"), fixed(60)),
-                     res(TR("Botón"), fixed(60))};
+        g.columns = {res(Tx::mark("Borrar"), fixed(40)), res(Tx::mark("Teléfonos"), fixed(100)),
+                     res(Tx::mark("Referencia: "), fixed(150), ":"), res(Tx::mark("Habilita"), fixed(60)),
+                     res(Tx::mark("Botón"), fixed(60))};
         g = shadow(g, "ATelefons", 5, 1024);
         v << g;
     }
     {
         GridSpec g = base(GridId::SGUsuaris, "SGUsuaris", 1025, 6, false, 0, 0);
-        g.columns = {res(TR("Borrar"), fixed(40)), lit("Email", fixed(140)), res(TR("Alias"), fixed(110)),
-                     res(TR("Habilita"), fixed(60)), res(TR("Botón"), fixed(60)), res("", hidden())};
+        g.columns = {res(Tx::mark("Borrar"), fixed(40)), lit("Email", fixed(140)), res(Tx::mark("Alias"), fixed(110)),
+                     res(Tx::mark("Habilita"), fixed(60)), res(Tx::mark("Botón"), fixed(60)), res("", hidden())};
         g = shadow(g, "AUsuaris", 6, 1024);
         v << g;
     }
@@ -413,9 +413,9 @@ QVector<GridSpec> buildSpecs()
                "CBSGCentralSupra");
     {
         GridSpec g = base(GridId::SGCentralZafir, "SGCentralZafir", 51, 7, true, 779, 22);
-        g.columns = {res("", fixed(240)), res(TR("Tipo evento"), fixed(80)), lit("App", fixed(40)),
-                     lit("SMS", fixed(40)), lit("EMail", fixed(40)), res(TR("Código CID"), fixed(80)),
-                     res(TR("Texto del mensaje"), rest(40))};
+        g.columns = {res("", fixed(240)), res(Tx::mark("Tipo evento"), fixed(80)), lit("App", fixed(40)),
+                     lit("SMS", fixed(40)), lit("EMail", fixed(40)), res(Tx::mark("Código CID"), fixed(80)),
+                     res(Tx::mark("Texto del mensaje"), rest(40))};
         g.labels = listZ();
         g = shadow(g, "ACentralZafir", 7, 64);
         g = link(g, 9701, kEventLayout, ":;;;;");
@@ -437,9 +437,9 @@ QVector<GridSpec> buildSpecs()
                "CBSGCentralJadeBird");
     {   // Event history: rows are the history list's own.
         GridSpec g = base(GridId::SGHistoric, "SGHistoric", 0, 6, false, 0, 0);
-        g.columns = {lit("N.", fixed(40)), res(TR("Fecha: "), fixed(80), ": "), res(TR("Hora: "), fixed(80), ": "),
-                     res(TR("Usuario"), fixed(140)), res(TR("Referencia: "), fixed(140), ":"),
-                     res(TR("DESCRIPCION"), fixed(600))};
+        g.columns = {lit("N.", fixed(40)), res(Tx::mark("Fecha: "), fixed(80), ": "), res(Tx::mark("Hora: "), fixed(80), ": "),
+                     res(Tx::mark("Usuario"), fixed(140)), res(Tx::mark("Referencia: "), fixed(140), ":"),
+                     res(Tx::mark("DESCRIPCION"), fixed(600))};
         v << g;
     }
 
@@ -504,10 +504,9 @@ QVector<int> columnWidths(const GridSpec& g, int W, int lw)
     return w;
 }
 
-QString headerText(const ColSpec& col)
+namespace {
+QString ajustaCapcalera(const ColSpec& col, QString t)
 {
-    QString t = col.literal ? QString::fromUtf8(col.header)
-                            : QCoreApplication::translate(kTrContext, col.header);
     if (col.drop) {
         const QString cut = QString::fromUtf8(col.drop);
         const int at = t.lastIndexOf(cut);
@@ -518,6 +517,42 @@ QString headerText(const ColSpec& col)
         t += QString::fromUtf8(col.append);
     return t;
 }
+} // namespace
+
+QString headerText(const ColSpec& col)
+{
+    return ajustaCapcalera(col, col.literal ? QString::fromUtf8(col.header) : Tx::of(col.header));
+}
+
+QString headerFileText(const ColSpec& col)
+{
+    return ajustaCapcalera(col, QString::fromUtf8(col.header));
+}
+
+void setHeaderText(QTableWidget* grid, int col, const QString& shown, const QString& fileText)
+{
+    if (!grid || col < 0 || col >= grid->columnCount())
+        return;
+    setCellText(grid, col, 0, shown);
+    if (QTableWidgetItem* h = grid->horizontalHeaderItem(col))
+        h->setData(kHeaderFileRole, fileText);
+}
+
+void setHeaderText(QTableWidget* grid, int col, const ColSpec& spec)
+{
+    setHeaderText(grid, col, headerText(spec), headerFileText(spec));
+}
+
+QString headerFileText(const QTableWidget* grid, int col)
+{
+    if (!grid || col < 0 || col >= grid->columnCount())
+        return QString();
+    const QTableWidgetItem* h = grid->horizontalHeaderItem(col);
+    if (!h)
+        return QString();
+    const QVariant v = h->data(kHeaderFileRole);
+    return v.isValid() ? v.toString() : h->text();
+}
 
 QString labelText(GridId id, int row, const QString& central)
 {
@@ -525,8 +560,8 @@ QString labelText(GridId id, int row, const QString& central)
     if (row < 1 || row > g.labels.size())
         return QString();
     if (id == GridId::SGCentralUrano && row == 10 && central.contains(QLatin1String("Komttech")))
-        return QCoreApplication::translate(kTrContext, kUranoKomttech);
-    return QCoreApplication::translate(kTrContext, g.labels[row - 1].toUtf8().constData());
+        return Tx::of(kUranoKomttech);
+    return Tx::of(g.labels[row - 1]);
 }
 
 QTableWidget* findGrid(QWidget* root, GridId id)
@@ -574,6 +609,7 @@ void setCellText(QTableWidget* grid, int col, int row, const QString& text)
             grid->setHorizontalHeaderItem(col, h);
         }
         h->setText(text);
+        h->setData(kHeaderFileRole, QVariant());   // a text set here is its own file text
         return;
     }
     if (row < 1 || row > grid->rowCount())

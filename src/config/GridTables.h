@@ -117,6 +117,14 @@ QVector<int> columnWidths(const GridSpec& g, int W, int lw = kLineWidth);
 
 // Header text of a column in the current language (suffix dropped or text appended).
 QString headerText(const ColSpec& col);
+// The same header as table files write it: in Spanish, whatever the language.
+QString headerFileText(const ColSpec& col);
+
+// A header cell: `shown` on screen, `fileText` kept for the table files.
+void setHeaderText(QTableWidget* grid, int col, const QString& shown, const QString& fileText);
+void setHeaderText(QTableWidget* grid, int col, const ColSpec& spec);
+// The file text of a header cell: the one kept by setHeaderText, else the cell's text.
+QString headerFileText(const QTableWidget* grid, int col);
 // Label of column 0 of a labelled grid's data row (1..), in the current language;
 // the tenth label of the Urano table follows the panel model text `central`.
 QString labelText(GridId id, int row, const QString& central = QString());

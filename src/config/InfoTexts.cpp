@@ -1,5 +1,6 @@
 #include "config/InfoTexts.h"
 #include <QCoreApplication>
+#include <QVariant>
 #include <QWidget>
 
 namespace korvel {
@@ -84,11 +85,25 @@ QString Hint(const QObject* o)
     return o ? o->property("Hint").toString() : QString();
 }
 
+QString HintFitxer(const QObject* o)
+{
+    if (!o)
+        return QString();
+    const QVariant v = o->property("HintFitxer");
+    return v.isValid() ? v.toString() : Hint(o);
+}
+
 void setHint(QWidget* w, const QString& hint)
+{
+    setHint(w, hint, hint);
+}
+
+void setHint(QWidget* w, const QString& hint, const QString& hintFitxer)
 {
     if (!w)
         return;
     w->setProperty("Hint", hint);
+    w->setProperty("HintFitxer", hintFitxer);
     QString tip = hint;
     tip.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     w->setToolTip(tip);

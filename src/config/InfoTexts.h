@@ -59,10 +59,13 @@ LlistaNomValor parseDefInfo(const QString& text, const NamedResources& textos,
 LlistaNomValor Llegir_DefInfo(bool* ok = nullptr);
 
 // ---- Help hints ------------------------------------------------------------------
-// A control's help text (CR LF separated lines) lives in its property "Hint"; its
-// tool tip shows the same text.
+// A control's help text (CR LF separated lines) lives in its property "Hint", in the
+// current language; its tool tip shows the same text. The property "HintFitxer" keeps
+// the same help text in Spanish, as the program's files (templates) write it.
 QString Hint(const QObject* o);
-void setHint(QWidget* w, const QString& hint);
+QString HintFitxer(const QObject* o);   // "Hint" when the control has no file text
+void setHint(QWidget* w, const QString& hint);   // the same text for both
+void setHint(QWidget* w, const QString& hint, const QString& hintFitxer);
 
 // How a help text ends.
 enum class FinalHint {

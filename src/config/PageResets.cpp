@@ -3,6 +3,7 @@
 
 #include "config/Binding.h"
 #include "config/Colors.h"
+#include "config/EditMarks.h"
 #include "config/TableRows.h"
 #include "core/Context.h"
 #include "core/Tx.h"
@@ -150,7 +151,7 @@ void applyGridLayout(QTableWidget* grid, GridId id)
     }
 
     for (int c = 0; c < g.cols; ++c)
-        setCellText(grid, c, 0, headerText(g.columns[c]));
+        setHeaderText(grid, c, g.columns[c]);
     const QVector<int> widths = columnWidths(g, g.W > 0 ? g.W : grid->width());
     for (int c = 0; c < g.cols; ++c) {
         if (widths[c] < 0) {
@@ -335,7 +336,7 @@ void Esborra_param(QWidget* root, ConfigData& d, const QString& central)
         case TipusVinculat::Edit:
             if (auto* e = findAs<QLineEdit>(root, name)) {
                 e->clear();
-                colors::setBackground(e, e->isReadOnly() ? colors::inactiveCaption : colors::window());
+                posaMarcaEdicio(e, MarcaEdicio::Cap, e->isReadOnly() ? colors::inactiveCaption : colors::window());
                 colors::setTextColour(e, colors::windowText());
             }
             break;
@@ -350,14 +351,14 @@ void Esborra_param(QWidget* root, ConfigData& d, const QString& central)
                 const QSignalBlocker block(l);
                 for (int i = 0; i < l->count(); ++i)
                     l->item(i)->setCheckState(Qt::Unchecked);
-                colors::setBackground(l, colors::page);
+                posaMarcaEdicio(l, MarcaEdicio::Cap, colors::page);
             }
             break;
         case TipusVinculat::CheckBox:
             if (auto* c = findAs<QCheckBox>(root, name)) {
                 const QSignalBlocker block(c);
                 c->setChecked(false);
-                colors::setBackground(c, colors::page);
+                posaMarcaEdicio(c, MarcaEdicio::Cap, colors::page);
             }
             break;
         case TipusVinculat::StringGrid:

@@ -1,4 +1,5 @@
 #include "config/PanelCatalog.h"
+#include "core/Tx.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +14,7 @@ constexpr GridId kNoGrid = GridId::Count;
 // clang-format off
 constexpr PanelTab kTabs[] = {
 //   tab sheet               caption        grid                         rows  other  make       divisor extra
-    {"TSPortes",             "Accesos",     kNoGrid,                        1,    1, "Puertas",  0x4000,  16},
+    {"TSPortes",             Tx::mark("Accesos"), kNoGrid,                        1,    1, "Puertas",  0x4000,  16},
     {"TSCentralAguilera",    "Aguilera",    GridId::SGCentralAgui,          9,    9, "AE",       0x9600, 500},
     {"TSCentralBC600",       "BC600/216",   GridId::SGCentralBC600,       255,    1, "BC",       0x9700, 250},
     {"TSCentralCofem",       "Cofem",       GridId::SGCentralCofem,        29,   29, nullptr,         0,   0},
@@ -45,11 +46,11 @@ const PanelModel kModels[] = {
     {"AEC5", {"AE/C5", nullptr}, nullptr, 2, "PEstatAgui2", "ConnexioAGE44", true,
      "TSCentralAguilera", nullptr, nullptr, nullptr, nullptr, "Aguilera", "Aguilera", '3', 0, 0, true},
     {"Portes", {"Puertas", nullptr}, nullptr, 5, "PEstatPortes", "MostraPEstatPortes", false,
-     "TSPortes", nullptr, nullptr, nullptr, nullptr, "Accesos", nullptr, '1', 0, 0, true},
+     "TSPortes", nullptr, nullptr, nullptr, nullptr, Tx::mark("Accesos"), nullptr, '1', 0, 0, true},
     {"Cofem", {"Cofem", nullptr}, "Cofem-A", 6, "PEstatCofem", "MostraPEstatCofem", false,
      "TSCentralCofem", nullptr, nullptr, nullptr, nullptr, "K-CONECTA", "K-CONECTA", '5', 0, 0, true},
     {"Urano", {"Urano", nullptr}, nullptr, 8, "PEstatUrano", "MostraPEstatUrano", false,
-     "TSCentralUrano", nullptr, "LUrano", "CENTRAL DE INCENDIOS URANO", "Urano", "Urano", "Urano", '6', 0, 0, false},
+     "TSCentralUrano", nullptr, "LUrano", Tx::mark("CENTRAL DE INCENDIOS URANO"), "Urano", "Urano", "Urano", '6', 0, 0, false},
     {"Syncro", {"Syncro", nullptr}, nullptr, 9, "PEstatSyncro", "MostraPEstatSyncro", false,
      "TSCentralSyncro", nullptr, nullptr, nullptr, nullptr, "Syncro", "Syncro", '7', '7', 1, false},
     {"AvenarBosch", {"Bosch", nullptr}, nullptr, 10, "PEstatAvenarBosch", "MostraPEstatAvenarBosch", false,
@@ -57,11 +58,11 @@ const PanelModel kModels[] = {
     {"AD300", {"AD300", nullptr}, nullptr, 11, "PEstatAD300", "MostraPEstatAD300", false,
      "TSCentralAD300", nullptr, nullptr, nullptr, nullptr, "AD300", "AD300", '7', '7', 2, false},
     {"Supra", {"Supra", nullptr}, nullptr, 12, "PEstatSupra", "MostraPEstatSupra", false,
-     "TSCentralSupra", nullptr, "LSupra", "CENTRAL DE INCENDIOS SUPRA", "Supra", "Supra", "Supra", '6', 0, 0, false},
+     "TSCentralSupra", nullptr, "LSupra", Tx::mark("CENTRAL DE INCENDIOS SUPRA"), "Supra", "Supra", "Supra", '6', 0, 0, false},
     {"CofemZafir", {"Cofem-A", nullptr}, nullptr, 13, "PEstatCofemZafir", "MostraPEstatCofemZafir", false,
      "TSCentralZafir", nullptr, nullptr, nullptr, nullptr, "Cofem-A", "Cofem-A", '5', 0, 0, false},
     {"Komttech", {"Komttech", nullptr}, nullptr, 14, "PEstatKomttech", "MostraPEstatKomttech", false,
-     "TSCentralSupra", nullptr, "LSupra", "CENTRAL DE INCENDIOS KOMTTECH", "Komttech", "Komttech", "Komttech",
+     "TSCentralSupra", nullptr, "LSupra", Tx::mark("CENTRAL DE INCENDIOS KOMTTECH"), "Komttech", "Komttech", "Komttech",
      '6', 0, 0, false},
     {"ID3000", {"ID3000", nullptr}, nullptr, 15, "PEstatID3000", "MostraPEstatID3000", false,
      "TSCentralID3000", "MA2000", nullptr, nullptr, nullptr, "ID3000", "ID3000", '7', '7', 3, false},

@@ -19,7 +19,7 @@ namespace korvel {
 // A programming tab of a make: the door tab or one fire-panel tab.
 struct PanelTab {
     const char* tabSheet;       // "TSCentralBC600"
-    const char* caption;        // design caption (translated when the tab is made)
+    const char* caption;        // design caption, marked for the language modules
     GridId grid;                // the tab's panel table; GridId::Count for none
     int readRows;               // rows of the table a dump fills; -1: the grid's rows less one
     int readRowsOther;          // the same while the model text names none of the tab's models
@@ -40,9 +40,10 @@ struct PanelModel {
     const char* tab;            // its programming tab; nullptr for none
     const char* tabAlias;       // another text the switch without a read takes for the tab
     const char* tabLabel;       // label set when the programming view shows the tab...
-    const char* tabLabelText;   // ...to this text,
+    const char* tabLabelText;   // ...to this text (marked: shown with Tx::of),
     const char* tabTitle;       // and the tab's caption then; nullptr for none
-    const char* caption;        // drawn caption of the fourth tab; nullptr for none
+    const char* caption;        // drawn caption of the fourth tab (model names; "Accesos" is
+                                // marked); nullptr for none
     const char* brand;          // name on the status bar's panel-link panel; nullptr for none
     char stateRecord;           // class digit of its panel state records ("A2"); 0 for none
     char eventRecord;           // class digit of its panel event records ("C7"); 0 for none

@@ -1,5 +1,6 @@
 #include "core/NameIndex.h"
 #include "monitor/LedPainter.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include "config/Colors.h"
 #include "monitor/DisplayTables.h"
@@ -521,11 +522,11 @@ void LedPainter::Inicialitza_PEstat()
         posaColorFons(p, black);
     posaGris(w(QStringLiteral("LTitolAgui")));
     const struct { const char* name; const char* caption; } llistes[] = {
-        {"BBAguiAlarma", "Alarma"}, {"BbAguiAvaria", " Avería"},
-        {"BBAguiDesconnec", " Desconexión"}, {"BBAguiProva", " Prueba"}};
+        {"BBAguiAlarma", Tx::mark("Alarma")}, {"BbAguiAvaria", Tx::mark(" Avería")},
+        {"BBAguiDesconnec", Tx::mark(" Desconexión")}, {"BBAguiProva", Tx::mark(" Prueba")}};
     for (const auto& b : llistes)
         if (QWidget* x = w(QString::fromLatin1(b.name))) {
-            posaText(x, QString::fromUtf8(b.caption));
+            posaText(x, Tx::of(b.caption));
             colorFont(x, colors::grey);
         }
     if (QWidget* l = w(QStringLiteral("LAguiInfo")))
@@ -583,11 +584,11 @@ void LedPainter::Inicialitza_PEstat()
     resetTable("PunterLedEstatCofemZafir", grayText());
     resetTable("PunterLedEstatID3000", silver);
     const struct { const char* name; const char* text; } id3000[] = {
-        {"LAlarmaID3000", "Alarma"}, {"LAvariaID3000", " Avería"}, {"LProvaID3000", " Prueba"},
-        {"LAnullatID3000", "Anulado"}};
+        {"LAlarmaID3000", Tx::mark("Alarma")}, {"LAvariaID3000", Tx::mark(" Avería")}, {"LProvaID3000", Tx::mark(" Prueba")},
+        {"LAnullatID3000", Tx::mark("Anulado")}};
     for (const auto& l : id3000)
         if (QWidget* x = w(QString::fromLatin1(l.name)))
-            posaText(x, QString::fromUtf8(l.text));
+            posaText(x, Tx::of(l.text));
     resetTable("PunterLedAlarmaCCD", white);
     resetTable("PunterLedFalloCCD", white);
     resetTable("PunterLedFalloGeneralCCD", white);
@@ -595,11 +596,11 @@ void LedPainter::Inicialitza_PEstat()
     resetTable("PunterLedEstatMA2000", aqua);
     const QLocale loc = QLocale::system();
     const struct { const char* name; QString text; } ma2000[] = {
-        {"LMA2000Alarma", loc.toUpper(QStringLiteral("Alarma"))},
-        {"LMA2000Prealarma", loc.toUpper(QStringLiteral("PREALARMA "))},
-        {"LMA2000AVZona", QStringLiteral("AV ZONA")},
-        {"LMA2000AVCentral", QStringLiteral("AV CTRAL")},
-        {"LMA2000Prova", loc.toUpper(QStringLiteral(" Prueba"))}};
+        {"LMA2000Alarma", loc.toUpper(Tx::tr("Alarma"))},
+        {"LMA2000Prealarma", loc.toUpper(Tx::tr("PREALARMA "))},
+        {"LMA2000AVZona", Tx::tr("AV ZONA")},
+        {"LMA2000AVCentral", Tx::tr("AV CTRAL")},
+        {"LMA2000Prova", loc.toUpper(Tx::tr(" Prueba"))}};
     for (const auto& l : ma2000)
         if (QWidget* x = w(QString::fromLatin1(l.name)))
             posaText(x, l.text);

@@ -4,9 +4,11 @@
 #include "config/Colors.h"
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
+#include "core/Tx.h"
 #include "core/ProgramSettings.h"
 #include "core/SerialLink.h"
 #include "core/Ui.h"
+#include "monitor/StatusPage.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -19,27 +21,31 @@ namespace korvel {
 
 namespace {
 
+const QString kSi = QString::fromUtf8(Tx::mark("     Sí    "));
+const QString kCancelar = QString::fromUtf8(Tx::mark(" Cancelar "));
+const QString kCambiar = QString::fromUtf8(Tx::mark(" Cambiar "));
+
 std::vector<VariantOrdre> construeix()
 {
     const QString rearme = QStringLiteral("Rearme");
     return {
-        {Ordre::RearmeA, rearme, QStringLiteral("¿Está seguro que quiere Rearmar la Central?"),
-         QStringLiteral("Rearmando la Central desde PC")},
-        {Ordre::RearmeB, rearme, QStringLiteral("¿Está seguro que quiere hacer Reset a la Central?"),
-         QStringLiteral("Reset a la Central desde PC")},
-        {Ordre::Reposicio, QStringLiteral("Repos"), {}, QStringLiteral("Reposición de la Central desde PC")},
-        {Ordre::Zumbador, QStringLiteral("Silenbuz"), QStringLiteral("¿Está seguro que quiere silenciar el zumbador?"),
-         QStringLiteral("Silenciar zumbador desde PC")},
-        {Ordre::ZumbadorEnterado, QStringLiteral("Silenbuz"), {}, QStringLiteral("    Enterado    ")},
-        {Ordre::Sirenes, QStringLiteral("Silensir"), QStringLiteral("¿Está seguro que quiere silenciar la sirena?"),
-         QStringLiteral("Silenciar sirena desde PC")},
+        {Ordre::RearmeA, rearme, QString::fromUtf8(Tx::mark("¿Está seguro que quiere Rearmar la Central?")),
+         QString::fromUtf8(Tx::mark("Rearmando la Central desde PC"))},
+        {Ordre::RearmeB, rearme, QString::fromUtf8(Tx::mark("¿Está seguro que quiere hacer Reset a la Central?")),
+         QString::fromUtf8(Tx::mark("Reset a la Central desde PC"))},
+        {Ordre::Reposicio, QStringLiteral("Repos"), {}, QString::fromUtf8(Tx::mark("Reposición de la Central desde PC"))},
+        {Ordre::Zumbador, QStringLiteral("Silenbuz"), QString::fromUtf8(Tx::mark("¿Está seguro que quiere silenciar el zumbador?")),
+         QString::fromUtf8(Tx::mark("Silenciar zumbador desde PC"))},
+        {Ordre::ZumbadorEnterado, QStringLiteral("Silenbuz"), {}, QString::fromUtf8(Tx::mark("    Enterado    "))},
+        {Ordre::Sirenes, QStringLiteral("Silensir"), QString::fromUtf8(Tx::mark("¿Está seguro que quiere silenciar la sirena?")),
+         QString::fromUtf8(Tx::mark("Silenciar sirena desde PC"))},
         {Ordre::SirenesCofem, QStringLiteral("Silensir"),
-         QStringLiteral("¿Está seguri que quiere silenciar/activar la sirena?"),
-         QStringLiteral("Silenciar sirena desde PC")},
-        {Ordre::DisparSirenes, QStringLiteral("ActiveSir"), {}, QStringLiteral("Disparo sirena desde PC")},
-        {Ordre::DisparSirenesCCD, QStringLiteral("Activesir"), {}, QStringLiteral("Activar sirenas desde PC")},
-        {Ordre::Evacuacio, QStringLiteral("Evacuacio"), {}, QStringLiteral("Evacuación manual desde PC")},
-        {Ordre::BotoZona, QStringLiteral("BotoZona"), {}, QStringLiteral("Activar modo pruebas/anulado desde PC")},
+         QString::fromUtf8(Tx::mark("¿Está seguri que quiere silenciar/activar la sirena?")),
+         QString::fromUtf8(Tx::mark("Silenciar sirena desde PC"))},
+        {Ordre::DisparSirenes, QStringLiteral("ActiveSir"), {}, QString::fromUtf8(Tx::mark("Disparo sirena desde PC"))},
+        {Ordre::DisparSirenesCCD, QStringLiteral("Activesir"), {}, QString::fromUtf8(Tx::mark("Activar sirenas desde PC"))},
+        {Ordre::Evacuacio, QStringLiteral("Evacuacio"), {}, QString::fromUtf8(Tx::mark("Evacuación manual desde PC"))},
+        {Ordre::BotoZona, QStringLiteral("BotoZona"), {}, QString::fromUtf8(Tx::mark("Activar modo pruebas/anulado desde PC"))},
         {Ordre::Connex, QStringLiteral("Connex"), {}, {}},
         {Ordre::Test, QStringLiteral("Test"), {}, {}, true},
     };
@@ -182,7 +188,7 @@ void PanelOrders::refus()
 
 void PanelOrders::noEnviada()
 {
-    ElMeuMessageDlgTemps(QStringLiteral("ERROR"), kOrdreNoEnviada, DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
+    ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")), kOrdreNoEnviada, DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
 }
 
 void PanelOrders::registre(const QString& text)
@@ -210,7 +216,7 @@ void PanelOrders::executa(Ordre o, const QString& zona, const QString& textPropi
     }
     if (!v.pregunta.isEmpty()
         && ElMeuMessageDlg(kTitolConfirmacio, v.pregunta, DlgType::Confirmation, QMessageBox::Ok | QMessageBox::Cancel,
-                           {QStringLiteral("     Sí    "), QStringLiteral(" Cancelar ")})
+                           {kSi, kCancelar})
                != QMessageBox::Ok)
         return;
     const QString paraula = v.paraula + zona;
@@ -237,7 +243,7 @@ void PanelOrders::SBRearmeClick()
     } else {
         const VariantOrdre& v = variantOrdre(Ordre::RearmeA);
         if (ElMeuMessageDlg(kTitolConfirmacio, v.pregunta, DlgType::Confirmation, QMessageBox::Ok | QMessageBox::Cancel,
-                            {QStringLiteral("     Sí    "), QStringLiteral(" Cancelar ")})
+                            {kSi, kCancelar})
             != QMessageBox::Ok)
             return;   // a cancelled question keeps tempsRearme
         if (!envia(tramaSerieOrdre(v.paraula), textStsOrdre(v.paraula))) {
@@ -270,7 +276,8 @@ void PanelOrders::PCofemSilenciarSirenesClick()
     QWidget* lamp = ui(ctx_.window, QStringLiteral("SLSilenSir"));
     const bool activar = lamp && lamp->property("Tag").toInt() != 0;
     executa(Ordre::SirenesCofem, {},
-            activar ? QStringLiteral("Activar sirenas desde PC") : QStringLiteral("Silenciar sirena desde PC"));
+            activar ? QString::fromUtf8(Tx::mark("Activar sirenas desde PC"))
+                    : QString::fromUtf8(Tx::mark("Silenciar sirena desde PC")));
 }
 
 void PanelOrders::PDisparSirenesClick() { executa(Ordre::DisparSirenes); }
@@ -304,16 +311,19 @@ void PanelOrders::ActivarSortida(int n)
     if (n < 1 || n > 4 || !st.circuit || st.equipdesconnectat)
         return;   // the outputs belong to a communicator that answers
     QWidget* box = ui(ctx_.window, QStringLiteral("ES%1").arg(n));
+    // The box shows the name in the current language; the record keeps it as given.
     QString nom = box ? textDe(box) : QString();
+    QString nomRegistre = box ? box->property(kNomSortida).toString() : QString();
     if (nom.isEmpty())
-        nom = QString::number(n);
-    if (ElMeuMessageDlg(kTitolConfirmacio, QStringLiteral(" Se cambiará el estado de la salida ") + nom + QStringLiteral("      "),
-                        DlgType::Confirmation, QMessageBox::Ok | QMessageBox::Cancel,
-                        {QStringLiteral(" Cambiar "), QStringLiteral(" Cancelar ")})
+        nom = nomRegistre = QString::number(n);
+    else if (nomRegistre.isEmpty())
+        nomRegistre = nom;
+    if (ElMeuMessageDlg(kTitolConfirmacio, Tx::tr(" Se cambiará el estado de la salida ") + nom + QStringLiteral("      "),
+                        DlgType::Confirmation, QMessageBox::Ok | QMessageBox::Cancel, {kCambiar, kCancelar})
         != QMessageBox::Ok)
         return;
     const bool vermell = box && box->palette().color(QPalette::Base) == QColor(0xFF, 0x00, 0x00);
-    const CanviSortida c = canviSortida(n, vermell, nom);
+    const CanviSortida c = canviSortida(n, vermell, nomRegistre);
     if (QWidget* act = ui(ctx_.window, QStringLiteral("PESActivades")))
         act->setFocus();
     if (!envia(QStringLiteral("\rzq+sor=") + c.mascara + QStringLiteral("\r"), QStringLiteral("{#S") + c.mascara + u'}')) {

@@ -30,6 +30,7 @@
 // only the order controls themselves: captions, status rows and group backgrounds send
 // nothing (a click on a caption must not silence a fire panel).
 #include "core/Context.h"
+#include "core/Tx.h"
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -69,11 +70,11 @@ struct CanviSortida {
 };
 CanviSortida canviSortida(int n, bool vermell, const QString& nom);
 
-// Texts of the pattern.
-inline const QString kTitolConfirmacio = QStringLiteral("CONFIRMACION");
-inline const QString kTitolRefus = QStringLiteral("  ") + QStringLiteral("¡ ATENCIÓN !");
-inline const QString kCentralNoConnectada = QStringLiteral("Central no conectada");
-inline const QString kOrdreNoEnviada = QStringLiteral("No se ha podido enviar la orden");
+// Texts of the pattern (the boxes show them in the current language).
+inline const QString kTitolConfirmacio = QString::fromUtf8(Tx::mark("CONFIRMACION"));
+inline const QString kTitolRefus = QString::fromUtf8(Tx::mark("  ¡ ATENCIÓN !"));
+inline const QString kCentralNoConnectada = QString::fromUtf8(Tx::mark("Central no conectada"));
+inline const QString kOrdreNoEnviada = QString::fromUtf8(Tx::mark("No se ha podido enviar la orden"));
 inline const QString kEventOrdre = QStringLiteral("77000");
 
 class PanelOrders : public QObject {

@@ -4,6 +4,8 @@
 #include "core/Ui.h"
 #include "config/Colors.h"
 #include "monitor/Imatges.h"
+#include "core/FormTexts.h"
+#include "core/Tx.h"
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -27,7 +29,10 @@ using namespace colors;
 
 namespace {
 
-const QString kSinConexion = QStringLiteral("SIN   CONEXION");
+const QString kSinConexion = QString::fromUtf8(Tx::mark("SIN   CONEXION"));
+
+// Status bar texts the owner draw shows in the current language.
+[[maybe_unused]] const char* const kTextsBarra[] = {Tx::mark("CONECTADO"), Tx::mark("Conectando"), Tx::mark("Leyendo")};
 
 void fontColor(QWidget* w, const QColor& c)
 {
@@ -79,12 +84,13 @@ struct Tabulats {
     const char* labels[3];
 };
 const Tabulats kTabulats[] = {
-    {"REEmpresa", {"Empresa: ", "Instalador: ", "Referencia: "}},
-    {"REEmpresa2", {"Identificador: ", "Firmware: ", "Hardware: "}},
-    {"REGSM", {"   Operadora: ", "   Imei: ", "   SIM: "}},
+    {"REEmpresa", {Tx::mark("Empresa: "), Tx::mark("Instalador: "), Tx::mark("Referencia: ")}},
+    {"REEmpresa2", {Tx::mark("Identificador: "), "Firmware: ", "Hardware: "}},
+    {"REGSM", {Tx::mark("   Operadora: "), "   Imei: ", "   SIM: "}},
 };
 
-// One tab stop just past the widest label, so every value starts at the same place.
+// One tab stop just past the widest label (in the current language), so every value
+// starts at the same place.
 void posaTabuladors(QWidget* page)
 {
     for (const Tabulats& t : kTabulats) {
@@ -94,7 +100,7 @@ void posaTabuladors(QWidget* page)
         const QFontMetrics fm(e->font());
         int ample = 0;
         for (const char* l : t.labels)
-            ample = std::max(ample, fm.horizontalAdvance(QString::fromUtf8(l)));
+            ample = std::max(ample, fm.horizontalAdvance(Tx::of(l)));
         e->setTabStopDistance(ample + fm.horizontalAdvance(u' '));
     }
 }
@@ -141,7 +147,7 @@ void gaugeColor(QProgressBar* g, const QColor& c)
 
 QLabel* cover(const QString& name, QWidget* parent, const QRect& geo)
 {
-    auto* l = new QLabel(QStringLiteral("NO DISPONIBLE"), parent);
+    auto* l = new QLabel(QString::fromUtf8(Tx::mark("NO DISPONIBLE")), parent);
     l->setObjectName(name);
     l->setAlignment(Qt::AlignCenter);
     l->setGeometry(geo);
@@ -261,12 +267,12 @@ QString textMarca(const QString& c, int connex)
 }
 } // namespace
 
-AspectePanell aspectePanell(int panel, const QString& text, int connex, const QString& central)
+AspectePanell aspectePanell(int panel, bool connectat, int connex, const QString& central)
 {
     AspectePanell a;
     switch (panel) {
     case 0:
-        if (text == QLatin1String("CONECTADO")) {
+        if (connectat) {
             a.brush = lime;
             a.image = kImatgeConnectat;
         } else {
@@ -354,38 +360,45 @@ void StatusPage::build()
 
     // Identity: one box above the other, each as wide as the half, so that a company,
     // a reference, an identifier and a firmware text show whole after their labels.
-    richEdit(QStringLiteral("REEmpresa"), es, QRect(4, 4, 374, 52), QStringLiteral("Empresa\nInstalador\nReferencia"));
-    richEdit(QStringLiteral("REEmpresa2"), es, QRect(4, 58, 374, 52),
-             QStringLiteral("Identificador\nFirmware\nHardware"));
+    QTextEdit* emp = richEdit(QStringLiteral("REEmpresa"), es, QRect(4, 4, 374, 52), QString());
+    QTextEdit* emp2 = richEdit(QStringLiteral("REEmpresa2"), es, QRect(4, 58, 374, 52), QString());
     richEdit(QStringLiteral("REGPRS"), es, QRect(4, 114, 374, 22), QStringLiteral(" GPRS: "));
     richEdit(QStringLiteral("READSL"), es, QRect(4, 138, 374, 22), QStringLiteral(" ADSL: "));
     richEdit(QStringLiteral("RECOM"), es, QRect(4, 162, 374, 22), QStringLiteral(" COM: "));
     richEdit(QStringLiteral("REGSM"), es, QRect(4, 188, 374, 98), QStringLiteral("GSM: "));
     richEdit(QStringLiteral("REInterCentral"), es, QRect(4, 288, 374, 22), QString())->hide();
-    posaTabuladors(es);
+    textDeFormulari(emp, [emp, emp2, es] {
+        emp->setPlainText(Tx::tr("Empresa") + u'\n' + Tx::tr("Instalador") + u'\n' + Tx::tr("Referencia"));
+        emp2->setPlainText(Tx::tr("Identificador") + QStringLiteral("\nFirmware\nHardware"));
+        posaTabuladors(es);
+    });
 
-    label(QStringLiteral("LTamper"), QStringLiteral(" TAMPER : "), es, QRect(4, 314, 114, 16));
+    label(QStringLiteral("LTamper"), QString::fromUtf8(Tx::mark(" TAMPER : ")), es, QRect(4, 314, 114, 16));
     GTamper_ = gauge(QStringLiteral("GTamper"), es, QRect(120, 315, 150, 14), 255);
     marker(QStringLiteral("STamperRest"), es, QRect(120, 311, 2, 22));
     marker(QStringLiteral("STamperDisp"), es, QRect(268, 311, 2, 22));
-    label(QStringLiteral("LTamperRest"), QStringLiteral("Osc."), es, QRect(110, 333, 44, 16));
-    label(QStringLiteral("LTamperDisp"), QStringLiteral("Luz"), es, QRect(258, 333, 44, 16));
+    label(QStringLiteral("LTamperRest"), QString::fromUtf8(Tx::mark("Osc.")), es, QRect(110, 333, 44, 16));
+    label(QStringLiteral("LTamperDisp"), QString::fromUtf8(Tx::mark("Luz")), es, QRect(258, 333, 44, 16));
 
-    label(QStringLiteral("LAlim"), QStringLiteral(" ALIMENTACIÓN : "), es, QRect(4, 352, 114, 16));
+    label(QStringLiteral("LAlim"), QString::fromUtf8(Tx::mark(" ALIMENTACIÓN : ")), es, QRect(4, 352, 114, 16));
     GAlimentacio_ = gauge(QStringLiteral("GAlimentacio"), es, QRect(120, 353, 150, 14), 30);
     marker(QStringLiteral("Srestbat"), es, QRect(120, 349, 2, 22));
     marker(QStringLiteral("SFunbat"), es, QRect(268, 349, 2, 22));
-    label(QStringLiteral("LRestBat"), QStringLiteral("Insuf."), es, QRect(90, 371, 64, 16));
-    label(QStringLiteral("LFunBat"), QStringLiteral("Bien"), es, QRect(258, 371, 64, 16));
+    label(QStringLiteral("LRestBat"), QString::fromUtf8(Tx::mark("Insuf.")), es, QRect(90, 371, 64, 16));
+    label(QStringLiteral("LFunBat"), QString::fromUtf8(Tx::mark("Bien")), es, QRect(258, 371, 64, 16));
     label(QStringLiteral("LVAlim"), QStringLiteral("- V"), es, QRect(278, 352, 60, 16));
 
     auto* act = new QFrame(es);
     act->setObjectName(QStringLiteral("PESActivades"));
     act->setGeometry(4, 390, 374, 148);
     posaColorFons(act, paleBlue);
-    label(QStringLiteral("LSortides"), QStringLiteral("SALIDAS"), act, QRect(4, 2, 120, 16));
+    label(QStringLiteral("LSortides"), QString::fromUtf8(Tx::mark("SALIDAS")), act, QRect(4, 2, 120, 16));
     for (int i = 0; i < 4; ++i) {
-        auto* e = new QLineEdit(QStringLiteral("Salida %1").arg(i + 1), act);
+        auto* e = new QLineEdit(act);
+        textDeFormulari(e, [e, i] {
+            e->setText(Tx::tr("Salida %1").arg(i + 1));
+            e->setProperty(kNomSortida, QStringLiteral("Salida %1").arg(i + 1));
+        });
         e->setObjectName(QStringLiteral("ES%1").arg(i + 1));
         e->setProperty("Tag", i + 1);
         e->setReadOnly(true);
@@ -393,7 +406,7 @@ void StatusPage::build()
         e->installEventFilter(this);
         ES_[i] = e;
     }
-    label(QStringLiteral("LEntrades"), QStringLiteral("ENTRADAS"), act, QRect(4, 42, 120, 16));
+    label(QStringLiteral("LEntrades"), QString::fromUtf8(Tx::mark("ENTRADAS")), act, QRect(4, 42, 120, 16));
     for (int i = 0; i < 16; ++i) {
         auto* e = new QLineEdit(act);
         e->setObjectName(QStringLiteral("EE%1").arg(i + 1));
@@ -412,13 +425,13 @@ void StatusPage::build()
     ordres->setGeometry(306, 312, 72, 34);
     auto* reset = new QToolButton(ordres);
     reset->setObjectName(QStringLiteral("BBReset"));
-    reset->setToolTip(QStringLiteral("Reset"));
+    reset->setToolTip(QString::fromUtf8(Tx::mark("Reset")));
     reset->setGeometry(2, 1, 32, 32);
     reset->setIconSize(QSize(16, 16));
     connect(reset, &QToolButton::clicked, this, [this] { BBResetClick(); });
     auto* cra = new QToolButton(ordres);
     cra->setObjectName(QStringLiteral("BBCRA"));
-    cra->setToolTip(QString::fromUtf8("Envío a la CRA"));
+    cra->setToolTip(QString::fromUtf8(Tx::mark("Envío a la CRA")));
     cra->setGeometry(38, 1, 32, 32);
     cra->setIconSize(QSize(16, 16));
     connect(cra, &QToolButton::clicked, this, [this] { BBCRAClick(); });
@@ -431,7 +444,7 @@ void StatusPage::build()
 
     PEstatKorvel_ = new QFrame(PEstatES2_);
     PEstatKorvel_->setObjectName(QStringLiteral("PEstatKorvel"));
-    auto* titol = new EtiquetaClicable(QStringLiteral("ESTADO GENERAL"), PEstatKorvel_);
+    auto* titol = new EtiquetaClicable(QString::fromUtf8(Tx::mark("ESTADO GENERAL")), PEstatKorvel_);
     titol->setObjectName(QStringLiteral("LEstatKorvel"));
     titol->setGeometry(4, 4, 180, 20);
     posaColorFons(titol, lightBlue);
@@ -453,7 +466,9 @@ void StatusPage::build()
     MDataHora_->setReadOnly(true);
     MDataHora_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MDataHora_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MDataHora_->setPlainText(QStringLiteral("Fecha:                      Hora:"));
+    textDeFormulari(MDataHora_, [m = MDataHora_] {
+        m->setPlainText(Tx::tr("Fecha: ") + QString(21, u' ') + Tx::tr("Hora: ").trimmed());
+    });
     REKorvel_ = new QTextEdit(PEstatKorvel_);
     REKorvel_->setObjectName(QStringLiteral("REKorvel"));
     REKorvel_->setReadOnly(true);
@@ -595,7 +610,7 @@ static void pintaCaixa(QWidget* box, const EstatCaixa (&t)[7], const QString& es
     QString text;
     if (ok && d >= 0 && d <= 6) {
         posaColorFons(box, t[d].color);
-        text = QString::fromUtf8(t[d].text);
+        text = Tx::of(t[d].text);
     }
     regleFont(box);
     posaLinia(box, 0, prefix + text);
@@ -604,19 +619,19 @@ static void pintaCaixa(QWidget* box, const EstatCaixa (&t)[7], const QString& es
 
 void StatusPage::PintaREEstatGPRS(const QString& estat)
 {
-    static const EstatCaixa t[] = {{silver, "DESACTIVADO"},     {red, "Buscando módulo"},
-                                   {red, "Buscando SIM"},       {orange, "Registrándose"},
-                                   {orange, "CONECTADO A LA RED"}, {green, "CONECTADO A INTERNET"},
-                                   {lime, "CONECTADO A RECEPTORA"}};
+    static const EstatCaixa t[] = {{silver, Tx::mark("DESACTIVADO")},     {red, Tx::mark("Buscando módulo")},
+                                   {red, Tx::mark("Buscando SIM")},       {orange, Tx::mark("Registrándose")},
+                                   {orange, Tx::mark("CONECTADO A LA RED")}, {green, Tx::mark("CONECTADO A INTERNET")},
+                                   {lime, Tx::mark("CONECTADO A RECEPTORA")}};
     pintaCaixa(control(QStringLiteral("REGPRS")), t, estat, QStringLiteral(" GPRS: "));
 }
 
 void StatusPage::PintaREEstatADSL(const QString& estat)
 {
-    static const EstatCaixa t[] = {{silver, "DESACTIVADO"},       {red, "SIN   CONEXION"},
-                                   {red, "SIN   CONEXION"},       {red, "SIN   CONEXION"},
-                                   {orange, "SIN CONEXIÓN A RECEPTORA"}, {green, "CONECTADO A INTERNET"},
-                                   {lime, "CONECTADO A RECEPTORA"}};
+    static const EstatCaixa t[] = {{silver, Tx::mark("DESACTIVADO")},       {red, Tx::mark("SIN   CONEXION")},
+                                   {red, Tx::mark("SIN   CONEXION")},       {red, Tx::mark("SIN   CONEXION")},
+                                   {orange, Tx::mark("SIN CONEXIÓN A RECEPTORA")}, {green, Tx::mark("CONECTADO A INTERNET")},
+                                   {lime, Tx::mark("CONECTADO A RECEPTORA")}};
     pintaCaixa(control(QStringLiteral("READSL")), t, estat, QStringLiteral(" ADSL: "));
 }
 
@@ -635,25 +650,25 @@ void StatusPage::PintaREEstatCOM(const QString& estat)
     switch (d) {
     case 0:
         posaColorFons(box, silver);
-        text = QStringLiteral("DESACTIVADO");
+        text = Tx::tr("DESACTIVADO");
         st.connex_korvel_Agui = 0;
         inter->hide();
         break;
     case 1:
         posaColorFons(box, silver);
-        text = QStringLiteral("Central no programada");
+        text = Tx::tr("Central no programada");
         st.connex_korvel_Agui = 0;
         inter->hide();
         break;
     case 2:
         posaColorFons(box, red);
-        text = st.central.toUpper() + QStringLiteral(" ") + QStringLiteral("desconectado");
+        text = st.central.toUpper() + QStringLiteral(" ") + Tx::tr("desconectado");
         st.connex_korvel_Agui = 1;
         inter->hide();
         break;
     case 3:
         posaColorFons(box, lime);
-        text = st.central.toUpper() + QStringLiteral(" ") + QStringLiteral("CONECTADA");
+        text = st.central.toUpper() + QStringLiteral(" ") + Tx::tr("CONECTADA");
         st.connex_korvel_Agui = 2;
         st.tempsRXAgui = 8;
         st.tempsTXAgui = 8;
@@ -694,8 +709,8 @@ void StatusPage::PintaREEstatES(const QString& estat)
     switch (estat[0].unicode()) {
     case u'0':
         act->hide();
-        posaText(entrades, QStringLiteral("DESACTIVADO"));
-        posaText(sortides, QStringLiteral("DESACTIVADO"));
+        posaText(entrades, Tx::tr("DESACTIVADO"));
+        posaText(sortides, Tx::tr("DESACTIVADO"));
         posaColorFons(entrades, silver);
         for (QWidget* c : {entrades, sortides}) {
             c->show();
@@ -721,7 +736,7 @@ void StatusPage::PintaREEstatES(const QString& estat)
     case u'F':
         act->hide();
         for (QWidget* c : {entrades, sortides}) {
-            posaText(c, QStringLiteral("NO DISPONIBLE"));
+            posaText(c, Tx::tr("NO DISPONIBLE"));
             c->show();
             c->raise();
         }
@@ -830,17 +845,17 @@ void StatusPage::Alimentacio(const QString& estat, int alim, int nivelldisp, int
     posaText(control(QStringLiteral("LVAlim")), textVolts(v) + QStringLiteral(" V"));
     GAlimentacio_->setValue(std::clamp(int(std::nearbyint(v)), 0, 30));
     const int left = GAlimentacio_->x();
-    auto place = [&](const char* mark, const char* lab, int level, int gap, const char* prefix) {
+    auto place = [&](const char* mark, const char* lab, int level, int gap, const QString& prefix) {
         QWidget* m = control(QString::fromLatin1(mark));
         QWidget* l = control(QString::fromLatin1(lab));
         const double lv = voltsAlimentacio(level);
         m->move(left + enPixels(qint64(std::nearbyint(lv)) * 150 / 30), m->y());
         l->move(m->x() - gap, l->y());
-        ajustaEtiqueta(l, QString::fromLatin1(prefix) + textVolts1(lv) + QStringLiteral("V"));
+        ajustaEtiqueta(l, prefix + textVolts1(lv) + QStringLiteral("V"));
         return l;
     };
-    QWidget* rest = place("Srestbat", "LRestBat", nivellrest, 30, "I: ");
-    QWidget* disp = place("SFunbat", "LFunBat", nivelldisp, 10, "B: ");
+    QWidget* rest = place("Srestbat", "LRestBat", nivellrest, 30, Tx::tr("I: "));
+    QWidget* disp = place("SFunbat", "LFunBat", nivelldisp, 10, Tx::tr("B: "));
     separaEtiquetes(rest, disp, PEstatES_->width() - 4);
 }
 
@@ -874,13 +889,16 @@ void StatusPage::connectaBarraEstat()
 void StatusPage::SBEstatDrawPanel(QWidget* panelWidget, int index, QPainter& p, const QRect& r)
 {
     const State& st = ctx_.st;
-    const QString text = textDe(panelWidget);
-    const AspectePanell a = aspectePanell(index, text, st.connex_korvel_Agui, st.central);
+    // The look comes from the shell's state, never from the panel's own text; the text
+    // is shown in the current language.
+    const QString text = panel(index);
+    const AspectePanell a = aspectePanell(index, index == 0 && ctx_.status.connected(), st.connex_korvel_Agui, st.central);
     QString shown = text;
     if (a.canviaText && text != a.text) {
         shown = a.text;
         ctx_.status.setPanel(index, a.text);   // the shell shows it on the panel
     }
+    shown = Tx::of(shown);
     if (a.lamps >= 0)
         for (const char* n : {"ComLedRXAgui", "ComLedTXAgui"})
             if (QWidget* lamp = w(QString::fromLatin1(n)))
@@ -925,9 +943,9 @@ void StatusPage::BBLlegirEstatClick()
         return;
 
     if (panel(0) == kSinConexion) {
-        setText(kSinConexion);
+        setText(Tx::of(kSinConexion));
         if (QWidget* b = w(QStringLiteral("BBConnectarRemot"))) {
-            posaText(b, QStringLiteral("Conectar"));
+            posaText(b, Tx::tr("Conectar"));
             b->hide();
         }
         PEstatES_->hide();
@@ -1045,7 +1063,7 @@ void StatusPage::REKorvelChange()
             sb->setValue(sb->maximum());
 }
 
-void StatusPage::afegeixLog(const QString& line, const QColor& color)
+void StatusPage::afegeixLog(const QString& line, const QColor& color, int marca)
 {
     QScrollBar* sb = REKorvel_->verticalScrollBar();
     const bool hold = !logSegueix();
@@ -1059,6 +1077,7 @@ void StatusPage::afegeixLog(const QString& line, const QColor& color)
     if (!REKorvel_->document()->isEmpty())
         cur.insertBlock(QTextBlockFormat(), f);
     cur.insertText(line, f);
+    cur.block().setUserState(marca);
     if (hold) {
         sb->setValue(pos);
         REKorvel_->setUpdatesEnabled(true);
@@ -1068,6 +1087,11 @@ void StatusPage::afegeixLog(const QString& line, const QColor& color)
 QString StatusPage::darreraLiniaLog() const
 {
     return REKorvel_->document()->lastBlock().text();
+}
+
+int StatusPage::marcaDarreraLinia() const
+{
+    return REKorvel_->document()->lastBlock().userState();
 }
 
 void StatusPage::afegeixADarreraLinia(const QString& text)

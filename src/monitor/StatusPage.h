@@ -41,6 +41,10 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
 
+// Property of an output box: its name as the device (or the program, in Spanish) gave it,
+// whatever language the box shows it in. The output toggle's record carries it.
+constexpr const char* kNomSortida = "nomSortida";
+
 // Supply voltage of a raw level: x * 0.1186 + 0.4.
 double voltsAlimentacio(int raw);
 // Three significant digits with the decimal comma ("24,1").
@@ -67,7 +71,8 @@ struct AspectePanell {
     int lamps = -1;          // panel-link lamps: -1 untouched, 0 hidden, 1 shown
     bool aguiAlarma = false; // reselect the alarm list of the AE/SA view
 };
-AspectePanell aspectePanell(int panel, const QString& text, int connex_korvel_Agui, const QString& central);
+// `connectat`: the shell holds an identified communicator (panel 0).
+AspectePanell aspectePanell(int panel, bool connectat, int connex_korvel_Agui, const QString& central);
 
 class StatusPage : public QLabel {   // "PEstat"; its text is the page caption
     Q_OBJECT
@@ -101,8 +106,11 @@ public:
     void refrescaBarra();   // repaints the status bar panels
 
     // Device event log.
-    void afegeixLog(const QString& line, const QColor& color);
+    // A line can carry a mark (kept with it, whatever language it shows in).
+    enum MarcaLog { kSenseMarca = -1, kConnectantBC600 = 1 };
+    void afegeixLog(const QString& line, const QColor& color, int marca = kSenseMarca);
     QString darreraLiniaLog() const;
+    int marcaDarreraLinia() const;
     void afegeixADarreraLinia(const QString& text);
     bool logSegueix() const;   // BPara shows 13
     bool logTot() const;       // BTot shows 9

@@ -1,6 +1,7 @@
 #include "monitor/StatusParser.h"
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include "config/Colors.h"
 #include "monitor/Imatges.h"
@@ -57,8 +58,8 @@ QString peca(const QStringList& l, int i)
 DataHora decodeDataHora(const QString& rec)
 {
     DataHora d;
-    d.text = QStringLiteral("Fecha: ") + rec.mid(1, 2) + u'/' + rec.mid(3, 2) + u'/' + rec.mid(5, 2) +
-             QStringLiteral("     ") + QStringLiteral("Hora: ") + rec.mid(7, 2) + u':' + rec.mid(9, 2);
+    d.text = Tx::tr("Fecha: ") + rec.mid(1, 2) + u'/' + rec.mid(3, 2) + u'/' + rec.mid(5, 2) +
+             QStringLiteral("     ") + Tx::tr("Hora: ") + rec.mid(7, 2) + u':' + rec.mid(9, 2);
     bool ok = false;
     const int z = rec.mid(14, 3).trimmed().toInt(&ok);
     d.zonaHoraria = ok ? z : 1;
@@ -106,11 +107,12 @@ std::optional<EstatViu> decodeEstatViu(const QString& rec)
     e.cobertura = int(std::clamp<qint64>(qint64(nivell) * 100 / 32, 0, 100));
     e.coordenades = dos < 0 ? QString() : senyal.mid(dos + 1);
     const QString consum = peca(f, 6);
+    const QString cobertura = Tx::tr("   Cobertura:");
     if (consum.isEmpty())
-        e.liniaCobertura = QStringLiteral("   Cobertura:") + QStringLiteral("   ") + QString::number(e.cobertura) +
+        e.liniaCobertura = cobertura + QStringLiteral("   ") + QString::number(e.cobertura) +
                            QStringLiteral(" % ");
     else
-        e.liniaCobertura = QStringLiteral("   Cobertura:") + QStringLiteral("   ") + QString::number(e.cobertura) +
+        e.liniaCobertura = cobertura + QStringLiteral("   ") + QString::number(e.cobertura) +
                            QStringLiteral(" %       ") + consum.split(u',').first() + QStringLiteral(" Kbytes / ") +
                            peca(f, 7) + QStringLiteral(" min");
     auto mesura = [](const QString& camp) {
@@ -150,9 +152,9 @@ QStringList decodeModem(const QString& rec, const QString& imei)
 {
     const QStringList f = camps(rec, u':');
     const QString sim = peca(f, 0), operadora = peca(f, 1), model = peca(f, 2), versio = peca(f, 3);
-    return {QString::fromUtf8("Módulo GSM:  "),
+    return {Tx::tr("Módulo GSM:  "),
             model.isEmpty() ? QStringLiteral("   ") : QStringLiteral("   ") + model + QStringLiteral("  ver.") + versio,
-            QStringLiteral("   Operadora: ") + u'\t' + operadora,
+            Tx::tr("   Operadora: ") + u'\t' + operadora,
             QStringLiteral("   Imei: \t") + imei,
             QStringLiteral("   SIM: \t") + sim};
 }
@@ -259,11 +261,11 @@ int imatgePorta(int paraula, bool potObrir)
 QString textPorta(int paraula)
 {
     switch (paraula) {
-    case 0: return QStringLiteral("Abriendo");
-    case 1: return QStringLiteral("Abierto");
-    case 2: return QStringLiteral("Cerrando");
-    case 3: return QStringLiteral("Cerrado");
-    default: return QStringLiteral("Esperando ...");
+    case 0: return Tx::tr("Abriendo");
+    case 1: return Tx::tr("Abierto");
+    case 2: return Tx::tr("Cerrando");
+    case 3: return Tx::tr("Cerrado");
+    default: return Tx::tr("Esperando ...");
     }
 }
 
@@ -389,9 +391,9 @@ void StatusParser::identitat(const QString& rec)
             b->show();
     QWidget* emp = w(QStringLiteral("REEmpresa"));
     blau(emp);
-    posaLinia(emp, 0, QStringLiteral("Empresa: ") + u'\t' + id.empresa);
-    posaLinia(emp, 1, QStringLiteral("Instalador: ") + u'\t' + id.instalador);
-    posaLinia(emp, 2, QStringLiteral("Referencia: ") + u'\t' + id.referencia);
+    posaLinia(emp, 0, Tx::tr("Empresa: ") + u'\t' + id.empresa);
+    posaLinia(emp, 1, Tx::tr("Instalador: ") + u'\t' + id.instalador);
+    posaLinia(emp, 2, Tx::tr("Referencia: ") + u'\t' + id.referencia);
     posaText(w(QStringLiteral("LRef")), id.referencia);
     st.refmap = id.referencia;
     if (!id.ident.isEmpty())
@@ -400,7 +402,7 @@ void StatusParser::identitat(const QString& rec)
         st.imei = id.imei;
     QWidget* emp2 = w(QStringLiteral("REEmpresa2"));
     blau(emp2);
-    posaLinia(emp2, 0, QStringLiteral("Identificador: ") + u'\t' + st.identConnectar);
+    posaLinia(emp2, 0, Tx::tr("Identificador: ") + u'\t' + st.identConnectar);
     posaLinia(emp2, 1, QStringLiteral("Firmware: \t") + st.firmware);
     posaLinia(emp2, 2, QStringLiteral("Hardware: \t") + st.hardware);
     st.central = id.central;
@@ -442,7 +444,7 @@ StatusParser::Resultat StatusParser::estatViu(const QString& rec)
             emit ctx_.panelLinkCloseRequested();
         if (ctx_.remote)
             ctx_.remote->DesconnectarMQTT();
-        ElMeuMessageDlg(kTitolAtencio, QString::fromUtf8("Se ha cortado la comunicación con el equipo Korvel"),
+        ElMeuMessageDlg(kTitolAtencio, QString::fromUtf8(Tx::mark("Se ha cortado la comunicación con el equipo Korvel")),
                         DlgType::Information, QMessageBox::Ok, {kAceptar});
         avisPerdua_ = false;
         return Resultat::Atura;
@@ -478,8 +480,10 @@ void StatusParser::nomsSortides(const QString& rec)
     if (!noms)
         return;
     for (int i = 0; i < 4; ++i)
-        if (QLineEdit* e = page_.sortida(i + 1))
+        if (QLineEdit* e = page_.sortida(i + 1)) {
             e->setText((*noms)[i]);
+            e->setProperty(kNomSortida, (*noms)[i]);
+        }
 }
 
 void StatusParser::modem(const QString& rec)
@@ -501,6 +505,7 @@ void StatusParser::info(const QString& rec)
     QString args = inf->arguments;
     const bool tot = page_.logTot();
     QColor color = colorAnterior_;
+    int marca = StatusPage::kSenseMarca;
     auto lamp = [&](const char* name, int& counter) {
         counter = 8;
         ctx_.status.setLamp(QString::fromLatin1(name), true);
@@ -516,11 +521,12 @@ void StatusParser::info(const QString& rec)
             if (bc600)
                 posaColorFons(bc600, buttonFace());
             color = red;
-            if (page_.darreraLiniaLog().contains(QLatin1String("Conectando con BC600"))) {
+            if (page_.marcaDarreraLinia() == StatusPage::kConnectantBC600) {
                 page_.afegeixADarreraLinia(QStringLiteral("."));
                 msg.clear();
             } else {
-                msg = QStringLiteral("Conectando con BC600 ");
+                msg = Tx::tr("Conectando con BC600 ");
+                marca = StatusPage::kConnectantBC600;
             }
         } else if (c == QLatin1String("8710") || c == QLatin1String("8731")) {
             st.connex_korvel_Agui = 1;
@@ -531,7 +537,7 @@ void StatusParser::info(const QString& rec)
             color = blue;
             if (bc600 && bc600->palette().color(QPalette::Window) == buttonFace()) {
                 posaColorFons(bc600, bc600Connected);
-                msg = QStringLiteral("Conectado a la Central BC600");
+                msg = Tx::tr("Conectado a la Central BC600");
                 st.connex_korvel_Agui = 2;
                 page_.refrescaBarra();
             } else if (!tot) {
@@ -579,7 +585,7 @@ void StatusParser::info(const QString& rec)
         return;
     if (tot)
         msg = inf->codi + QStringLiteral(": ") + msg;
-    page_.afegeixLog(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")) + u' ' + msg + u' ' + args, color);
+    page_.afegeixLog(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")) + u' ' + msg + u' ' + args, color, marca);
 }
 
 void StatusParser::alerta(const QString& rec, bool traca)

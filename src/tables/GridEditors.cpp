@@ -50,12 +50,6 @@ char16_t caracter(const QKeyEvent* k)
     return t[0].unicode();
 }
 
-QString capcaleraDe(const QTableWidget* g, int col)
-{
-    const QTableWidgetItem* h = g->horizontalHeaderItem(col);
-    return h ? h->text() : QString();
-}
-
 // CBHora: items of variable height, their text wrapped at the list's width.
 class HoraDelegate : public QStyledItemDelegate {
 public:
@@ -167,7 +161,7 @@ public:
             const char16_t c = caracter(k);
             if (le && c) {
                 const int col = grid_->currentColumn();
-                const Tecla t = filtraTecla(id_, col, capcaleraDe(grid_, col), le->text(), c,
+                const Tecla t = filtraTecla(id_, col, le->text(), c,
                                             QGuiApplication::clipboard()->text());
                 switch (t.accio) {
                 case Tecla::Refusa:
@@ -415,7 +409,7 @@ void GridEditors::StringGridOpcKeyPress(QTableWidget* g, char16_t key)
     if (col < 0 || row < 1)
         return;
     const QString cella = cellText(g, col, row);
-    const Tecla t = filtraTecla(*id, col, capcaleraDe(g, col), cella, key, QGuiApplication::clipboard()->text());
+    const Tecla t = filtraTecla(*id, col, cella, key, QGuiApplication::clipboard()->text());
     switch (t.accio) {
     case Tecla::Copia:
         QGuiApplication::clipboard()->setText(cella);
@@ -479,7 +473,7 @@ bool GridEditors::eventFilter(QObject* o, QEvent* ev)
         const int col = g->currentColumn(), row = g->currentRow() + 1;
         if (col < 0 || row < 1)
             break;
-        const Tecla t = filtraTecla(*id, col, capcaleraDe(g, col), cellText(g, col, row), c,
+        const Tecla t = filtraTecla(*id, col, cellText(g, col, row), c,
                                     QGuiApplication::clipboard()->text());
         if (t.accio == Tecla::Passa)
             break;

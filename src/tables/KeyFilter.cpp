@@ -1,15 +1,21 @@
 #include "tables/KeyFilter.h"
 #include "tables/EditorSpecs.h"
 
-#include <QCoreApplication>
-
 namespace korvel::tables {
 
 namespace {
 
-QString tr(const char* s)
+// The kind of a column comes from its header as the grid description has it (the
+// Spanish source), never from the text shown, which follows the language.
+QString capcaleraFont(GridId id, int col)
 {
-    return QCoreApplication::translate("korvel::Grids", s);
+    const GridSpec& g = gridSpec(id);
+    return col >= 0 && col < g.columns.size() ? QString::fromUtf8(g.columns[col].header) : QString();
+}
+
+bool es(const QString& cap, const char* font)
+{
+    return cap.contains(QString::fromUtf8(font));
 }
 
 bool esDigit(char16_t c)
@@ -41,15 +47,16 @@ Tecla enganxa(GridId id, int col, const QString& clip)
     return {Tecla::Enganxa, clip};
 }
 
-Tecla capcalera(GridId id, int col, const QString& cap, const QString& cella, char16_t t, const QString& clip)
+Tecla capcalera(GridId id, int col, const QString& cella, char16_t t, const QString& clip)
 {
-    const bool cid = cap.contains(tr("Código CID"));
+    const QString cap = capcaleraFont(id, col);
+    const bool cid = es(cap, "Código CID");
     if (cid) {
         if (!(t == kCtrlC || t == kBackspace || t == kCtrlV || esHex(t)))
             return refusa();
         if (cella.size() > 7 && !(t == kCtrlC || t == kBackspace || t == kCtrlV))
             return refusa();
-    } else if (cap.contains(tr("Tipo evento"))) {
+    } else if (es(cap, "Tipo evento")) {
         if (!(t == kBackspace || esHex(t)))
             return refusa();
         static const GridId llargs[] = {GridId::SGCentralAD300, GridId::SGCentralID3000, GridId::SGCentralAD600,
@@ -57,7 +64,7 @@ Tecla capcalera(GridId id, int col, const QString& cap, const QString& cella, ch
         const int maxim = std::find(std::begin(llargs), std::end(llargs), id) != std::end(llargs) ? 4 : 3;
         if (cella.size() >= maxim && t != kBackspace)
             return refusa();
-    } else if (cap.contains(tr("NOMBRE"))) {
+    } else if (es(cap, "NOMBRE")) {
         if (cella.size() >= 32 && t != kBackspace)
             return refusa();
     } else if (cap.contains(QLatin1String("App")) || cap.contains(QLatin1String("SMS"))
@@ -82,9 +89,9 @@ Tecla capcalera(GridId id, int col, const QString& cap, const QString& cella, ch
 }
 
 // The "Alias" column takes at most 12 characters.
-bool aliasPle(const QString& cap, const QString& cella, char16_t t)
+bool aliasPle(GridId id, int col, const QString& cella, char16_t t)
 {
-    return cap.contains(tr("Alias")) && cella.size() >= 12 && t != kBackspace;
+    return es(capcaleraFont(id, col), "Alias") && cella.size() >= 12 && t != kBackspace;
 }
 
 } // namespace
@@ -96,7 +103,7 @@ bool textAdmes(GridId id, int col, const QString& text)
     return !(esTipus(id, col) && text.contains(u':'));
 }
 
-Tecla filtraTecla(GridId id, int col, const QString& cap, const QString& cella, char16_t t, const QString& clip)
+Tecla filtraTecla(GridId id, int col, const QString& cella, char16_t t, const QString& clip)
 {
     // Separators of a row value never reach a cell.
     if (t == u';' || t == u'\r' || t == u'\n' || (t == u':' && esTipus(id, col)))
@@ -108,7 +115,7 @@ Tecla filtraTecla(GridId id, int col, const QString& cap, const QString& cella, 
     case Filtre::Cap:
         return passa();
     case Filtre::Capcalera:
-        return capcalera(id, col, cap, cella, t, clip);
+        return capcalera(id, col, cella, t, clip);
     case Filtre::Entrades:
     case Filtre::TamperAlim: {
         const bool numerica = f == Filtre::Entrades ? (col == 2 || col == 3) : (col >= 1 && col <= 4);
@@ -118,7 +125,7 @@ Tecla filtraTecla(GridId id, int col, const QString& cap, const QString& cella, 
             return {Tecla::Copia, {}};
         if (t == kCtrlV)
             return enganxa(id, col, clip);
-        if (aliasPle(cap, cella, t))
+        if (aliasPle(id, col, cella, t))
             return refusa();
         return passa();
     }
@@ -129,7 +136,7 @@ Tecla filtraTecla(GridId id, int col, const QString& cap, const QString& cella, 
             return {Tecla::Copia, {}};
         if (t == kCtrlV)
             return col == 0 ? refusa() : enganxa(id, col, clip);
-        if (col == 0 || aliasPle(cap, cella, t))
+        if (col == 0 || aliasPle(id, col, cella, t))
             return refusa();
         return passa();
     case Filtre::Boto:
@@ -175,7 +182,7 @@ Tecla filtraTecla(GridId id, int col, const QString& cap, const QString& cella, 
             }
             return ok ? passa() : refusa();
         }
-        if (aliasPle(cap, cella, t))
+        if (aliasPle(id, col, cella, t))
             return refusa();
         return passa();
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The key filters of the grids as one pure decision: what a key typed (or a text
-// pasted) in a cell does, from the grid, the column, its header text and the cell's
-// current text.
+// pasted) in a cell does, from the grid, the column (its kind taken from the grid's
+// description, not from the header shown) and the cell's current text.
 #include "config/GridTables.h"
 #include <QString>
 
@@ -22,8 +22,7 @@ struct Tecla {
 };
 
 // `clip` is the clipboard text (used for Ctrl+V).
-Tecla filtraTecla(GridId id, int col, const QString& capcalera, const QString& cella, char16_t tecla,
-                  const QString& clip = QString());
+Tecla filtraTecla(GridId id, int col, const QString& cella, char16_t tecla, const QString& clip = QString());
 
 // Whether a cell may hold text at all: no ";" or line break, no ":" in an event type.
 bool textAdmes(GridId id, int col, const QString& text);

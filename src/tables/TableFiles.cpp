@@ -23,10 +23,10 @@ namespace {
 using G = GridId;
 
 constexpr qint64 kMidaMaxima = 16 * 1024 * 1024;   // larger files are not table files
-const QString kSi = QStringLiteral("     Sí    ");
-const QString kNo = QStringLiteral("    No    ");
-const QString kConfirmacio = QStringLiteral("CONFIRMACION");
-const QString kJaExisteix = QStringLiteral("Este fichero ya existe, ¿desea sobreescribirlo?");
+const QString kSi = QString::fromUtf8(Tx::mark("     Sí    "));
+const QString kNo = QString::fromUtf8(Tx::mark("    No    "));
+const QString kConfirmacio = QString::fromUtf8(Tx::mark("CONFIRMACION"));
+const QString kJaExisteix = QString::fromUtf8(Tx::mark("Este fichero ya existe, ¿desea sobreescribirlo?"));
 
 QVector<OrdreEsborra> ordres96() { return {{"zq+9500="}, {"zq+96xx=0"}}; }
 QVector<OrdreEsborra> ordres3(const char* segona, const char* tercera)
@@ -94,27 +94,34 @@ FormatEvents formatDe(const TaulaFitxer& t)
 
 QString titol(const TaulaFitxer& t, bool importa)
 {
-    const char* que = t.tipus == TipusFitxer::Zones        ? "el listado de zonas"
-                      : t.tipus == TipusFitxer::Operadores ? "el listado de operadoras"
-                                                           : "el listado de eventos";
-    return QString::fromUtf8(importa ? "Importar " : "Exportar ") + QString::fromUtf8(que);
+    if (t.tipus == TipusFitxer::Zones)
+        return importa ? Tx::tr("Importar el listado de zonas") : Tx::tr("Exportar el listado de zonas");
+    if (t.tipus == TipusFitxer::Operadores)
+        return importa ? Tx::tr("Importar el listado de operadoras") : Tx::tr("Exportar el listado de operadoras");
+    return importa ? Tx::tr("Importar el listado de eventos") : Tx::tr("Exportar el listado de eventos");
 }
 
 QString filtre(const TaulaFitxer& t)
 {
     if (t.tipus == TipusFitxer::Zones)
-        return QStringLiteral("Listado de zonas (*.txt)");
+        return Tx::tr("Listado de zonas (*.txt)");
     if (t.tipus == TipusFitxer::Operadores)
-        return QStringLiteral("Listado de operadoras (*.txt)");
-    return QStringLiteral("Listado de eventos (*.txt)");
+        return Tx::tr("Listado de operadoras (*.txt)");
+    return Tx::tr("Listado de eventos (*.txt)");
 }
 
 // The row's value cells then its text, as the event file holds them.
+// A cell as the file holds it: the header row in Spanish, whatever the language shown.
+QString celaFitxer(const QTableWidget* g, int col, int row)
+{
+    return row == 0 ? headerFileText(g, col) : cellText(g, col, row);
+}
+
 QStringList filaEvents(const QTableWidget* g, const FormatEvents& f, int row)
 {
     QStringList c;
     for (int col = 1; col <= f.valors + 1; ++col)
-        c << cellText(g, col, row);
+        c << celaFitxer(g, col, row);
     return c;
 }
 
@@ -150,7 +157,7 @@ std::optional<QStringList> liniesExport(const TaulaFitxer& t, const QTableWidget
         for (int r = 0; r <= std::min(files, 16); ++r) {
             QStringList c;
             for (int col = 0; col < 4; ++col)
-                c << cellText(g, col, r);
+                c << celaFitxer(g, col, r);
             auto l = liniaComes(c);
             if (!l)
                 return std::nullopt;
@@ -164,7 +171,7 @@ std::optional<QStringList> liniesExport(const TaulaFitxer& t, const QTableWidget
             if (teContingut(g, 1, 2, r))
                 ultima = r;
         for (int r = 0; r <= ultima; ++r)
-            out << liniaZona(cellText(g, 0, r), cellText(g, 1, r), cellText(g, 2, r));
+            out << liniaZona(celaFitxer(g, 0, r), celaFitxer(g, 1, r), celaFitxer(g, 2, r));
         return out;
     }
     const FormatEvents f = formatDe(t);
@@ -268,9 +275,9 @@ void TableFiles::importa(GridId id)
     const QSignalBlocker bloqueig(g);
 
     if (operadores) {
-        const char* caps[] = {"   Operadora: ", "  APN", "Usuario", "Password"};
+        const char* caps[] = {Tx::mark("   Operadora: "), "  APN", Tx::mark("Usuario"), "Password"};
         for (int c = 0; c < 4; ++c)
-            setCellText(g, c, 0, QString::fromUtf8(caps[c]));
+            setHeaderText(g, c, Tx::of(caps[c]), QString::fromUtf8(caps[c]));
         for (int r = 1; r <= plenes; ++r)
             for (int c = 0; c < 4; ++c)
                 setCellText(g, c, r, (*comes)[r - 1][c]);
@@ -333,16 +340,16 @@ void TableFiles::exporta(GridId id)
     }
     auto error = [&](const QString& missatge) {
         if (operadores)
-            ElMeuMessageDlgTemps(QStringLiteral("ERROR"),
-                                 QStringLiteral("Exportar el listado de operadoras") + nom + u'\r' + missatge,
+            ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")),
+                                 Tx::tr("Exportar el listado de operadoras") + nom + u'\r' + missatge,
                                  DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
         else
-            ElMeuMessageDlg(QString(), QStringLiteral("Error al guardar : ") + nom + u'\r' + missatge, DlgType::Error,
+            ElMeuMessageDlg(QString(), Tx::tr("Error al guardar : ") + nom + u'\r' + missatge, DlgType::Error,
                             QMessageBox::Ok, {});
     };
     const auto linies = liniesExport(*t, g);
     if (!linies) {
-        error(QStringLiteral("Una celda contiene una coma"));
+        error(Tx::tr("Una celda contiene una coma"));
         return;
     }
     QSaveFile f(fitxer);
@@ -378,8 +385,8 @@ void TableFiles::esborra(GridId id)
     if (!guardesProgramacio(ctx_, root_))
         return;
     const QString text = id == GridId::SGLlistatZonesAgui
-        ? QStringLiteral("Se borrarán todas las zonas programadas del circuito\r\n¿Está seguro?")
-        : QStringLiteral("Se borrarán todos los eventos programados del circuito\r\n¿Está seguro?");
+        ? QString::fromUtf8(Tx::mark("Se borrarán todas las zonas programadas del circuito\r\n¿Está seguro?"))
+        : QString::fromUtf8(Tx::mark("Se borrarán todos los eventos programados del circuito\r\n¿Está seguro?"));
     if (ElMeuMessageDlg(kConfirmacio, text, DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No, {kSi, kNo})
         == QMessageBox::No)
         return;
@@ -456,7 +463,7 @@ void TableFiles::BBEsborraOperadoresClick()
         return;
     if (!guardesProgramacio(ctx_, root_))
         return;
-    if (ElMeuMessageDlg(kConfirmacio, QStringLiteral("Se borrarán todas las operadoras del circuito\r\n¿Está seguro?"),
+    if (ElMeuMessageDlg(kConfirmacio, QString::fromUtf8(Tx::mark("Se borrarán todas las operadoras del circuito\r\n¿Está seguro?")),
                         DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No, {kSi, kNo})
         == QMessageBox::No)
         return;
@@ -473,7 +480,7 @@ void TableFiles::BBEsborraOperadoresClick()
     }
     g->viewport()->update();
     if (gravaTaules_)
-        gravaTaules_(8499, 8600, QStringLiteral("Borrando el listado de operadoras"));
+        gravaTaules_(8499, 8600, Tx::tr("Borrando el listado de operadoras"));
 }
 
 } // namespace korvel::tables

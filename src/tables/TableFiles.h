@@ -6,6 +6,7 @@
 #include "config/ConfigData.h"
 #include "config/GridTables.h"
 #include "core/Timing.h"
+#include "core/Tx.h"
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -128,8 +129,8 @@ private:
 };
 
 // Texts of the boxes.
-inline const QString kFicheroError = QStringLiteral("Fichero error");
-inline const QString kFicheroIncorrecto = QStringLiteral("Este fichero no es correcto");
-inline const QString kNoEsborrat = QStringLiteral("No se ha podido borrar la tabla del circuito");
+inline const QString kFicheroError = QString::fromUtf8(Tx::mark("Fichero error"));
+inline const QString kFicheroIncorrecto = QString::fromUtf8(Tx::mark("Este fichero no es correcto"));
+inline const QString kNoEsborrat = QString::fromUtf8(Tx::mark("No se ha podido borrar la tabla del circuito"));
 
 } // namespace korvel::tables

@@ -3,6 +3,7 @@
 #include "config/EditMarks.h"
 #include "config/InfoTexts.h"
 #include "core/Ansi.h"
+#include "core/Tx.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,9 +74,11 @@ QVector<TaulaPlantilla> build()
     return v;
 }
 
+// The description of a line: the second line of the control's help text, in the
+// file's own (Spanish) wording whatever the language shown.
 QString segonaLinia(const QObject* o)
 {
-    return Hint(o).split(QStringLiteral("\r\n")).value(1);
+    return HintFitxer(o).split(QStringLiteral("\r\n")).value(1);
 }
 
 QString linia(const QString& clau, const QString& valor, const QString& descripcio)
@@ -307,11 +310,11 @@ ResultatPlantilla construeixPlantilla(QWidget* root, const Punters& p, const Con
     for (int i = 1; i < out.size(); ++i) {
         const QString& l = out[i];
         if (l.contains(u'\r') || l.contains(u'\n')) {
-            r.error = QStringLiteral("Un valor contiene un salto de línea: ") + l.section(u'=', 0, 0);
+            r.error = Tx::tr("Un valor contiene un salto de línea: ") + l.section(u'=', 0, 0);
             break;
         }
         if (!codificable(l)) {
-            r.error = QStringLiteral("Un valor contiene caracteres que no se pueden guardar: ") + l.section(u'=', 0, 0);
+            r.error = Tx::tr("Un valor contiene caracteres que no se pueden guardar: ") + l.section(u'=', 0, 0);
             break;
         }
     }

@@ -25,10 +25,10 @@ namespace korvel::tables {
 
 namespace {
 
-const QString kConfirmacio = QStringLiteral("CONFIRMACION");
-const QString kSi = QStringLiteral("     Sí    ");
-const QString kNo = QStringLiteral("    No    ");
-const QString kError = QStringLiteral("ERROR");
+const QString kConfirmacio = QString::fromUtf8(Tx::mark("CONFIRMACION"));
+const QString kSi = QString::fromUtf8(Tx::mark("     Sí    "));
+const QString kNo = QString::fromUtf8(Tx::mark("    No    "));
+const QString kError = QString::fromUtf8(Tx::mark("ERROR"));
 constexpr qint64 kMidaMaxima = 16 * 1024 * 1024;
 
 QString checkDe(const QString& camp)
@@ -94,23 +94,23 @@ void Plantilles::MIICrearplantillaClick()
     emit ctx_.programmingViewRequested();
     const bool parcial =
         ElMeuMessageDlg(kTitolAtencio,
-                        QStringLiteral("Si desea guardar una plantilla con todos los campos, pulse [Todo]\r\n"
-                                       "Si desea guardar una plantilla con los campos marcados, pulse [Rojo]"),
+                        QString::fromUtf8(Tx::mark("Si desea guardar una plantilla con todos los campos, pulse [Todo]\r\n"
+                                                   "Si desea guardar una plantilla con los campos marcados, pulse [Rojo]")),
                         DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No,
-                        {QStringLiteral("Rojo"), QStringLiteral("Todo")})
+                        {QString::fromUtf8(Tx::mark("Rojo")), QString::fromUtf8(Tx::mark("Todo"))})
         == QMessageBox::Yes;
-    const QString fitxer = triaFitxer({true, QStringLiteral("Crear plantilla "), QStringLiteral("Plantilla (*.pla)"),
+    const QString fitxer = triaFitxer({true, Tx::tr("Crear plantilla "), Tx::tr("Plantilla (*.pla)"),
                                        QStringLiteral("STFDPlantilla"), QStringLiteral("pla")});
     if (fitxer.isEmpty())
         return;
     if (QFileInfo::exists(fitxer)
-        && ElMeuMessageDlg(kConfirmacio, QStringLiteral("Esta plantilla ya existe, ¿desea sobreescribirla?"),
+        && ElMeuMessageDlg(kConfirmacio, QString::fromUtf8(Tx::mark("Esta plantilla ya existe, ¿desea sobreescribirla?")),
                            DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No, {kSi, kNo})
                != QMessageBox::Yes)
         return;
 
     auto falla = [](const QString& missatge) {
-        errorBox(QStringLiteral("Se ha producido un error al guardar la plantilla\r\n\r\nERROR : ") + missatge);
+        errorBox(Tx::tr("Se ha producido un error al guardar la plantilla\r\n\r\nERROR : ") + missatge);
     };
     const ResultatPlantilla r =
         construeixPlantilla(root_, model_.punters, model_.data, parcial, pestanyaPlantilla());
@@ -129,7 +129,7 @@ void Plantilles::MIICrearplantillaClick()
         falla(f.errorString());
         return;
     }
-    ElMeuMessageDlg(kConfirmacio, QFileInfo(fitxer).absoluteFilePath() + QStringLiteral("\r\n\r\n") + kPlantillaCreada,
+    ElMeuMessageDlg(kConfirmacio, QFileInfo(fitxer).absoluteFilePath() + QStringLiteral("\r\n\r\n") + Tx::of(kPlantillaCreada),
                     DlgType::Information, QMessageBox::Ok, {kAceptar});
 }
 
@@ -140,13 +140,13 @@ void Plantilles::MIIImportarPlantillaClick()
     if (!guardesProgramacio(ctx_, root_))
         return;
     emit ctx_.programmingViewRequested();
-    const QString fitxer = triaFitxer({false, QStringLiteral("Importar plantilla"), QStringLiteral("Plantilla (*.pla)"),
+    const QString fitxer = triaFitxer({false, Tx::tr("Importar plantilla"), Tx::tr("Plantilla (*.pla)"),
                                        QStringLiteral("OTFDPlantilla"), QStringLiteral("pla")});
     if (fitxer.isEmpty())
         return;
     const QString complet = QFileInfo(fitxer).absoluteFilePath();
     auto falla = [](const QString& missatge) {
-        errorBox(QStringLiteral("Se ha producido un error al cargar la plantilla\r\n\r\nERROR : ") + missatge);
+        errorBox(Tx::tr("Se ha producido un error al cargar la plantilla\r\n\r\nERROR : ") + missatge);
     };
     QFile f(fitxer);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -154,12 +154,12 @@ void Plantilles::MIIImportarPlantillaClick()
         return;
     }
     if (f.size() > kMidaMaxima) {
-        falla(QStringLiteral("El fichero es demasiado grande"));
+        falla(Tx::tr("El fichero es demasiado grande"));
         return;
     }
     const std::optional<QStringList> linies = llegeixText(f.readAll());
     if (!linies) {
-        falla(QStringLiteral("El texto del fichero no se puede leer"));
+        falla(Tx::tr("El texto del fichero no se puede leer"));
         return;
     }
     QStringList omesos;
@@ -167,14 +167,14 @@ void Plantilles::MIIImportarPlantillaClick()
         return;
     alFront(root_, QStringLiteral("PProgramacio"));
     if (QWidget* res = titol()) {
-        posaText(res, QStringLiteral("Plantilla  ") + complet);
+        posaText(res, Tx::tr("Plantilla  ") + complet);
         res->show();
         res->raise();
     }
-    QString text = complet + QStringLiteral("\r\n\r\n") + kPlantillaCargada;
+    QString text = complet + QStringLiteral("\r\n\r\n") + Tx::of(kPlantillaCargada);
     if (!omesos.isEmpty())
-        text = complet + QStringLiteral("\r\n\r\n    Plantilla cargada con errores    \r\n\r\n")
-               + QStringLiteral("Líneas no aplicadas: ") + omesos.join(QStringLiteral(", "));
+        text = complet + QStringLiteral("\r\n\r\n") + Tx::tr("    Plantilla cargada con errores    ")
+               + QStringLiteral("\r\n\r\n") + Tx::tr("Líneas no aplicadas: ") + omesos.join(QStringLiteral(", "));
     ElMeuMessageDlg(kConfirmacio, text, omesos.isEmpty() ? DlgType::Information : DlgType::Warning, QMessageBox::Ok,
                     {kAceptar});
 }

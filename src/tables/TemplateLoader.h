@@ -3,6 +3,7 @@
 // as a template file, and a template applied to the screen as if the installer had
 // typed it (modified marks, check-column flags, table-replaced colours), for the next
 // write to send. Neither sends anything.
+#include "core/Tx.h"
 #include "tables/TemplateFile.h"
 #include <QString>
 #include <QStringList>
@@ -48,9 +49,9 @@ private:
 };
 
 // Texts of the boxes.
-inline const QString kPlantillaCreada = QStringLiteral("    Plantilla creada correctamente    ");
-inline const QString kPlantillaCargada = QStringLiteral("    Plantilla cargada    ");
-inline const QString kPlantillaIncorrecta = QStringLiteral("Esta plantilla no es correcta");
-inline const QString kCentralNoCoincideix = QStringLiteral("El tipo de central de la plantilla y del equipo no coinciden");
+inline const QString kPlantillaCreada = QString::fromUtf8(Tx::mark("    Plantilla creada correctamente    "));
+inline const QString kPlantillaCargada = QString::fromUtf8(Tx::mark("    Plantilla cargada    "));
+inline const QString kPlantillaIncorrecta = QString::fromUtf8(Tx::mark("Esta plantilla no es correcta"));
+inline const QString kCentralNoCoincideix = QString::fromUtf8(Tx::mark("El tipo de central de la plantilla y del equipo no coinciden"));
 
 } // namespace korvel::tables

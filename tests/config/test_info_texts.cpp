@@ -114,7 +114,7 @@ class ModulProva : public QTranslator {
 public:
     QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
     {
-        if (QByteArray(context) == "NamedResources" || QByteArray(context) == "Hints")
+        if (QByteArray(context) == "NamedResources" || QByteArray(context) == "Tx")
             return QStringLiteral("EN:") + QString::fromUtf8(sourceText);
         return QString();
     }
@@ -238,6 +238,19 @@ TEST_F(Hints, ControlsOutsideTheViewAndLanguage)
     QCoreApplication::removeTranslator(&modul);
     EXPECT_TRUE(hint("ECodiProg").startsWith(QStringLiteral("EN:Configuración")));
     EXPECT_TRUE(hint("ECodiProg").endsWith(QStringLiteral("111")));
+    // Texts put together in code follow the language piece by piece.
+    EXPECT_EQ(hint("EAliesB2"), QStringLiteral("EN:Accesos\r\nNombre descriptivo del botón 2 \r\nEN:Parámetro : 4002"));
+    EXPECT_TRUE(hint("EBaudsCofem").startsWith(QStringLiteral("EN:Central\r\nEN:Velocidad")));
+    // The file text of a hint stays Spanish (templates write it).
+    auto w = [this](const char* nom) { return view->findChild<QWidget*>(QString::fromLatin1(nom)); };
+    EXPECT_EQ(HintFitxer(w("ECodiProg")),
+              QStringLiteral("Configuración\r\nCódigo de acceso a la programación. Mínimo 6 caracteres  \r\nParámetro : 111"));
+    EXPECT_EQ(HintFitxer(w("EAliesB2")), QStringLiteral("Accesos\r\nNombre descriptivo del botón 2 \r\nParámetro : 4002"));
+    EXPECT_TRUE(HintFitxer(w("EBaudsCofem")).startsWith(QStringLiteral("Central\r\nVelocidad")));
+    // A hint set on its own is its own file text.
+    QWidget solt;
+    setHint(&solt, QStringLiteral("A\r\nB"));
+    EXPECT_EQ(HintFitxer(&solt), QStringLiteral("A\r\nB"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "monitor/panels/AvenarPanel.h"
 #include "monitor/panels/Panels.h"
 #include "support/QStringPrint.h"
+#include "ModulProva.h"
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
@@ -49,6 +50,17 @@ TEST(AvenarDecode, CountsAndLists)
         EXPECT_EQ(l.vermell, c.vermell) << c.list;
         EXPECT_EQ(!l.error.isEmpty(), c.error) << c.list;
     }
+}
+
+// In another language the list lines show the translated caption, and the fire and
+// control lists stay red: the caption's source decides.
+TEST(AvenarDecode, ListsInAnotherLanguage)
+{
+    prova::ModulProva modul;
+    const AvenarLlista l = formatAvenarLlista(QStringLiteral("0001001A0B: {}\r"), QStringLiteral("Fuego"));
+    EXPECT_EQ(l.linies, (QStringList{QStringLiteral("EN:FUEGO\tEN:DIRECCIÓN LÓGICA\t0026-11"), QStringLiteral("#001")}));
+    EXPECT_TRUE(l.vermell);
+    EXPECT_FALSE(formatAvenarLlista(QStringLiteral("0001001A0B: {}\r"), QStringLiteral("Fallo")).vermell);
 }
 
 TEST(AvenarPanel, CountsColoursAndClicks)

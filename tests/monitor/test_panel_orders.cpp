@@ -8,6 +8,7 @@
 #include "core/SerialLink.h"
 #include "core/Ui.h"
 #include "monitor/PanelOrders.h"
+#include "monitor/StatusPage.h"
 #include "support/PtySimulator.h"
 #include "support/RtdbStandIn.h"
 #include "support/SimDevice.h"
@@ -419,6 +420,16 @@ TEST_F(OrdersTest, OutputToggle)
     EXPECT_EQ(missatges(), QStringList{QStringLiteral("Salida restaurada: Salida 3|77000")});
     EXPECT_EQ(QApplication::focusWidget(), ui(&root, QStringLiteral("PESActivades")));
 
+    // The box shows the name in the current language, the record keeps the given one.
+    es3->setText(QStringLiteral("EN:SALIDA 3"));
+    es3->setProperty(kNomSortida, QStringLiteral("Salida 3"));
+    boxes.shown.clear();
+    boxes.answers = {QMessageBox::Ok};
+    orders->ActivarSortida(3);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].msg, QStringLiteral(" Se cambiará el estado de la salida EN:SALIDA 3      "));
+    EXPECT_EQ(missatges().last(), QStringLiteral("Salida restaurada: Salida 3|77000"));
+
     // An empty box gives its number; no internet, no record; remote framing.
     remot();
     ui<QLineEdit>(&root, QStringLiteral("ES2"))->clear();
@@ -428,7 +439,7 @@ TEST_F(OrdersTest, OutputToggle)
     orders->ActivarSortida(2);
     EXPECT_EQ(boxes.shown[0].msg, QStringLiteral(" Se cambiará el estado de la salida 2      "));
     EXPECT_EQ(remote.sts, QStringList{QStringLiteral("{#S.1..}")});
-    EXPECT_EQ(missatges().size(), 1);
+    EXPECT_EQ(missatges().size(), 2);
     // Cancelled: nothing sent.
     boxes.answers = {QMessageBox::Cancel};
     orders->ActivarSortida(1);

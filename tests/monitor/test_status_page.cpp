@@ -8,6 +8,7 @@
 #include "config/Colors.h"
 #include "monitor/Imatges.h"
 #include "monitor/StatusPage.h"
+#include "ModulProva.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <cmath>
@@ -114,6 +115,7 @@ TEST_F(PageFixture, HasEveryNamedControl)
         ASSERT_TRUE(s);
         EXPECT_EQ(s->objectName(), QStringLiteral("ES%1").arg(i));
         EXPECT_EQ(s->text(), QStringLiteral("Salida %1").arg(i));
+        EXPECT_EQ(s->property(kNomSortida).toString(), QStringLiteral("Salida %1").arg(i));
         EXPECT_EQ(s->property("Tag").toInt(), i);
     }
     EXPECT_EQ(page->objectName(), QStringLiteral("PEstat"));
@@ -205,32 +207,56 @@ TEST_F(PageFixture, PanelLinkStateAndStatusBar)
     EXPECT_EQ(line0(ctl("RECOM")), QStringLiteral(" COM: Central no programada"));
 }
 
+// The look of panel 0 follows the shell's connected state, in any language; a panel's
+// text is not read back.
+TEST_F(PageFixture, StatusBarLookFollowsTheStateInAnotherLanguage)
+{
+    prova::ModulProva modul;
+    auto fons = [this] {
+        QPixmap px(panels[0]->size());
+        panels[0]->render(&px);
+        return px.toImage().pixelColor(px.width() - 2, px.height() - 2);
+    };
+    ctx.status.setConnected();
+    panels[0]->setText(QStringLiteral("EN:CONECTADO"));
+    EXPECT_EQ(fons(), c::lime);
+    ctx.status.setPanel(0, QStringLiteral("CONECTADO"));   // the text alone is not the state
+    EXPECT_EQ(fons(), c::silver);
+    ctx.status.setPanel(0, QStringLiteral("SIN   CONEXION"));
+    page->BBLlegirEstatClick();
+    EXPECT_EQ(page->text(), QStringLiteral("EN:SIN   CONEXION"));
+    EXPECT_EQ(ctx.status.panel(0), QStringLiteral("SIN   CONEXION"));
+
+    page->PintaREEstatGPRS(QStringLiteral("5"));
+    EXPECT_EQ(line0(ctl("REGPRS")), QStringLiteral(" GPRS: EN:CONECTADO A INTERNET"));
+}
+
 TEST(StatusBarLook, PanelsAndBrandTexts)
 {
     const QString k12 = QStringLiteral("  Korvel") + QString(12, u' ');
-    const struct { int panel; const char* text; int connex; const char* central; QColor brush; int image; bool canvia;
+    const struct { int panel; bool connectat; int connex; const char* central; QColor brush; int image; bool canvia;
                    QString nou; } cases[] = {
-        {0, "CONECTADO", 0, "", c::lime, kImatgeConnectat, false, {}},
-        {0, "SIN   CONEXION", 0, "", c::silver, kImatgeSenseConnexio, false, {}},
-        {1, "x", 2, "BC600", c::silver, -1, false, {}},
-        {2, "", 0, "BC600", c::silver, -1, true, QStringLiteral("  ")},
-        {2, "", 5, "BC600", c::silver, -1, true, QStringLiteral("  ")},
-        {2, "", 1, "BC216", c::orange, kImatgeCentralDesconnectada, true, k12 + "BC216"},
-        {2, "", 2, "AE/C5", c::oliveBar, kImatgeCentralConnectada, true, k12 + "Aguilera"},
-        {2, "", 2, "Cofem CLVR", c::oliveBar, kImatgeCentralConnectada, true, k12 + "CLVR"},
-        {2, "", 2, "Cofem", c::oliveBar, kImatgeCentralConnectada, true, k12 + "K-CONECTA"},
-        {2, "", 2, "Cofem-A", c::oliveBar, kImatgeCentralConnectada, true, k12 + "Cofem-A"},
-        {2, "", 2, "Detnov CCD-100", c::oliveBar, kImatgeCentralConnectada, true, k12 + "CCD-100"},
-        {2, "", 2, "MA-2000", c::oliveBar, kImatgeCentralConnectada, true, k12 + "MA-2000"},
-        {2, "", 2, "JadeBird", c::oliveBar, kImatgeCentralConnectada, true, QStringLiteral("  Korvel          JadeBird")},
-        {2, "", 1, "C-TecXFP", c::orange, kImatgeCentralDesconnectada, true,
+        {0, true, 0, "", c::lime, kImatgeConnectat, false, {}},
+        {0, false, 0, "", c::silver, kImatgeSenseConnexio, false, {}},
+        {1, false, 2, "BC600", c::silver, -1, false, {}},
+        {2, false, 0, "BC600", c::silver, -1, true, QStringLiteral("  ")},
+        {2, false, 5, "BC600", c::silver, -1, true, QStringLiteral("  ")},
+        {2, false, 1, "BC216", c::orange, kImatgeCentralDesconnectada, true, k12 + "BC216"},
+        {2, false, 2, "AE/C5", c::oliveBar, kImatgeCentralConnectada, true, k12 + "Aguilera"},
+        {2, false, 2, "Cofem CLVR", c::oliveBar, kImatgeCentralConnectada, true, k12 + "CLVR"},
+        {2, false, 2, "Cofem", c::oliveBar, kImatgeCentralConnectada, true, k12 + "K-CONECTA"},
+        {2, false, 2, "Cofem-A", c::oliveBar, kImatgeCentralConnectada, true, k12 + "Cofem-A"},
+        {2, false, 2, "Detnov CCD-100", c::oliveBar, kImatgeCentralConnectada, true, k12 + "CCD-100"},
+        {2, false, 2, "MA-2000", c::oliveBar, kImatgeCentralConnectada, true, k12 + "MA-2000"},
+        {2, false, 2, "JadeBird", c::oliveBar, kImatgeCentralConnectada, true, QStringLiteral("  Korvel          JadeBird")},
+        {2, false, 1, "C-TecXFP", c::orange, kImatgeCentralDesconnectada, true,
          QStringLiteral("  Korvel          C-TEC XFP")},
-        {2, "", 2, "C-TecXFP", c::oliveBar, kImatgeCentralConnectada, true,
+        {2, false, 2, "C-TecXFP", c::oliveBar, kImatgeCentralConnectada, true,
          QStringLiteral("  Korvel         C-TEC XFP")},
-        {2, "old", 2, "Unknown", c::oliveBar, kImatgeCentralConnectada, false, {}},
+        {2, true, 2, "Unknown", c::oliveBar, kImatgeCentralConnectada, false, {}},
     };
     for (const auto& k : cases) {
-        const AspectePanell a = aspectePanell(k.panel, QString::fromLatin1(k.text), k.connex, QString::fromLatin1(k.central));
+        const AspectePanell a = aspectePanell(k.panel, k.connectat, k.connex, QString::fromLatin1(k.central));
         EXPECT_EQ(a.brush, k.brush) << k.panel << " " << k.central;
         EXPECT_EQ(a.image, k.image) << k.panel << " " << k.central;
         EXPECT_EQ(a.canviaText, k.canvia) << k.panel << " " << k.central;
@@ -238,8 +264,8 @@ TEST(StatusBarLook, PanelsAndBrandTexts)
             EXPECT_EQ(a.text, k.nou) << k.central;
         }
     }
-    EXPECT_TRUE(aspectePanell(2, {}, 1, QStringLiteral("AE/SA")).aguiAlarma);
-    EXPECT_FALSE(aspectePanell(2, {}, 2, QStringLiteral("AE/SA")).aguiAlarma);
+    EXPECT_TRUE(aspectePanell(2, false, 1, QStringLiteral("AE/SA")).aguiAlarma);
+    EXPECT_FALSE(aspectePanell(2, false, 2, QStringLiteral("AE/SA")).aguiAlarma);
 
     const struct { int dpi; int pt; } sizes[] = {{96, 11}, {120, 10}, {144, 9}, {168, 8}, {130, 9}, {72, 9}};
     for (const auto& s : sizes)

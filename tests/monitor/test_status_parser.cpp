@@ -2,6 +2,7 @@
 // ones, info lines of the device event log, doors, panel records to their adapters and
 // the remote link-loss box.
 #include "support/RecordingLink.h"
+#include "ModulProva.h"
 #include "core/MessageDlg.h"
 #include "config/Colors.h"
 #include "monitor/PanelAdapter.h"
@@ -168,6 +169,7 @@ TEST_F(ParserFixture, FrameUpdatesThePage)
     EXPECT_EQ(page->entrada(1)->text(), QStringLiteral("In1"));
     EXPECT_EQ(page->entrada(3)->text(), QString());
     EXPECT_EQ(page->sortida(4)->text(), QStringLiteral("Out4"));
+    EXPECT_EQ(page->sortida(4)->property(kNomSortida).toString(), QStringLiteral("Out4"));   // the record's name
     EXPECT_EQ(page->entrada(1)->palette().color(QPalette::Base), c::green);
     EXPECT_EQ(page->entrada(2)->palette().color(QPalette::Base), c::red);
     EXPECT_EQ(page->sortida(2)->palette().color(QPalette::Base), c::red);
@@ -282,6 +284,26 @@ TEST_F(ParserFixture, InfoLines)
     EXPECT_TRUE(l[0].endsWith(QStringLiteral(" alarm")));
     EXPECT_EQ(l[1], QStringLiteral("\tline"));
     EXPECT_TRUE(l[2].endsWith(QStringLiteral("  trace ok")));
+}
+
+// In another language the BC600 connecting line still grows by a dot per repeat: the
+// line carries its own mark, its text is not looked at.
+TEST_F(ParserFixture, InfoLinesInAnotherLanguage)
+{
+    prova::ModulProva modul;
+    frame(QStringLiteral("{#8700:#8700:#8700:}"));
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("EN:CONECTANDO CON BC600  ..")}));
+    frame(QStringLiteral("{#8301:#8700:}"));   // another line in between: a new connecting line
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("EN:CONECTANDO CON BC600  .."), QStringLiteral("Puerto iniciado "),
+                                    QStringLiteral("EN:CONECTANDO CON BC600  ")}));
+    page->BEsborraClick();
+    frame(QStringLiteral("{#8700:}"));
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("EN:CONECTANDO CON BC600  ")}));
+
+    // Composed texts are shown translated; device texts as received.
+    frame(QStringLiteral("{#0211224103059x+02#1Emp|Inst|Ref|KV9:35693:x|BC600}"));
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(ctl("MDataHora"))->toPlainText().left(11), QStringLiteral("EN:FECHA: 2"));
+    EXPECT_TRUE(text(ctl("REEmpresa")).startsWith(QStringLiteral("EN:EMPRESA: \tEmp\n")));
 }
 
 TEST_F(ParserFixture, PanelLinkInfoCodes)

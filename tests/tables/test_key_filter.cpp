@@ -16,7 +16,6 @@ struct CasTecla {
     const char* cas;
     GridId id;
     int col;
-    const char* cap;
     QString cella;
     char16_t tecla;
     Tecla::Accio accio;
@@ -28,83 +27,83 @@ TEST(KeyFilter, Cases)
     using G = GridId;
     const CasTecla casos[] = {
         // Contact ID columns: hexadecimal digits, at most 8.
-        {"cid digit", G::SGEntradesOpc, 3, "Código CID", "", u'7', P},
-        {"cid hex letter", G::SGEntradesOpc, 3, "Código CID", "", u'f', P},
-        {"cid letter beyond F", G::SGEntradesOpc, 3, "Código CID", "", u'g', R},
-        {"cid ninth digit", G::SGEntradesOpc, 3, "Código CID", "12345678", u'1', R},
-        {"cid backspace when full", G::SGEntradesOpc, 3, "Código CID", "12345678", kBackspace, P},
-        {"cid copy", G::SGEntradesOpc, 3, "Código CID", "1234", kCtrlC, C},
-        {"cid paste eight digits", G::SGEntradesOpc, 3, "Código CID", "1", kCtrlV, V, "ABCDEF12"},
-        {"cid paste nine", G::SGEntradesOpc, 3, "Código CID", "1", kCtrlV, R, "ABCDEF123"},
-        {"cid paste letter beyond F", G::SGEntradesOpc, 3, "Código CID", "1", kCtrlV, R, "ABCG"},
-        {"cid paste when full", G::SGEntradesOpc, 3, "Código CID", "12345678", kCtrlV, V, "1"},
+        {"cid digit", G::SGEntradesOpc, 3, "", u'7', P},
+        {"cid hex letter", G::SGEntradesOpc, 3, "", u'f', P},
+        {"cid letter beyond F", G::SGEntradesOpc, 3, "", u'g', R},
+        {"cid ninth digit", G::SGEntradesOpc, 3, "12345678", u'1', R},
+        {"cid backspace when full", G::SGEntradesOpc, 3, "12345678", kBackspace, P},
+        {"cid copy", G::SGEntradesOpc, 3, "1234", kCtrlC, C},
+        {"cid paste eight digits", G::SGEntradesOpc, 3, "1", kCtrlV, V, "ABCDEF12"},
+        {"cid paste nine", G::SGEntradesOpc, 3, "1", kCtrlV, R, "ABCDEF123"},
+        {"cid paste letter beyond F", G::SGEntradesOpc, 3, "1", kCtrlV, R, "ABCG"},
+        {"cid paste when full", G::SGEntradesOpc, 3, "12345678", kCtrlV, V, "1"},
         // Event type: 3 characters, 4 in the five long-code tables.
-        {"type at 3", G::SGCentralBC600, 1, "Tipo evento", "011", u'1', R},
-        {"type at 2", G::SGCentralBC600, 1, "Tipo evento", "01", u'1', P},
-        {"type backspace at 3", G::SGCentralBC600, 1, "Tipo evento", "011", kBackspace, P},
-        {"type AD300 at 3", G::SGCentralAD300, 1, "Tipo evento", "011", u'4', P},
-        {"type AD300 at 4", G::SGCentralAD300, 1, "Tipo evento", "0334", u'4', R},
-        {"type MA2000 at 3", G::SGCentralMA2000, 1, "Tipo evento", "011", u'4', P},
-        {"type no copy", G::SGCentralBC600, 1, "Tipo evento", "01", kCtrlC, R},
-        {"type colon", G::SGCentralBC600, 1, "Tipo evento", "01", u':', R},
-        {"type letter", G::SGCentralBC600, 1, "Tipo evento", "", u'x', R},
+        {"type at 3", G::SGCentralBC600, 1, "011", u'1', R},
+        {"type at 2", G::SGCentralBC600, 1, "01", u'1', P},
+        {"type backspace at 3", G::SGCentralBC600, 1, "011", kBackspace, P},
+        {"type AD300 at 3", G::SGCentralAD300, 1, "011", u'4', P},
+        {"type AD300 at 4", G::SGCentralAD300, 1, "0334", u'4', R},
+        {"type MA2000 at 3", G::SGCentralMA2000, 1, "011", u'4', P},
+        {"type no copy", G::SGCentralBC600, 1, "01", kCtrlC, R},
+        {"type colon", G::SGCentralBC600, 1, "01", u':', R},
+        {"type letter", G::SGCentralBC600, 1, "", u'x', R},
         // Names: 32 characters.
-        {"name full", G::SGLlistatZonesAgui, 2, "NOMBRE", QString(32, u'a'), u'b', R},
-        {"name full backspace", G::SGLlistatZonesAgui, 2, "NOMBRE", QString(32, u'a'), kBackspace, P},
-        {"name 31", G::SGLlistatZonesAgui, 2, "NOMBRE", QString(31, u'a'), u'b', P},
+        {"name full", G::SGLlistatZonesAgui, 2, QString(32, u'a'), u'b', R},
+        {"name full backspace", G::SGLlistatZonesAgui, 2, QString(32, u'a'), kBackspace, P},
+        {"name 31", G::SGLlistatZonesAgui, 2, QString(31, u'a'), u'b', P},
         // Channel columns: every key is Esc; "Email" does not match.
-        {"App column", G::SGEntradesOpc, 0, "App", "", u'1', E},
-        {"EMail column", G::SGCentralBC600, 4, "EMail", "", u'x', E},
-        {"Email column edits", G::SGSortidesOpc, 2, "Email", "", u'x', P},
-        {"Esc in a message column", G::SGEntradesOpc, 4, "Mensaje disparo/mensaje restaura", "", kEsc, E},
-        {"message any key", G::SGEntradesOpc, 4, "Mensaje disparo/mensaje restaura", QString(80, u'a'), u'z', P},
+        {"App column", G::SGEntradesOpc, 0, "", u'1', E},
+        {"EMail column", G::SGCentralBC600, 4, "", u'x', E},
+        {"Email column edits", G::SGSortidesOpc, 2, "", u'x', P},
+        {"Esc in a message column", G::SGEntradesOpc, 4, "", kEsc, E},
+        {"message any key", G::SGEntradesOpc, 4, QString(80, u'a'), u'z', P},
         // Separators, everywhere.
-        {"semicolon in a message", G::SGEntradesOpc, 4, "Mensaje", "", u';', R},
-        {"semicolon in a name", G::SGLlistatZonesAgui, 2, "NOMBRE", "", u';', R},
-        {"line break", G::SGOperadores, 0, "Operadora", "", u'\n', R},
-        {"semicolon free grid", G::SGOperadores, 1, "APN", "", u';', R},
-        {"colon in a text", G::SGCentralBC600, 6, "Texto del mensaje", "", u':', P},
-        {"paste with a semicolon", G::SGEntradesOpc, 4, "Mensaje", "", kCtrlV, R, "a;b"},
-        {"paste with a line break", G::SGEntrades, 1, "Alias", "", kCtrlV, R, "a\r\nb"},
-        {"paste colon into event type", G::SGEntrades, 1, "Alias", "", kCtrlV, V, "a:b"},
+        {"semicolon in a message", G::SGEntradesOpc, 4, "", u';', R},
+        {"semicolon in a name", G::SGLlistatZonesAgui, 2, "", u';', R},
+        {"line break", G::SGOperadores, 0, "", u'\n', R},
+        {"semicolon free grid", G::SGOperadores, 1, "", u';', R},
+        {"colon in a text", G::SGCentralBC600, 6, "", u':', P},
+        {"paste with a semicolon", G::SGEntradesOpc, 4, "", kCtrlV, R, "a;b"},
+        {"paste with a line break", G::SGEntrades, 1, "", kCtrlV, R, "a\r\nb"},
+        {"paste colon into event type", G::SGEntrades, 1, "", kCtrlV, V, "a:b"},
         // Inputs.
-        {"inputs digit column", G::SGEntrades, 2, "Disp.", "", u'a', R},
-        {"inputs digit column digit", G::SGEntrades, 2, "Disp.", "", u'5', P},
-        {"inputs digits refuse paste", G::SGEntrades, 3, "Rest.", "", kCtrlV, R, "5"},
-        {"inputs alias 12", G::SGEntrades, 1, "Alias", QString(12, u'a'), u'b', R},
-        {"inputs alias paste", G::SGEntrades, 1, "Alias", "", kCtrlV, V, "Pasillo"},
+        {"inputs digit column", G::SGEntrades, 2, "", u'a', R},
+        {"inputs digit column digit", G::SGEntrades, 2, "", u'5', P},
+        {"inputs digits refuse paste", G::SGEntrades, 3, "", kCtrlV, R, "5"},
+        {"inputs alias 12", G::SGEntrades, 1, QString(12, u'a'), u'b', R},
+        {"inputs alias paste", G::SGEntrades, 1, "", kCtrlV, V, "Pasillo"},
         // Output times.
-        {"times column 0", G::SGSortidesTemps, 0, "Sal.", "", u'1', R},
-        {"times paste column 0", G::SGSortidesTemps, 0, "Sal.", "", kCtrlV, R, "1"},
-        {"times paste column 1", G::SGSortidesTemps, 1, "Alias", "", kCtrlV, V, "x"},
-        {"times digits", G::SGSortidesTemps, 3, "T.Act.", "", u'x', R},
+        {"times column 0", G::SGSortidesTemps, 0, "", u'1', R},
+        {"times paste column 0", G::SGSortidesTemps, 0, "", kCtrlV, R, "1"},
+        {"times paste column 1", G::SGSortidesTemps, 1, "", kCtrlV, V, "x"},
+        {"times digits", G::SGSortidesTemps, 3, "", u'x', R},
         // Tamper and power.
-        {"tamper levels", G::SGTamper, 2, "N. Rest.", "", u'x', R},
-        {"tamper alias", G::SGTamper, 0, "Alias", QString(12, u'a'), u'x', R},
+        {"tamper levels", G::SGTamper, 2, "", u'x', R},
+        {"tamper alias", G::SGTamper, 0, QString(12, u'a'), u'x', R},
         // Door buttons.
-        {"door time plus", G::SGBoto1, 3, "T.Ent", "", u'+', P},
-        {"door time letter", G::SGBoto2, 4, "T.Des.", "", u'a', R},
-        {"door any key column 0", G::SGBoto3, 0, "Sal.", "", u'a', P},
+        {"door time plus", G::SGBoto1, 3, "", u'+', P},
+        {"door time letter", G::SGBoto2, 4, "", u'a', R},
+        {"door any key column 0", G::SGBoto3, 0, "", u'a', P},
         // Periodic test "hh:mm".
-        {"hour first 2", G::SGTest, 2, "hh:mm", "", u'2', P},
-        {"hour first 3", G::SGTest, 2, "hh:mm", "", u'3', R},
-        {"hour 23", G::SGTest, 2, "hh:mm", "2", u'3', P},
-        {"hour 24", G::SGTest, 2, "hh:mm", "2", u'4', R},
-        {"colon after one digit", G::SGTest, 2, "hh:mm", "2", u':', R},
-        {"colon third", G::SGTest, 2, "hh:mm", "23", u':', P},
-        {"digit third", G::SGTest, 2, "hh:mm", "23", u'5', R},
-        {"minute 5", G::SGTest, 2, "hh:mm", "23:", u'5', P},
-        {"minute 6", G::SGTest, 2, "hh:mm", "23:", u'6', R},
-        {"minute 59", G::SGTest, 2, "hh:mm", "23:5", u'9', P},
-        {"sixth character", G::SGTest, 2, "hh:mm", "23:59", u'0', R},
-        {"backspace when full", G::SGTest, 2, "hh:mm", "23:59", kBackspace, P},
-        {"letter", G::SGTest, 2, "hh:mm", "", u'a', R},
-        {"paste without test", G::SGTest, 2, "hh:mm", "", kCtrlV, V, "99:99"},
-        {"test alias 12", G::SGTest, 0, "Alias", QString(12, u'a'), u'a', R},
-        {"test minutes any key", G::SGTest, 1, "Tiempo", QString(20, u'1'), u'a', P},
+        {"hour first 2", G::SGTest, 2, "", u'2', P},
+        {"hour first 3", G::SGTest, 2, "", u'3', R},
+        {"hour 23", G::SGTest, 2, "2", u'3', P},
+        {"hour 24", G::SGTest, 2, "2", u'4', R},
+        {"colon after one digit", G::SGTest, 2, "2", u':', R},
+        {"colon third", G::SGTest, 2, "23", u':', P},
+        {"digit third", G::SGTest, 2, "23", u'5', R},
+        {"minute 5", G::SGTest, 2, "23:", u'5', P},
+        {"minute 6", G::SGTest, 2, "23:", u'6', R},
+        {"minute 59", G::SGTest, 2, "23:5", u'9', P},
+        {"sixth character", G::SGTest, 2, "23:59", u'0', R},
+        {"backspace when full", G::SGTest, 2, "23:59", kBackspace, P},
+        {"letter", G::SGTest, 2, "", u'a', R},
+        {"paste without test", G::SGTest, 2, "", kCtrlV, V, "99:99"},
+        {"test alias 12", G::SGTest, 0, QString(12, u'a'), u'a', R},
+        {"test minutes any key", G::SGTest, 1, QString(20, u'1'), u'a', P},
     };
     for (const auto& c : casos) {
-        const Tecla t = filtraTecla(c.id, c.col, QString::fromUtf8(c.cap), c.cella, c.tecla, c.clip);
+        const Tecla t = filtraTecla(c.id, c.col, c.cella, c.tecla, c.clip);
         EXPECT_EQ(t.accio, c.accio) << c.cas;
         if (c.accio == V)
             EXPECT_EQ(t.text, c.clip) << c.cas;
@@ -115,10 +114,10 @@ TEST(KeyFilter, TwentyThreeFiftyNineKeyByKey)
 {
     QString cella;
     for (QChar k : QString("23:59")) {
-        ASSERT_EQ(filtraTecla(GridId::SGTest, 2, "hh:mm", cella, k.unicode()).accio, P) << cella.toStdString();
+        ASSERT_EQ(filtraTecla(GridId::SGTest, 2, cella, k.unicode()).accio, P) << cella.toStdString();
         cella += k;
     }
-    EXPECT_EQ(filtraTecla(GridId::SGTest, 2, "hh:mm", cella, u'1').accio, R);
+    EXPECT_EQ(filtraTecla(GridId::SGTest, 2, cella, u'1').accio, R);
 }
 
 struct CasDibuix {

@@ -5,6 +5,7 @@
 #include "config/Colors.h"
 #include "core/Context.h"
 #include "core/Helpers.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include "monitor/LedPainter.h"
 #include "monitor/panels/NoticeGate.h"
@@ -48,15 +49,15 @@ QString textCodiAD300(const QString& codi)
 {
     static const QHash<QString, QString> taula = [] {
         const char* const files[][2] = {
-            {"3364", "AVERIA EN LAZO"}, {"3365", "AVERIA EN SIRENAS"}, {"3366", "AVERIA DE ALIMENTACION"},
-            {"3367", "AVERIA DERIV. A TIERRA"}, {"3368", "AVERIA FUERA DE SERVICIO"}, {"3369", "AVERIA DE SISTEMA"},
-            {"336A", "AVERIA EN RS-485/232"}, {"3300", "ELEMENTO NO RESPONDE"}, {"3301", "RESPUESTA DOBLE"},
-            {"3302", "TIPO CAMBIADO"}, {"3303", "CORTE EN ..."}, {"3304", "CRUCE EN ..."}, {"3305", "ELEMENTO SUCIO"},
-            {"3306", "FALLO DE 24V EN MÓDULO"}, {"3310", "SEÑAL TÉCNICA"}, {"3311", "BATERIA PRIMARIA (RADIO)"},
-            {"3312", "BATERIA SECUNDARIA (RADIO)"}, {"3313", "TAMPER ABIERTO (RADIO)"}, {"3314", "ERROR FATAL (RADIO)"},
-            {"3315", "ERROR DE RADIOFRECUENCIA"}, {"3400", "DESCONEXION DE ZONA"}, {"3402", "DESCONEXION DE RELES"},
-            {"3403", "DESCONEXION DE SIRENAS"}, {"3430", "DESCONEXION DE ELEMENTO"}, {"3600", "DISPARO DE SIRENAS MANUAL"},
-            {"3601", "ACTIVACIÓN MANUAL DE EVACUACIÓN"}};
+            {"3364", Tx::mark("AVERIA EN LAZO")}, {"3365", Tx::mark("AVERIA EN SIRENAS")}, {"3366", Tx::mark("AVERIA DE ALIMENTACION")},
+            {"3367", Tx::mark("AVERIA DERIV. A TIERRA")}, {"3368", Tx::mark("AVERIA FUERA DE SERVICIO")}, {"3369", Tx::mark("AVERIA DE SISTEMA")},
+            {"336A", Tx::mark("AVERIA EN RS-485/232")}, {"3300", Tx::mark("ELEMENTO NO RESPONDE")}, {"3301", Tx::mark("RESPUESTA DOBLE")},
+            {"3302", Tx::mark("TIPO CAMBIADO")}, {"3303", Tx::mark("CORTE EN ...")}, {"3304", Tx::mark("CRUCE EN ...")}, {"3305", Tx::mark("ELEMENTO SUCIO")},
+            {"3306", Tx::mark("FALLO DE 24V EN MÓDULO")}, {"3310", Tx::mark("SEÑAL TÉCNICA")}, {"3311", Tx::mark("BATERIA PRIMARIA (RADIO)")},
+            {"3312", Tx::mark("BATERIA SECUNDARIA (RADIO)")}, {"3313", Tx::mark("TAMPER ABIERTO (RADIO)")}, {"3314", Tx::mark("ERROR FATAL (RADIO)")},
+            {"3315", Tx::mark("ERROR DE RADIOFRECUENCIA")}, {"3400", Tx::mark("DESCONEXION DE ZONA")}, {"3402", Tx::mark("DESCONEXION DE RELES")},
+            {"3403", Tx::mark("DESCONEXION DE SIRENAS")}, {"3430", Tx::mark("DESCONEXION DE ELEMENTO")}, {"3600", Tx::mark("DISPARO DE SIRENAS MANUAL")},
+            {"3601", Tx::mark("ACTIVACIÓN MANUAL DE EVACUACIÓN")}};
         QHash<QString, QString> t;
         for (const auto& f : files)
             t.insert(QString::fromLatin1(f[0]), QString::fromUtf8(f[1]));
@@ -107,50 +108,52 @@ AD300Llista formatAD300Llista(const QString& memberText, const QString& kind, in
         }
         if (kind == QLatin1String("Fire") && r->zona >= 1 && r->zona <= 20)
             l.zonesFoc << r->zona;
-        l.linies << QStringLiteral("Evento: %1 de %2").arg(l.seguent).arg(total);
+        l.linies << Tx::tr("Evento: %1 de %2").arg(l.seguent).arg(total);
         ++l.seguent;
-        const QString nom = textCodiAD300(r->codi.toUpper());
-        if (nom.isEmpty()) {
+        const QString font = textCodiAD300(r->codi.toUpper());
+        if (font.isEmpty()) {
             l.error = QStringLiteral("codi desconegut: ") + r->codi;
             return l;
         }
+        const QString nom = Tx::of(font);
         const QString c12 = r->codi.left(2), c34 = r->codi.mid(2, 2);
         const QString t1 = r->text.left(20), t2 = r->text.mid(20);
         const QString panell = QString::number(r->central);
-        const QString cent = QStringLiteral("Cent : ") + panell + QStringLiteral("\tZona : ") + QString::number(r->zona)
+        const QString cent = Tx::tr("Cent : ") + panell + u'\t' + Tx::tr("Zona : ") + QString::number(r->zona)
             + QStringLiteral("  ") + t1;
-        const QString lazo = QStringLiteral("Lazo: ") + QString::number(r->lac) + QStringLiteral("\tDir.  : ")
+        const QString lazo = Tx::tr("Lazo: ") + QString::number(r->lac) + u'\t' + Tx::tr("Dir.  : ")
             + QString::number(r->adreca);
+        const QString central = QStringLiteral("\t\t") + Tx::tr("Central:  ") + panell;
         if (kind == QLatin1String("Fire")) {
             if (c12 != QLatin1String("36"))
-                l.linies << QStringLiteral("\t*** ") + locale.toUpper(QStringLiteral(" Alarma pulsador")) + QStringLiteral(" ***");
+                l.linies << QStringLiteral("\t*** ") + locale.toUpper(Tx::tr(" Alarma pulsador")) + QStringLiteral(" ***");
             else
-                l.linies << QStringLiteral("\t\t*** ") + locale.toUpper(QStringLiteral("Alarma")) + QStringLiteral(" ***");
+                l.linies << QStringLiteral("\t\t*** ") + locale.toUpper(Tx::tr("Alarma")) + QStringLiteral(" ***");
             if (c34 != QLatin1String("30")) {
                 l.linies << (c34 != QLatin1String("00") ? QStringLiteral("    ** ") : QStringLiteral("\t** ")) + nom
                         + QStringLiteral(" **");
-                l.linies << QStringLiteral("\t\tCentral:  ") + panell;
+                l.linies << central;
             } else {
                 l.linies << cent << lazo + QStringLiteral("  ") + t2;
             }
         } else if (kind == QLatin1String("Fault")) {
             l.linies << QStringLiteral("\t** ") + nom + QStringLiteral(" **");
             if (Hextoint(c34) > 99)
-                l.linies << QStringLiteral("     ") + r->text << QStringLiteral("\t\tCentral:  ") + panell;
+                l.linies << QStringLiteral("     ") + r->text << central;
             else
                 l.linies << cent << lazo + QStringLiteral("  ") + t2;
         } else if (kind == QLatin1String("Disablement")) {
             if (Hextoint(c34) == 0) {
-                l.linies << QStringLiteral("\t** DESCONEXION DE ZONA **") << cent;
+                l.linies << QStringLiteral("\t** ") + Tx::tr("DESCONEXION DE ZONA") + QStringLiteral(" **") << cent;
             } else if (c34 == QLatin1String("30")) {
-                l.linies << QStringLiteral("\t** ") + locale.toUpper(QStringLiteral(" Desconexión")) + QStringLiteral(" **")
+                l.linies << QStringLiteral("\t** ") + locale.toUpper(Tx::tr(" Desconexión")) + QStringLiteral(" **")
                         << cent << lazo;
             } else {
                 l.linies << QStringLiteral("\t** ")
-                        + (c34 == QLatin1String("02") ? QStringLiteral("DESCONEXION DE RELES")
-                                                      : QStringLiteral("DESCONEXION DE SIRENAS"))
+                        + (c34 == QLatin1String("02") ? Tx::tr("DESCONEXION DE RELES")
+                                                      : Tx::tr("DESCONEXION DE SIRENAS"))
                         + QStringLiteral(" **");
-                l.linies << QStringLiteral("\t\tCentral : ") + panell;
+                l.linies << QStringLiteral("\t\t") + Tx::tr("Central : ") + panell;
             }
         }
         l.linies << QStringLiteral(" ");
@@ -220,15 +223,15 @@ QWidget* AD300Panel::vista()
     v->setAutoFillBackground(true);
     pinta(v, resetGrey);
     const struct { const char* name; const char* caption; } estats[] = {
-        {"SAD300Servei", " SERVICIO"}, {"SAD300Alarma", "ALARMA"}, {"SAD300Avaria", "AVERÍA"},
-        {"SAD300Desconnex", "DESCONEXIÓN"}};
+        {"SAD300Servei", Tx::mark(" SERVICIO")}, {"SAD300Alarma", Tx::mark("ALARMA")}, {"SAD300Avaria", Tx::mark("AVERÍA")},
+        {"SAD300Desconnex", Tx::mark("DESCONEXIÓN")}};
     int x = 8;
     for (const auto& e : estats) {
         panels::led(v, v, QString::fromLatin1(e.name), {x, 8, 16, 16});
         etiqueta(v, QString::fromUtf8(e.caption), {x + 22, 6, 104, 20});
         x += 132;
     }
-    etiqueta(v, QStringLiteral("ALARMA"), {8, 30, 200, 18});
+    etiqueta(v, QString::fromUtf8(Tx::mark("ALARMA")), {8, 30, 200, 18});
     for (int z = 1; z <= 20; ++z) {
         const int zx = 8 + (z - 1) * 26;
         zones_[size_t(z - 1)] = panels::led(v, v, QStringLiteral("SAD300L%1").arg(z), {zx + 3, 50, 16, 16});
@@ -244,16 +247,16 @@ QWidget* AD300Panel::vista()
     auto* ordres = new PanelOrderRelay(v);
     ordres->connecta(botons, QStringLiteral("SBSilenciClick"));
     const struct { const char* name; const char* caption; const char* handler; } bs[] = {
-        {"PAD300SilenciarZum", "ENTERADO", "PAD300SilenciarZumClick"},
-        {"PAD300Rearme", "REARME", "SBRearmeClick"},
-        {"PAD300SilenciarSir", "SILENCIAR SIRENAS", "PSirenesClick"}};
+        {"PAD300SilenciarZum", Tx::mark("ENTERADO"), "PAD300SilenciarZumClick"},
+        {"PAD300Rearme", Tx::mark("REARME"), "SBRearmeClick"},
+        {"PAD300SilenciarSir", Tx::mark("SILENCIAR SIRENAS"), "PSirenesClick"}};
     int y = 8;
     for (const auto& b : bs) {
         QFrame* p = panell(v, botons, QString::fromLatin1(b.name), {8, y, 119, 36});
         p->setFrameShape(QFrame::Panel);
         p->setFrameShadow(QFrame::Raised);
         pinta(p, silver, black);
-        etiqueta(p, QString::fromLatin1(b.caption), p->rect(), {}, Qt::AlignCenter);
+        etiqueta(p, QString::fromUtf8(b.caption), p->rect(), {}, Qt::AlignCenter);
         ordres->connecta(p, QString::fromLatin1(b.handler));
         y += 44;
     }

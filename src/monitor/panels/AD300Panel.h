@@ -16,7 +16,8 @@ struct AD300Estat {
 };
 AD300Estat decodeAD300Estat(const QString& line);
 
-// The code table's text of an event code ("3364" -> "AVERIA EN LAZO"); empty when missing.
+// The code table's text of an event code ("3364" -> "AVERIA EN LAZO"), as its Spanish
+// source (the listing shows it in the current language); empty when missing.
 QString textCodiAD300(const QString& codi);
 
 struct AD300Registre {

@@ -5,13 +5,13 @@
 #include "config/Colors.h"
 #include "core/Context.h"
 #include "core/Helpers.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include "monitor/ReplicaKit.h"
 #include "monitor/panels/CategoryCounts.h"
 #include "monitor/panels/NoticeGate.h"
 #include "monitor/panels/PanelEventList.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
 #include <QPainter>
@@ -28,9 +28,10 @@ const QColor kFosc(0x37, 0x37, 0x37);
 const QColor kVermell(0xFF, 0x28, 0x28);
 const QColor kAmbreText(0xE2, 0xBC, 0x25);
 
-QString tr(const char* s)
+// A marked text in the current language, upper-cased as the panel shows it.
+QString majTx(const char* s)
 {
-    return QLocale().toUpper(QCoreApplication::translate("AD600", s));
+    return QLocale().toUpper(Tx::of(s));
 }
 QString majuscules(const QString& s)
 {
@@ -111,8 +112,8 @@ LiniesAD600 formatAD600(const QString& kind, const RegistreAD600& r, int n, int 
     const QString AD = xifres(r.ad, 3), LP = xifres(r.lp, 2), CE = xifres(r.ce, 2), ZN = xifres(r.zn, 3);
     const QString E = majuscules(r.e), Z = majuscules(r.z), X = majuscules(r.x);
     const QString compte = QString::number(n) + u'/' + QString::number(total);
-    const QString CENTRAL = tr("Central: "), LAZO = tr("Lazo: "), DIR = tr("Dir: ");
-    const QString LA = tr("Lazo: ").left(2), ZO = tr("ZONA").left(2);
+    const QString CENTRAL = majTx(Tx::mark("Central: ")), LAZO = majTx(Tx::mark("Lazo: ")), DIR = majTx(Tx::mark("Dir: "));
+    const QString LA = majTx(Tx::mark("Lazo: ")).left(2), ZO = majTx(Tx::mark("ZONA")).left(2);
     QString posicio = r.dt + tab2;
     if (r.lp > 0)
         posicio += LA + QStringLiteral(": ") + LP;
@@ -125,17 +126,17 @@ LiniesAD600 formatAD600(const QString& kind, const RegistreAD600& r, int n, int 
     if (kind == QLatin1String("Fire")) {
         o.color = kVermell;
         if (r.codi == QLatin1String("6500") || r.codi == QLatin1String("7100")) {
-            const QString titol = r.codi == QLatin1String("6500") ? tr("Alarma") : tr(" Alarma pulsador");
+            const QString titol = r.codi == QLatin1String("6500") ? majTx(Tx::mark("Alarma")) : majTx(Tx::mark(" Alarma pulsador"));
             l << r.dt + tab2 + LAZO + LP + QStringLiteral("   ") + DIR + AD << titol + QStringLiteral("  ") + compte + tab2 + Z
               << CENTRAL + CE + tab2 + X;
         } else if (r.codi == QLatin1String("0600") || r.codi == QLatin1String("0602")) {
             o.evacuacio = true;
-            l << r.dt << tr("Alarma") + QStringLiteral("  ") + compte + tab2 + tr("Alarma sistema")
-              << CENTRAL + CE + tab2 + tr("Evacuación manual");
+            l << r.dt << majTx(Tx::mark("Alarma")) + QStringLiteral("  ") + compte + tab2 + majTx(Tx::mark("Alarma sistema"))
+              << CENTRAL + CE + tab2 + majTx(Tx::mark("Evacuación manual"));
         }
     } else if (kind == QLatin1String("Fault")) {
         o.color = kAmbreText;
-        const QString averia = tr("Avería") + QStringLiteral("  ") + compte + tab2;
+        const QString averia = majTx(Tx::mark("Avería")) + QStringLiteral("  ") + compte + tab2;
         l << posicio;
         if (r.codi == QLatin1String("062A")) {
             l << averia + QLocale().toUpper(r.e) << CENTRAL + CE;
@@ -149,7 +150,7 @@ LiniesAD600 formatAD600(const QString& kind, const RegistreAD600& r, int n, int 
         } else if (r.lp != 0) {
             l << averia + E;
             if (!Z.isEmpty())
-                l << CENTRAL + CE + tab2 + tr("ZONA") + QStringLiteral(": ") + Z;
+                l << CENTRAL + CE + tab2 + majTx(Tx::mark("ZONA")) + QStringLiteral(": ") + Z;
             else if (!X.isEmpty())
                 l << CENTRAL + CE + tab2 + X;
             else
@@ -159,7 +160,7 @@ LiniesAD600 formatAD600(const QString& kind, const RegistreAD600& r, int n, int 
         }
     } else {
         o.color = kVermell;
-        l << r.dt + tab2 + LAZO + LP + QStringLiteral("  ") + DIR + AD << tr("EVENTO") + QStringLiteral("  ") + compte + tab2 + E
+        l << r.dt + tab2 + LAZO + LP + QStringLiteral("  ") + DIR + AD << majTx(Tx::mark("EVENTO")) + QStringLiteral("  ") + compte + tab2 + E
           << (X.isEmpty() ? CENTRAL + CE : CENTRAL + CE + tab2 + X);
     }
     l << QString(55, u'_');
@@ -183,10 +184,10 @@ public:
             const char* imatge;
             const char* text;
         };
-        const B botons[] = {{"PAD600Foc", "SAD600Foc", "IAD600Foc", "FUEGO"},
-                            {"PAD600Evacuacio", "SAD600Evacuacio", "Image31", "EVACUACIÓN"},
-                            {"PAD600DisparSirenes", "SAD600DisparSirenes", "Image33", "DISPARO SIRENAS"},
-                            {"PAD600SilenciarSirenes", "SAD600SilenciarSirenes", "Image34", "SILENCIAR SIRENAS"},
+        const B botons[] = {{"PAD600Foc", "SAD600Foc", "IAD600Foc", Tx::mark("FUEGO")},
+                            {"PAD600Evacuacio", "SAD600Evacuacio", "Image31", Tx::mark("EVACUACIÓN")},
+                            {"PAD600DisparSirenes", "SAD600DisparSirenes", "Image33", Tx::mark("DISPARO SIRENAS")},
+                            {"PAD600SilenciarSirenes", "SAD600SilenciarSirenes", "Image34", Tx::mark("SILENCIAR SIRENAS")},
                             {"PAD600Ok", "SAD600Ok", "Image35", "OK"}};
         for (int i = 0; i < 5; ++i) {
             QLabel* b = boto(this, QString::fromLatin1(botons[i].panell), QString(), QRect(8 + i * 88, 6, 84, 58), 7);
@@ -208,15 +209,15 @@ public:
         }
         reset_ = boto(this, QStringLiteral("PAD600Reset"), QString(), QRect(452, 6, 80, 58), 8);
         led(reset_, QStringLiteral("SAD600Reset"), QRect(6, 6, 12, 12));
-        rotul(reset_, QStringLiteral("RESET"), QRect(2, 28, 76, 20), 8, true, Qt::AlignCenter);
+        rotul(reset_, QString::fromUtf8(Tx::mark("RESET")), QRect(2, 28, 76, 20), 8, true, Qt::AlignCenter);
         ordreEn(reset_, QStringLiteral("SBRearmeClick"));
         ordreEn(botons_[1], QStringLiteral("PAD600EvacuacioClick"));
         ordreEn(botons_[2], QStringLiteral("PDisparSirenesClick"));
         ordreEn(botons_[3], QStringLiteral("PSirenesClick"));
         ordreEn(botons_[4], QStringLiteral("SBSilenciClick"));
-        const char* const cats[3][3] = {{"PAD600AlarmesFoc", "IAD600AlarmesFoc", "ALARMAS DE FUEGO"},
-                                        {"PAD600Avaries", "IAD600Avaries", "AVERÍAS"},
-                                        {"PAD600Desconnexions", "IAD600Desconnexions", "DESCONEXIONES"}};
+        const char* const cats[3][3] = {{"PAD600AlarmesFoc", "IAD600AlarmesFoc", Tx::mark("ALARMAS DE FUEGO")},
+                                        {"PAD600Avaries", "IAD600Avaries", Tx::mark("AVERÍAS")},
+                                        {"PAD600Desconnexions", "IAD600Desconnexions", Tx::mark("DESCONEXIONES")}};
         for (int i = 0; i < 3; ++i) {
             QFrame* p = panell(this, QString::fromLatin1(cats[i][0]), QRect(8, 72 + i * 52, 130, 48), kFosc);
             QLabel* l = rotul(p, QString::fromUtf8(cats[i][2]), QRect(4, 4, 122, 40), 8, true, Qt::AlignCenter);
@@ -231,7 +232,7 @@ public:
         pantalla_->setGeometry(146, 72, 386, 200);
         pantalla_->setStyleSheet(QStringLiteral("QTextEdit { background: rgb(20,20,20); }"));
         offline_ = panell(this, QStringLiteral("PAD600Offline"), QRect(8, 232, 130, 40), silver);
-        rotul(offline_, QStringLiteral("OFFLINE"), QRect(0, 0, 130, 40), 11, true, Qt::AlignCenter)
+        rotul(offline_, QString::fromUtf8(Tx::mark("OFFLINE")), QRect(0, 0, 130, 40), 11, true, Qt::AlignCenter)
             ->setStyleSheet(QStringLiteral("color: red"));
         offline_->hide();
     }

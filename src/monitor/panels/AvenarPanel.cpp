@@ -3,6 +3,7 @@
 
 #include "config/Colors.h"
 #include "core/Context.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include "monitor/panels/CategoryCounts.h"
 #include "monitor/panels/NoticeGate.h"
@@ -35,7 +36,10 @@ AvenarEstat decodeAvenarEstat(const QString& line)
 AvenarLlista formatAvenarLlista(const QString& memberText, const QString& caption)
 {
     AvenarLlista l;
+    // The caption's source text decides, whatever language it is shown in.
     l.vermell = caption == QLatin1String("Fuego") || caption == QLatin1String("Control");
+    const QString titol = Tx::of(caption);
+    const QString direccio = u'\t' + Tx::tr("Dirección lógica") + u'\t';
     int i = 0;
     for (const QString& rec : registresLlista(senseCometes(memberText, true))) {
         if (rec.isEmpty())
@@ -50,7 +54,7 @@ AvenarLlista formatAvenarLlista(const QString& memberText, const QString& captio
         ++i;
         if (i > 1)
             l.linies << QString();
-        l.linies << caption + QStringLiteral("\tDirección lógica\t") + QStringLiteral("%1").arg(adreca, 4, 10, QLatin1Char('0'))
+        l.linies << titol + direccio + QStringLiteral("%1").arg(adreca, 4, 10, QLatin1Char('0'))
                 + u'-' + QStringLiteral("%1").arg(sub, 2, 10, QLatin1Char('0'));
         l.linies << QStringLiteral("#%1").arg(i, 3, 10, QLatin1Char('0'));
     }
@@ -111,12 +115,13 @@ private:
     QPointer<QWidget> vista_;
     std::array<QPointer<QFrame>, 4> panells_;
     std::array<QPointer<QLabel>, 4> nums_, captions_;
+    std::array<QString, 4> comptes_{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     QPointer<QTextEdit> memo_;
 };
 
 const char* const kPanells[4] = {"PAvenarBoschFoc", "PAvenarBoschFallo", "PAvenarBoschAnullat", "PAvenarBoschControl"};
 const char* const kNums[4] = {"LNumAvenarBoschFoc", "LNumAvenarBoschFallo", "LNumAvenarBoschAnul", "LNumAvenarBoschControl"};
-const char* const kCaptions[4] = {"Fuego", "Fallo", "Anulado", "Control"};
+const char* const kCaptions[4] = {Tx::mark("Fuego"), Tx::mark("Fallo"), Tx::mark("Anulado"), Tx::mark("Control")};
 const char* const kLlistes[4] = {"Fire", "Fault", "Disable", "Control"};
 
 QWidget* AvenarPanel::vista()
@@ -178,6 +183,7 @@ void AvenarPanel::Info_Central_AvenarBosch(const QString& line)
     const AvenarEstat e = decodeAvenarEstat(line);
     memo_->clear();
     for (int i = 0; i < 4; ++i) {
+        comptes_[size_t(i)] = e.textos[size_t(i)];
         nums_[size_t(i)]->setText(e.textos[size_t(i)]);
         const bool actiu = e.n[size_t(i)] > 0;
         const bool vermell = i == 0 || i == 3;
@@ -211,7 +217,7 @@ void AvenarPanel::AgafaEventsAvenarBosch(const QString& kind, const QString& cap
 
 void AvenarPanel::click(int i)
 {
-    if (i < 0 || i > 3 || nums_[size_t(i)]->text() == QLatin1String("0"))
+    if (i < 0 || i > 3 || comptes_[size_t(i)] == QLatin1String("0"))
         return;
     const QString kind = QString::fromLatin1(kLlistes[i]), caption = QString::fromLatin1(kCaptions[i]);
     gate_.run([this, kind, caption] { AgafaEventsAvenarBosch(kind, caption); });

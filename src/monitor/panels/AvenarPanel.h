@@ -13,7 +13,8 @@ struct AvenarEstat {
 };
 AvenarEstat decodeAvenarEstat(const QString& line);
 
-// One category's records as display lines; `vermell` for the fire and control captions
+// One category's records as display lines; `caption` is the category's Spanish source
+// text (shown in the current language); `vermell` for the fire and control captions
 // (white box, red text). A record that cannot be read ends the listing.
 struct AvenarLlista {
     QStringList linies;

@@ -3,6 +3,7 @@
 #include "cloud/CloudPath.h"
 #include "core/Context.h"
 #include "core/MessageDlg.h"
+#include "core/Tx.h"
 
 namespace korvel::panels {
 
@@ -74,8 +75,8 @@ void mostraErrorLlista(const QString& errorFirebase)
     if (obert)
         return;
     obert = true;
-    ElMeuMessageDlgTemps(QStringLiteral("ERROR"),
-                         errorFirebase + QLatin1Char('\r') + QStringLiteral("Compruebe la conexión a internet"),
+    ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")),
+                         errorFirebase + QLatin1Char('\r') + Tx::tr("Compruebe la conexión a internet"),
                          DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
     obert = false;
 }
