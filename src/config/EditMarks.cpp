@@ -220,7 +220,7 @@ QString titolPestanyaCentral(const QString& central, const QString& textECentral
     if (!m)
         return QString();
     if (QLatin1String(m->model) == QLatin1String("Portes"))
-        return Tx::tr("Accesos");
+        return Tx::of(m->caption);
     if (QLatin1String(m->model) == QLatin1String("Cofem") && central.contains(QLatin1String("CLVR")))
         return QStringLiteral("CLVR");
     return QString::fromLatin1(m->caption);
