@@ -560,8 +560,8 @@
         <translation>Fault controller communication</translation>
     </message>
     <message>
-        <source>Avería comunicación Módulo &apos;Remote&apos;</source>
-        <translation>Fault &apos;Remote&apos; module comm.</translation>
+        <source>Avería comunicación Módulo 'Remote'</source>
+        <translation>Fault 'Remote' module comm.</translation>
     </message>
     <message>
         <source>Avería comunicación Módulo CID</source>
@@ -887,21 +887,21 @@
         <translation>Log</translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor<byte value="xd"/></source>
-        <translation>Server connection error<byte value="xd"/></translation>
+        <source>Error de conexión con el servidor<byte value="xd" /></source>
+        <translation>Server connection error<byte value="xd" /></translation>
     </message>
     <message>
-        <source>Korvel Q7R2T CLOUD<byte value="xd"/>
-<byte value="xd"/>
-Ya hay una versión de este programa ejecutándose <byte value="xd"/>
-maximícelo desde la barra de tareas de Windows.<byte value="xd"/>
-<byte value="xd"/>
+        <source>Korvel Q7R2T CLOUD<byte value="xd" />
+<byte value="xd" />
+Ya hay una versión de este programa ejecutándose <byte value="xd" />
+maximícelo desde la barra de tareas de Windows.<byte value="xd" />
+<byte value="xd" />
 </source>
-        <translation>Korvel Q7R2T CLOUD<byte value="xd"/>
-<byte value="xd"/>
-A copy of this program is already running <byte value="xd"/>
-maximise it from the Windows taskbar.<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Korvel Q7R2T CLOUD<byte value="xd" />
+<byte value="xd" />
+A copy of this program is already running <byte value="xd" />
+maximise it from the Windows taskbar.<byte value="xd" />
+<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -937,11 +937,11 @@ maximise it from the Windows taskbar.<byte value="xd"/>
         <translation>File error</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-<byte value="xd"/>
+        <source><byte value="xd" />
+<byte value="xd" />
 Este fichero no es correcto</source>
-        <translation><byte value="xd"/>
-<byte value="xd"/>
+        <translation><byte value="xd" />
+<byte value="xd" />
 This file is not valid</translation>
     </message>
     <message>
@@ -985,8 +985,8 @@ This file is not valid</translation>
         <translation>    No    </translation>
     </message>
     <message>
-        <source>Una celda contiene &quot;,&quot;</source>
-        <translation>A cell contains &quot;,&quot;</translation>
+        <source>Una celda contiene ","</source>
+        <translation>A cell contains ","</translation>
     </message>
     <message>
         <source>Sin conexión a internet no se puede leer el listado de usuarios</source>
@@ -1097,8 +1097,8 @@ This file is not valid</translation>
         <translation>No internet connection</translation>
     </message>
     <message>
-        <source>Central en telecontrol<byte value="xd"/>No se puede acceder a la programación</source>
-        <translation>Fire panel under remote control<byte value="xd"/>The programming cannot be accessed</translation>
+        <source>Central en telecontrol<byte value="xd" />No se puede acceder a la programación</source>
+        <translation>Fire panel under remote control<byte value="xd" />The programming cannot be accessed</translation>
     </message>
     <message>
         <source> No hay ningún equipo conectado</source>
@@ -1133,8 +1133,8 @@ This file is not valid</translation>
         <translation>Door closed</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Compruebe la conexión a internet</source>
-        <translation><byte value="xd"/>Check the internet connection</translation>
+        <source><byte value="xd" />Compruebe la conexión a internet</source>
+        <translation><byte value="xd" />Check the internet connection</translation>
     </message>
     <message>
         <source>No se ha podido enviar la orden</source>
@@ -1177,12 +1177,12 @@ This file is not valid</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>El puerto no puede estar vacío<byte value="xd"/></source>
-        <translation>The port cannot be empty<byte value="xd"/></translation>
+        <source>El puerto no puede estar vacío<byte value="xd" /></source>
+        <translation>The port cannot be empty<byte value="xd" /></translation>
     </message>
     <message>
-        <source>Error al acceder a la IP de la Central : <byte value="xd"/></source>
-        <translation>Error accessing the fire panel IP : <byte value="xd"/></translation>
+        <source>Error al acceder a la IP de la Central : <byte value="xd" /></source>
+        <translation>Error accessing the fire panel IP : <byte value="xd" /></translation>
     </message>
     <message>
         <source>Código CID</source>
@@ -1437,8 +1437,8 @@ This file is not valid</translation>
         <translation>Fault controller communication</translation>
     </message>
     <message>
-        <source>Avería comunicación Módulo &apos;Remote&apos;</source>
-        <translation>Fault &apos;Remote&apos; module comm.</translation>
+        <source>Avería comunicación Módulo 'Remote'</source>
+        <translation>Fault 'Remote' module comm.</translation>
     </message>
     <message>
         <source>Avería comunicación Módulo CID</source>
@@ -1693,689 +1693,689 @@ This file is not valid</translation>
         <translation>DESCRIPTION</translation>
     </message>
     <message>
-        <source>Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Communication speed with the fire panel serial port<byte value="xd"/>
+        <translation>Communication speed with the fire panel serial port<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Parámetro, código Contact ID y mensaje a enviar según el fallo producido en la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Parámetro, código Contact ID y mensaje a enviar según el fallo producido en la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Parameter, Contact ID code and message to send for each fire panel fault, and phones and e-mails to send it to<byte value="xd"/>
+        <translation>Parameter, Contact ID code and message to send for each fire panel fault, and phones and e-mails to send it to<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Nombre del fichero con el listado de eventos de la Central<byte value="xd"/>
+        <source>Nombre del fichero con el listado de eventos de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Name of the file with the fire panel event list<byte value="xd"/>
+        <translation>Name of the file with the fire panel event list<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Dirección de la Central, dos dígitos hexadecimales<byte value="xd"/>
+        <source>Dirección de la Central, dos dígitos hexadecimales<byte value="xd" />
 Parámetro : </source>
-        <translation>Fire panel address, two hexadecimal digits<byte value="xd"/>
+        <translation>Fire panel address, two hexadecimal digits<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Puerto USB<byte value="xd"/>
+        <source>Puerto USB<byte value="xd" />
 Puerto de comunicación de este programa con el circuito Korvel</source>
-        <translation>USB port<byte value="xd"/>
+        <translation>USB port<byte value="xd" />
 Communication port between this program and the Korvel communicator</translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Nombre de la empresa instaladora<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Nombre de la empresa instaladora<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Name of the installation company<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Name of the installation company<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Nombre del instalador<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Nombre del instalador<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Name of the installer<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Name of the installer<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Referencia de la instalación<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Referencia de la instalación<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Installation reference<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Installation reference<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Contraseña para acceder al circuito por SMS<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Contraseña para acceder al circuito por SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Password to access the communicator by SMS<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Password to access the communicator by SMS<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Partes activas del circuito: GPRS, ADSL, COM y E/S<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Partes activas del circuito: GPRS, ADSL, COM y E/S<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Active parts of the communicator: GPRS, ADSL, COM and I/O<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Active parts of the communicator: GPRS, ADSL, COM and I/O<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Modelo de Central conectada al puerto serie</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Model of fire panel connected to the serial port</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Dirección MAC del circuito</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 MAC address of the communicator</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Importar el listado de operadoras desde un fichero</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Import the operator list from a file</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Exportar el listado de operadoras a un fichero</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Export the operator list to a file</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Grabar en el circuito los campos modificados</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Write the changed fields to the communicator</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Código de acceso a la programación. Mínimo 6 caracteres  <byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Código de acceso a la programación. Mínimo 6 caracteres  <byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Programming access code. At least 6 characters  <byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Programming access code. At least 6 characters  <byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-UTC, zona horaria de referencia <byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+UTC, zona horaria de referencia <byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-UTC, reference time zone <byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+UTC, reference time zone <byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Velocidad del puerto de comunicación<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Velocidad del puerto de comunicación<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Communication port speed<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Communication port speed<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Tiempo de espera del puerto de comunicación<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Tiempo de espera del puerto de comunicación<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Communication port timeout<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Communication port timeout<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-PIN de la tarjeta SIM<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+PIN de la tarjeta SIM<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-SIM card PIN<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+SIM card PIN<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Número de teléfono de la tarjeta SIM<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Número de teléfono de la tarjeta SIM<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-SIM card phone number<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+SIM card phone number<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Operadoras GPRS: nombre, APN, usuario y contraseña<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Operadoras GPRS: nombre, APN, usuario y contraseña<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Configuration<byte value="xd"/>
-GPRS operators: name, APN, user and password<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+GPRS operators: name, APN, user and password<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Enviar a la App el código Contact ID que se envía a la CRA<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Enviar a la App el código Contact ID que se envía a la CRA<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Send to the App the Contact ID code sent to the ARC<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Send to the App the Contact ID code sent to the ARC<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Dirección IP asignada por el servidor DHCP<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Dirección IP asignada por el servidor DHCP<byte value="xd" />
 Parámetro : </source>
-        <translation>DHCP configuration<byte value="xd"/>
-IP address assigned by the DHCP server<byte value="xd"/>
+        <translation>DHCP configuration<byte value="xd" />
+IP address assigned by the DHCP server<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Dirección IP fija del circuito<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Dirección IP fija del circuito<byte value="xd" />
 Parámetro : </source>
-        <translation>DHCP configuration<byte value="xd"/>
-Fixed IP address of the communicator<byte value="xd"/>
+        <translation>DHCP configuration<byte value="xd" />
+Fixed IP address of the communicator<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Puerta de enlace<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Puerta de enlace<byte value="xd" />
 Parámetro : </source>
-        <translation>DHCP configuration<byte value="xd"/>
-Gateway<byte value="xd"/>
+        <translation>DHCP configuration<byte value="xd" />
+Gateway<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Máscara de subred<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Máscara de subred<byte value="xd" />
 Parámetro : </source>
-        <translation>DHCP configuration<byte value="xd"/>
-Subnet mask<byte value="xd"/>
+        <translation>DHCP configuration<byte value="xd" />
+Subnet mask<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Servidor DNS primario<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Servidor DNS primario<byte value="xd" />
 Parámetro : </source>
-        <translation>DHCP configuration<byte value="xd"/>
-Primary DNS server<byte value="xd"/>
+        <translation>DHCP configuration<byte value="xd" />
+Primary DNS server<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Servidor DNS secundario<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Servidor DNS secundario<byte value="xd" />
 Parámetro : </source>
-        <translation>DHCP configuration<byte value="xd"/>
-Secondary DNS server<byte value="xd"/>
+        <translation>DHCP configuration<byte value="xd" />
+Secondary DNS server<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 1 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 1 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Phone 1 the SMS are sent to<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Phone 1 the SMS are sent to<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 2 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 2 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Phone 2 the SMS are sent to<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Phone 2 the SMS are sent to<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 3 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 3 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Phone 3 the SMS are sent to<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Phone 3 the SMS are sent to<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 4 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 4 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Phone 4 the SMS are sent to<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Phone 4 the SMS are sent to<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 1 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 1 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Address 1 the e-mails are sent to<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Address 1 the e-mails are sent to<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 2 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 2 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Address 2 the e-mails are sent to<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Address 2 the e-mails are sent to<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 3 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 3 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Address 3 the e-mails are sent to<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Address 3 the e-mails are sent to<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 4 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 4 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Address 4 the e-mails are sent to<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Address 4 the e-mails are sent to<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Servidor SMTP de correo saliente<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Servidor SMTP de correo saliente<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Outgoing mail SMTP server<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Outgoing mail SMTP server<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Mail server user<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Mail server user<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Contraseña del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Contraseña del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Mail server password<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Mail server password<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Remitente de los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Remitente de los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Sender of the e-mails<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Sender of the e-mails<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Asunto de los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Asunto de los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Subject of the e-mails<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Subject of the e-mails<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Puerto del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Puerto del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Mail server port<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Mail server port<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 1 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 1 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-App user 1<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+App user 1<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 2 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 2 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-App user 2<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+App user 2<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 3 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 3 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-App user 3<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+App user 3<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 4 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 4 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-App user 4<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+App user 4<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP principal de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP principal de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Main IP address of ARC 1<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Main IP address of ARC 1<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP secundaria de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP secundaria de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Secondary IP address of ARC 1<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Secondary IP address of ARC 1<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto principal de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto principal de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Main port of ARC 1<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Main port of ARC 1<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto secundario de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto secundario de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Secondary port of ARC 1<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Secondary port of ARC 1<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP principal de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP principal de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Main IP address of ARC 2<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Main IP address of ARC 2<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP secundaria de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP secundaria de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Secondary IP address of ARC 2<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Secondary IP address of ARC 2<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto principal de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto principal de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Main port of ARC 2<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Main port of ARC 2<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto secundario de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto secundario de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Secondary port of ARC 2<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Secondary port of ARC 2<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado principal en la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado principal en la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Main account number at ARC 1<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Main account number at ARC 1<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado secundario en la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado secundario en la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Secondary account number at ARC 1<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Secondary account number at ARC 1<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado principal en la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado principal en la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Main account number at ARC 2<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Main account number at ARC 2<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado secundario en la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado secundario en la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Secondary account number at ARC 2<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Secondary account number at ARC 2<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Tiempo de polling con la CRA, en minutos<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Tiempo de polling con la CRA, en minutos<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Polling time with the ARC, in minutes<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Polling time with the ARC, in minutes<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Códigos enviados a la CRA en hexadecimal<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Códigos enviados a la CRA en hexadecimal<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Codes sent to the ARC in hexadecimal<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Codes sent to the ARC in hexadecimal<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, tiempos de disparo y restauración y tipo de contacto de las entradas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, tiempos de disparo y restauración y tipo de contacto de las entradas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>User<byte value="xd"/>
-Alias, trigger and restore times and contact type of the inputs<byte value="xd"/>
+        <translation>User<byte value="xd" />
+Alias, trigger and restore times and contact type of the inputs<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de las entradas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de las entradas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>User<byte value="xd"/>
-App, SMS and e-mail notices, Contact ID code and messages of the inputs<byte value="xd"/>
+        <translation>User<byte value="xd" />
+App, SMS and e-mail notices, Contact ID code and messages of the inputs<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias y tiempos de las salidas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias y tiempos de las salidas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>User<byte value="xd"/>
-Alias and times of the outputs<byte value="xd"/>
+        <translation>User<byte value="xd" />
+Alias and times of the outputs<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de las salidas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de las salidas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>User<byte value="xd"/>
-App, SMS and e-mail notices, Contact ID code and messages of the outputs<byte value="xd"/>
+        <translation>User<byte value="xd" />
+App, SMS and e-mail notices, Contact ID code and messages of the outputs<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Causas que activan cada salida<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Causas que activan cada salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>User<byte value="xd"/>
-Causes that activate each output<byte value="xd"/>
+        <translation>User<byte value="xd" />
+Causes that activate each output<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Entradas que activan cada salida<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Entradas que activan cada salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>User<byte value="xd"/>
-Inputs that activate each output<byte value="xd"/>
+        <translation>User<byte value="xd" />
+Inputs that activate each output<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, periodo y hora del test<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, periodo y hora del test<byte value="xd" />
 Parámetro : </source>
-        <translation>User<byte value="xd"/>
-Alias, period and time of the test<byte value="xd"/>
+        <translation>User<byte value="xd" />
+Alias, period and time of the test<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensaje del test<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensaje del test<byte value="xd" />
 Parámetro : </source>
-        <translation>User<byte value="xd"/>
-App, SMS and e-mail notices, Contact ID code and message of the test<byte value="xd"/>
+        <translation>User<byte value="xd" />
+App, SMS and e-mail notices, Contact ID code and message of the test<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, niveles y tiempos del tamper<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, niveles y tiempos del tamper<byte value="xd" />
 Parámetro : </source>
-        <translation>User<byte value="xd"/>
-Alias, levels and times of the tamper<byte value="xd"/>
+        <translation>User<byte value="xd" />
+Alias, levels and times of the tamper<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes del tamper<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes del tamper<byte value="xd" />
 Parámetro : </source>
-        <translation>User<byte value="xd"/>
-App, SMS and e-mail notices, Contact ID code and messages of the tamper<byte value="xd"/>
+        <translation>User<byte value="xd" />
+App, SMS and e-mail notices, Contact ID code and messages of the tamper<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, niveles y tiempos de la alimentación<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, niveles y tiempos de la alimentación<byte value="xd" />
 Parámetro : </source>
-        <translation>User<byte value="xd"/>
-Alias, levels and times of the power supply<byte value="xd"/>
+        <translation>User<byte value="xd" />
+Alias, levels and times of the power supply<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de la alimentación<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de la alimentación<byte value="xd" />
 Parámetro : </source>
-        <translation>User<byte value="xd"/>
-App, SMS and e-mail notices, Contact ID code and messages of the power supply<byte value="xd"/>
+        <translation>User<byte value="xd" />
+App, SMS and e-mail notices, Contact ID code and messages of the power supply<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de pérdida y recuperación de las comunicaciones<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de pérdida y recuperación de las comunicaciones<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>User<byte value="xd"/>
-Notices of loss and recovery of the communications<byte value="xd"/>
+        <translation>User<byte value="xd" />
+Notices of loss and recovery of the communications<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensaje de inicio del circuito<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensaje de inicio del circuito<byte value="xd" />
 Parámetro : </source>
-        <translation>User<byte value="xd"/>
-App, SMS and e-mail notices, Contact ID code and message of the communicator start<byte value="xd"/>
+        <translation>User<byte value="xd" />
+App, SMS and e-mail notices, Contact ID code and message of the communicator start<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Aguilera panel<byte value="xd"/>
-Contact ID code and message to send for each fire panel event, and phones and e-mails to send it to<byte value="xd"/>
+        <translation>Aguilera panel<byte value="xd" />
+Contact ID code and message to send for each fire panel event, and phones and e-mails to send it to<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Nombre del fichero con el listado de zonas<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Nombre del fichero con el listado de zonas<byte value="xd" />
 Parámetro : </source>
-        <translation>Aguilera panel<byte value="xd"/>
-Name of the file with the zone list<byte value="xd"/>
+        <translation>Aguilera panel<byte value="xd" />
+Name of the file with the zone list<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Aguilera panel<byte value="xd"/>
-Communication speed with the fire panel serial port<byte value="xd"/>
+        <translation>Aguilera panel<byte value="xd" />
+Communication speed with the fire panel serial port<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Código Contact ID y nombre de cada zona<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Código Contact ID y nombre de cada zona<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Aguilera panel<byte value="xd"/>
-Contact ID code and name of each zone<byte value="xd"/>
+        <translation>Aguilera panel<byte value="xd" />
+Contact ID code and name of each zone<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
 Importar el listado de zonas desde un fichero</source>
-        <translation>Aguilera panel<byte value="xd"/>
+        <translation>Aguilera panel<byte value="xd" />
 Import the zone list from a file</translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
 Exportar el listado de zonas a un fichero</source>
-        <translation>Aguilera panel<byte value="xd"/>
+        <translation>Aguilera panel<byte value="xd" />
 Export the zone list to a file</translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Parámetro, código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Parámetro, código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>BC600 panel<byte value="xd"/>
-Parameter, Contact ID code and message to send for each fire panel event, and phones and e-mails to send it to<byte value="xd"/>
+        <translation>BC600 panel<byte value="xd" />
+Parameter, Contact ID code and message to send for each fire panel event, and phones and e-mails to send it to<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Nombre del fichero con el listado de eventos de la Central<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Nombre del fichero con el listado de eventos de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>BC600 panel<byte value="xd"/>
-Name of the file with the fire panel event list<byte value="xd"/>
+        <translation>BC600 panel<byte value="xd" />
+Name of the file with the fire panel event list<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>BC600 panel<byte value="xd"/>
-Communication speed with the fire panel serial port<byte value="xd"/>
+        <translation>BC600 panel<byte value="xd" />
+Communication speed with the fire panel serial port<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Enviar a la App el código Contact ID del listado de eventos<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Enviar a la App el código Contact ID del listado de eventos<byte value="xd" />
 Parámetro : </source>
-        <translation>BC600 panel<byte value="xd"/>
-Send to the App the Contact ID code of the event list<byte value="xd"/>
+        <translation>BC600 panel<byte value="xd" />
+Send to the App the Contact ID code of the event list<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Botón de busqueda<byte value="xd"/>
+        <source>Botón de busqueda<byte value="xd" />
 Buscar los circuitos de la cuenta según empresa, instalador y referencia</source>
-        <translation>Search button<byte value="xd"/>
-Search the account&apos;s communicators by company, installer and reference</translation>
+        <translation>Search button<byte value="xd" />
+Search the account's communicators by company, installer and reference</translation>
     </message>
     <message>
-        <source>Botón Prog<byte value="xd"/>
+        <source>Botón Prog<byte value="xd" />
 Mostrar y leer la programación del circuito</source>
-        <translation>Prog button<byte value="xd"/>
+        <translation>Prog button<byte value="xd" />
 Show and read the communicator programming</translation>
     </message>
     <message>
-        <source>Botón ESTADO<byte value="xd"/>
+        <source>Botón ESTADO<byte value="xd" />
 Mostrar el estado del circuito</source>
-        <translation>STATUS button<byte value="xd"/>
+        <translation>STATUS button<byte value="xd" />
 Show the communicator status</translation>
     </message>
     <message>
-        <source>Configuración bidireccional<byte value="xd"/>
+        <source>Configuración bidireccional<byte value="xd" />
 Dirección IP del programa de la Central</source>
-        <translation>Bidirectional configuration<byte value="xd"/>
+        <translation>Bidirectional configuration<byte value="xd" />
 IP address of the fire panel program</translation>
     </message>
     <message>
-        <source>Configuración bidireccional<byte value="xd"/>
+        <source>Configuración bidireccional<byte value="xd" />
 Puerto del programa de la Central</source>
-        <translation>Bidirectional configuration<byte value="xd"/>
+        <translation>Bidirectional configuration<byte value="xd" />
 Port of the fire panel program</translation>
     </message>
     <message>
@@ -2427,39 +2427,39 @@ Port of the fire panel program</translation>
         <translation>Silence sounder from the PC</translation>
     </message>
     <message>
-        <source>Accesos<byte value="xd"/>
+        <source>Accesos<byte value="xd" />
 Funcionamiento del botón </source>
-        <translation>Access<byte value="xd"/>
+        <translation>Access<byte value="xd" />
 Operation of button </translation>
     </message>
     <message>
-        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd"/>
+        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Output activated, input condition, input time and output deactivation time<byte value="xd"/>
+        <translation>Output activated, input condition, input time and output deactivation time<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Accesos<byte value="xd"/>
+        <source>Accesos<byte value="xd" />
 Nombre descriptivo del botón </source>
-        <translation>Access<byte value="xd"/>
+        <translation>Access<byte value="xd" />
 Descriptive name of button </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está abriéndose, botón </source>
-        <translation> Access<byte value="xd"/>
+        <translation> Access<byte value="xd" />
 Opening time, button </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está abierto, botón </source>
-        <translation> Access<byte value="xd"/>
+        <translation> Access<byte value="xd" />
 Time open, button </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está cerrándose, botón </source>
-        <translation> Access<byte value="xd"/>
+        <translation> Access<byte value="xd" />
 Closing time, button </translation>
     </message>
     <message>
@@ -2483,12 +2483,12 @@ Closing time, button </translation>
         <translation>KOMTTECH FIRE PANEL</translation>
     </message>
     <message>
-        <source>Esta dirección IP no es válida<byte value="xd"/>Por favor, entre una dirección correcta</source>
-        <translation>This IP address is not valid<byte value="xd"/>Please enter a correct address</translation>
+        <source>Esta dirección IP no es válida<byte value="xd" />Por favor, entre una dirección correcta</source>
+        <translation>This IP address is not valid<byte value="xd" />Please enter a correct address</translation>
     </message>
     <message>
-        <source>Esta dirección e-mail no es válida<byte value="xd"/>Por favor, entre una dirección correcta</source>
-        <translation>This e-mail address is not valid<byte value="xd"/>Please enter a correct address</translation>
+        <source>Esta dirección e-mail no es válida<byte value="xd" />Por favor, entre una dirección correcta</source>
+        <translation>This e-mail address is not valid<byte value="xd" />Please enter a correct address</translation>
     </message>
     <message>
         <source>Nueva actualización</source>
@@ -2527,13 +2527,13 @@ Closing time, button </translation>
         <translation>Identifier: 	</translation>
     </message>
     <message>
-        <source>	CONFLICTO DE HARDWARE<byte value="xd"/>
-<byte value="xd"/>
-Este circuito no puede leerse con este programa<byte value="xd"/>
+        <source>	CONFLICTO DE HARDWARE<byte value="xd" />
+<byte value="xd" />
+Este circuito no puede leerse con este programa<byte value="xd" />
 </source>
-        <translation>	HARDWARE CONFLICT<byte value="xd"/>
-<byte value="xd"/>
-This communicator cannot be read with this program<byte value="xd"/>
+        <translation>	HARDWARE CONFLICT<byte value="xd" />
+<byte value="xd" />
+This communicator cannot be read with this program<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -2565,19 +2565,19 @@ This communicator cannot be read with this program<byte value="xd"/>
         <translation>Communication between the Korvel device and the update server was lost</translation>
     </message>
     <message>
-        <source>ERROR EN LA ACTUALIZACION<byte value="xd"/>
+        <source>ERROR EN LA ACTUALIZACION<byte value="xd" />
 </source>
-        <translation>UPDATE ERROR<byte value="xd"/>
+        <translation>UPDATE ERROR<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-No se ha encontrado el archivo de configuración del programa (korvel.ini) o no es válido.<byte value="xd"/>
-El programa funcionará con los valores por defecto y no guardará la configuración.<byte value="xd"/>
+        <source><byte value="xd" />
+No se ha encontrado el archivo de configuración del programa (korvel.ini) o no es válido.<byte value="xd" />
+El programa funcionará con los valores por defecto y no guardará la configuración.<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-The program settings file (korvel.ini) was not found or is not valid.<byte value="xd"/>
-The program will run with the default values and will not save its settings.<byte value="xd"/>
+        <translation><byte value="xd" />
+The program settings file (korvel.ini) was not found or is not valid.<byte value="xd" />
+The program will run with the default values and will not save its settings.<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -2593,10 +2593,10 @@ The program will run with the default values and will not save its settings.<byt
         <translation>    Close   </translation>
     </message>
     <message>
-        <source>El identificador del equipo no es válido.<byte value="xd"/>
-No puede estar vacío ni contener los caracteres &quot;+&quot;, &quot;#&quot;, &quot;/&quot; ni caracteres de control.</source>
-        <translation>The device identifier is not valid.<byte value="xd"/>
-It cannot be empty nor contain the characters &quot;+&quot;, &quot;#&quot;, &quot;/&quot; or control characters.</translation>
+        <source>El identificador del equipo no es válido.<byte value="xd" />
+No puede estar vacío ni contener los caracteres "+", "#", "/" ni caracteres de control.</source>
+        <translation>The device identifier is not valid.<byte value="xd" />
+It cannot be empty nor contain the characters "+", "#", "/" or control characters.</translation>
     </message>
     <message>
         <source>Conectando</source>
@@ -2607,9 +2607,9 @@ It cannot be empty nor contain the characters &quot;+&quot;, &quot;#&quot;, &quo
         <translation>Connecting to the communicator</translation>
     </message>
     <message>
-        <source>No se puede abrir este puerto<byte value="xd"/>
+        <source>No se puede abrir este puerto<byte value="xd" />
 Desconecte el cable y vuelva a conectarlo</source>
-        <translation>This port cannot be opened<byte value="xd"/>
+        <translation>This port cannot be opened<byte value="xd" />
 Unplug the cable and plug it in again</translation>
     </message>
     <message>
@@ -4183,21 +4183,21 @@ TEST</translation>
         <translation>A cell contains a comma</translation>
     </message>
     <message>
-        <source>Se borrarán todas las zonas programadas del circuito<byte value="xd"/>
+        <source>Se borrarán todas las zonas programadas del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>All the zones programmed in the communicator will be erased<byte value="xd"/>
+        <translation>All the zones programmed in the communicator will be erased<byte value="xd" />
 Are you sure?</translation>
     </message>
     <message>
-        <source>Se borrarán todos los eventos programados del circuito<byte value="xd"/>
+        <source>Se borrarán todos los eventos programados del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>All the events programmed in the communicator will be erased<byte value="xd"/>
+        <translation>All the events programmed in the communicator will be erased<byte value="xd" />
 Are you sure?</translation>
     </message>
     <message>
-        <source>Se borrarán todas las operadoras del circuito<byte value="xd"/>
+        <source>Se borrarán todas las operadoras del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>All the operators of the communicator will be erased<byte value="xd"/>
+        <translation>All the operators of the communicator will be erased<byte value="xd" />
 Are you sure?</translation>
     </message>
     <message>
@@ -4221,9 +4221,9 @@ Are you sure?</translation>
         <translation>A value contains characters that cannot be saved: </translation>
     </message>
     <message>
-        <source>Si desea guardar una plantilla con todos los campos, pulse [Todo]<byte value="xd"/>
+        <source>Si desea guardar una plantilla con todos los campos, pulse [Todo]<byte value="xd" />
 Si desea guardar una plantilla con los campos marcados, pulse [Rojo]</source>
-        <translation>To save a template with all the fields, press [All]<byte value="xd"/>
+        <translation>To save a template with all the fields, press [All]<byte value="xd" />
 To save a template with the marked fields, press [Red]</translation>
     </message>
     <message>
@@ -4247,11 +4247,11 @@ To save a template with the marked fields, press [Red]</translation>
         <translation>This template already exists, do you want to overwrite it?</translation>
     </message>
     <message>
-        <source>Se ha producido un error al guardar la plantilla<byte value="xd"/>
-<byte value="xd"/>
+        <source>Se ha producido un error al guardar la plantilla<byte value="xd" />
+<byte value="xd" />
 ERROR : </source>
-        <translation>An error occurred while saving the template<byte value="xd"/>
-<byte value="xd"/>
+        <translation>An error occurred while saving the template<byte value="xd" />
+<byte value="xd" />
 ERROR : </translation>
     </message>
     <message>
@@ -4259,11 +4259,11 @@ ERROR : </translation>
         <translation>Import template</translation>
     </message>
     <message>
-        <source>Se ha producido un error al cargar la plantilla<byte value="xd"/>
-<byte value="xd"/>
+        <source>Se ha producido un error al cargar la plantilla<byte value="xd" />
+<byte value="xd" />
 ERROR : </source>
-        <translation>An error occurred while loading the template<byte value="xd"/>
-<byte value="xd"/>
+        <translation>An error occurred while loading the template<byte value="xd" />
+<byte value="xd" />
 ERROR : </translation>
     </message>
     <message>
@@ -4301,6 +4301,376 @@ ERROR : </translation>
     <message>
         <source>El tipo de central de la plantilla y del equipo no coinciden</source>
         <translation>The fire panel type of the template and of the communicator do not match</translation>
+    </message>
+    <message>
+        <source>La lectura de la configuración no ha terminado: el equipo no responde</source>
+        <translation>The configuration read did not finish: the device does not answer</translation>
+    </message>
+    <message>
+        <source>Tabla %1, fila %2 (%3)</source>
+        <translation>Table %1, row %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Se ha perdido la comunicación con el equipo durante la programación.<byte value="xd" />
+</source>
+        <translation>Communication with the device was lost during the programming.<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>No se han podido programar estos campos:<byte value="xd" />
+</source>
+        <translation>These fields could not be programmed:<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Rechazados por el equipo:</source>
+        <translation>Refused by the device:</translation>
+    </message>
+    <message>
+        <source>No enviados tras un rechazo en su tabla:</source>
+        <translation>Not sent after a refusal in their table:</translation>
+    </message>
+    <message>
+        <source>El equipo no ha confirmado el valor:</source>
+        <translation>The device did not confirm the value:</translation>
+    </message>
+    <message>
+        <source>Sin respuesta del equipo:</source>
+        <translation>No answer from the device:</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Los campos no programados siguen marcados en rojo.</source>
+        <translation><byte value="xd" />
+The fields not programmed are still marked in red.</translation>
+    </message>
+    <message>
+        <source>Programando</source>
+        <translation>Programming</translation>
+    </message>
+    <message>
+        <source>Se borrarán los valores actuales y se restaurarán los valores de fábrica<byte value="xd" />
+<byte value="xd" />
+¿Está  usted de acuerdo?</source>
+        <translation>The current values will be erased and the factory values restored<byte value="xd" />
+<byte value="xd" />
+Do you agree?</translation>
+    </message>
+    <message>
+        <source>Restaurando</source>
+        <translation>Restoring</translation>
+    </message>
+    <message>
+        <source>No se han podido restaurar los valores de fábrica</source>
+        <translation>The factory values could not be restored</translation>
+    </message>
+    <message>
+        <source>SISTEMA</source>
+        <translation>SYSTEM</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Velocidad:</source>
+        <translation>Baud rate:</translation>
+    </message>
+    <message>
+        <source>Fichero:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Dirección:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Listado de zonas</source>
+        <translation>Zone list</translation>
+    </message>
+    <message>
+        <source>110=Fuego</source>
+        <translation>110=Fire</translation>
+    </message>
+    <message>
+        <source>111=Humo</source>
+        <translation>111=Smoke</translation>
+    </message>
+    <message>
+        <source>112=Combustión</source>
+        <translation>112=Combustion</translation>
+    </message>
+    <message>
+        <source>113=Detector de flujo (agua)</source>
+        <translation>113=Water flow detector</translation>
+    </message>
+    <message>
+        <source>114=Calor</source>
+        <translation>114=Heat</translation>
+    </message>
+    <message>
+        <source>115=Pulsador</source>
+        <translation>115=Call point</translation>
+    </message>
+    <message>
+        <source>116=Detector de conducto</source>
+        <translation>116=Duct detector</translation>
+    </message>
+    <message>
+        <source>117=Detector de alarma</source>
+        <translation>117=Alarm detector</translation>
+    </message>
+    <message>
+        <source>Código Contact ID a la App</source>
+        <translation>Contact ID code to the App</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Instalador:</source>
+        <translation>Installer:</translation>
+    </message>
+    <message>
+        <source>Referencia:</source>
+        <translation>Reference:</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>PIN SIM:</source>
+        <translation>SIM PIN:</translation>
+    </message>
+    <message>
+        <source>Dirección IP:</source>
+        <translation>IP address:</translation>
+    </message>
+    <message>
+        <source>Puerta de enlace:</source>
+        <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>Máscara:</source>
+        <translation>Subnet mask:</translation>
+    </message>
+    <message>
+        <source>DNS primario:</source>
+        <translation>Primary DNS:</translation>
+    </message>
+    <message>
+        <source>DNS secundario:</source>
+        <translation>Secondary DNS:</translation>
+    </message>
+    <message>
+        <source>Teléfono SIM:</source>
+        <translation>SIM phone:</translation>
+    </message>
+    <message>
+        <source>Partes activas:</source>
+        <translation>Active parts:</translation>
+    </message>
+    <message>
+        <source>Contraseña SMS:</source>
+        <translation>SMS password:</translation>
+    </message>
+    <message>
+        <source>FRANJA HORARIA</source>
+        <translation>TIME ZONE</translation>
+    </message>
+    <message>
+        <source>Código de programación:</source>
+        <translation>Programming code:</translation>
+    </message>
+    <message>
+        <source>Operadoras GPRS</source>
+        <translation>GPRS operators</translation>
+    </message>
+    <message>
+        <source>Teléfonos SMS</source>
+        <translation>SMS phones</translation>
+    </message>
+    <message>
+        <source>E-mails</source>
+        <translation>E-mails</translation>
+    </message>
+    <message>
+        <source>Usuarios App</source>
+        <translation>App users</translation>
+    </message>
+    <message>
+        <source>Servidor de correo</source>
+        <translation>Mail server</translation>
+    </message>
+    <message>
+        <source>Servidor SMTP:</source>
+        <translation>SMTP server:</translation>
+    </message>
+    <message>
+        <source>Puerto:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Usuario:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Remitente:</source>
+        <translation>Sender:</translation>
+    </message>
+    <message>
+        <source>Asunto:</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>Transmisión por IP</source>
+        <translation>IP transmission</translation>
+    </message>
+    <message>
+        <source>Dirección IP</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Primary</translation>
+    </message>
+    <message>
+        <source>Secundaria</source>
+        <translation>Secondary</translation>
+    </message>
+    <message>
+        <source>CRA 1</source>
+        <translation>ARC 1</translation>
+    </message>
+    <message>
+        <source>CRA 2</source>
+        <translation>ARC 2</translation>
+    </message>
+    <message>
+        <source>Abonado</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Polling (min):</source>
+        <translation>Polling (min):</translation>
+    </message>
+    <message>
+        <source>Códigos en hexadecimal</source>
+        <translation>Hexadecimal codes</translation>
+    </message>
+    <message>
+        <source>Botón %1</source>
+        <translation>Button %1</translation>
+    </message>
+    <message>
+        <source>Cargar tel.</source>
+        <translation>Load tel.</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Usuarios de la App</source>
+        <translation>App users</translation>
+    </message>
+    <message>
+        <source>Cargar usuario</source>
+        <translation>Load user</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Tamper</translation>
+    </message>
+    <message>
+        <source>Pérdida de comunicaciones</source>
+        <translation>Loss of communications</translation>
+    </message>
+    <message>
+        <source>ERROR / RESTAURACIÓN</source>
+        <translation>ERROR / RESTORE</translation>
+    </message>
+    <message>
+        <source>Modo pulsante</source>
+        <translation>Pulse mode</translation>
+    </message>
+    <message>
+        <source>Salidas activadas por las entradas</source>
+        <translation>Outputs activated by the inputs</translation>
+    </message>
+    <message>
+        <source>Config. hard</source>
+        <translation>Hardware conf.</translation>
+    </message>
+    <message>
+        <source>Config. soft</source>
+        <translation>Software conf.</translation>
+    </message>
+    <message>
+        <source>Leer</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Programar</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Código de programación demasiado corto. Mínimo 4 caracteres<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+Programming code too short. Minimum 4 characters<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source> CODIGO DE PROGRAMACION</source>
+        <translation> PROGRAMMING CODE</translation>
+    </message>
+    <message>
+        <source>El circuito está protegido y no se puede acceder a su programación. Para desbloquear entre el código de programación.</source>
+        <translation>The communicator is protected and its programming cannot be accessed. To unlock it, enter the programming code.</translation>
+    </message>
+    <message>
+        <source>Entrar</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Comprobando el código de acceso ... <byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+Checking the access code ... <byte value="xd" />
+</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Se añade envio de e-mail: </source>
-        <translation>Envoi d&apos;e-mail ajouté : </translation>
+        <translation>Envoi d'e-mail ajouté : </translation>
     </message>
     <message>
         <source>Se añade envio de SMS: </source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Error al actualizar el tiempo del servidor</source>
-        <translation>Erreur de mise à jour de l&apos;heure du serveur</translation>
+        <translation>Erreur de mise à jour de l'heure du serveur</translation>
     </message>
     <message>
         <source>Tiempo del servidor actualizado</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Error al actualizar el tiempo del GPRS</source>
-        <translation>Erreur de mise à jour de l&apos;heure GPRS</translation>
+        <translation>Erreur de mise à jour de l'heure GPRS</translation>
     </message>
     <message>
         <source>Tiempo del GPRS actualizado</source>
@@ -273,11 +273,11 @@
     </message>
     <message>
         <source>ADSL: Envío de e-mail (borrado): </source>
-        <translation>ADSL : Envoi d&apos;e-mail (effacé) : </translation>
+        <translation>ADSL : Envoi d'e-mail (effacé) : </translation>
     </message>
     <message>
         <source>ADSL: Envío de e-mail: </source>
-        <translation>ADSL : Envoi d&apos;e-mail : </translation>
+        <translation>ADSL : Envoi d'e-mail : </translation>
     </message>
     <message>
         <source>ADSL: Entrada en bidireccional con la Central</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>fin de pruebas z.</source>
-        <translation>fin d&apos;essai z.</translation>
+        <translation>fin d'essai z.</translation>
     </message>
     <message>
         <source>paso a Alarma z.</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>fin de alarma z.</source>
-        <translation>fin d&apos;alarme z.</translation>
+        <translation>fin d'alarme z.</translation>
     </message>
     <message>
         <source>paso a Averia z.</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>Fin de alarma Detector z.</source>
-        <translation>Fin d&apos;alarme détecteur z.</translation>
+        <translation>Fin d'alarme détecteur z.</translation>
     </message>
     <message>
         <source>Paso a Alarma Pulsador z.</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>Fin de alarma Pulsador z.</source>
-        <translation>Fin d&apos;alarme déclencheur z.</translation>
+        <translation>Fin d'alarme déclencheur z.</translation>
     </message>
     <message>
         <source>Paso a Averia z.</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>Fin de pruebas z.</source>
-        <translation>Fin d&apos;essai z.</translation>
+        <translation>Fin d'essai z.</translation>
     </message>
     <message>
         <source>Paso a Alarma en Pruebas z.</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>Fin de alarma en Pruebas z.</source>
-        <translation>Fin d&apos;alarme en essai z.</translation>
+        <translation>Fin d'alarme en essai z.</translation>
     </message>
     <message>
         <source>Fallo 220V</source>
@@ -560,8 +560,8 @@
         <translation>Dérangement comm. contrôleur</translation>
     </message>
     <message>
-        <source>Avería comunicación Módulo &apos;Remote&apos;</source>
-        <translation>Dérangement comm. module &apos;Remote&apos;</translation>
+        <source>Avería comunicación Módulo 'Remote'</source>
+        <translation>Dérangement comm. module 'Remote'</translation>
     </message>
     <message>
         <source>Avería comunicación Módulo CID</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Avería no alimentación</source>
-        <translation>Dérangement pas d&apos;alimentation</translation>
+        <translation>Dérangement pas d'alimentation</translation>
     </message>
     <message>
         <source>Avería salida 30v</source>
@@ -832,7 +832,7 @@
     </message>
     <message>
         <source>Restaurar los valores de fábrica</source>
-        <translation>Restaurer les valeurs d&apos;usine</translation>
+        <translation>Restaurer les valeurs d'usine</translation>
     </message>
     <message>
         <source>Importar datos de plantilla</source>
@@ -887,21 +887,21 @@
         <translation>Journal</translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor<byte value="xd"/></source>
-        <translation>Erreur de connexion au serveur<byte value="xd"/></translation>
+        <source>Error de conexión con el servidor<byte value="xd" /></source>
+        <translation>Erreur de connexion au serveur<byte value="xd" /></translation>
     </message>
     <message>
-        <source>Korvel Q7R2T CLOUD<byte value="xd"/>
-<byte value="xd"/>
-Ya hay una versión de este programa ejecutándose <byte value="xd"/>
-maximícelo desde la barra de tareas de Windows.<byte value="xd"/>
-<byte value="xd"/>
+        <source>Korvel Q7R2T CLOUD<byte value="xd" />
+<byte value="xd" />
+Ya hay una versión de este programa ejecutándose <byte value="xd" />
+maximícelo desde la barra de tareas de Windows.<byte value="xd" />
+<byte value="xd" />
 </source>
-        <translation>Korvel Q7R2T CLOUD<byte value="xd"/>
-<byte value="xd"/>
-Une version de ce programme est déjà en cours d&apos;exécution <byte value="xd"/>
-agrandissez-la depuis la barre des tâches de Windows.<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Korvel Q7R2T CLOUD<byte value="xd" />
+<byte value="xd" />
+Une version de ce programme est déjà en cours d'exécution <byte value="xd" />
+agrandissez-la depuis la barre des tâches de Windows.<byte value="xd" />
+<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -914,7 +914,7 @@ agrandissez-la depuis la barre des tâches de Windows.<byte value="xd"/>
     </message>
     <message>
         <source>Error de acceso a la base de datos: </source>
-        <translation>Erreur d&apos;accès à la base de données : </translation>
+        <translation>Erreur d'accès à la base de données : </translation>
     </message>
     <message>
         <source>Sin conexión a internet no se puede leer el listado de teléfonos</source>
@@ -937,12 +937,12 @@ agrandissez-la depuis la barre des tâches de Windows.<byte value="xd"/>
         <translation>Erreur fichier</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-<byte value="xd"/>
+        <source><byte value="xd" />
+<byte value="xd" />
 Este fichero no es correcto</source>
-        <translation><byte value="xd"/>
-<byte value="xd"/>
-Ce fichier n&apos;est pas correct</translation>
+        <translation><byte value="xd" />
+<byte value="xd" />
+Ce fichier n'est pas correct</translation>
     </message>
     <message>
         <source>Borrar</source>
@@ -974,7 +974,7 @@ Ce fichier n&apos;est pas correct</translation>
     </message>
     <message>
         <source>Este fichero ya existe, ¿desea sobreescribirlo?</source>
-        <translation>Ce fichier existe déjà, voulez-vous l&apos;écraser ?</translation>
+        <translation>Ce fichier existe déjà, voulez-vous l'écraser ?</translation>
     </message>
     <message>
         <source>     Sí    </source>
@@ -985,8 +985,8 @@ Ce fichier n&apos;est pas correct</translation>
         <translation>    Non   </translation>
     </message>
     <message>
-        <source>Una celda contiene &quot;,&quot;</source>
-        <translation>Une cellule contient &quot;,&quot;</translation>
+        <source>Una celda contiene ","</source>
+        <translation>Une cellule contient ","</translation>
     </message>
     <message>
         <source>Sin conexión a internet no se puede leer el listado de usuarios</source>
@@ -994,7 +994,7 @@ Ce fichier n&apos;est pas correct</translation>
     </message>
     <message>
         <source>Este email no existe</source>
-        <translation>Cet e-mail n&apos;existe pas</translation>
+        <translation>Cet e-mail n'existe pas</translation>
     </message>
     <message>
         <source>Selecciona</source>
@@ -1014,7 +1014,7 @@ Ce fichier n&apos;est pas correct</translation>
     </message>
     <message>
         <source>Orden de abrir</source>
-        <translation>Ordre d&apos;ouverture</translation>
+        <translation>Ordre d'ouverture</translation>
     </message>
     <message>
         <source>Orden de cerrar</source>
@@ -1066,11 +1066,11 @@ Ce fichier n&apos;est pas correct</translation>
     </message>
     <message>
         <source>Posición del usuario desconocida</source>
-        <translation>Position de l&apos;utilisateur inconnue</translation>
+        <translation>Position de l'utilisateur inconnue</translation>
     </message>
     <message>
         <source>Posición del equipo no registrada</source>
-        <translation>Position de l&apos;équipement non enregistrée</translation>
+        <translation>Position de l'équipement non enregistrée</translation>
     </message>
     <message>
         <source>Entrada no activada</source>
@@ -1097,8 +1097,8 @@ Ce fichier n&apos;est pas correct</translation>
         <translation>Pas de connexion internet</translation>
     </message>
     <message>
-        <source>Central en telecontrol<byte value="xd"/>No se puede acceder a la programación</source>
-        <translation>Centrale incendie en télécommande<byte value="xd"/>Accès à la programmation impossible</translation>
+        <source>Central en telecontrol<byte value="xd" />No se puede acceder a la programación</source>
+        <translation>Centrale incendie en télécommande<byte value="xd" />Accès à la programmation impossible</translation>
     </message>
     <message>
         <source> No hay ningún equipo conectado</source>
@@ -1106,15 +1106,15 @@ Ce fichier n&apos;est pas correct</translation>
     </message>
     <message>
         <source>Sin conexión a internet no se puede leer el histórico</source>
-        <translation>Sans connexion internet, l&apos;historique ne peut pas être lu</translation>
+        <translation>Sans connexion internet, l'historique ne peut pas être lu</translation>
     </message>
     <message>
         <source>No se ha podido exportar el registro: </source>
-        <translation>Impossible d&apos;exporter le journal : </translation>
+        <translation>Impossible d'exporter le journal : </translation>
     </message>
     <message>
         <source>No se puede exportar a Excel porque no está instalado</source>
-        <translation>Export vers Excel impossible : Excel n&apos;est pas installé</translation>
+        <translation>Export vers Excel impossible : Excel n'est pas installé</translation>
     </message>
     <message>
         <source>no se puede usar la carpeta temporal</source>
@@ -1133,12 +1133,12 @@ Ce fichier n&apos;est pas correct</translation>
         <translation>Porte fermée</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Compruebe la conexión a internet</source>
-        <translation><byte value="xd"/>Vérifiez la connexion internet</translation>
+        <source><byte value="xd" />Compruebe la conexión a internet</source>
+        <translation><byte value="xd" />Vérifiez la connexion internet</translation>
     </message>
     <message>
         <source>No se ha podido enviar la orden</source>
-        <translation>La commande n&apos;a pas pu être envoyée</translation>
+        <translation>La commande n'a pas pu être envoyée</translation>
     </message>
     <message>
         <source>Cerrado</source>
@@ -1154,7 +1154,7 @@ Ce fichier n&apos;est pas correct</translation>
     </message>
     <message>
         <source>Asegúrese que la IP y el puerto coinciden con los del programa AGE44</source>
-        <translation>Vérifiez que l&apos;IP et le port sont ceux du programme AGE44</translation>
+        <translation>Vérifiez que l'IP et le port sont ceux du programme AGE44</translation>
     </message>
     <message>
         <source>Programa de la Central</source>
@@ -1177,12 +1177,12 @@ Ce fichier n&apos;est pas correct</translation>
         <translation>Accepter</translation>
     </message>
     <message>
-        <source>El puerto no puede estar vacío<byte value="xd"/></source>
-        <translation>Le port ne peut pas être vide<byte value="xd"/></translation>
+        <source>El puerto no puede estar vacío<byte value="xd" /></source>
+        <translation>Le port ne peut pas être vide<byte value="xd" /></translation>
     </message>
     <message>
-        <source>Error al acceder a la IP de la Central : <byte value="xd"/></source>
-        <translation>Erreur d&apos;accès à l&apos;IP de la centrale : <byte value="xd"/></translation>
+        <source>Error al acceder a la IP de la Central : <byte value="xd" /></source>
+        <translation>Erreur d'accès à l'IP de la centrale : <byte value="xd" /></translation>
     </message>
     <message>
         <source>Código CID</source>
@@ -1437,8 +1437,8 @@ Ce fichier n&apos;est pas correct</translation>
         <translation>Dérangement comm. contrôleur</translation>
     </message>
     <message>
-        <source>Avería comunicación Módulo &apos;Remote&apos;</source>
-        <translation>Dérangement comm. module &apos;Remote&apos;</translation>
+        <source>Avería comunicación Módulo 'Remote'</source>
+        <translation>Dérangement comm. module 'Remote'</translation>
     </message>
     <message>
         <source>Avería comunicación Módulo CID</source>
@@ -1478,7 +1478,7 @@ Ce fichier n&apos;est pas correct</translation>
     </message>
     <message>
         <source>Avería no alimentación</source>
-        <translation>Dérangement pas d&apos;alimentation</translation>
+        <translation>Dérangement pas d'alimentation</translation>
     </message>
     <message>
         <source>Avería salida 30v</source>
@@ -1693,689 +1693,689 @@ Ce fichier n&apos;est pas correct</translation>
         <translation>DESCRIPTION</translation>
     </message>
     <message>
-        <source>Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Vitesse de communication avec le port série de la centrale<byte value="xd"/>
+        <translation>Vitesse de communication avec le port série de la centrale<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Parámetro, código Contact ID y mensaje a enviar según el fallo producido en la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Parámetro, código Contact ID y mensaje a enviar según el fallo producido en la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Paramètre, code Contact ID et message à envoyer selon le dérangement de la centrale, et téléphones et e-mails destinataires<byte value="xd"/>
+        <translation>Paramètre, code Contact ID et message à envoyer selon le dérangement de la centrale, et téléphones et e-mails destinataires<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Nombre del fichero con el listado de eventos de la Central<byte value="xd"/>
+        <source>Nombre del fichero con el listado de eventos de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Nom du fichier avec la liste des événements de la centrale<byte value="xd"/>
+        <translation>Nom du fichier avec la liste des événements de la centrale<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Dirección de la Central, dos dígitos hexadecimales<byte value="xd"/>
+        <source>Dirección de la Central, dos dígitos hexadecimales<byte value="xd" />
 Parámetro : </source>
-        <translation>Adresse de la centrale, deux chiffres hexadécimaux<byte value="xd"/>
+        <translation>Adresse de la centrale, deux chiffres hexadécimaux<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Puerto USB<byte value="xd"/>
+        <source>Puerto USB<byte value="xd" />
 Puerto de comunicación de este programa con el circuito Korvel</source>
-        <translation>Port USB<byte value="xd"/>
+        <translation>Port USB<byte value="xd" />
 Port de communication de ce programme avec le transmetteur Korvel</translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Nombre de la empresa instaladora<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Nombre de la empresa instaladora<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Nom de l&apos;entreprise d&apos;installation<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Nom de l'entreprise d'installation<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Nombre del instalador<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Nombre del instalador<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Nom de l&apos;installateur<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Nom de l'installateur<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Referencia de la instalación<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Referencia de la instalación<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Référence de l&apos;installation<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Référence de l'installation<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Contraseña para acceder al circuito por SMS<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Contraseña para acceder al circuito por SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Mot de passe d&apos;accès au transmetteur par SMS<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Mot de passe d'accès au transmetteur par SMS<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Partes activas del circuito: GPRS, ADSL, COM y E/S<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Partes activas del circuito: GPRS, ADSL, COM y E/S<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Parties actives du transmetteur : GPRS, ADSL, COM et E/S<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Parties actives du transmetteur : GPRS, ADSL, COM et E/S<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Modelo de Central conectada al puerto serie</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Modèle de centrale raccordée au port série</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Dirección MAC del circuito</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Adresse MAC du transmetteur</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Importar el listado de operadoras desde un fichero</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Importer la liste des opérateurs depuis un fichier</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Exportar el listado de operadoras a un fichero</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Exporter la liste des opérateurs vers un fichier</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Grabar en el circuito los campos modificados</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Enregistrer dans le transmetteur les champs modifiés</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Código de acceso a la programación. Mínimo 6 caracteres  <byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Código de acceso a la programación. Mínimo 6 caracteres  <byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Code d&apos;accès à la programmation. 6 caractères minimum  <byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Code d'accès à la programmation. 6 caractères minimum  <byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-UTC, zona horaria de referencia <byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+UTC, zona horaria de referencia <byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-UTC, fuseau horaire de référence <byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+UTC, fuseau horaire de référence <byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Velocidad del puerto de comunicación<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Velocidad del puerto de comunicación<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Vitesse du port de communication<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Vitesse du port de communication<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Tiempo de espera del puerto de comunicación<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Tiempo de espera del puerto de comunicación<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Temps d&apos;attente du port de communication<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Temps d'attente du port de communication<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-PIN de la tarjeta SIM<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+PIN de la tarjeta SIM<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-PIN de la carte SIM<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+PIN de la carte SIM<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Número de teléfono de la tarjeta SIM<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Número de teléfono de la tarjeta SIM<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Numéro de téléphone de la carte SIM<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Numéro de téléphone de la carte SIM<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Operadoras GPRS: nombre, APN, usuario y contraseña<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Operadoras GPRS: nombre, APN, usuario y contraseña<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Configuration<byte value="xd"/>
-Opérateurs GPRS : nom, APN, utilisateur et mot de passe<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Opérateurs GPRS : nom, APN, utilisateur et mot de passe<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Enviar a la App el código Contact ID que se envía a la CRA<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Enviar a la App el código Contact ID que se envía a la CRA<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Envoyer à l&apos;App le code Contact ID envoyé au télésurveilleur<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Envoyer à l'App le code Contact ID envoyé au télésurveilleur<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Dirección IP asignada por el servidor DHCP<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Dirección IP asignada por el servidor DHCP<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration DHCP<byte value="xd"/>
-Adresse IP attribuée par le serveur DHCP<byte value="xd"/>
+        <translation>Configuration DHCP<byte value="xd" />
+Adresse IP attribuée par le serveur DHCP<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Dirección IP fija del circuito<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Dirección IP fija del circuito<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration DHCP<byte value="xd"/>
-Adresse IP fixe du transmetteur<byte value="xd"/>
+        <translation>Configuration DHCP<byte value="xd" />
+Adresse IP fixe du transmetteur<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Puerta de enlace<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Puerta de enlace<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration DHCP<byte value="xd"/>
-Passerelle<byte value="xd"/>
+        <translation>Configuration DHCP<byte value="xd" />
+Passerelle<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Máscara de subred<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Máscara de subred<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration DHCP<byte value="xd"/>
-Masque de sous-réseau<byte value="xd"/>
+        <translation>Configuration DHCP<byte value="xd" />
+Masque de sous-réseau<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Servidor DNS primario<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Servidor DNS primario<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration DHCP<byte value="xd"/>
-Serveur DNS primaire<byte value="xd"/>
+        <translation>Configuration DHCP<byte value="xd" />
+Serveur DNS primaire<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Servidor DNS secundario<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Servidor DNS secundario<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration DHCP<byte value="xd"/>
-Serveur DNS secondaire<byte value="xd"/>
+        <translation>Configuration DHCP<byte value="xd" />
+Serveur DNS secondaire<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 1 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 1 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Téléphone 1 destinataire des SMS<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Téléphone 1 destinataire des SMS<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 2 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 2 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Téléphone 2 destinataire des SMS<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Téléphone 2 destinataire des SMS<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 3 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 3 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Téléphone 3 destinataire des SMS<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Téléphone 3 destinataire des SMS<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 4 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 4 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Téléphone 4 destinataire des SMS<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Téléphone 4 destinataire des SMS<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 1 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 1 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Adresse 1 destinataire des e-mails<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Adresse 1 destinataire des e-mails<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 2 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 2 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Adresse 2 destinataire des e-mails<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Adresse 2 destinataire des e-mails<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 3 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 3 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Adresse 3 destinataire des e-mails<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Adresse 3 destinataire des e-mails<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 4 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 4 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Adresse 4 destinataire des e-mails<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Adresse 4 destinataire des e-mails<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Servidor SMTP de correo saliente<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Servidor SMTP de correo saliente<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Serveur SMTP de courrier sortant<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Serveur SMTP de courrier sortant<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Utilisateur du serveur de courrier<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Utilisateur du serveur de courrier<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Contraseña del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Contraseña del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Mot de passe du serveur de courrier<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Mot de passe du serveur de courrier<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Remitente de los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Remitente de los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Expéditeur des e-mails<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Expéditeur des e-mails<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Asunto de los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Asunto de los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Objet des e-mails<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Objet des e-mails<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Puerto del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Puerto del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Port du serveur de courrier<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Port du serveur de courrier<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 1 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 1 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Utilisateur 1 de l&apos;App<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Utilisateur 1 de l'App<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 2 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 2 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Utilisateur 2 de l&apos;App<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Utilisateur 2 de l'App<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 3 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 3 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Utilisateur 3 de l&apos;App<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Utilisateur 3 de l'App<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 4 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 4 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Utilisateur 4 de l&apos;App<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Utilisateur 4 de l'App<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP principal de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP principal de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Adresse IP principale du télésurveilleur 1<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Adresse IP principale du télésurveilleur 1<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP secundaria de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP secundaria de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Adresse IP secondaire du télésurveilleur 1<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Adresse IP secondaire du télésurveilleur 1<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto principal de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto principal de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Port principal du télésurveilleur 1<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Port principal du télésurveilleur 1<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto secundario de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto secundario de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Port secondaire du télésurveilleur 1<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Port secondaire du télésurveilleur 1<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP principal de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP principal de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Adresse IP principale du télésurveilleur 2<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Adresse IP principale du télésurveilleur 2<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP secundaria de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP secundaria de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Adresse IP secondaire du télésurveilleur 2<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Adresse IP secondaire du télésurveilleur 2<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto principal de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto principal de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Port principal du télésurveilleur 2<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Port principal du télésurveilleur 2<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto secundario de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto secundario de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Port secondaire du télésurveilleur 2<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Port secondaire du télésurveilleur 2<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado principal en la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado principal en la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Numéro d&apos;abonné principal chez le télésurveilleur 1<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Numéro d'abonné principal chez le télésurveilleur 1<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado secundario en la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado secundario en la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Numéro d&apos;abonné secondaire chez le télésurveilleur 1<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Numéro d'abonné secondaire chez le télésurveilleur 1<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado principal en la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado principal en la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Numéro d&apos;abonné principal chez le télésurveilleur 2<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Numéro d'abonné principal chez le télésurveilleur 2<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado secundario en la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado secundario en la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Numéro d&apos;abonné secondaire chez le télésurveilleur 2<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Numéro d'abonné secondaire chez le télésurveilleur 2<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Tiempo de polling con la CRA, en minutos<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Tiempo de polling con la CRA, en minutos<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Temps de polling avec le télésurveilleur, en minutes<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Temps de polling avec le télésurveilleur, en minutes<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Códigos enviados a la CRA en hexadecimal<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Códigos enviados a la CRA en hexadecimal<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Codes envoyés au télésurveilleur en hexadécimal<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Codes envoyés au télésurveilleur en hexadécimal<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, tiempos de disparo y restauración y tipo de contacto de las entradas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, tiempos de disparo y restauración y tipo de contacto de las entradas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilisateur<byte value="xd"/>
-Alias, temps de déclenchement et de rétablissement et type de contact des entrées<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Alias, temps de déclenchement et de rétablissement et type de contact des entrées<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de las entradas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de las entradas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilisateur<byte value="xd"/>
-Avis App, SMS et e-mail, code Contact ID et messages des entrées<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Avis App, SMS et e-mail, code Contact ID et messages des entrées<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias y tiempos de las salidas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias y tiempos de las salidas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilisateur<byte value="xd"/>
-Alias et temps des sorties<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Alias et temps des sorties<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de las salidas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de las salidas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilisateur<byte value="xd"/>
-Avis App, SMS et e-mail, code Contact ID et messages des sorties<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Avis App, SMS et e-mail, code Contact ID et messages des sorties<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Causas que activan cada salida<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Causas que activan cada salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilisateur<byte value="xd"/>
-Causes qui activent chaque sortie<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Causes qui activent chaque sortie<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Entradas que activan cada salida<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Entradas que activan cada salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilisateur<byte value="xd"/>
-Entrées qui activent chaque sortie<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Entrées qui activent chaque sortie<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, periodo y hora del test<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, periodo y hora del test<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilisateur<byte value="xd"/>
-Alias, période et heure du test<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Alias, période et heure du test<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensaje del test<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensaje del test<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilisateur<byte value="xd"/>
-Avis App, SMS et e-mail, code Contact ID et message du test<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Avis App, SMS et e-mail, code Contact ID et message du test<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, niveles y tiempos del tamper<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, niveles y tiempos del tamper<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilisateur<byte value="xd"/>
-Alias, niveaux et temps de l&apos;autoprotection<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Alias, niveaux et temps de l'autoprotection<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes del tamper<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes del tamper<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilisateur<byte value="xd"/>
-Avis App, SMS et e-mail, code Contact ID et messages de l&apos;autoprotection<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Avis App, SMS et e-mail, code Contact ID et messages de l'autoprotection<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, niveles y tiempos de la alimentación<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, niveles y tiempos de la alimentación<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilisateur<byte value="xd"/>
-Alias, niveaux et temps de l&apos;alimentation<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Alias, niveaux et temps de l'alimentation<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de la alimentación<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de la alimentación<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilisateur<byte value="xd"/>
-Avis App, SMS et e-mail, code Contact ID et messages de l&apos;alimentation<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Avis App, SMS et e-mail, code Contact ID et messages de l'alimentation<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de pérdida y recuperación de las comunicaciones<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de pérdida y recuperación de las comunicaciones<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilisateur<byte value="xd"/>
-Avis de perte et de rétablissement des communications<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Avis de perte et de rétablissement des communications<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensaje de inicio del circuito<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensaje de inicio del circuito<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilisateur<byte value="xd"/>
-Avis App, SMS et e-mail, code Contact ID et message de démarrage du transmetteur<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Avis App, SMS et e-mail, code Contact ID et message de démarrage du transmetteur<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Centrale Aguilera<byte value="xd"/>
-Code Contact ID et message à envoyer selon l&apos;événement de la centrale, et téléphones et e-mails destinataires<byte value="xd"/>
+        <translation>Centrale Aguilera<byte value="xd" />
+Code Contact ID et message à envoyer selon l'événement de la centrale, et téléphones et e-mails destinataires<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Nombre del fichero con el listado de zonas<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Nombre del fichero con el listado de zonas<byte value="xd" />
 Parámetro : </source>
-        <translation>Centrale Aguilera<byte value="xd"/>
-Nom du fichier avec la liste des zones<byte value="xd"/>
+        <translation>Centrale Aguilera<byte value="xd" />
+Nom du fichier avec la liste des zones<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Centrale Aguilera<byte value="xd"/>
-Vitesse de communication avec le port série de la centrale<byte value="xd"/>
+        <translation>Centrale Aguilera<byte value="xd" />
+Vitesse de communication avec le port série de la centrale<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Código Contact ID y nombre de cada zona<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Código Contact ID y nombre de cada zona<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Centrale Aguilera<byte value="xd"/>
-Code Contact ID et nom de chaque zone<byte value="xd"/>
+        <translation>Centrale Aguilera<byte value="xd" />
+Code Contact ID et nom de chaque zone<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
 Importar el listado de zonas desde un fichero</source>
-        <translation>Centrale Aguilera<byte value="xd"/>
+        <translation>Centrale Aguilera<byte value="xd" />
 Importer la liste des zones depuis un fichier</translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
 Exportar el listado de zonas a un fichero</source>
-        <translation>Centrale Aguilera<byte value="xd"/>
+        <translation>Centrale Aguilera<byte value="xd" />
 Exporter la liste des zones vers un fichier</translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Parámetro, código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Parámetro, código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Centrale BC600<byte value="xd"/>
-Paramètre, code Contact ID et message à envoyer selon l&apos;événement de la centrale, et téléphones et e-mails destinataires<byte value="xd"/>
+        <translation>Centrale BC600<byte value="xd" />
+Paramètre, code Contact ID et message à envoyer selon l'événement de la centrale, et téléphones et e-mails destinataires<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Nombre del fichero con el listado de eventos de la Central<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Nombre del fichero con el listado de eventos de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Centrale BC600<byte value="xd"/>
-Nom du fichier avec la liste des événements de la centrale<byte value="xd"/>
+        <translation>Centrale BC600<byte value="xd" />
+Nom du fichier avec la liste des événements de la centrale<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Centrale BC600<byte value="xd"/>
-Vitesse de communication avec le port série de la centrale<byte value="xd"/>
+        <translation>Centrale BC600<byte value="xd" />
+Vitesse de communication avec le port série de la centrale<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Enviar a la App el código Contact ID del listado de eventos<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Enviar a la App el código Contact ID del listado de eventos<byte value="xd" />
 Parámetro : </source>
-        <translation>Centrale BC600<byte value="xd"/>
-Envoyer à l&apos;App le code Contact ID de la liste des événements<byte value="xd"/>
+        <translation>Centrale BC600<byte value="xd" />
+Envoyer à l'App le code Contact ID de la liste des événements<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Botón de busqueda<byte value="xd"/>
+        <source>Botón de busqueda<byte value="xd" />
 Buscar los circuitos de la cuenta según empresa, instalador y referencia</source>
-        <translation>Bouton de recherche<byte value="xd"/>
+        <translation>Bouton de recherche<byte value="xd" />
 Rechercher les transmetteurs du compte par entreprise, installateur et référence</translation>
     </message>
     <message>
-        <source>Botón Prog<byte value="xd"/>
+        <source>Botón Prog<byte value="xd" />
 Mostrar y leer la programación del circuito</source>
-        <translation>Bouton Prog<byte value="xd"/>
+        <translation>Bouton Prog<byte value="xd" />
 Afficher et lire la programmation du transmetteur</translation>
     </message>
     <message>
-        <source>Botón ESTADO<byte value="xd"/>
+        <source>Botón ESTADO<byte value="xd" />
 Mostrar el estado del circuito</source>
-        <translation>Bouton ÉTAT<byte value="xd"/>
-Afficher l&apos;état du transmetteur</translation>
+        <translation>Bouton ÉTAT<byte value="xd" />
+Afficher l'état du transmetteur</translation>
     </message>
     <message>
-        <source>Configuración bidireccional<byte value="xd"/>
+        <source>Configuración bidireccional<byte value="xd" />
 Dirección IP del programa de la Central</source>
-        <translation>Configuration bidirectionnelle<byte value="xd"/>
+        <translation>Configuration bidirectionnelle<byte value="xd" />
 Adresse IP du programme de la centrale</translation>
     </message>
     <message>
-        <source>Configuración bidireccional<byte value="xd"/>
+        <source>Configuración bidireccional<byte value="xd" />
 Puerto del programa de la Central</source>
-        <translation>Configuration bidirectionnelle<byte value="xd"/>
+        <translation>Configuration bidirectionnelle<byte value="xd" />
 Port du programme de la centrale</translation>
     </message>
     <message>
@@ -2427,39 +2427,39 @@ Port du programme de la centrale</translation>
         <translation>Arrêt de la sirène depuis le PC</translation>
     </message>
     <message>
-        <source>Accesos<byte value="xd"/>
+        <source>Accesos<byte value="xd" />
 Funcionamiento del botón </source>
-        <translation>Accès<byte value="xd"/>
+        <translation>Accès<byte value="xd" />
 Fonctionnement du bouton </translation>
     </message>
     <message>
-        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd"/>
+        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Sortie activée, condition d&apos;entrée, temps de l&apos;entrée et temps de désactivation de la sortie<byte value="xd"/>
+        <translation>Sortie activée, condition d'entrée, temps de l'entrée et temps de désactivation de la sortie<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Accesos<byte value="xd"/>
+        <source>Accesos<byte value="xd" />
 Nombre descriptivo del botón </source>
-        <translation>Accès<byte value="xd"/>
+        <translation>Accès<byte value="xd" />
 Nom descriptif du bouton </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está abriéndose, botón </source>
-        <translation> Accès<byte value="xd"/>
-Temps d&apos;ouverture, bouton </translation>
+        <translation> Accès<byte value="xd" />
+Temps d'ouverture, bouton </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está abierto, botón </source>
-        <translation> Accès<byte value="xd"/>
+        <translation> Accès<byte value="xd" />
 Temps ouvert, bouton </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está cerrándose, botón </source>
-        <translation> Accès<byte value="xd"/>
+        <translation> Accès<byte value="xd" />
 Temps de fermeture, bouton </translation>
     </message>
     <message>
@@ -2483,12 +2483,12 @@ Temps de fermeture, bouton </translation>
         <translation>CENTRALE INCENDIE KOMTTECH</translation>
     </message>
     <message>
-        <source>Esta dirección IP no es válida<byte value="xd"/>Por favor, entre una dirección correcta</source>
-        <translation>Cette adresse IP n&apos;est pas valide<byte value="xd"/>Veuillez saisir une adresse correcte</translation>
+        <source>Esta dirección IP no es válida<byte value="xd" />Por favor, entre una dirección correcta</source>
+        <translation>Cette adresse IP n'est pas valide<byte value="xd" />Veuillez saisir une adresse correcte</translation>
     </message>
     <message>
-        <source>Esta dirección e-mail no es válida<byte value="xd"/>Por favor, entre una dirección correcta</source>
-        <translation>Cette adresse e-mail n&apos;est pas valide<byte value="xd"/>Veuillez saisir une adresse correcte</translation>
+        <source>Esta dirección e-mail no es válida<byte value="xd" />Por favor, entre una dirección correcta</source>
+        <translation>Cette adresse e-mail n'est pas valide<byte value="xd" />Veuillez saisir une adresse correcte</translation>
     </message>
     <message>
         <source>Nueva actualización</source>
@@ -2527,13 +2527,13 @@ Temps de fermeture, bouton </translation>
         <translation>Identifiant: 	</translation>
     </message>
     <message>
-        <source>	CONFLICTO DE HARDWARE<byte value="xd"/>
-<byte value="xd"/>
-Este circuito no puede leerse con este programa<byte value="xd"/>
+        <source>	CONFLICTO DE HARDWARE<byte value="xd" />
+<byte value="xd" />
+Este circuito no puede leerse con este programa<byte value="xd" />
 </source>
-        <translation>	CONFLIT MATÉRIEL<byte value="xd"/>
-<byte value="xd"/>
-Ce transmetteur ne peut pas être lu avec ce programme<byte value="xd"/>
+        <translation>	CONFLIT MATÉRIEL<byte value="xd" />
+<byte value="xd" />
+Ce transmetteur ne peut pas être lu avec ce programme<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -2562,22 +2562,22 @@ Ce transmetteur ne peut pas être lu avec ce programme<byte value="xd"/>
     </message>
     <message>
         <source>Se ha cortado la comunicación entre el equipo Korvel y el servidor de actualizaciones</source>
-        <translation>La communication entre l&apos;équipement Korvel et le serveur de mises à jour a été coupée</translation>
+        <translation>La communication entre l'équipement Korvel et le serveur de mises à jour a été coupée</translation>
     </message>
     <message>
-        <source>ERROR EN LA ACTUALIZACION<byte value="xd"/>
+        <source>ERROR EN LA ACTUALIZACION<byte value="xd" />
 </source>
-        <translation>ERREUR DE MISE À JOUR<byte value="xd"/>
+        <translation>ERREUR DE MISE À JOUR<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-No se ha encontrado el archivo de configuración del programa (korvel.ini) o no es válido.<byte value="xd"/>
-El programa funcionará con los valores por defecto y no guardará la configuración.<byte value="xd"/>
+        <source><byte value="xd" />
+No se ha encontrado el archivo de configuración del programa (korvel.ini) o no es válido.<byte value="xd" />
+El programa funcionará con los valores por defecto y no guardará la configuración.<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-Le fichier de configuration du programme (korvel.ini) est introuvable ou n&apos;est pas valide.<byte value="xd"/>
-Le programme fonctionnera avec les valeurs par défaut et n&apos;enregistrera pas la configuration.<byte value="xd"/>
+        <translation><byte value="xd" />
+Le fichier de configuration du programme (korvel.ini) est introuvable ou n'est pas valide.<byte value="xd" />
+Le programme fonctionnera avec les valeurs par défaut et n'enregistrera pas la configuration.<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -2593,10 +2593,10 @@ Le programme fonctionnera avec les valeurs par défaut et n&apos;enregistrera pa
         <translation>    Fermer   </translation>
     </message>
     <message>
-        <source>El identificador del equipo no es válido.<byte value="xd"/>
-No puede estar vacío ni contener los caracteres &quot;+&quot;, &quot;#&quot;, &quot;/&quot; ni caracteres de control.</source>
-        <translation>L&apos;identifiant de l&apos;équipement n&apos;est pas valide.<byte value="xd"/>
-Il ne peut pas être vide ni contenir les caractères &quot;+&quot;, &quot;#&quot;, &quot;/&quot; ou des caractères de contrôle.</translation>
+        <source>El identificador del equipo no es válido.<byte value="xd" />
+No puede estar vacío ni contener los caracteres "+", "#", "/" ni caracteres de control.</source>
+        <translation>L'identifiant de l'équipement n'est pas valide.<byte value="xd" />
+Il ne peut pas être vide ni contenir les caractères "+", "#", "/" ou des caractères de contrôle.</translation>
     </message>
     <message>
         <source>Conectando</source>
@@ -2607,9 +2607,9 @@ Il ne peut pas être vide ni contenir les caractères &quot;+&quot;, &quot;#&quo
         <translation>Connexion au transmetteur</translation>
     </message>
     <message>
-        <source>No se puede abrir este puerto<byte value="xd"/>
+        <source>No se puede abrir este puerto<byte value="xd" />
 Desconecte el cable y vuelva a conectarlo</source>
-        <translation>Impossible d&apos;ouvrir ce port<byte value="xd"/>
+        <translation>Impossible d'ouvrir ce port<byte value="xd" />
 Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
@@ -2694,7 +2694,7 @@ Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
         <source> Se cambiará el estado de la salida </source>
-        <translation> L&apos;état va changer pour la sortie </translation>
+        <translation> L'état va changer pour la sortie </translation>
     </message>
     <message>
         <source>  ¡ ATENCIÓN !</source>
@@ -3254,7 +3254,7 @@ Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
         <source>Módulo de Entrada</source>
-        <translation>Module d&apos;entrée</translation>
+        <translation>Module d'entrée</translation>
     </message>
     <message>
         <source>Módulo de Sistemas de Sprinkler</source>
@@ -3374,7 +3374,7 @@ Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
         <source>056:Sistema Extinción Disparado</source>
-        <translation>056:Système d&apos;extinction déclenché</translation>
+        <translation>056:Système d'extinction déclenché</translation>
     </message>
     <message>
         <source>058:FUEGO 1 (Primera condición)</source>
@@ -3606,11 +3606,11 @@ Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
         <source>378:Fallo externo Sistema de Extinción</source>
-        <translation>378:Dérang. externe système d&apos;extinction</translation>
+        <translation>378:Dérang. externe système d'extinction</translation>
     </message>
     <message>
         <source>379:Fallo ruta TX Sistema de Extinción</source>
-        <translation>379:Dérang. voie TX système d&apos;extinction</translation>
+        <translation>379:Dérang. voie TX système d'extinction</translation>
     </message>
     <message>
         <source>387:Avería Aspiración</source>
@@ -3650,7 +3650,7 @@ Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
         <source>420:Fallo placa de expansión</source>
-        <translation>420:Dérang. carte d&apos;extension</translation>
+        <translation>420:Dérang. carte d'extension</translation>
     </message>
     <message>
         <source>421:Fuente Auxiliar desconectada</source>
@@ -4176,28 +4176,28 @@ ESSAI</translation>
     </message>
     <message>
         <source>Error al guardar : </source>
-        <translation>Erreur d&apos;enregistrement : </translation>
+        <translation>Erreur d'enregistrement : </translation>
     </message>
     <message>
         <source>Una celda contiene una coma</source>
         <translation>Une cellule contient une virgule</translation>
     </message>
     <message>
-        <source>Se borrarán todas las zonas programadas del circuito<byte value="xd"/>
+        <source>Se borrarán todas las zonas programadas del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>Toutes les zones programmées du transmetteur seront effacées<byte value="xd"/>
+        <translation>Toutes les zones programmées du transmetteur seront effacées<byte value="xd" />
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <source>Se borrarán todos los eventos programados del circuito<byte value="xd"/>
+        <source>Se borrarán todos los eventos programados del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>Tous les événements programmés du transmetteur seront effacés<byte value="xd"/>
+        <translation>Tous les événements programmés du transmetteur seront effacés<byte value="xd" />
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <source>Se borrarán todas las operadoras del circuito<byte value="xd"/>
+        <source>Se borrarán todas las operadoras del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>Tous les opérateurs du transmetteur seront effacés<byte value="xd"/>
+        <translation>Tous les opérateurs du transmetteur seront effacés<byte value="xd" />
 Êtes-vous sûr ?</translation>
     </message>
     <message>
@@ -4206,11 +4206,11 @@ ESSAI</translation>
     </message>
     <message>
         <source>Este fichero no es correcto</source>
-        <translation>Ce fichier n&apos;est pas correct</translation>
+        <translation>Ce fichier n'est pas correct</translation>
     </message>
     <message>
         <source>No se ha podido borrar la tabla del circuito</source>
-        <translation>Impossible d&apos;effacer la table du transmetteur</translation>
+        <translation>Impossible d'effacer la table du transmetteur</translation>
     </message>
     <message>
         <source>Un valor contiene un salto de línea: </source>
@@ -4221,9 +4221,9 @@ ESSAI</translation>
         <translation>Une valeur contient des caractères impossibles à enregistrer : </translation>
     </message>
     <message>
-        <source>Si desea guardar una plantilla con todos los campos, pulse [Todo]<byte value="xd"/>
+        <source>Si desea guardar una plantilla con todos los campos, pulse [Todo]<byte value="xd" />
 Si desea guardar una plantilla con los campos marcados, pulse [Rojo]</source>
-        <translation>Pour enregistrer un modèle avec tous les champs, appuyez sur [Tout]<byte value="xd"/>
+        <translation>Pour enregistrer un modèle avec tous les champs, appuyez sur [Tout]<byte value="xd" />
 Pour enregistrer un modèle avec les champs marqués, appuyez sur [Rouge]</translation>
     </message>
     <message>
@@ -4244,14 +4244,14 @@ Pour enregistrer un modèle avec les champs marqués, appuyez sur [Rouge]</trans
     </message>
     <message>
         <source>Esta plantilla ya existe, ¿desea sobreescribirla?</source>
-        <translation>Ce modèle existe déjà, voulez-vous l&apos;écraser ?</translation>
+        <translation>Ce modèle existe déjà, voulez-vous l'écraser ?</translation>
     </message>
     <message>
-        <source>Se ha producido un error al guardar la plantilla<byte value="xd"/>
-<byte value="xd"/>
+        <source>Se ha producido un error al guardar la plantilla<byte value="xd" />
+<byte value="xd" />
 ERROR : </source>
-        <translation>Une erreur s&apos;est produite à l&apos;enregistrement du modèle<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Une erreur s'est produite à l'enregistrement du modèle<byte value="xd" />
+<byte value="xd" />
 ERREUR : </translation>
     </message>
     <message>
@@ -4259,11 +4259,11 @@ ERREUR : </translation>
         <translation>Importer un modèle</translation>
     </message>
     <message>
-        <source>Se ha producido un error al cargar la plantilla<byte value="xd"/>
-<byte value="xd"/>
+        <source>Se ha producido un error al cargar la plantilla<byte value="xd" />
+<byte value="xd" />
 ERROR : </source>
-        <translation>Une erreur s&apos;est produite au chargement du modèle<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Une erreur s'est produite au chargement du modèle<byte value="xd" />
+<byte value="xd" />
 ERREUR : </translation>
     </message>
     <message>
@@ -4296,11 +4296,381 @@ ERREUR : </translation>
     </message>
     <message>
         <source>Esta plantilla no es correcta</source>
-        <translation>Ce modèle n&apos;est pas correct</translation>
+        <translation>Ce modèle n'est pas correct</translation>
     </message>
     <message>
         <source>El tipo de central de la plantilla y del equipo no coinciden</source>
-        <translation>Le type de centrale du modèle et de l&apos;équipement ne correspondent pas</translation>
+        <translation>Le type de centrale du modèle et de l'équipement ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>La lectura de la configuración no ha terminado: el equipo no responde</source>
+        <translation>La lecture de la configuration n'est pas terminée: l'équipement ne répond pas</translation>
+    </message>
+    <message>
+        <source>Tabla %1, fila %2 (%3)</source>
+        <translation>Table %1, ligne %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Se ha perdido la comunicación con el equipo durante la programación.<byte value="xd" />
+</source>
+        <translation>La communication avec l'équipement a été perdue pendant la programmation.<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>No se han podido programar estos campos:<byte value="xd" />
+</source>
+        <translation>Ces champs n'ont pas pu être programmés:<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Rechazados por el equipo:</source>
+        <translation>Refusés par l'équipement:</translation>
+    </message>
+    <message>
+        <source>No enviados tras un rechazo en su tabla:</source>
+        <translation>Non envoyés après un refus dans leur table:</translation>
+    </message>
+    <message>
+        <source>El equipo no ha confirmado el valor:</source>
+        <translation>L'équipement n'a pas confirmé la valeur:</translation>
+    </message>
+    <message>
+        <source>Sin respuesta del equipo:</source>
+        <translation>Pas de réponse de l'équipement:</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Los campos no programados siguen marcados en rojo.</source>
+        <translation><byte value="xd" />
+Les champs non programmés restent marqués en rouge.</translation>
+    </message>
+    <message>
+        <source>Programando</source>
+        <translation>Programmation</translation>
+    </message>
+    <message>
+        <source>Se borrarán los valores actuales y se restaurarán los valores de fábrica<byte value="xd" />
+<byte value="xd" />
+¿Está  usted de acuerdo?</source>
+        <translation>Les valeurs actuelles seront effacées et les valeurs d'usine restaurées<byte value="xd" />
+<byte value="xd" />
+Êtes-vous d'accord ?</translation>
+    </message>
+    <message>
+        <source>Restaurando</source>
+        <translation>Restauration</translation>
+    </message>
+    <message>
+        <source>No se han podido restaurar los valores de fábrica</source>
+        <translation>Les valeurs d'usine n'ont pas pu être restaurées</translation>
+    </message>
+    <message>
+        <source>SISTEMA</source>
+        <translation>SYSTÈME</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Velocidad:</source>
+        <translation>Vitesse:</translation>
+    </message>
+    <message>
+        <source>Fichero:</source>
+        <translation>Fichier:</translation>
+    </message>
+    <message>
+        <source>Dirección:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Listado de zonas</source>
+        <translation>Liste des zones</translation>
+    </message>
+    <message>
+        <source>110=Fuego</source>
+        <translation>110=Feu</translation>
+    </message>
+    <message>
+        <source>111=Humo</source>
+        <translation>111=Fumée</translation>
+    </message>
+    <message>
+        <source>112=Combustión</source>
+        <translation>112=Combustion</translation>
+    </message>
+    <message>
+        <source>113=Detector de flujo (agua)</source>
+        <translation>113=Détecteur de débit (eau)</translation>
+    </message>
+    <message>
+        <source>114=Calor</source>
+        <translation>114=Chaleur</translation>
+    </message>
+    <message>
+        <source>115=Pulsador</source>
+        <translation>115=Déclencheur manuel</translation>
+    </message>
+    <message>
+        <source>116=Detector de conducto</source>
+        <translation>116=Détecteur de gaine</translation>
+    </message>
+    <message>
+        <source>117=Detector de alarma</source>
+        <translation>117=Détecteur d'alarme</translation>
+    </message>
+    <message>
+        <source>Código Contact ID a la App</source>
+        <translation>Code Contact ID vers l'App</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Société:</translation>
+    </message>
+    <message>
+        <source>Instalador:</source>
+        <translation>Installateur:</translation>
+    </message>
+    <message>
+        <source>Referencia:</source>
+        <translation>Référence:</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>PIN SIM:</source>
+        <translation>PIN SIM:</translation>
+    </message>
+    <message>
+        <source>Dirección IP:</source>
+        <translation>Adresse IP:</translation>
+    </message>
+    <message>
+        <source>Puerta de enlace:</source>
+        <translation>Passerelle:</translation>
+    </message>
+    <message>
+        <source>Máscara:</source>
+        <translation>Masque:</translation>
+    </message>
+    <message>
+        <source>DNS primario:</source>
+        <translation>DNS primaire:</translation>
+    </message>
+    <message>
+        <source>DNS secundario:</source>
+        <translation>DNS secondaire:</translation>
+    </message>
+    <message>
+        <source>Teléfono SIM:</source>
+        <translation>Tél. SIM:</translation>
+    </message>
+    <message>
+        <source>Partes activas:</source>
+        <translation>Parties actives:</translation>
+    </message>
+    <message>
+        <source>Contraseña SMS:</source>
+        <translation>Mot de passe SMS:</translation>
+    </message>
+    <message>
+        <source>FRANJA HORARIA</source>
+        <translation>FUSEAU HORAIRE</translation>
+    </message>
+    <message>
+        <source>Código de programación:</source>
+        <translation>Code de programmation:</translation>
+    </message>
+    <message>
+        <source>Operadoras GPRS</source>
+        <translation>Opérateurs GPRS</translation>
+    </message>
+    <message>
+        <source>Teléfonos SMS</source>
+        <translation>Téléphones SMS</translation>
+    </message>
+    <message>
+        <source>E-mails</source>
+        <translation>E-mails</translation>
+    </message>
+    <message>
+        <source>Usuarios App</source>
+        <translation>Utilisateurs App</translation>
+    </message>
+    <message>
+        <source>Servidor de correo</source>
+        <translation>Serveur de messagerie</translation>
+    </message>
+    <message>
+        <source>Servidor SMTP:</source>
+        <translation>Serveur SMTP:</translation>
+    </message>
+    <message>
+        <source>Puerto:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Usuario:</source>
+        <translation>Utilisateur:</translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation>Mot de passe:</translation>
+    </message>
+    <message>
+        <source>Remitente:</source>
+        <translation>Expéditeur:</translation>
+    </message>
+    <message>
+        <source>Asunto:</source>
+        <translation>Objet:</translation>
+    </message>
+    <message>
+        <source>Transmisión por IP</source>
+        <translation>Transmission IP</translation>
+    </message>
+    <message>
+        <source>Dirección IP</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Secundaria</source>
+        <translation>Secondaire</translation>
+    </message>
+    <message>
+        <source>CRA 1</source>
+        <translation>CTS 1</translation>
+    </message>
+    <message>
+        <source>CRA 2</source>
+        <translation>CTS 2</translation>
+    </message>
+    <message>
+        <source>Abonado</source>
+        <translation>Abonné</translation>
+    </message>
+    <message>
+        <source>Polling (min):</source>
+        <translation>Polling (min):</translation>
+    </message>
+    <message>
+        <source>Códigos en hexadecimal</source>
+        <translation>Codes en hexadécimal</translation>
+    </message>
+    <message>
+        <source>Botón %1</source>
+        <translation>Bouton %1</translation>
+    </message>
+    <message>
+        <source>Cargar tel.</source>
+        <translation>Charger tél.</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Usuarios de la App</source>
+        <translation>Utilisateurs de l'App</translation>
+    </message>
+    <message>
+        <source>Cargar usuario</source>
+        <translation>Charger util.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Autoprotection</translation>
+    </message>
+    <message>
+        <source>Pérdida de comunicaciones</source>
+        <translation>Perte de communications</translation>
+    </message>
+    <message>
+        <source>ERROR / RESTAURACIÓN</source>
+        <translation>ERREUR / RÉTABLISSEMENT</translation>
+    </message>
+    <message>
+        <source>Modo pulsante</source>
+        <translation>Mode pulsé</translation>
+    </message>
+    <message>
+        <source>Salidas activadas por las entradas</source>
+        <translation>Sorties activées par les entrées</translation>
+    </message>
+    <message>
+        <source>Config. hard</source>
+        <translation>Conf. matériel</translation>
+    </message>
+    <message>
+        <source>Config. soft</source>
+        <translation>Conf. logiciel</translation>
+    </message>
+    <message>
+        <source>Leer</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Programar</source>
+        <translation>Programmer</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Código de programación demasiado corto. Mínimo 4 caracteres<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+Code de programmation trop court. Minimum 4 caractères<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source> CODIGO DE PROGRAMACION</source>
+        <translation> CODE DE PROGRAMMATION</translation>
+    </message>
+    <message>
+        <source>El circuito está protegido y no se puede acceder a su programación. Para desbloquear entre el código de programación.</source>
+        <translation>Le transmetteur est protégé et sa programmation n'est pas accessible. Pour le débloquer, saisissez le code de programmation.</translation>
+    </message>
+    <message>
+        <source>Entrar</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Comprobando el código de acceso ... <byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+Vérification du code d'accès ... <byte value="xd" />
+</translation>
     </message>
 </context>
 </TS>

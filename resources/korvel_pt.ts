@@ -560,8 +560,8 @@
         <translation>Avaria comunicação controlador</translation>
     </message>
     <message>
-        <source>Avería comunicación Módulo &apos;Remote&apos;</source>
-        <translation>Avaria comunicação módulo &apos;Remote&apos;</translation>
+        <source>Avería comunicación Módulo 'Remote'</source>
+        <translation>Avaria comunicação módulo 'Remote'</translation>
     </message>
     <message>
         <source>Avería comunicación Módulo CID</source>
@@ -887,21 +887,21 @@
         <translation>Registo</translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor<byte value="xd"/></source>
-        <translation>Erro de ligação ao servidor<byte value="xd"/></translation>
+        <source>Error de conexión con el servidor<byte value="xd" /></source>
+        <translation>Erro de ligação ao servidor<byte value="xd" /></translation>
     </message>
     <message>
-        <source>Korvel Q7R2T CLOUD<byte value="xd"/>
-<byte value="xd"/>
-Ya hay una versión de este programa ejecutándose <byte value="xd"/>
-maximícelo desde la barra de tareas de Windows.<byte value="xd"/>
-<byte value="xd"/>
+        <source>Korvel Q7R2T CLOUD<byte value="xd" />
+<byte value="xd" />
+Ya hay una versión de este programa ejecutándose <byte value="xd" />
+maximícelo desde la barra de tareas de Windows.<byte value="xd" />
+<byte value="xd" />
 </source>
-        <translation>Korvel Q7R2T CLOUD<byte value="xd"/>
-<byte value="xd"/>
-Já existe uma versão deste programa em execução <byte value="xd"/>
-maximize-a a partir da barra de tarefas do Windows.<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Korvel Q7R2T CLOUD<byte value="xd" />
+<byte value="xd" />
+Já existe uma versão deste programa em execução <byte value="xd" />
+maximize-a a partir da barra de tarefas do Windows.<byte value="xd" />
+<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -937,11 +937,11 @@ maximize-a a partir da barra de tarefas do Windows.<byte value="xd"/>
         <translation>Erro de ficheiro</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-<byte value="xd"/>
+        <source><byte value="xd" />
+<byte value="xd" />
 Este fichero no es correcto</source>
-        <translation><byte value="xd"/>
-<byte value="xd"/>
+        <translation><byte value="xd" />
+<byte value="xd" />
 Este ficheiro não é válido</translation>
     </message>
     <message>
@@ -985,8 +985,8 @@ Este ficheiro não é válido</translation>
         <translation>    Não   </translation>
     </message>
     <message>
-        <source>Una celda contiene &quot;,&quot;</source>
-        <translation>Uma célula contém &quot;,&quot;</translation>
+        <source>Una celda contiene ","</source>
+        <translation>Uma célula contém ","</translation>
     </message>
     <message>
         <source>Sin conexión a internet no se puede leer el listado de usuarios</source>
@@ -1097,8 +1097,8 @@ Este ficheiro não é válido</translation>
         <translation>Sem ligação à internet</translation>
     </message>
     <message>
-        <source>Central en telecontrol<byte value="xd"/>No se puede acceder a la programación</source>
-        <translation>Central de incêndio em telecomando<byte value="xd"/>Não é possível aceder à programação</translation>
+        <source>Central en telecontrol<byte value="xd" />No se puede acceder a la programación</source>
+        <translation>Central de incêndio em telecomando<byte value="xd" />Não é possível aceder à programação</translation>
     </message>
     <message>
         <source> No hay ningún equipo conectado</source>
@@ -1133,8 +1133,8 @@ Este ficheiro não é válido</translation>
         <translation>Porta fechada</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Compruebe la conexión a internet</source>
-        <translation><byte value="xd"/>Verifique a ligação à internet</translation>
+        <source><byte value="xd" />Compruebe la conexión a internet</source>
+        <translation><byte value="xd" />Verifique a ligação à internet</translation>
     </message>
     <message>
         <source>No se ha podido enviar la orden</source>
@@ -1177,12 +1177,12 @@ Este ficheiro não é válido</translation>
         <translation>Aceitar</translation>
     </message>
     <message>
-        <source>El puerto no puede estar vacío<byte value="xd"/></source>
-        <translation>A porta não pode estar vazia<byte value="xd"/></translation>
+        <source>El puerto no puede estar vacío<byte value="xd" /></source>
+        <translation>A porta não pode estar vazia<byte value="xd" /></translation>
     </message>
     <message>
-        <source>Error al acceder a la IP de la Central : <byte value="xd"/></source>
-        <translation>Erro ao aceder ao IP da central : <byte value="xd"/></translation>
+        <source>Error al acceder a la IP de la Central : <byte value="xd" /></source>
+        <translation>Erro ao aceder ao IP da central : <byte value="xd" /></translation>
     </message>
     <message>
         <source>Código CID</source>
@@ -1437,8 +1437,8 @@ Este ficheiro não é válido</translation>
         <translation>Avaria comunicação controlador</translation>
     </message>
     <message>
-        <source>Avería comunicación Módulo &apos;Remote&apos;</source>
-        <translation>Avaria comunicação módulo &apos;Remote&apos;</translation>
+        <source>Avería comunicación Módulo 'Remote'</source>
+        <translation>Avaria comunicação módulo 'Remote'</translation>
     </message>
     <message>
         <source>Avería comunicación Módulo CID</source>
@@ -1693,689 +1693,689 @@ Este ficheiro não é válido</translation>
         <translation>DESCRIÇÃO</translation>
     </message>
     <message>
-        <source>Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Velocidade de comunicação com a porta série da central<byte value="xd"/>
+        <translation>Velocidade de comunicação com a porta série da central<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Parámetro, código Contact ID y mensaje a enviar según el fallo producido en la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Parámetro, código Contact ID y mensaje a enviar según el fallo producido en la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Parâmetro, código Contact ID e mensagem a enviar conforme a avaria da central, e telefones e e-mails para onde enviar<byte value="xd"/>
+        <translation>Parâmetro, código Contact ID e mensagem a enviar conforme a avaria da central, e telefones e e-mails para onde enviar<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Nombre del fichero con el listado de eventos de la Central<byte value="xd"/>
+        <source>Nombre del fichero con el listado de eventos de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Nome do ficheiro com a lista de eventos da central<byte value="xd"/>
+        <translation>Nome do ficheiro com a lista de eventos da central<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Dirección de la Central, dos dígitos hexadecimales<byte value="xd"/>
+        <source>Dirección de la Central, dos dígitos hexadecimales<byte value="xd" />
 Parámetro : </source>
-        <translation>Endereço da central, dois dígitos hexadecimais<byte value="xd"/>
+        <translation>Endereço da central, dois dígitos hexadecimais<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Puerto USB<byte value="xd"/>
+        <source>Puerto USB<byte value="xd" />
 Puerto de comunicación de este programa con el circuito Korvel</source>
-        <translation>Porta USB<byte value="xd"/>
+        <translation>Porta USB<byte value="xd" />
 Porta de comunicação deste programa com o comunicador Korvel</translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Nombre de la empresa instaladora<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Nombre de la empresa instaladora<byte value="xd" />
 Parámetro : </source>
-        <translation>Identificação<byte value="xd"/>
-Nome da empresa instaladora<byte value="xd"/>
+        <translation>Identificação<byte value="xd" />
+Nome da empresa instaladora<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Nombre del instalador<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Nombre del instalador<byte value="xd" />
 Parámetro : </source>
-        <translation>Identificação<byte value="xd"/>
-Nome do instalador<byte value="xd"/>
+        <translation>Identificação<byte value="xd" />
+Nome do instalador<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Referencia de la instalación<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Referencia de la instalación<byte value="xd" />
 Parámetro : </source>
-        <translation>Identificação<byte value="xd"/>
-Referência da instalação<byte value="xd"/>
+        <translation>Identificação<byte value="xd" />
+Referência da instalação<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Contraseña para acceder al circuito por SMS<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Contraseña para acceder al circuito por SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Identificação<byte value="xd"/>
-Palavra-passe de acesso ao comunicador por SMS<byte value="xd"/>
+        <translation>Identificação<byte value="xd" />
+Palavra-passe de acesso ao comunicador por SMS<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Partes activas del circuito: GPRS, ADSL, COM y E/S<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Partes activas del circuito: GPRS, ADSL, COM y E/S<byte value="xd" />
 Parámetro : </source>
-        <translation>Identificação<byte value="xd"/>
-Partes ativas do comunicador: GPRS, ADSL, COM e E/S<byte value="xd"/>
+        <translation>Identificação<byte value="xd" />
+Partes ativas do comunicador: GPRS, ADSL, COM e E/S<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Modelo de Central conectada al puerto serie</source>
-        <translation>Configuração<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
 Modelo de central ligada à porta série</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Dirección MAC del circuito</source>
-        <translation>Configuração<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
 Endereço MAC do comunicador</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Importar el listado de operadoras desde un fichero</source>
-        <translation>Configuração<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
 Importar a lista de operadoras de um ficheiro</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Exportar el listado de operadoras a un fichero</source>
-        <translation>Configuração<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
 Exportar a lista de operadoras para um ficheiro</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Grabar en el circuito los campos modificados</source>
-        <translation>Configuração<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
 Gravar no comunicador os campos alterados</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Código de acceso a la programación. Mínimo 6 caracteres  <byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Código de acceso a la programación. Mínimo 6 caracteres  <byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração<byte value="xd"/>
-Código de acesso à programação. Mínimo 6 caracteres  <byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
+Código de acesso à programação. Mínimo 6 caracteres  <byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-UTC, zona horaria de referencia <byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+UTC, zona horaria de referencia <byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração<byte value="xd"/>
-UTC, fuso horário de referência <byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
+UTC, fuso horário de referência <byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Velocidad del puerto de comunicación<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Velocidad del puerto de comunicación<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração<byte value="xd"/>
-Velocidade da porta de comunicação<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
+Velocidade da porta de comunicação<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Tiempo de espera del puerto de comunicación<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Tiempo de espera del puerto de comunicación<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração<byte value="xd"/>
-Tempo de espera da porta de comunicação<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
+Tempo de espera da porta de comunicação<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-PIN de la tarjeta SIM<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+PIN de la tarjeta SIM<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração<byte value="xd"/>
-PIN do cartão SIM<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
+PIN do cartão SIM<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Número de teléfono de la tarjeta SIM<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Número de teléfono de la tarjeta SIM<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração<byte value="xd"/>
-Número de telefone do cartão SIM<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
+Número de telefone do cartão SIM<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Operadoras GPRS: nombre, APN, usuario y contraseña<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Operadoras GPRS: nombre, APN, usuario y contraseña<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Configuração<byte value="xd"/>
-Operadoras GPRS: nome, APN, utilizador e palavra-passe<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
+Operadoras GPRS: nome, APN, utilizador e palavra-passe<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Enviar a la App el código Contact ID que se envía a la CRA<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Enviar a la App el código Contact ID que se envía a la CRA<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração<byte value="xd"/>
-Enviar para a App o código Contact ID enviado à CRA<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
+Enviar para a App o código Contact ID enviado à CRA<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Dirección IP asignada por el servidor DHCP<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Dirección IP asignada por el servidor DHCP<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração DHCP<byte value="xd"/>
-Endereço IP atribuído pelo servidor DHCP<byte value="xd"/>
+        <translation>Configuração DHCP<byte value="xd" />
+Endereço IP atribuído pelo servidor DHCP<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Dirección IP fija del circuito<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Dirección IP fija del circuito<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração DHCP<byte value="xd"/>
-Endereço IP fixo do comunicador<byte value="xd"/>
+        <translation>Configuração DHCP<byte value="xd" />
+Endereço IP fixo do comunicador<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Puerta de enlace<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Puerta de enlace<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração DHCP<byte value="xd"/>
-Gateway<byte value="xd"/>
+        <translation>Configuração DHCP<byte value="xd" />
+Gateway<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Máscara de subred<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Máscara de subred<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração DHCP<byte value="xd"/>
-Máscara de sub-rede<byte value="xd"/>
+        <translation>Configuração DHCP<byte value="xd" />
+Máscara de sub-rede<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Servidor DNS primario<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Servidor DNS primario<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração DHCP<byte value="xd"/>
-Servidor DNS primário<byte value="xd"/>
+        <translation>Configuração DHCP<byte value="xd" />
+Servidor DNS primário<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Servidor DNS secundario<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Servidor DNS secundario<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração DHCP<byte value="xd"/>
-Servidor DNS secundário<byte value="xd"/>
+        <translation>Configuração DHCP<byte value="xd" />
+Servidor DNS secundário<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 1 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 1 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Telefone 1 para onde se enviam os SMS<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Telefone 1 para onde se enviam os SMS<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 2 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 2 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Telefone 2 para onde se enviam os SMS<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Telefone 2 para onde se enviam os SMS<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 3 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 3 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Telefone 3 para onde se enviam os SMS<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Telefone 3 para onde se enviam os SMS<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 4 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 4 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Telefone 4 para onde se enviam os SMS<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Telefone 4 para onde se enviam os SMS<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 1 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 1 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Endereço 1 para onde se enviam os e-mails<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Endereço 1 para onde se enviam os e-mails<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 2 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 2 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Endereço 2 para onde se enviam os e-mails<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Endereço 2 para onde se enviam os e-mails<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 3 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 3 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Endereço 3 para onde se enviam os e-mails<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Endereço 3 para onde se enviam os e-mails<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 4 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 4 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Endereço 4 para onde se enviam os e-mails<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Endereço 4 para onde se enviam os e-mails<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Servidor SMTP de correo saliente<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Servidor SMTP de correo saliente<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Servidor SMTP de correio de saída<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Servidor SMTP de correio de saída<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Utilizador do servidor de correio<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Utilizador do servidor de correio<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Contraseña del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Contraseña del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Palavra-passe do servidor de correio<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Palavra-passe do servidor de correio<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Remitente de los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Remitente de los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Remetente dos e-mails<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Remetente dos e-mails<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Asunto de los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Asunto de los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Assunto dos e-mails<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Assunto dos e-mails<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Puerto del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Puerto del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Porta do servidor de correio<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Porta do servidor de correio<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 1 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 1 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Utilizador 1 da App<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Utilizador 1 da App<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 2 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 2 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Utilizador 2 da App<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Utilizador 2 da App<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 3 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 3 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Utilizador 3 da App<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Utilizador 3 da App<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 4 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 4 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Utilizador 4 da App<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Utilizador 4 da App<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP principal de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP principal de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Endereço IP principal da CRA 1<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Endereço IP principal da CRA 1<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP secundaria de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP secundaria de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Endereço IP secundário da CRA 1<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Endereço IP secundário da CRA 1<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto principal de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto principal de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Porta principal da CRA 1<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Porta principal da CRA 1<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto secundario de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto secundario de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Porta secundária da CRA 1<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Porta secundária da CRA 1<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP principal de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP principal de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Endereço IP principal da CRA 2<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Endereço IP principal da CRA 2<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP secundaria de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP secundaria de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Endereço IP secundário da CRA 2<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Endereço IP secundário da CRA 2<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto principal de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto principal de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Porta principal da CRA 2<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Porta principal da CRA 2<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto secundario de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto secundario de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Porta secundária da CRA 2<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Porta secundária da CRA 2<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado principal en la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado principal en la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Número de cliente principal na CRA 1<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Número de cliente principal na CRA 1<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado secundario en la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado secundario en la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Número de cliente secundário na CRA 1<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Número de cliente secundário na CRA 1<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado principal en la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado principal en la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Número de cliente principal na CRA 2<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Número de cliente principal na CRA 2<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado secundario en la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado secundario en la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Número de cliente secundário na CRA 2<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Número de cliente secundário na CRA 2<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Tiempo de polling con la CRA, en minutos<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Tiempo de polling con la CRA, en minutos<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Tempo de polling com a CRA, em minutos<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Tempo de polling com a CRA, em minutos<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Códigos enviados a la CRA en hexadecimal<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Códigos enviados a la CRA en hexadecimal<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Códigos enviados à CRA em hexadecimal<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Códigos enviados à CRA em hexadecimal<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, tiempos de disparo y restauración y tipo de contacto de las entradas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, tiempos de disparo y restauración y tipo de contacto de las entradas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilizador<byte value="xd"/>
-Alias, tempos de disparo e reposição e tipo de contacto das entradas<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Alias, tempos de disparo e reposição e tipo de contacto das entradas<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de las entradas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de las entradas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilizador<byte value="xd"/>
-Avisos de App, SMS e e-mail, código Contact ID e mensagens das entradas<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Avisos de App, SMS e e-mail, código Contact ID e mensagens das entradas<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias y tiempos de las salidas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias y tiempos de las salidas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilizador<byte value="xd"/>
-Alias e tempos das saídas<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Alias e tempos das saídas<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de las salidas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de las salidas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilizador<byte value="xd"/>
-Avisos de App, SMS e e-mail, código Contact ID e mensagens das saídas<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Avisos de App, SMS e e-mail, código Contact ID e mensagens das saídas<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Causas que activan cada salida<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Causas que activan cada salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilizador<byte value="xd"/>
-Causas que ativam cada saída<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Causas que ativam cada saída<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Entradas que activan cada salida<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Entradas que activan cada salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilizador<byte value="xd"/>
-Entradas que ativam cada saída<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Entradas que ativam cada saída<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, periodo y hora del test<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, periodo y hora del test<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilizador<byte value="xd"/>
-Alias, período e hora do teste<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Alias, período e hora do teste<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensaje del test<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensaje del test<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilizador<byte value="xd"/>
-Avisos de App, SMS e e-mail, código Contact ID e mensagem do teste<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Avisos de App, SMS e e-mail, código Contact ID e mensagem do teste<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, niveles y tiempos del tamper<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, niveles y tiempos del tamper<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilizador<byte value="xd"/>
-Alias, níveis e tempos do tamper<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Alias, níveis e tempos do tamper<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes del tamper<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes del tamper<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilizador<byte value="xd"/>
-Avisos de App, SMS e e-mail, código Contact ID e mensagens do tamper<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Avisos de App, SMS e e-mail, código Contact ID e mensagens do tamper<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, niveles y tiempos de la alimentación<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, niveles y tiempos de la alimentación<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilizador<byte value="xd"/>
-Alias, níveis e tempos da alimentação<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Alias, níveis e tempos da alimentação<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de la alimentación<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de la alimentación<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilizador<byte value="xd"/>
-Avisos de App, SMS e e-mail, código Contact ID e mensagens da alimentação<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Avisos de App, SMS e e-mail, código Contact ID e mensagens da alimentação<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de pérdida y recuperación de las comunicaciones<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de pérdida y recuperación de las comunicaciones<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilizador<byte value="xd"/>
-Avisos de perda e recuperação das comunicações<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Avisos de perda e recuperação das comunicações<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensaje de inicio del circuito<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensaje de inicio del circuito<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilizador<byte value="xd"/>
-Avisos de App, SMS e e-mail, código Contact ID e mensagem de arranque do comunicador<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Avisos de App, SMS e e-mail, código Contact ID e mensagem de arranque do comunicador<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Central Aguilera<byte value="xd"/>
-Código Contact ID e mensagem a enviar conforme o evento da central, e telefones e e-mails para onde enviar<byte value="xd"/>
+        <translation>Central Aguilera<byte value="xd" />
+Código Contact ID e mensagem a enviar conforme o evento da central, e telefones e e-mails para onde enviar<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Nombre del fichero con el listado de zonas<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Nombre del fichero con el listado de zonas<byte value="xd" />
 Parámetro : </source>
-        <translation>Central Aguilera<byte value="xd"/>
-Nome do ficheiro com a lista de zonas<byte value="xd"/>
+        <translation>Central Aguilera<byte value="xd" />
+Nome do ficheiro com a lista de zonas<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Central Aguilera<byte value="xd"/>
-Velocidade de comunicação com a porta série da central<byte value="xd"/>
+        <translation>Central Aguilera<byte value="xd" />
+Velocidade de comunicação com a porta série da central<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Código Contact ID y nombre de cada zona<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Código Contact ID y nombre de cada zona<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Central Aguilera<byte value="xd"/>
-Código Contact ID e nome de cada zona<byte value="xd"/>
+        <translation>Central Aguilera<byte value="xd" />
+Código Contact ID e nome de cada zona<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
 Importar el listado de zonas desde un fichero</source>
-        <translation>Central Aguilera<byte value="xd"/>
+        <translation>Central Aguilera<byte value="xd" />
 Importar a lista de zonas de um ficheiro</translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
 Exportar el listado de zonas a un fichero</source>
-        <translation>Central Aguilera<byte value="xd"/>
+        <translation>Central Aguilera<byte value="xd" />
 Exportar a lista de zonas para um ficheiro</translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Parámetro, código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Parámetro, código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Central BC600<byte value="xd"/>
-Parâmetro, código Contact ID e mensagem a enviar conforme o evento da central, e telefones e e-mails para onde enviar<byte value="xd"/>
+        <translation>Central BC600<byte value="xd" />
+Parâmetro, código Contact ID e mensagem a enviar conforme o evento da central, e telefones e e-mails para onde enviar<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Nombre del fichero con el listado de eventos de la Central<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Nombre del fichero con el listado de eventos de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Central BC600<byte value="xd"/>
-Nome do ficheiro com a lista de eventos da central<byte value="xd"/>
+        <translation>Central BC600<byte value="xd" />
+Nome do ficheiro com a lista de eventos da central<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Central BC600<byte value="xd"/>
-Velocidade de comunicação com a porta série da central<byte value="xd"/>
+        <translation>Central BC600<byte value="xd" />
+Velocidade de comunicação com a porta série da central<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Enviar a la App el código Contact ID del listado de eventos<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Enviar a la App el código Contact ID del listado de eventos<byte value="xd" />
 Parámetro : </source>
-        <translation>Central BC600<byte value="xd"/>
-Enviar para a App o código Contact ID da lista de eventos<byte value="xd"/>
+        <translation>Central BC600<byte value="xd" />
+Enviar para a App o código Contact ID da lista de eventos<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Botón de busqueda<byte value="xd"/>
+        <source>Botón de busqueda<byte value="xd" />
 Buscar los circuitos de la cuenta según empresa, instalador y referencia</source>
-        <translation>Botão de pesquisa<byte value="xd"/>
+        <translation>Botão de pesquisa<byte value="xd" />
 Pesquisar os comunicadores da conta por empresa, instalador e referência</translation>
     </message>
     <message>
-        <source>Botón Prog<byte value="xd"/>
+        <source>Botón Prog<byte value="xd" />
 Mostrar y leer la programación del circuito</source>
-        <translation>Botão Prog<byte value="xd"/>
+        <translation>Botão Prog<byte value="xd" />
 Mostrar e ler a programação do comunicador</translation>
     </message>
     <message>
-        <source>Botón ESTADO<byte value="xd"/>
+        <source>Botón ESTADO<byte value="xd" />
 Mostrar el estado del circuito</source>
-        <translation>Botão ESTADO<byte value="xd"/>
+        <translation>Botão ESTADO<byte value="xd" />
 Mostrar o estado do comunicador</translation>
     </message>
     <message>
-        <source>Configuración bidireccional<byte value="xd"/>
+        <source>Configuración bidireccional<byte value="xd" />
 Dirección IP del programa de la Central</source>
-        <translation>Configuração bidirecional<byte value="xd"/>
+        <translation>Configuração bidirecional<byte value="xd" />
 Endereço IP do programa da central</translation>
     </message>
     <message>
-        <source>Configuración bidireccional<byte value="xd"/>
+        <source>Configuración bidireccional<byte value="xd" />
 Puerto del programa de la Central</source>
-        <translation>Configuração bidirecional<byte value="xd"/>
+        <translation>Configuração bidirecional<byte value="xd" />
 Porta do programa da central</translation>
     </message>
     <message>
@@ -2427,39 +2427,39 @@ Porta do programa da central</translation>
         <translation>Silenciar sirene a partir do PC</translation>
     </message>
     <message>
-        <source>Accesos<byte value="xd"/>
+        <source>Accesos<byte value="xd" />
 Funcionamiento del botón </source>
-        <translation>Acessos<byte value="xd"/>
+        <translation>Acessos<byte value="xd" />
 Funcionamento do botão </translation>
     </message>
     <message>
-        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd"/>
+        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Saída que é ativada, condição de entrada, tempo da entrada e tempo de desativação da saída<byte value="xd"/>
+        <translation>Saída que é ativada, condição de entrada, tempo da entrada e tempo de desativação da saída<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Accesos<byte value="xd"/>
+        <source>Accesos<byte value="xd" />
 Nombre descriptivo del botón </source>
-        <translation>Acessos<byte value="xd"/>
+        <translation>Acessos<byte value="xd" />
 Nome descritivo do botão </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está abriéndose, botón </source>
-        <translation> Acessos<byte value="xd"/>
+        <translation> Acessos<byte value="xd" />
 Tempo a abrir, botão </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está abierto, botón </source>
-        <translation> Acessos<byte value="xd"/>
+        <translation> Acessos<byte value="xd" />
 Tempo aberto, botão </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está cerrándose, botón </source>
-        <translation> Acessos<byte value="xd"/>
+        <translation> Acessos<byte value="xd" />
 Tempo a fechar, botão </translation>
     </message>
     <message>
@@ -2483,12 +2483,12 @@ Tempo a fechar, botão </translation>
         <translation>CENTRAL DE INCÊNDIO KOMTTECH</translation>
     </message>
     <message>
-        <source>Esta dirección IP no es válida<byte value="xd"/>Por favor, entre una dirección correcta</source>
-        <translation>Este endereço IP não é válido<byte value="xd"/>Por favor, introduza um endereço correto</translation>
+        <source>Esta dirección IP no es válida<byte value="xd" />Por favor, entre una dirección correcta</source>
+        <translation>Este endereço IP não é válido<byte value="xd" />Por favor, introduza um endereço correto</translation>
     </message>
     <message>
-        <source>Esta dirección e-mail no es válida<byte value="xd"/>Por favor, entre una dirección correcta</source>
-        <translation>Este endereço de e-mail não é válido<byte value="xd"/>Por favor, introduza um endereço correto</translation>
+        <source>Esta dirección e-mail no es válida<byte value="xd" />Por favor, entre una dirección correcta</source>
+        <translation>Este endereço de e-mail não é válido<byte value="xd" />Por favor, introduza um endereço correto</translation>
     </message>
     <message>
         <source>Nueva actualización</source>
@@ -2527,13 +2527,13 @@ Tempo a fechar, botão </translation>
         <translation>Identificador: 	</translation>
     </message>
     <message>
-        <source>	CONFLICTO DE HARDWARE<byte value="xd"/>
-<byte value="xd"/>
-Este circuito no puede leerse con este programa<byte value="xd"/>
+        <source>	CONFLICTO DE HARDWARE<byte value="xd" />
+<byte value="xd" />
+Este circuito no puede leerse con este programa<byte value="xd" />
 </source>
-        <translation>	CONFLITO DE HARDWARE<byte value="xd"/>
-<byte value="xd"/>
-Este comunicador não pode ser lido com este programa<byte value="xd"/>
+        <translation>	CONFLITO DE HARDWARE<byte value="xd" />
+<byte value="xd" />
+Este comunicador não pode ser lido com este programa<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -2565,19 +2565,19 @@ Este comunicador não pode ser lido com este programa<byte value="xd"/>
         <translation>A comunicação entre o equipamento Korvel e o servidor de atualizações foi interrompida</translation>
     </message>
     <message>
-        <source>ERROR EN LA ACTUALIZACION<byte value="xd"/>
+        <source>ERROR EN LA ACTUALIZACION<byte value="xd" />
 </source>
-        <translation>ERRO NA ATUALIZAÇÃO<byte value="xd"/>
+        <translation>ERRO NA ATUALIZAÇÃO<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-No se ha encontrado el archivo de configuración del programa (korvel.ini) o no es válido.<byte value="xd"/>
-El programa funcionará con los valores por defecto y no guardará la configuración.<byte value="xd"/>
+        <source><byte value="xd" />
+No se ha encontrado el archivo de configuración del programa (korvel.ini) o no es válido.<byte value="xd" />
+El programa funcionará con los valores por defecto y no guardará la configuración.<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-O ficheiro de configuração do programa (korvel.ini) não foi encontrado ou não é válido.<byte value="xd"/>
-O programa funcionará com os valores predefinidos e não guardará a configuração.<byte value="xd"/>
+        <translation><byte value="xd" />
+O ficheiro de configuração do programa (korvel.ini) não foi encontrado ou não é válido.<byte value="xd" />
+O programa funcionará com os valores predefinidos e não guardará a configuração.<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -2593,10 +2593,10 @@ O programa funcionará com os valores predefinidos e não guardará a configura�
         <translation>    Fechar   </translation>
     </message>
     <message>
-        <source>El identificador del equipo no es válido.<byte value="xd"/>
-No puede estar vacío ni contener los caracteres &quot;+&quot;, &quot;#&quot;, &quot;/&quot; ni caracteres de control.</source>
-        <translation>O identificador do equipamento não é válido.<byte value="xd"/>
-Não pode estar vazio nem conter os caracteres &quot;+&quot;, &quot;#&quot;, &quot;/&quot; nem caracteres de controlo.</translation>
+        <source>El identificador del equipo no es válido.<byte value="xd" />
+No puede estar vacío ni contener los caracteres "+", "#", "/" ni caracteres de control.</source>
+        <translation>O identificador do equipamento não é válido.<byte value="xd" />
+Não pode estar vazio nem conter os caracteres "+", "#", "/" nem caracteres de controlo.</translation>
     </message>
     <message>
         <source>Conectando</source>
@@ -2607,9 +2607,9 @@ Não pode estar vazio nem conter os caracteres &quot;+&quot;, &quot;#&quot;, &qu
         <translation>A ligar ao comunicador</translation>
     </message>
     <message>
-        <source>No se puede abrir este puerto<byte value="xd"/>
+        <source>No se puede abrir este puerto<byte value="xd" />
 Desconecte el cable y vuelva a conectarlo</source>
-        <translation>Não é possível abrir esta porta<byte value="xd"/>
+        <translation>Não é possível abrir esta porta<byte value="xd" />
 Desligue o cabo e volte a ligá-lo</translation>
     </message>
     <message>
@@ -4183,21 +4183,21 @@ TESTE</translation>
         <translation>Uma célula contém uma vírgula</translation>
     </message>
     <message>
-        <source>Se borrarán todas las zonas programadas del circuito<byte value="xd"/>
+        <source>Se borrarán todas las zonas programadas del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>Serão apagadas todas as zonas programadas do comunicador<byte value="xd"/>
+        <translation>Serão apagadas todas as zonas programadas do comunicador<byte value="xd" />
 Tem a certeza?</translation>
     </message>
     <message>
-        <source>Se borrarán todos los eventos programados del circuito<byte value="xd"/>
+        <source>Se borrarán todos los eventos programados del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>Serão apagados todos os eventos programados do comunicador<byte value="xd"/>
+        <translation>Serão apagados todos os eventos programados do comunicador<byte value="xd" />
 Tem a certeza?</translation>
     </message>
     <message>
-        <source>Se borrarán todas las operadoras del circuito<byte value="xd"/>
+        <source>Se borrarán todas las operadoras del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>Serão apagadas todas as operadoras do comunicador<byte value="xd"/>
+        <translation>Serão apagadas todas as operadoras do comunicador<byte value="xd" />
 Tem a certeza?</translation>
     </message>
     <message>
@@ -4221,9 +4221,9 @@ Tem a certeza?</translation>
         <translation>Um valor contém caracteres que não podem ser guardados: </translation>
     </message>
     <message>
-        <source>Si desea guardar una plantilla con todos los campos, pulse [Todo]<byte value="xd"/>
+        <source>Si desea guardar una plantilla con todos los campos, pulse [Todo]<byte value="xd" />
 Si desea guardar una plantilla con los campos marcados, pulse [Rojo]</source>
-        <translation>Para guardar um modelo com todos os campos, prima [Tudo]<byte value="xd"/>
+        <translation>Para guardar um modelo com todos os campos, prima [Tudo]<byte value="xd" />
 Para guardar um modelo com os campos marcados, prima [Vermelho]</translation>
     </message>
     <message>
@@ -4247,11 +4247,11 @@ Para guardar um modelo com os campos marcados, prima [Vermelho]</translation>
         <translation>Este modelo já existe, deseja substituí-lo?</translation>
     </message>
     <message>
-        <source>Se ha producido un error al guardar la plantilla<byte value="xd"/>
-<byte value="xd"/>
+        <source>Se ha producido un error al guardar la plantilla<byte value="xd" />
+<byte value="xd" />
 ERROR : </source>
-        <translation>Ocorreu um erro ao guardar o modelo<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Ocorreu um erro ao guardar o modelo<byte value="xd" />
+<byte value="xd" />
 ERRO : </translation>
     </message>
     <message>
@@ -4259,11 +4259,11 @@ ERRO : </translation>
         <translation>Importar modelo</translation>
     </message>
     <message>
-        <source>Se ha producido un error al cargar la plantilla<byte value="xd"/>
-<byte value="xd"/>
+        <source>Se ha producido un error al cargar la plantilla<byte value="xd" />
+<byte value="xd" />
 ERROR : </source>
-        <translation>Ocorreu um erro ao carregar o modelo<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Ocorreu um erro ao carregar o modelo<byte value="xd" />
+<byte value="xd" />
 ERRO : </translation>
     </message>
     <message>
@@ -4301,6 +4301,376 @@ ERRO : </translation>
     <message>
         <source>El tipo de central de la plantilla y del equipo no coinciden</source>
         <translation>O tipo de central do modelo e do equipamento não coincidem</translation>
+    </message>
+    <message>
+        <source>La lectura de la configuración no ha terminado: el equipo no responde</source>
+        <translation>A leitura da configuração não terminou: o equipamento não responde</translation>
+    </message>
+    <message>
+        <source>Tabla %1, fila %2 (%3)</source>
+        <translation>Tabela %1, linha %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Se ha perdido la comunicación con el equipo durante la programación.<byte value="xd" />
+</source>
+        <translation>A comunicação com o equipamento perdeu-se durante a programação.<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>No se han podido programar estos campos:<byte value="xd" />
+</source>
+        <translation>Não foi possível programar estes campos:<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Rechazados por el equipo:</source>
+        <translation>Recusados pelo equipamento:</translation>
+    </message>
+    <message>
+        <source>No enviados tras un rechazo en su tabla:</source>
+        <translation>Não enviados após uma recusa na sua tabela:</translation>
+    </message>
+    <message>
+        <source>El equipo no ha confirmado el valor:</source>
+        <translation>O equipamento não confirmou o valor:</translation>
+    </message>
+    <message>
+        <source>Sin respuesta del equipo:</source>
+        <translation>Sem resposta do equipamento:</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Los campos no programados siguen marcados en rojo.</source>
+        <translation><byte value="xd" />
+Os campos não programados continuam marcados a vermelho.</translation>
+    </message>
+    <message>
+        <source>Programando</source>
+        <translation>A programar</translation>
+    </message>
+    <message>
+        <source>Se borrarán los valores actuales y se restaurarán los valores de fábrica<byte value="xd" />
+<byte value="xd" />
+¿Está  usted de acuerdo?</source>
+        <translation>Os valores atuais serão apagados e os valores de fábrica repostos<byte value="xd" />
+<byte value="xd" />
+Concorda?</translation>
+    </message>
+    <message>
+        <source>Restaurando</source>
+        <translation>A restaurar</translation>
+    </message>
+    <message>
+        <source>No se han podido restaurar los valores de fábrica</source>
+        <translation>Não foi possível repor os valores de fábrica</translation>
+    </message>
+    <message>
+        <source>SISTEMA</source>
+        <translation>SISTEMA</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Velocidad:</source>
+        <translation>Velocidade:</translation>
+    </message>
+    <message>
+        <source>Fichero:</source>
+        <translation>Ficheiro:</translation>
+    </message>
+    <message>
+        <source>Dirección:</source>
+        <translation>Endereço:</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Listado de zonas</source>
+        <translation>Lista de zonas</translation>
+    </message>
+    <message>
+        <source>110=Fuego</source>
+        <translation>110=Fogo</translation>
+    </message>
+    <message>
+        <source>111=Humo</source>
+        <translation>111=Fumo</translation>
+    </message>
+    <message>
+        <source>112=Combustión</source>
+        <translation>112=Combustão</translation>
+    </message>
+    <message>
+        <source>113=Detector de flujo (agua)</source>
+        <translation>113=Detetor de fluxo (água)</translation>
+    </message>
+    <message>
+        <source>114=Calor</source>
+        <translation>114=Calor</translation>
+    </message>
+    <message>
+        <source>115=Pulsador</source>
+        <translation>115=Botoneira</translation>
+    </message>
+    <message>
+        <source>116=Detector de conducto</source>
+        <translation>116=Detetor de conduta</translation>
+    </message>
+    <message>
+        <source>117=Detector de alarma</source>
+        <translation>117=Detetor de alarme</translation>
+    </message>
+    <message>
+        <source>Código Contact ID a la App</source>
+        <translation>Código Contact ID para a App</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Instalador:</source>
+        <translation>Instalador:</translation>
+    </message>
+    <message>
+        <source>Referencia:</source>
+        <translation>Referência:</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>PIN SIM:</source>
+        <translation>PIN SIM:</translation>
+    </message>
+    <message>
+        <source>Dirección IP:</source>
+        <translation>Endereço IP:</translation>
+    </message>
+    <message>
+        <source>Puerta de enlace:</source>
+        <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>Máscara:</source>
+        <translation>Máscara:</translation>
+    </message>
+    <message>
+        <source>DNS primario:</source>
+        <translation>DNS primário:</translation>
+    </message>
+    <message>
+        <source>DNS secundario:</source>
+        <translation>DNS secundário:</translation>
+    </message>
+    <message>
+        <source>Teléfono SIM:</source>
+        <translation>Telefone SIM:</translation>
+    </message>
+    <message>
+        <source>Partes activas:</source>
+        <translation>Partes ativas:</translation>
+    </message>
+    <message>
+        <source>Contraseña SMS:</source>
+        <translation>Palavra-passe SMS:</translation>
+    </message>
+    <message>
+        <source>FRANJA HORARIA</source>
+        <translation>FUSO HORÁRIO</translation>
+    </message>
+    <message>
+        <source>Código de programación:</source>
+        <translation>Código de programação:</translation>
+    </message>
+    <message>
+        <source>Operadoras GPRS</source>
+        <translation>Operadores GPRS</translation>
+    </message>
+    <message>
+        <source>Teléfonos SMS</source>
+        <translation>Telefones SMS</translation>
+    </message>
+    <message>
+        <source>E-mails</source>
+        <translation>E-mails</translation>
+    </message>
+    <message>
+        <source>Usuarios App</source>
+        <translation>Utilizadores App</translation>
+    </message>
+    <message>
+        <source>Servidor de correo</source>
+        <translation>Servidor de correio</translation>
+    </message>
+    <message>
+        <source>Servidor SMTP:</source>
+        <translation>Servidor SMTP:</translation>
+    </message>
+    <message>
+        <source>Puerto:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Usuario:</source>
+        <translation>Utilizador:</translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation>Palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Remitente:</source>
+        <translation>Remetente:</translation>
+    </message>
+    <message>
+        <source>Asunto:</source>
+        <translation>Assunto:</translation>
+    </message>
+    <message>
+        <source>Transmisión por IP</source>
+        <translation>Transmissão por IP</translation>
+    </message>
+    <message>
+        <source>Dirección IP</source>
+        <translation>Endereço IP</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Secundaria</source>
+        <translation>Secundária</translation>
+    </message>
+    <message>
+        <source>CRA 1</source>
+        <translation>CRA 1</translation>
+    </message>
+    <message>
+        <source>CRA 2</source>
+        <translation>CRA 2</translation>
+    </message>
+    <message>
+        <source>Abonado</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Polling (min):</source>
+        <translation>Polling (min):</translation>
+    </message>
+    <message>
+        <source>Códigos en hexadecimal</source>
+        <translation>Códigos em hexadecimal</translation>
+    </message>
+    <message>
+        <source>Botón %1</source>
+        <translation>Botão %1</translation>
+    </message>
+    <message>
+        <source>Cargar tel.</source>
+        <translation>Carregar tel.</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Usuarios de la App</source>
+        <translation>Utilizadores da App</translation>
+    </message>
+    <message>
+        <source>Cargar usuario</source>
+        <translation>Carregar util.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Teste</translation>
+    </message>
+    <message>
+        <source>Tamper</source>
+        <translation>Sabotagem</translation>
+    </message>
+    <message>
+        <source>Pérdida de comunicaciones</source>
+        <translation>Perda de comunicações</translation>
+    </message>
+    <message>
+        <source>ERROR / RESTAURACIÓN</source>
+        <translation>ERRO / RESTAURO</translation>
+    </message>
+    <message>
+        <source>Modo pulsante</source>
+        <translation>Modo pulsado</translation>
+    </message>
+    <message>
+        <source>Salidas activadas por las entradas</source>
+        <translation>Saídas ativadas pelas entradas</translation>
+    </message>
+    <message>
+        <source>Config. hard</source>
+        <translation>Config. hard</translation>
+    </message>
+    <message>
+        <source>Config. soft</source>
+        <translation>Config. soft</translation>
+    </message>
+    <message>
+        <source>Leer</source>
+        <translation>Ler</translation>
+    </message>
+    <message>
+        <source>Programar</source>
+        <translation>Programar</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Código de programación demasiado corto. Mínimo 4 caracteres<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+Código de programação demasiado curto. Mínimo 4 caracteres<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source> CODIGO DE PROGRAMACION</source>
+        <translation> CÓDIGO DE PROGRAMAÇÃO</translation>
+    </message>
+    <message>
+        <source>El circuito está protegido y no se puede acceder a su programación. Para desbloquear entre el código de programación.</source>
+        <translation>O comunicador está protegido e não é possível aceder à sua programação. Para desbloquear, introduza o código de programação.</translation>
+    </message>
+    <message>
+        <source>Entrar</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Comprobando el código de acceso ... <byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+A verificar o código de acesso ... <byte value="xd" />
+</translation>
     </message>
 </context>
 </TS>

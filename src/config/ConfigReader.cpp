@@ -1,4 +1,5 @@
 #include "config/ConfigReader.h"
+#include "core/Tx.h"
 #include "config/PanelCatalog.h"
 
 #include "config/Binding.h"
@@ -537,9 +538,9 @@ void ConfigReader::Llegir_LlistaOper(const QString& linia)
         if (grid) {
             grid->clearSelection();
             grid->setCurrentCell(-1, -1);
-            setCellText(grid, 0, 0, QStringLiteral("   Operadora: "));
+            setCellText(grid, 0, 0, Tx::tr("   Operadora: "));
             setCellText(grid, 1, 0, QStringLiteral("APN"));
-            setCellText(grid, 2, 0, QStringLiteral("Usuario"));
+            setCellText(grid, 2, 0, Tx::tr("Usuario"));
             setCellText(grid, 3, 0, QStringLiteral("Password"));
             posaMarcaEdicio(grid, MarcaEdicio::Cap, colors::window());
         }
@@ -621,8 +622,8 @@ void ConfigReader::lecturaSenseResposta()
     ctx_.enviaComanda(QStringLiteral("zq+vEr"));
     ctx_.TimerCircuit.setInterval(1000);
     ctx_.TimerCircuit.setEnabled(true);
-    ElMeuMessageDlgTemps(QStringLiteral("ERROR"),
-                         QStringLiteral("La lectura de la configuración no ha terminado: el equipo no responde"),
+    ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")),
+                         QString::fromUtf8(Tx::mark("La lectura de la configuración no ha terminado: el equipo no responde")),
                          DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
 }
 
@@ -681,7 +682,7 @@ void ConfigReader::BBProgClick()
     if (st.circuittrobat) {
         if (const PanelModel* m = catalog::forTab(st.central)) {
             if (m->tabLabel) {
-                posaText(w(m->tabLabel), QLatin1String(m->tabLabelText));
+                posaText(w(m->tabLabel), Tx::of(m->tabLabelText));
                 titol(m->tab, QLatin1String(m->tabTitle));
             }
             mostraPestanya(QLatin1String(m->tab), true);

@@ -235,22 +235,21 @@ QString nomFila(const QWidget* grid, int row, const QString& key)
         base = titolPestanya(grid);
     if (base.isEmpty() && grid)
         base = grid->objectName();
-    return QStringLiteral("Tabla ") + base + QStringLiteral(", fila ") + QString::number(row) + QStringLiteral(" (") + key
-           + u')';
+    return Tx::tr("Tabla %1, fila %2 (%3)").arg(base, QString::number(row), key);
 }
 
 QString textFallades(const std::vector<Fallada>& fallades, bool perduaEnllac)
 {
     QString t;
     if (perduaEnllac)
-        t += QStringLiteral("Se ha perdido la comunicación con el equipo durante la programación.\r\n");
+        t += Tx::tr("Se ha perdido la comunicación con el equipo durante la programación.\r\n");
     if (!fallades.empty())
-        t += QStringLiteral("No se han podido programar estos campos:\r\n");
+        t += Tx::tr("No se han podido programar estos campos:\r\n");
     const struct { Fallada::Tipus tipus; const char* titol; } grups[] = {
-        {Fallada::Rebutjat, "Rechazados por el equipo:"},
-        {Fallada::Abandonat, "No enviados tras un rechazo en su tabla:"},
-        {Fallada::Diferent, "El equipo no ha confirmado el valor:"},
-        {Fallada::SenseResposta, "Sin respuesta del equipo:"}};
+        {Fallada::Rebutjat, Tx::mark("Rechazados por el equipo:")},
+        {Fallada::Abandonat, Tx::mark("No enviados tras un rechazo en su tabla:")},
+        {Fallada::Diferent, Tx::mark("El equipo no ha confirmado el valor:")},
+        {Fallada::SenseResposta, Tx::mark("Sin respuesta del equipo:")}};
     bool pendents = perduaEnllac;
     for (const auto& g : grups) {
         QString linies;
@@ -259,12 +258,12 @@ QString textFallades(const std::vector<Fallada>& fallades, bool perduaEnllac)
                 linies += QStringLiteral("   ") + f.camp + QStringLiteral("\r\n");
         if (linies.isEmpty())
             continue;
-        t += QStringLiteral("\r\n") + QString::fromUtf8(g.titol) + QStringLiteral("\r\n") + linies;
+        t += QStringLiteral("\r\n") + Tx::of(g.titol) + QStringLiteral("\r\n") + linies;
         if (g.tipus != Fallada::Rebutjat && g.tipus != Fallada::Abandonat)
             pendents = true;
     }
     if (pendents)
-        t += QStringLiteral("\r\nLos campos no programados siguen marcados en rojo.");
+        t += Tx::tr("\r\nLos campos no programados siguen marcados en rojo.");
     return t;
 }
 
@@ -370,7 +369,7 @@ void ConfigWriter::BBGravarClick()
     ctx_.TimerGravar.setInterval(100);
     ctx_.TimerGravar.setEnabled(true);
     posaRellotge(true);
-    panell1(QStringLiteral("Programando"));
+    panell1(Tx::tr("Programando"));
     barraProgres(true);
 
     desactivaMenus();
@@ -412,7 +411,7 @@ void ConfigWriter::BBGravarPagClick()
         if (pagina) {
             model_.pagina = pagina;
             st.numcomponentspag = int(pagina->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size());
-            panell1(QStringLiteral("Programando"));
+            panell1(Tx::tr("Programando"));
         }
         break;
     }
@@ -435,10 +434,11 @@ void ConfigWriter::MIIDefecteClick()
         alFront(root_, QStringLiteral("PProgramacio"));
     }
     const int r = ElMeuMessageDlg(
-        QStringLiteral("CONFIRMACION"),
-        QStringLiteral("Se borrarán los valores actuales y se restaurarán los valores de fábrica\r\n\r\n¿Está  usted de acuerdo?"),
+        QString::fromUtf8(Tx::mark("CONFIRMACION")),
+        QString::fromUtf8(Tx::mark("Se borrarán los valores actuales y se restaurarán los valores de fábrica\r\n\r\n"
+                                   "¿Está  usted de acuerdo?")),
         DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No,
-        {QStringLiteral("     Sí    "), QStringLiteral("    No    ")});
+        {QString::fromUtf8(Tx::mark("     Sí    ")), QString::fromUtf8(Tx::mark("    No    "))});
     if (r == QMessageBox::Yes)
         GravarperDefecte();
 }
@@ -472,7 +472,7 @@ void ConfigWriter::GravarperDefecte()
     ctx_.TimerGravar.setInterval(100);
     ctx_.TimerGravar.setEnabled(true);
     posaRellotge(true);
-    panell1(QStringLiteral("Restaurando"));
+    panell1(Tx::tr("Restaurando"));
     barraProgres(true);
 }
 

@@ -13,6 +13,7 @@
 #include "config/ConfigModel.h"
 #include "config/GridTables.h"
 #include "core/Context.h"
+#include "core/Tx.h"
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -50,7 +51,8 @@ struct Fallada {
     QString camp;   // as nomCamp / nomFila give it
 };
 QString textFallades(const std::vector<Fallada>& fallades, bool perduaEnllac);
-inline const QString kTextRestauracioFallida = QStringLiteral("No se han podido restaurar los valores de fábrica");
+inline const QString kTextRestauracioFallida =
+    QString::fromUtf8(Tx::mark("No se han podido restaurar los valores de fábrica"));
 
 class ConfigWriter {
 public:

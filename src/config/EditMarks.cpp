@@ -6,7 +6,7 @@
 #include "config/ConfigModel.h"
 #include "config/ProgramacioView.h"
 #include "config/UnlockPanel.h"
-#include "config/pages/Pages.h"
+#include "core/Tx.h"
 #include "core/Context.h"
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
@@ -42,7 +42,7 @@ bool guardesProgramacio(Context& ctx, QWidget* root)
     if (ctx.status.updateRunning())
         return false;
     if (ctx.st.bidiCentral) {
-        ElMeuMessageDlg(kTitolAtencio, QStringLiteral("Central en telecontrol\rNo se puede acceder a la programación"),
+        ElMeuMessageDlg(kTitolAtencio, QString::fromUtf8(Tx::mark("Central en telecontrol\rNo se puede acceder a la programación")),
                         DlgType::Warning, QMessageBox::Ok, {kAceptar});
         return false;
     }
@@ -220,7 +220,7 @@ QString titolPestanyaCentral(const QString& central, const QString& textECentral
     if (!m)
         return QString();
     if (QLatin1String(m->model) == QLatin1String("Portes"))
-        return pages::T(m->caption);
+        return Tx::of(m->caption);
     if (QLatin1String(m->model) == QLatin1String("Cofem") && central.contains(QLatin1String("CLVR")))
         return QStringLiteral("CLVR");
     return QString::fromLatin1(m->caption);
@@ -459,9 +459,9 @@ void EditMarks::capcalera(const char* nom, bool seleccionada)
 
 void EditMarks::PEntradesClick()
 {
-    posaText(w("PEntrades"), pages::T("ENTRADAS"));
-    posaText(w("PSortides"), pages::T("SALIDAS"));
-    posaText(w("PSistema"), pages::T("SISTEMA"));
+    posaText(w("PEntrades"), Tx::tr("ENTRADAS"));
+    posaText(w("PSortides"), Tx::tr("SALIDAS"));
+    posaText(w("PSistema"), Tx::tr("SISTEMA"));
     capcalera("PSortides", false);
     capcalera("PSistema", false);
     mostra(root_, QStringLiteral("PConfigSortides"), false);
@@ -503,8 +503,8 @@ void EditMarks::PCProgramacioChange()
         QWidget* c = w(n);
         return c && !c->isHidden();
     };
-    const int actiu = tabs->currentIndex();
-    if (actiu >= 0 && tabs->tabText(actiu) == pages::T("Usuario")) {
+    const QWidget* actiu = tabs->currentWidget();
+    if (actiu && actiu->objectName() == QLatin1String("TSUsuari")) {
         QWidget* ent = w("PEntrades");
         QWidget* sor = w("PSortides");
         QWidget* sis = w("PSistema");

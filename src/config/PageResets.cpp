@@ -6,6 +6,7 @@
 #include "config/EditMarks.h"
 #include "config/TableRows.h"
 #include "core/Context.h"
+#include "core/Tx.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -461,17 +462,17 @@ void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
     st.circuit = false;
     st.data.clear();
     st.hora.clear();
-    setCaption(root, QStringLiteral("MDataHora"), QStringLiteral("Fecha:") + QString(21, QLatin1Char(' ')) + QStringLiteral("Hora: "));
+    setCaption(root, QStringLiteral("MDataHora"), Tx::tr("Fecha:") + QString(21, QLatin1Char(' ')) + Tx::tr("Hora: "));
 
     setCaption(root, QStringLiteral("EProgEmpresa"), st.EmpresaNom);
     setCaption(root, QStringLiteral("EProgInstal"), st.EmpresaInstal);
 
-    setCaption(root, QStringLiteral("LEstatKorvel"), QStringLiteral("ESTADO GENERAL"));
-    setCaption(root, QStringLiteral("PEstat"), QStringLiteral("SIN   CONEXION"));
+    setCaption(root, QStringLiteral("LEstatKorvel"), Tx::tr("ESTADO GENERAL"));
+    setCaption(root, QStringLiteral("PEstat"), Tx::tr("SIN   CONEXION"));
     setVisible(root, QStringLiteral("PEstatES"), false);
     setVisible(root, QStringLiteral("PEstatES2"), false);
 
-    setCaption(root, QStringLiteral("BBConnectarRemot"), QStringLiteral("Conectar"));
+    setCaption(root, QStringLiteral("BBConnectarRemot"), Tx::tr("Conectar"));
     setVisible(root, QStringLiteral("BBConnectarRemot"), false);
     for (const char* n : {"PUSB", "PIP"})
         if (auto* w = findAs<QWidget>(root, QLatin1String(n))) {
@@ -529,7 +530,7 @@ void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
     for (int i = 1; i <= 4; ++i) {
         setVisible(root, QStringLiteral("IPBoto%1").arg(i), false);
         setVisible(root, QStringLiteral("PBoto%1").arg(i), false);
-        setCaption(root, QStringLiteral("PBoto%1").arg(i), QStringLiteral("Cerrado"));
+        setCaption(root, QStringLiteral("PBoto%1").arg(i), Tx::tr("Cerrado"));
         setVisible(root, QStringLiteral("PBotoNom%1").arg(i), false);
         setCaption(root, QStringLiteral("PBotoNom%1").arg(i), QString());
         st.paraulaPorta[i - 1] = 3;

@@ -2,6 +2,7 @@
 #include "config/Binding.h"
 #include "config/PanelCatalog.h"
 #include "config/pages/Pages.h"
+#include "core/Tx.h"
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -24,9 +25,9 @@ const std::vector<Pestanya>& pestanyes()
 {
     static const std::vector<Pestanya> v = [] {
         std::vector<Pestanya> l = {
-            {"TSConfiguracio", "Config. hard"},
-            {"TSConfigSoft", "Config. soft"},
-            {"TSUsuari", "Usuario"},
+            {"TSConfiguracio", Tx::mark("Config. hard")},
+            {"TSConfigSoft", Tx::mark("Config. soft")},
+            {"TSUsuari", Tx::mark("Usuario")},
         };
         for (const PanelTab& t : catalog::tabs())
             l.push_back({t.tabSheet, t.caption});
@@ -120,16 +121,16 @@ ProgramacioView::ProgramacioView(QWidget* parent) : QWidget(parent)
             pages::construeixCentral(pagina, nom);
         scroll->setWidget(pagina);
 
-        tabs_->addTab(ts, pages::T(pe.caption));
+        tabs_->addTab(ts, QString::fromUtf8(pe.caption));
     }
     // Only the common pages show until a communicator's model picks its page.
     for (int i = 3; i < tabs_->count(); ++i)
         tabs_->setTabVisible(i, false);
     tabs_->setCurrentIndex(0);
 
-    llegirPag_ = new QPushButton(pages::T("Leer"), this);
+    llegirPag_ = new QPushButton(QString::fromUtf8(Tx::mark("Leer")), this);
     llegirPag_->setObjectName(QStringLiteral("BBLlegirPag"));
-    gravarPag_ = new QPushButton(pages::T("Programar"), this);
+    gravarPag_ = new QPushButton(QString::fromUtf8(Tx::mark("Programar")), this);
     gravarPag_->setObjectName(QStringLiteral("BBGravarPag"));
     placeButtons();
 

@@ -17,7 +17,7 @@
 namespace korvel {
 
 const QString kCodiProgramacioCurt =
-    QStringLiteral("\r\nCódigo de programación demasiado corto. Mínimo 4 caracteres\r\n");
+    QString::fromUtf8(Tx::mark("\r\nCódigo de programación demasiado corto. Mínimo 4 caracteres\r\n"));
 
 namespace {
 const QColor kFonsBloqueig(0xFF, 0xFF, 0x75);
@@ -38,14 +38,15 @@ void UnlockPanel::crea()
     const QSize mida(420, 210);
     p->setGeometry(QRect(QPoint((area->width() - mida.width()) / 2, (area->height() - mida.height()) / 2), mida));
 
-    auto* titol = new QLabel(QStringLiteral(" CODIGO DE PROGRAMACION"), p);
+    auto* titol = new QLabel(QString::fromUtf8(Tx::mark(" CODIGO DE PROGRAMACION")), p);
     titol->setObjectName(QStringLiteral("LBloqueigTitol"));
     QFont f = titol->font();
     f.setBold(true);
     titol->setFont(f);
     titol->setGeometry(10, 8, 400, 22);
-    auto* text = new QLabel(QStringLiteral("El circuito está protegido y no se puede acceder a su programación. "
-                                           "Para desbloquear entre el código de programación."),
+    auto* text = new QLabel(QString::fromUtf8(Tx::mark("El circuito está protegido y no se puede acceder a su "
+                                                       "programación. Para desbloquear entre el código de "
+                                                       "programación.")),
                             p);
     text->setObjectName(QStringLiteral("LBloqueigText"));
     text->setWordWrap(true);
@@ -56,10 +57,10 @@ void UnlockPanel::crea()
     codi->setAlignment(Qt::AlignCenter);
     codi->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFF00; lineedit-password-character: 42; }"));
     codi->setGeometry(135, 104, 150, 26);
-    auto* entrar = new QPushButton(QStringLiteral("Entrar"), p);
+    auto* entrar = new QPushButton(QString::fromUtf8(Tx::mark("Entrar")), p);
     entrar->setObjectName(QStringLiteral("BBDesbloqueigAcceptar"));
     entrar->setGeometry(90, 156, 110, 30);
-    auto* cancel = new QPushButton(QStringLiteral("Cancelar"), p);
+    auto* cancel = new QPushButton(QString::fromUtf8(Tx::mark("Cancelar")), p);
     cancel->setObjectName(QStringLiteral("BBDesbloqueigCancellar"));
     cancel->setGeometry(220, 156, 110, 30);
     QObject* ctxObj = &connexions_;
@@ -104,7 +105,7 @@ void UnlockPanel::BBDesbloqueigAcceptarClick()
     // The code goes to the communicator, which checks it; nothing of it is kept here.
     QString ordre = QStringLiteral("zq+cdp=") + codi->text();
     codi->clear();
-    const QString comprovant = QStringLiteral("\r\nComprobando el código de acceso ... \r\n");
+    const QString comprovant = QString::fromUtf8(Tx::mark("\r\nComprobando el código de acceso ... \r\n"));
     const bool remot = ctx_.remot();
     if (!remot || ctx_.remoteLink) {
         // On the serial link the code goes out with no closing "\r".

@@ -13,6 +13,7 @@
 #include "core/ReplyDispatcher.h"
 #include "core/Timing.h"
 #include "grid_fixture.h"
+#include "lang_fixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -640,6 +641,17 @@ TEST_F(Writer, FieldHelpers)
     EXPECT_TRUE(t.contains("Sin respuesta del equipo:\r\n   B (0002)"));
     EXPECT_FALSE(t.contains("no ha confirmado"));
     EXPECT_FALSE(textFallades({{Fallada::Rebutjat, "A"}}, false).contains("marcados en rojo"));
+
+    // In another language the report is built from its parts in that language; the
+    // values sent stay as they are.
+    test::ModulAngles modul;
+    EXPECT_EQ(nomFila(grid(GridId::SGOperadores), 10, "850A"), "EN:Tabla Operadoras GPRS, fila 10 (850A)");
+    const QString en = textFallades({{Fallada::Diferent, "C (0003)"}}, true);
+    EXPECT_TRUE(en.startsWith("EN:Se ha perdido la comunicación")) << en.toStdString();
+    EXPECT_TRUE(en.contains("\r\nEN:El equipo no ha confirmado el valor:\r\n   C (0003)\r\n"));
+    EXPECT_TRUE(en.endsWith("EN:\r\nLos campos no programados siguen marcados en rojo."));
+    EXPECT_EQ(valorCamp(w.get(), hora), "+01");
+    EXPECT_EQ(valorCamp(w.get(), dhcp), "0");
 }
 
 TEST_F(Writer, KeptMarksEndWithTheNextRead)

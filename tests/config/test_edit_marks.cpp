@@ -52,6 +52,7 @@ TEST(ModifiedMark, AfterReadColourPerControl)
 // ---- Behaviours of the programming view --------------------------------------------------
 
 #include "reader_rig.h"
+#include "lang_fixture.h"
 #include "config/ProgramacioView.h"
 #include <QLabel>
 #include <QPushButton>
@@ -219,6 +220,43 @@ TEST(ProgrammingTabs, UsuarioSubTabs)
     EXPECT_TRUE(selected("PEntrades"));
     EXPECT_FALSE(selected("PSistema"));
     EXPECT_EQ(r.c<QLabel>("PEntrades")->text(), "ENTRADAS");
+}
+
+TEST(ProgrammingTabs, AnotherLanguage)
+{
+    test::ModulAngles modul;
+    EXPECT_EQ(titolPestanyaCentral(QStringLiteral("Puertas"), QString()), QStringLiteral("EN:Accesos"));
+    EXPECT_EQ(titolPestanyaCentral(QStringLiteral("AD600"), QString()), QStringLiteral("AD600"));
+
+    ReaderRig r("Syncro");
+    auto* tabs = r.c<QTabWidget>("PCProgramacio");
+    const int usuari = tabs->indexOf(r.c("TSUsuari"));
+    // The captions as the form loader shows them in that language.
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setTabText(i, QStringLiteral("EN:") + tabs->tabText(i));
+    r.c("PEntradesNoDisp")->show();
+    r.c("PSortidesNoDisp")->show();
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentIndex(usuari);
+    r.marks.PCProgramacioChange();
+    EXPECT_TRUE(r.c("PEntrades")->isHidden());
+    EXPECT_TRUE(r.c("PSortides")->isHidden());
+    EXPECT_EQ(r.c("PSistema")->x(), 10);
+    r.c("PEntradesNoDisp")->hide();
+    r.c("PSortidesNoDisp")->hide();
+    r.marks.PCProgramacioChange();
+    EXPECT_EQ(r.c("PSistema")->x(), 380);
+    EXPECT_EQ(r.c<QLabel>("PEntrades")->text(), "EN:ENTRADAS");
+    EXPECT_EQ(r.c<QLabel>("PSortides")->text(), "EN:SALIDAS");
+    EXPECT_EQ(r.c<QLabel>("PSistema")->text(), "EN:SISTEMA");
+
+    // What goes to the communicator stays as it is.
+    r.st().protegit = true;
+    r.marks.unlock().MostraDesbloqueig();
+    r.c<QLineEdit>("ECodiDesbloqueig")->setText("4321");
+    r.c<QPushButton>("BBDesbloqueigAcceptar")->click();
+    EXPECT_EQ(r.remot.count("zq+cdp=4321"), 1);
+    EXPECT_EQ(r.remot.texts.indexOf("zq+INf"), r.remot.texts.indexOf("zq+cdp=4321") + 1);
 }
 
 TEST(ProgrammingTabs, SwitchWithoutARead)

@@ -12,6 +12,7 @@
 #include "config/TableRows.h"
 #include "core/Context.h"
 #include "grid_fixture.h"
+#include "lang_fixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -473,6 +474,30 @@ TEST(PageResets, WholeWindowReset)
     EXPECT_FALSE(d.anyMark(GridId::SGCentralBC600));
     EXPECT_EQ(w.grid(GridId::SGTelefons)->rowCount(), 1024);
     EXPECT_EQ(cellText(w.grid(GridId::SGHistoric), 5, 0), QStringLiteral("DESCRIPCION"));
+}
+
+TEST(PageResets, WholeWindowResetInTheCurrentLanguage)
+{
+    test::ModulAngles modul;
+    BoundWindow w;
+    ConfigData d;
+    Context ctx;
+    QStringList panels(3);
+    QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [&](int i, const QString& t) { panels[i] = t; });
+    auto* dataHora = w.add<QLabel>("MDataHora");
+    auto* titol = w.add<QLabel>("LEstatKorvel");
+    auto* remot = w.add<QPushButton>("BBConnectarRemot");
+    auto* boto = w.add<QLabel>("PBoto3");
+    auto* pestat = w.add<QWidget>("PEstat");
+
+    Esborra_Camps(ctx, w.w(), d);
+
+    EXPECT_EQ(panels[0], QStringLiteral("EN:SIN   CONEXION"));
+    EXPECT_EQ(dataHora->text(), QStringLiteral("EN:Fecha:                     EN:Hora: "));
+    EXPECT_EQ(titol->text(), QStringLiteral("EN:ESTADO GENERAL"));
+    EXPECT_EQ(remot->text(), QStringLiteral("EN:Conectar"));
+    EXPECT_EQ(boto->text(), QStringLiteral("EN:Cerrado"));
+    EXPECT_EQ(pestat->property("Caption").toString(), QStringLiteral("EN:SIN   CONEXION"));
 }
 
 TEST(PageResets, WholeWindowResetWithoutHooksOrControls)

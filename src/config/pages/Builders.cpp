@@ -2,7 +2,6 @@
 #include "config/Binding.h"
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,11 +9,6 @@
 #include <QTableWidget>
 
 namespace korvel::pages {
-
-QString T(const char* text)
-{
-    return QCoreApplication::translate("ProgramacioView", text);
-}
 
 QLabel* etiqueta(QWidget* pare, const QString& text, int x, int y, int w, int h, const char* nom)
 {

@@ -66,19 +66,19 @@ const ModelCentral kModels[] = {
 
 QLineEdit* bauds(QWidget* p, const char* nom)
 {
-    etiqueta(p, T("Velocidad:"), 10, 8, 80);
+    etiqueta(p, Tx::mark("Velocidad:"), 10, 8, 80);
     return edit(p, nom, 90, 6, 90);
 }
 
 QLineEdit* fitxer(QWidget* p, const char* nom, int y)
 {
-    etiqueta(p, T("Fichero:"), 10, y + 2, 80);
+    etiqueta(p, Tx::mark("Fichero:"), 10, y + 2, 80);
     return edit(p, nom, 90, y, 220);
 }
 
 void adreca(QWidget* p, const char* nom, int y)
 {
-    etiqueta(p, T("Dirección:"), 330, y + 2, 70);
+    etiqueta(p, Tx::mark("Dirección:"), 330, y + 2, 70);
     QLineEdit* e = edit(p, nom, 400, y, 40);
     e->setMaxLength(2);
     HexaKeyPress(e);
@@ -87,11 +87,11 @@ void adreca(QWidget* p, const char* nom, int y)
 void botons(QWidget* p, int y, const char* importar, const char* exportar, const char* esborrar)
 {
     int x = 520;
-    for (const auto& [nom, text] : {std::pair{importar, "Importar"}, std::pair{exportar, "Exportar"},
-                                    std::pair{esborrar, "Borrar"}}) {
+    for (const auto& [nom, text] : {std::pair{importar, Tx::mark("Importar")}, std::pair{exportar, Tx::mark("Exportar")},
+                                    std::pair{esborrar, Tx::mark("Borrar")}}) {
         if (!*nom)
             continue;
-        boto(p, nom, T(text), x, y);
+        boto(p, nom, QString::fromUtf8(text), x, y);
         x += 96;
     }
 }
@@ -105,13 +105,13 @@ void construeixCentralAguilera(QWidget* p)
     graella(taula, "SGCentralAgui", 10, 0, 793, 226);
     comboCella(taula, "CBSGCentral", itemsCanal());
     fitxer(p, "EImportarFitxer", 268);
-    etiqueta(p, T("Listado de zonas"), 330, 270, 180);
+    etiqueta(p, Tx::mark("Listado de zonas"), 330, 270, 180);
     graella(p, "SGLlistatZonesAgui", 10, 296, 809, 180);
     comboCella(p, "CBSGLlistatZones",
-               {QStringLiteral("110=Fuego"), QStringLiteral("111=Humo"), QStringLiteral("112=Combustión"),
-                QStringLiteral("113=Detector de flujo (agua)"), QStringLiteral("114=Calor"),
-                QStringLiteral("115=Pulsador"), QStringLiteral("116=Detector de conducto"),
-                QStringLiteral("117=Detector de alarma")},
+               // The code before "=" is what a choice writes into the cell.
+               {Tx::mark("110=Fuego"), Tx::mark("111=Humo"), Tx::mark("112=Combustión"),
+                Tx::mark("113=Detector de flujo (agua)"), Tx::mark("114=Calor"), Tx::mark("115=Pulsador"),
+                Tx::mark("116=Detector de conducto"), Tx::mark("117=Detector de alarma")},
                35);
     botons(p, 482, "BBImportarFitxer", "BBExportarFitxer", "BBEsborraZones");
 }
@@ -119,7 +119,7 @@ void construeixCentralAguilera(QWidget* p)
 void construeixCentralBC600(QWidget* p)
 {
     bauds(p, "EBaudsBC600");
-    etiqueta(p, T("Código Contact ID a la App"), 200, 8, 180);
+    etiqueta(p, Tx::mark("Código Contact ID a la App"), 200, 8, 180);
     graella(p, "SGBCApp", 390, 4, 42, 42);   // frame, header and one row
     comboCella(p, "CBSGBCApp", itemsCanal());
     QWidget* taula = panell(p, "PConfigCentralBC600", 0, 56, 830, 384, 1);

@@ -1,6 +1,7 @@
 // Page "Usuario" (PUsuari): the inputs, outputs and system tables under three
 // header panels that act as tabs.
 #include "config/pages/Pages.h"
+#include "core/FormTexts.h"
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
@@ -10,9 +11,12 @@ namespace korvel::pages {
 
 namespace {
 
-QLabel* capcalera(QWidget* p, const char* nom, const QString& text, int x)
+// The captions are reloaded in the current language by EditMarks::PEntradesClick too, so
+// they are kept here by code rather than by the form loader.
+QLabel* capcalera(QWidget* p, const char* nom, const char* text, int x)
 {
-    auto* l = etiqueta(p, text, x, 4, 180, 24, nom);
+    auto* l = etiqueta(p, QString(), x, 4, 180, 24, nom);
+    textDeFormulari(l, [l, text] { l->setText(Tx::of(text)); });
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
     l->setFrameShape(QFrame::Panel);
@@ -24,26 +28,26 @@ QLabel* capcalera(QWidget* p, const char* nom, const QString& text, int x)
 
 void construeixUsuari(QWidget* p)
 {
-    capcalera(p, "PEntrades", T("ENTRADAS"), 10);
-    capcalera(p, "PSortides", T("SALIDAS"), 195);
-    capcalera(p, "PSistema", T("SISTEMA"), 380);
+    capcalera(p, "PEntrades", Tx::mark("ENTRADAS"), 10);
+    capcalera(p, "PSortides", Tx::mark("SALIDAS"), 195);
+    capcalera(p, "PSistema", Tx::mark("SISTEMA"), 380);
 
     const int y0 = 32, w = 850, h = 470;
 
     // System tables: shown when neither of the other two panels is.
     QWidget* sis = panell(p, "PConfigSistema", 0, y0, w, h, 1);
-    etiqueta(sis, T("Inicio"), 10, 0, 200);
+    etiqueta(sis, Tx::mark("Inicio"), 10, 0, 200);
     graella(sis, "SGInici", 10, 16, 811, 44);
-    etiqueta(sis, T("Test"), 10, 66, 200);
+    etiqueta(sis, Tx::mark("Test"), 10, 66, 200);
     graella(sis, "SGTest", 10, 82, 240, 44);
     graella(sis, "SGTestOpc", 260, 82, 572, 44);
-    etiqueta(sis, T("Tamper"), 10, 132, 200);
+    etiqueta(sis, Tx::mark("Tamper"), 10, 132, 200);
     graella(sis, "SGTamper", 10, 148, 340, 44);
     graella(sis, "SGTamperOpc", 360, 148, 472, 44);
-    etiqueta(sis, T("Alimentación"), 10, 198, 200);
+    etiqueta(sis, Tx::mark("Alimentación"), 10, 198, 200);
     graella(sis, "SGAlim", 10, 214, 340, 44);
     graella(sis, "SGAlimOpc", 360, 214, 472, 44);
-    etiqueta(sis, T("Pérdida de comunicaciones"), 10, 264, 250);
+    etiqueta(sis, Tx::mark("Pérdida de comunicaciones"), 10, 264, 250);
     graella(sis, "SGPerduaCOM", 10, 280, 811, 126);
     comboCella(sis, "CBSGInici", itemsCanal());
     comboCella(sis, "CBSGTest", itemsCanal());
@@ -53,12 +57,12 @@ void construeixUsuari(QWidget* p)
 
     // Outputs tables.
     QWidget* sor = panell(p, "PConfigSortides", 0, y0, w, h, 1);
-    etiqueta(sor, T("ERROR / RESTAURACIÓN"), 200, 4, 400, 18, "LErrorRest")->setAlignment(Qt::AlignCenter);
+    etiqueta(sor, Tx::mark("ERROR / RESTAURACIÓN"), 200, 4, 400, 18, "LErrorRest")->setAlignment(Qt::AlignCenter);
     graella(sor, "SGSortides", 10, 22, 625, 114);
-    etiqueta(sor, T("Modo pulsante"), 150, 146, 90, 18, "LModusPulsant")->setAlignment(Qt::AlignCenter);
+    etiqueta(sor, Tx::mark("Modo pulsante"), 150, 146, 90, 18, "LModusPulsant")->setAlignment(Qt::AlignCenter);
     graella(sor, "SGSortidesTemps", 10, 164, 291, 114);
     graella(sor, "SGSortidesOpc", 311, 164, 514, 114);
-    etiqueta(sor, T("Salidas activadas por las entradas"), 10, 290, 300, 18, "LSortidesEnt");
+    etiqueta(sor, Tx::mark("Salidas activadas por las entradas"), 10, 290, 300, 18, "LSortidesEnt");
     graella(sor, "SGSortidesEnt", 10, 308, 625, 114);
     comboCella(sor, "CBSGSortides", itemsCanal());
 

@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks of the programming view's pages: controls placed at fixed
 // positions on their page panel, in the order the page read walks them.
+#include "core/Tx.h"
 #include <QString>
 #include <QStringList>
 
@@ -15,9 +16,8 @@ class QWidget;
 
 namespace korvel::pages {
 
-// Texts of the pages in the current language (context "ProgramacioView").
-QString T(const char* text);
-
+// The texts of the pages are design-time texts (Tx::mark): the form loader shows them
+// in the current language.
 QLabel* etiqueta(QWidget* pare, const QString& text, int x, int y, int w = 0, int h = 18,
                  const char* nom = nullptr);
 QLineEdit* edit(QWidget* pare, const char* nom, int x, int y, int w, int h = 22);
