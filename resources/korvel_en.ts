@@ -717,11 +717,11 @@
     </message>
     <message>
         <source>CORTE EN ...</source>
-        <translation>OPEN CIRCUIT IN ...</translation>
+        <translation>OPEN CIRCUIT ON ...</translation>
     </message>
     <message>
         <source>CRUCE EN ...</source>
-        <translation>SHORT CIRCUIT IN ...</translation>
+        <translation>SHORT CIRCUIT ON ...</translation>
     </message>
     <message>
         <source>ELEMENTO SUCIO</source>
@@ -2630,7 +2630,7 @@ Unplug the cable and plug it in again</translation>
     </message>
     <message>
         <source>AV ZONA</source>
-        <translation>ZONE FLT</translation>
+        <translation>FLT ZONE</translation>
     </message>
     <message>
         <source>AV CTRAL</source>
@@ -2746,11 +2746,11 @@ Unplug the cable and plug it in again</translation>
     </message>
     <message>
         <source>CORTE EN ...</source>
-        <translation>OPEN CIRCUIT IN ...</translation>
+        <translation>OPEN CIRCUIT ON ...</translation>
     </message>
     <message>
         <source>CRUCE EN ...</source>
-        <translation>SHORT CIRCUIT IN ...</translation>
+        <translation>SHORT CIRCUIT ON ...</translation>
     </message>
     <message>
         <source>ELEMENTO SUCIO</source>
@@ -2862,7 +2862,7 @@ Unplug the cable and plug it in again</translation>
     </message>
     <message>
         <source>SILENCIAR SIRENAS</source>
-        <translation>SILENCE SOUNDERS</translation>
+        <translation>SILENCE SIRENS</translation>
     </message>
     <message>
         <source>Central: </source>

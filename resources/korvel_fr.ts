@@ -685,15 +685,15 @@
     </message>
     <message>
         <source>AVERIA DE ALIMENTACION</source>
-        <translation>DÉRANGEMENT ALIMENTATION</translation>
+        <translation>DÉRANG. ALIMENTATION</translation>
     </message>
     <message>
         <source>AVERIA DERIV. A TIERRA</source>
-        <translation>DÉRANGEMENT DÉFAUT TERRE</translation>
+        <translation>DÉRANG. DÉFAUT TERRE</translation>
     </message>
     <message>
         <source>AVERIA FUERA DE SERVICIO</source>
-        <translation>DÉRANGEMENT HORS SERVICE</translation>
+        <translation>DÉRANG. HORS SERVICE</translation>
     </message>
     <message>
         <source>AVERIA DE SISTEMA</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>AVERIA EN RS-485/232</source>
-        <translation>DÉRANGEMENT RS-485/232</translation>
+        <translation>DÉRANG. RS-485/232</translation>
     </message>
     <message>
         <source>ELEMENTO NO RESPONDE</source>
@@ -717,11 +717,11 @@
     </message>
     <message>
         <source>CORTE EN ...</source>
-        <translation>COUPURE EN ...</translation>
+        <translation>COUPURE SUR ...</translation>
     </message>
     <message>
         <source>CRUCE EN ...</source>
-        <translation>CROISEMENT EN ...</translation>
+        <translation>COURT-CIRCUIT SUR ...</translation>
     </message>
     <message>
         <source>ELEMENTO SUCIO</source>
@@ -788,7 +788,7 @@
     <name>Tx</name>
     <message>
         <source>SIN   CONEXION</source>
-        <translation>HORS   LIGNE</translation>
+        <translation>SANS   CONNEXION</translation>
     </message>
     <message>
         <source>        Registrado por: </source>
@@ -1202,11 +1202,11 @@ Ce fichier n'est pas correct</translation>
     </message>
     <message>
         <source> Avería</source>
-        <translation> Dérangement</translation>
+        <translation> Dérang.</translation>
     </message>
     <message>
         <source> Desconexión</source>
-        <translation> Mise hors service</translation>
+        <translation> Hors service</translation>
     </message>
     <message>
         <source> Prueba</source>
@@ -2626,7 +2626,7 @@ Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
         <source>PREALARMA </source>
-        <translation>PRÉALARME </translation>
+        <translation>PRÉ-ALAR. </translation>
     </message>
     <message>
         <source>AV ZONA</source>
@@ -2714,15 +2714,15 @@ Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
         <source>AVERIA DE ALIMENTACION</source>
-        <translation>DÉRANGEMENT ALIMENTATION</translation>
+        <translation>DÉRANG. ALIMENTATION</translation>
     </message>
     <message>
         <source>AVERIA DERIV. A TIERRA</source>
-        <translation>DÉRANGEMENT DÉFAUT TERRE</translation>
+        <translation>DÉRANG. DÉFAUT TERRE</translation>
     </message>
     <message>
         <source>AVERIA FUERA DE SERVICIO</source>
-        <translation>DÉRANGEMENT HORS SERVICE</translation>
+        <translation>DÉRANG. HORS SERVICE</translation>
     </message>
     <message>
         <source>AVERIA DE SISTEMA</source>
@@ -2730,7 +2730,7 @@ Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
         <source>AVERIA EN RS-485/232</source>
-        <translation>DÉRANGEMENT RS-485/232</translation>
+        <translation>DÉRANG. RS-485/232</translation>
     </message>
     <message>
         <source>ELEMENTO NO RESPONDE</source>
@@ -2746,11 +2746,11 @@ Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
         <source>CORTE EN ...</source>
-        <translation>COUPURE EN ...</translation>
+        <translation>COUPURE SUR ...</translation>
     </message>
     <message>
         <source>CRUCE EN ...</source>
-        <translation>CROISEMENT EN ...</translation>
+        <translation>COURT-CIRCUIT SUR ...</translation>
     </message>
     <message>
         <source>ELEMENTO SUCIO</source>
@@ -2902,7 +2902,7 @@ Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation>RÉARMEMENT</translation>
+        <translation>RÉARM.</translation>
     </message>
     <message>
         <source>ALARMAS DE FUEGO</source>
@@ -3146,7 +3146,7 @@ Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
         <source>Avería general</source>
-        <translation>Dérangement gén.</translation>
+        <translation>Dérang. général</translation>
     </message>
     <message>
         <source>Av. alimentación</source>
@@ -3206,7 +3206,7 @@ Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
         <source>ANULADO</source>
-        <translation>HORS SERV.</translation>
+        <translation>HORS SERVICE</translation>
     </message>
     <message>
         <source>FALLO GENERAL</source>

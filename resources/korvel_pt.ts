@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>AVERIA DERIV. A TIERRA</source>
-        <translation>AVARIA DERIV. À TERRA</translation>
+        <translation>AVARIA FUGA À TERRA</translation>
     </message>
     <message>
         <source>AVERIA FUERA DE SERVICIO</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>AVERIA EN RS-485/232</source>
-        <translation>AVARIA EM RS-485/232</translation>
+        <translation>AVARIA NA RS-485/232</translation>
     </message>
     <message>
         <source>ELEMENTO NO RESPONDE</source>
@@ -721,7 +721,7 @@
     </message>
     <message>
         <source>CRUCE EN ...</source>
-        <translation>CRUZAMENTO EM ...</translation>
+        <translation>CURTO-CIRCUITO EM ...</translation>
     </message>
     <message>
         <source>ELEMENTO SUCIO</source>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>    Enterado    </source>
-        <translation>  Reconhecido   </translation>
+        <translation>   Reconhecido  </translation>
     </message>
     <message>
         <source>FALLO DE 24V EN MÓDULO</source>
@@ -2626,7 +2626,7 @@ Desligue o cabo e volte a ligá-lo</translation>
     </message>
     <message>
         <source>PREALARMA </source>
-        <translation>PRÉ-ALARME </translation>
+        <translation>PRÉ-ALAR. </translation>
     </message>
     <message>
         <source>AV ZONA</source>
@@ -2666,7 +2666,7 @@ Desligue o cabo e volte a ligá-lo</translation>
     </message>
     <message>
         <source>    Enterado    </source>
-        <translation>  Reconhecido   </translation>
+        <translation>   Reconhecido  </translation>
     </message>
     <message>
         <source>¿Está seguro que quiere silenciar la sirena?</source>
@@ -2718,7 +2718,7 @@ Desligue o cabo e volte a ligá-lo</translation>
     </message>
     <message>
         <source>AVERIA DERIV. A TIERRA</source>
-        <translation>AVARIA DERIV. À TERRA</translation>
+        <translation>AVARIA FUGA À TERRA</translation>
     </message>
     <message>
         <source>AVERIA FUERA DE SERVICIO</source>
@@ -2730,7 +2730,7 @@ Desligue o cabo e volte a ligá-lo</translation>
     </message>
     <message>
         <source>AVERIA EN RS-485/232</source>
-        <translation>AVARIA EM RS-485/232</translation>
+        <translation>AVARIA NA RS-485/232</translation>
     </message>
     <message>
         <source>ELEMENTO NO RESPONDE</source>
@@ -2750,7 +2750,7 @@ Desligue o cabo e volte a ligá-lo</translation>
     </message>
     <message>
         <source>CRUCE EN ...</source>
-        <translation>CRUZAMENTO EM ...</translation>
+        <translation>CURTO-CIRCUITO EM ...</translation>
     </message>
     <message>
         <source>ELEMENTO SUCIO</source>
@@ -2890,7 +2890,7 @@ Desligue o cabo e volte a ligá-lo</translation>
     </message>
     <message>
         <source>FUEGO</source>
-        <translation>INCÊNDIO</translation>
+        <translation>FOGO</translation>
     </message>
     <message>
         <source>EVACUACIÓN</source>
@@ -3050,7 +3050,7 @@ Desligue o cabo e volte a ligá-lo</translation>
     </message>
     <message>
         <source>Fuego</source>
-        <translation>Incêndio</translation>
+        <translation>Fogo</translation>
     </message>
     <message>
         <source>Fallo</source>

@@ -222,10 +222,10 @@ TEST_F(PageFixture, StatusBarLookFollowsTheStateInAnotherLanguage)
     EXPECT_EQ(fons(), c::lime);
     ctx.status.setPanel(0, QStringLiteral("CONECTADO"));   // the text alone is not the state
     EXPECT_EQ(fons(), c::silver);
-    ctx.status.setPanel(0, QStringLiteral("SIN   CONEXION"));
+    ctx.status.setSenseConnexio();
     page->BBLlegirEstatClick();
     EXPECT_EQ(page->text(), QStringLiteral("EN:SIN   CONEXION"));
-    EXPECT_EQ(ctx.status.panel(0), QStringLiteral("SIN   CONEXION"));
+    EXPECT_EQ(ctx.status.panel(0), QStringLiteral("EN:SIN   CONEXION"));
 
     page->PintaREEstatGPRS(QStringLiteral("5"));
     EXPECT_EQ(line0(ctl("REGPRS")), QStringLiteral(" GPRS: EN:CONECTADO A INTERNET"));
@@ -433,7 +433,7 @@ TEST_F(PageFixture, EstadoWithoutLink)
     local->setObjectName(QStringLiteral("MIIComunicacioLocal"));
     local->setCheckable(true);
     local->setChecked(true);
-    ctx.status.setPanel(0, QStringLiteral("SIN   CONEXION"));
+    ctx.status.setSenseConnexio();
     ctx.status.setReading();
     ctx.st.StrCom = QStringLiteral("x");
     page->BBLlegirEstatClick();
