@@ -120,9 +120,10 @@ QFrame* panelFrame(const QString& name, QWidget* parent, const QRect& geo)
 }
 
 // The caption and the cloud controls follow the signed-in account (none: no internet).
-void titolSegonsSessio(QMainWindow* w, const State& st)
+void titolSegonsSessio(QMainWindow* w, State& st)
 {
     const bool signat = !st.token.isEmpty();
+    st.senseInternet = !signat;
     w->setWindowTitle(signat ? st.Titol + QStringLiteral("        Registrado por: ") + QStringLiteral("    <") + st.EmpresaEmail + u'>'
                              : st.Titol + QStringLiteral("        sin internet"));
     for (const char* n : {"BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
@@ -503,6 +504,7 @@ void TFPrincipalKorvelES::buildScreens()
     connect(findChild<QPushButton*>(QStringLiteral("BBMapa")), &QPushButton::clicked, mapa_, &MapScreen::BBMapaClick);
     connect(mapa_, &MapScreen::desbloqueigDemanat, this, [this] { emit ctx_.unlockRequested(); });
     connect(mapa_, &MapScreen::senseInternet, this, [this] {
+        ctx_.st.senseInternet = true;
         setWindowTitle(ctx_.st.Titol + QStringLiteral("        sin internet"));
         for (const char* n : {"BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
             habilita(this, QString::fromLatin1(n), false);
