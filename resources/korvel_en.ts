@@ -5,945 +5,951 @@
     <name>Ctec</name>
     <message>
         <source>Alarma</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
 </context>
 <context>
     <name>NamedResources</name>
     <message>
         <source>Inicio del sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>System start</translation>
     </message>
     <message>
         <source>Se ha generado un Reset de soft</source>
-        <translation type="unfinished"></translation>
+        <translation>A software reset has been generated</translation>
     </message>
     <message>
         <source>Error 0x01</source>
-        <translation type="unfinished"></translation>
+        <translation>Error 0x01</translation>
     </message>
     <message>
         <source>Error 0x02</source>
-        <translation type="unfinished"></translation>
+        <translation>Error 0x02</translation>
     </message>
     <message>
         <source>Fallo de hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware fault</translation>
     </message>
     <message>
         <source>Grabando los parámetros en la Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing the parameters to Flash</translation>
     </message>
     <message>
         <source>Leyendo los parámetros de la Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the parameters from Flash</translation>
     </message>
     <message>
         <source>Test periódico</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodic test</translation>
     </message>
     <message>
         <source>Se añade envio a la CRA: </source>
-        <translation type="unfinished"></translation>
+        <translation>Send to the ARC queued: </translation>
     </message>
     <message>
         <source>Se añade envio al servidor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Send to the server queued:</translation>
     </message>
     <message>
         <source>Se añade envio de e-mail: </source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail send queued: </translation>
     </message>
     <message>
         <source>Se añade envio de SMS: </source>
-        <translation type="unfinished"></translation>
+        <translation>SMS send queued: </translation>
     </message>
     <message>
         <source>Error al actualizar el tiempo del servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Error updating the server time</translation>
     </message>
     <message>
         <source>Tiempo del servidor actualizado</source>
-        <translation type="unfinished"></translation>
+        <translation>Server time updated</translation>
     </message>
     <message>
         <source>Comando enviado</source>
-        <translation type="unfinished"></translation>
+        <translation>Command sent</translation>
     </message>
     <message>
         <source>COM no inicializado</source>
-        <translation type="unfinished"></translation>
+        <translation>COM not initialised</translation>
     </message>
     <message>
         <source>COM inicializado</source>
-        <translation type="unfinished"></translation>
+        <translation>COM initialised</translation>
     </message>
     <message>
         <source>Envia Hexa por COM: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sends Hex over COM: </translation>
     </message>
     <message>
         <source>Envia String por COM: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sends String over COM: </translation>
     </message>
     <message>
         <source>Módulo GPRS no inicializado</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS module not initialised</translation>
     </message>
     <message>
         <source>Módulo GPRS inicializado</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS module initialised</translation>
     </message>
     <message>
         <source>Se enciende el módulo GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS module switched on</translation>
     </message>
     <message>
         <source>Se apaga el módulo GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS module switched off</translation>
     </message>
     <message>
         <source>Envío por GPRS: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sent by GPRS: </translation>
     </message>
     <message>
         <source>SRING recibido</source>
-        <translation type="unfinished"></translation>
+        <translation>SRING received</translation>
     </message>
     <message>
         <source>Recibido por GPRS: </source>
-        <translation type="unfinished"></translation>
+        <translation>Received by GPRS: </translation>
     </message>
     <message>
         <source>GPRS: No se puede resolver el DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS: Cannot resolve the DNS</translation>
     </message>
     <message>
         <source>GPRS: Socket abierto demasiado tiempo</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS: Socket open too long</translation>
     </message>
     <message>
         <source>GPRS: Error de socket</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS: Socket error</translation>
     </message>
     <message>
         <source>Error al actualizar el tiempo del GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Error updating the GPRS time</translation>
     </message>
     <message>
         <source>Tiempo del GPRS actualizado</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS time updated</translation>
     </message>
     <message>
         <source>Módulo GPRS detectado</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS module detected</translation>
     </message>
     <message>
         <source>Falta el PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN missing</translation>
     </message>
     <message>
         <source>Buscando la SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking for the SIM</translation>
     </message>
     <message>
         <source>SIM y PIN correctos</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM and PIN correct</translation>
     </message>
     <message>
         <source>Módulo GPRS preparado</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS module ready</translation>
     </message>
     <message>
         <source>Conexión GPRS creada</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS connection created</translation>
     </message>
     <message>
         <source>GPRS: Envío a la CRA (borrado): </source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS: Sent to the ARC (erased): </translation>
     </message>
     <message>
         <source>GPRS: Envío a la CRA: </source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS: Sent to the ARC: </translation>
     </message>
     <message>
         <source>GPRS: E-mail enviado: </source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS: E-mail sent: </translation>
     </message>
     <message>
         <source>GPRS: E-mail enviado (borrado):</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS: E-mail sent (erased):</translation>
     </message>
     <message>
         <source>GPRS: SMS enviado: </source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS: SMS sent: </translation>
     </message>
     <message>
         <source>GPRS: SMS enviado (borrado):</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS: SMS sent (erased):</translation>
     </message>
     <message>
         <source>GPRS: SMS recibido</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS: SMS received</translation>
     </message>
     <message>
         <source>GPRS: Entrada en bidireccional con la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS: Bidirectional mode with the fire panel entered</translation>
     </message>
     <message>
         <source>GPRS: Salida de bidireccional con la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS: Bidirectional mode with the fire panel left</translation>
     </message>
     <message>
         <source>Ethernet desactivado</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet disabled</translation>
     </message>
     <message>
         <source>Ethernet activado</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet enabled</translation>
     </message>
     <message>
         <source>ADSL: LinkDown</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: LinkDown</translation>
     </message>
     <message>
         <source>ADSL: LinkUp</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: LinkUp</translation>
     </message>
     <message>
         <source>ADSL: 10 MBit/Full</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: 10 MBit/Full</translation>
     </message>
     <message>
         <source>ADSL: Error de negociación</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: Negotiation error</translation>
     </message>
     <message>
         <source>ADSL: DhcpAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: DhcpAddress</translation>
     </message>
     <message>
         <source>ADSL: Respuesta recibida de la CRA: </source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: Reply received from the ARC: </translation>
     </message>
     <message>
         <source>ADSL: Socket abierto a la CRA</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: Socket to the ARC open</translation>
     </message>
     <message>
         <source>ADSL: Socket cerrado a la CRA</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: Socket to the ARC closed</translation>
     </message>
     <message>
         <source>ADSL: Resolviendo DNS...</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: Resolving DNS...</translation>
     </message>
     <message>
         <source>ADSL: Envío a la CRA (borrado): </source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: Sent to the ARC (erased): </translation>
     </message>
     <message>
         <source>ADSL: Envío a la CRA: </source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: Sent to the ARC: </translation>
     </message>
     <message>
         <source>ADSL: Inicio de la conexión con el servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: Connection to the server started</translation>
     </message>
     <message>
         <source>ADSL: Conectado a la red</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: Connected to the network</translation>
     </message>
     <message>
         <source>ADSL: Conectado al servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: Connected to the server</translation>
     </message>
     <message>
         <source>ADSL: Suscrito al servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: Subscribed to the server</translation>
     </message>
     <message>
         <source>ADSL: Error de conexión con el servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: Server connection error</translation>
     </message>
     <message>
         <source>ADSL: Error de conexión a la red</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: Network connection error</translation>
     </message>
     <message>
         <source>ADSL: Error de respuesta del servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: Server reply error</translation>
     </message>
     <message>
         <source>ADSL: Envío al servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: Sent to the server</translation>
     </message>
     <message>
         <source>ADSL: Envío de e-mail (borrado): </source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: E-mail sent (erased): </translation>
     </message>
     <message>
         <source>ADSL: Envío de e-mail: </source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: E-mail sent: </translation>
     </message>
     <message>
         <source>ADSL: Entrada en bidireccional con la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: Bidirectional mode with the fire panel entered</translation>
     </message>
     <message>
         <source>ADSL: Salida de bidireccional con la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL: Bidirectional mode with the fire panel left</translation>
     </message>
     <message>
         <source>E/S no inicializadas</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O not initialised</translation>
     </message>
     <message>
         <source>E/S inicializadas</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O initialised</translation>
     </message>
     <message>
         <source>Entrada disparada: </source>
-        <translation type="unfinished"></translation>
+        <translation>Input triggered: </translation>
     </message>
     <message>
         <source>Entrada restaurada: </source>
-        <translation type="unfinished"></translation>
+        <translation>Input restored: </translation>
     </message>
     <message>
         <source>Salida disparada: </source>
-        <translation type="unfinished"></translation>
+        <translation>Output triggered: </translation>
     </message>
     <message>
         <source>Salida restaurada: </source>
-        <translation type="unfinished"></translation>
+        <translation>Output restored: </translation>
     </message>
     <message>
         <source>No se permite modificar la salida: </source>
-        <translation type="unfinished"></translation>
+        <translation>Changing the output is not allowed: </translation>
     </message>
     <message>
         <source>Pérdida de </source>
-        <translation type="unfinished"></translation>
+        <translation>Loss of </translation>
     </message>
     <message>
         <source>Recuperado </source>
-        <translation type="unfinished"></translation>
+        <translation>Restored </translation>
     </message>
     <message>
         <source>Tamper disparado</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamper triggered</translation>
     </message>
     <message>
         <source>Alimentación recuperada</source>
-        <translation type="unfinished"></translation>
+        <translation>Power supply restored</translation>
     </message>
     <message>
         <source>Alimentación baja</source>
-        <translation type="unfinished"></translation>
+        <translation>Power supply low</translation>
     </message>
     <message>
         <source>Tamper restaurado</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamper restored</translation>
     </message>
     <message>
         <source>Se ha perdido la comuniación con la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication with the fire panel lost</translation>
     </message>
     <message>
         <source>ERROR de Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum ERROR</translation>
     </message>
     <message>
         <source>La Central responde</source>
-        <translation type="unfinished"></translation>
+        <translation>The fire panel answers</translation>
     </message>
     <message>
         <source>Datos recibidos: </source>
-        <translation type="unfinished"></translation>
+        <translation>Data received: </translation>
     </message>
     <message>
         <source>Envia comando a la Central: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sends command to the fire panel: </translation>
     </message>
     <message>
         <source>Comando de Telecontrol: </source>
-        <translation type="unfinished"></translation>
+        <translation>Remote control command: </translation>
     </message>
     <message>
         <source>Pérdida de comunicación con la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Loss of communication with the fire panel</translation>
     </message>
     <message>
         <source>Recuperación de comunicación con la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication with the fire panel restored</translation>
     </message>
     <message>
         <source>ERROR de cheksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum ERROR</translation>
     </message>
     <message>
         <source>Recibido de la Central: </source>
-        <translation type="unfinished"></translation>
+        <translation>Received from the fire panel: </translation>
     </message>
     <message>
         <source>Bireccional recibido de la Central: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bidirectional received from the fire panel: </translation>
     </message>
     <message>
         <source>paso a Pruebas z.</source>
-        <translation type="unfinished"></translation>
+        <translation>test started z.</translation>
     </message>
     <message>
         <source>fin de pruebas z.</source>
-        <translation type="unfinished"></translation>
+        <translation>end of test z.</translation>
     </message>
     <message>
         <source>paso a Alarma z.</source>
-        <translation type="unfinished"></translation>
+        <translation>alarm started z.</translation>
     </message>
     <message>
         <source>fin de alarma z.</source>
-        <translation type="unfinished"></translation>
+        <translation>end of alarm z.</translation>
     </message>
     <message>
         <source>paso a Averia z.</source>
-        <translation type="unfinished"></translation>
+        <translation>fault started z.</translation>
     </message>
     <message>
         <source>fin de averia z.</source>
-        <translation type="unfinished"></translation>
+        <translation>end of fault z.</translation>
     </message>
     <message>
         <source>paso a Desconexion z.</source>
-        <translation type="unfinished"></translation>
+        <translation>disablement started z.</translation>
     </message>
     <message>
         <source>fin de desconexion z.</source>
-        <translation type="unfinished"></translation>
+        <translation>end of disablement z.</translation>
     </message>
     <message>
         <source>Fallo de comunicación entre interface y Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication failure between interface and fire panel</translation>
     </message>
     <message>
         <source>Recuperación de comunicación entre interface y Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication restored between interface and fire panel</translation>
     </message>
     <message>
         <source>Envía comando de usuario a la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Sends user command to the fire panel</translation>
     </message>
     <message>
         <source>Recibido de Central:</source>
-        <translation type="unfinished"></translation>
+        <translation>Received from fire panel:</translation>
     </message>
     <message>
         <source>Sin comunicación con la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>No communication with the fire panel</translation>
     </message>
     <message>
         <source>Respuesta Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire panel reply</translation>
     </message>
     <message>
         <source>Checksum ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum ERROR</translation>
     </message>
     <message>
         <source>Paso a Alarma Detector z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector alarm started z.</translation>
     </message>
     <message>
         <source>Fin de alarma Detector z.</source>
-        <translation type="unfinished"></translation>
+        <translation>End of detector alarm z.</translation>
     </message>
     <message>
         <source>Paso a Alarma Pulsador z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Call point alarm started z.</translation>
     </message>
     <message>
         <source>Fin de alarma Pulsador z.</source>
-        <translation type="unfinished"></translation>
+        <translation>End of call point alarm z.</translation>
     </message>
     <message>
         <source>Paso a Averia z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault started z.</translation>
     </message>
     <message>
         <source>Fin de averia z.</source>
-        <translation type="unfinished"></translation>
+        <translation>End of fault z.</translation>
     </message>
     <message>
         <source>Paso a Desconexion z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disablement started z.</translation>
     </message>
     <message>
         <source>Fin de desconexion z.</source>
-        <translation type="unfinished"></translation>
+        <translation>End of disablement z.</translation>
     </message>
     <message>
         <source>Paso a Pruebas z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test started z.</translation>
     </message>
     <message>
         <source>Fin de pruebas z.</source>
-        <translation type="unfinished"></translation>
+        <translation>End of test z.</translation>
     </message>
     <message>
         <source>Paso a Alarma en Pruebas z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm in test started z.</translation>
     </message>
     <message>
         <source>Fin de alarma en Pruebas z.</source>
-        <translation type="unfinished"></translation>
+        <translation>End of alarm in test z.</translation>
     </message>
     <message>
         <source>Fallo 220V</source>
-        <translation type="unfinished"></translation>
+        <translation>220V failure</translation>
     </message>
     <message>
         <source>Recuperado 220V</source>
-        <translation type="unfinished"></translation>
+        <translation>220V restored</translation>
     </message>
     <message>
         <source>Fallo Bateria</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery failure</translation>
     </message>
     <message>
         <source>Recuperado Bateria</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery restored</translation>
     </message>
     <message>
         <source>Alarma sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor alarm</translation>
     </message>
     <message>
         <source>Alarma técnica</source>
-        <translation type="unfinished"></translation>
+        <translation>Technical alarm</translation>
     </message>
     <message>
         <source>Alarma detector Esclavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave detector alarm</translation>
     </message>
     <message>
         <source>Alarma temperatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature alarm</translation>
     </message>
     <message>
         <source>Alarma humo</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoke alarm</translation>
     </message>
     <message>
         <source>Alarma pulsador Esclavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave call point alarm</translation>
     </message>
     <message>
         <source>Alarma pulsador (Call Point)</source>
-        <translation type="unfinished"></translation>
+        <translation>Call point alarm (Call Point)</translation>
     </message>
     <message>
         <source>Alarma pulsador Exterior</source>
-        <translation type="unfinished"></translation>
+        <translation>External call point alarm</translation>
     </message>
     <message>
         <source>Alarma prueba incendio</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire test alarm</translation>
     </message>
     <message>
         <source>Alarma prueba no configurado</source>
-        <translation type="unfinished"></translation>
+        <translation>Test alarm not configured</translation>
     </message>
     <message>
         <source>Avería comunicación repetidora</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault repeater communication</translation>
     </message>
     <message>
         <source>Avería comunicación central</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault fire panel communication</translation>
     </message>
     <message>
         <source>Avería comunicación controladora</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault controller communication</translation>
     </message>
     <message>
-        <source>Avería comunicación Módulo &apos;Remote&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Avería comunicación Módulo 'Remote'</source>
+        <translation>Fault 'Remote' module comm.</translation>
     </message>
     <message>
         <source>Avería comunicación Módulo CID</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault CID module communication</translation>
     </message>
     <message>
         <source>Avería comunicación Módulo Red2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault Red2 module communication</translation>
     </message>
     <message>
         <source>Avería cargador baterías</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault battery charger</translation>
     </message>
     <message>
         <source>Avería batería averiada</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault battery faulty</translation>
     </message>
     <message>
         <source>Avería sin batería</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault no battery</translation>
     </message>
     <message>
         <source>Avería batería descargada</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault battery discharged</translation>
     </message>
     <message>
         <source>Avería batería sobrecargada</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault battery overcharged</translation>
     </message>
     <message>
         <source>Avería baja tensión</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault low voltage</translation>
     </message>
     <message>
         <source>Avería sobretensión</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault overvoltage</translation>
     </message>
     <message>
         <source>Avería no alimentación</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault no power supply</translation>
     </message>
     <message>
         <source>Avería salida 30v</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault 30v output</translation>
     </message>
     <message>
         <source>Avería bucle cortocircuito</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault loop short circuit</translation>
     </message>
     <message>
         <source>Avería sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault sensor</translation>
     </message>
     <message>
         <source>Avería suciedad</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault dirt</translation>
     </message>
     <message>
         <source>Avería bucle abierto</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault loop open</translation>
     </message>
     <message>
         <source>Avería consumo bucle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault loop consumption</translation>
     </message>
     <message>
         <source>Avería punto no contesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault point not answering</translation>
     </message>
     <message>
         <source>Avería KMAY cortocircuito</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault KMAY short circuit</translation>
     </message>
     <message>
         <source>Avería KMAY circuito abierto</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault KMAY open circuit</translation>
     </message>
     <message>
         <source>Avería MSTAY cortocircuito</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault MSTAY short circuit</translation>
     </message>
     <message>
         <source>Avería MSTAY circuito abierto</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault MSTAY open circuit</translation>
     </message>
     <message>
         <source>Avería técnica</source>
-        <translation type="unfinished"></translation>
+        <translation>Technical fault</translation>
     </message>
     <message>
         <source>Avería Relé linea abierta</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault relay open line</translation>
     </message>
     <message>
         <source>Avería Relé cortocircuito</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault relay short circuit</translation>
     </message>
     <message>
         <source>Avería Relé no activo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault relay not active</translation>
     </message>
     <message>
         <source>Avería Relé 24V</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault relay 24V</translation>
     </message>
     <message>
         <source> Punto Anulado</source>
-        <translation type="unfinished"></translation>
+        <translation> Point disabled</translation>
     </message>
     <message>
         <source> Zona anulada</source>
-        <translation type="unfinished"></translation>
+        <translation> Zone disabled</translation>
     </message>
     <message>
         <source>AVERIA EN LAZO</source>
-        <translation type="unfinished"></translation>
+        <translation>LOOP FAULT</translation>
     </message>
     <message>
         <source>AVERIA EN SIRENAS</source>
-        <translation type="unfinished"></translation>
+        <translation>SOUNDER FAULT</translation>
     </message>
     <message>
         <source>AVERIA DE ALIMENTACION</source>
-        <translation type="unfinished"></translation>
+        <translation>POWER SUPPLY FAULT</translation>
     </message>
     <message>
         <source>AVERIA DERIV. A TIERRA</source>
-        <translation type="unfinished"></translation>
+        <translation>EARTH FAULT</translation>
     </message>
     <message>
         <source>AVERIA FUERA DE SERVICIO</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT OF SERVICE FAULT</translation>
     </message>
     <message>
         <source>AVERIA DE SISTEMA</source>
-        <translation type="unfinished"></translation>
+        <translation>SYSTEM FAULT</translation>
     </message>
     <message>
         <source>AVERIA EN RS-485/232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-485/232 FAULT</translation>
     </message>
     <message>
         <source>ELEMENTO NO RESPONDE</source>
-        <translation type="unfinished"></translation>
+        <translation>DEVICE NOT RESPONDING</translation>
     </message>
     <message>
         <source>RESPUESTA DOBLE</source>
-        <translation type="unfinished"></translation>
+        <translation>DOUBLE RESPONSE</translation>
     </message>
     <message>
         <source>TIPO CAMBIADO</source>
-        <translation type="unfinished"></translation>
+        <translation>TYPE CHANGED</translation>
     </message>
     <message>
         <source>CORTE EN ...</source>
-        <translation type="unfinished"></translation>
+        <translation>OPEN CIRCUIT IN ...</translation>
     </message>
     <message>
         <source>CRUCE EN ...</source>
-        <translation type="unfinished"></translation>
+        <translation>SHORT CIRCUIT IN ...</translation>
     </message>
     <message>
         <source>ELEMENTO SUCIO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIRTY DEVICE</translation>
     </message>
     <message>
         <source>ACTIVACIÓN MANUAL DE EVACUACIÓN</source>
-        <translation type="unfinished"></translation>
+        <translation>MANUAL EVACUATION ACTIVATION</translation>
     </message>
     <message>
         <source>DISPARO DE SIRENAS MANUAL</source>
-        <translation type="unfinished"></translation>
+        <translation>MANUAL SOUNDER ACTIVATION</translation>
     </message>
     <message>
         <source>DESCONEXION DE ZONA</source>
-        <translation type="unfinished"></translation>
+        <translation>ZONE DISABLEMENT</translation>
     </message>
     <message>
         <source>DESCONEXION DE RELES</source>
-        <translation type="unfinished"></translation>
+        <translation>RELAY DISABLEMENT</translation>
     </message>
     <message>
         <source>DESCONEXION DE SIRENAS</source>
-        <translation type="unfinished"></translation>
+        <translation>SOUNDER DISABLEMENT</translation>
     </message>
     <message>
         <source>DESCONEXION DE ELEMENTO</source>
-        <translation type="unfinished"></translation>
+        <translation>DEVICE DISABLEMENT</translation>
     </message>
     <message>
         <source>    Enterado    </source>
-        <translation type="unfinished"></translation>
+        <translation>  Acknowledged  </translation>
     </message>
     <message>
         <source>FALLO DE 24V EN MÓDULO</source>
-        <translation type="unfinished"></translation>
+        <translation>24V FAILURE IN MODULE</translation>
     </message>
     <message>
         <source>SEÑAL TÉCNICA</source>
-        <translation type="unfinished"></translation>
+        <translation>TECHNICAL SIGNAL</translation>
     </message>
     <message>
         <source>BATERIA PRIMARIA (RADIO)</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIMARY BATTERY (RADIO)</translation>
     </message>
     <message>
         <source>BATERIA SECUNDARIA (RADIO)</source>
-        <translation type="unfinished"></translation>
+        <translation>SECONDARY BATTERY (RADIO)</translation>
     </message>
     <message>
         <source>TAMPER ABIERTO (RADIO)</source>
-        <translation type="unfinished"></translation>
+        <translation>TAMPER OPEN (RADIO)</translation>
     </message>
     <message>
         <source>ERROR FATAL (RADIO)</source>
-        <translation type="unfinished"></translation>
+        <translation>FATAL ERROR (RADIO)</translation>
     </message>
     <message>
         <source>ERROR DE RADIOFRECUENCIA</source>
-        <translation type="unfinished"></translation>
+        <translation>RADIO FREQUENCY ERROR</translation>
     </message>
 </context>
 <context>
     <name>TaulaTipusEquip</name>
     <message>
         <source>Equipo no configurado</source>
-        <translation type="unfinished"></translation>
+        <translation>Device not configured</translation>
     </message>
     <message>
         <source>Sensor Térmico</source>
-        <translation type="unfinished"></translation>
+        <translation>Heat detector</translation>
     </message>
     <message>
         <source>Sensor Iónico</source>
-        <translation type="unfinished"></translation>
+        <translation>Ionisation detector</translation>
     </message>
     <message>
         <source>Sensor Óptico (Fotoeléctrico)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optical detector (photoelectric)</translation>
     </message>
     <message>
         <source>Pulsador Manual de alarma (MCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual call point (MCP)</translation>
     </message>
     <message>
         <source>Módulo de Control salida</source>
-        <translation type="unfinished"></translation>
+        <translation>Output control module</translation>
     </message>
     <message>
         <source>Módulo de Entrada</source>
-        <translation type="unfinished"></translation>
+        <translation>Input module</translation>
     </message>
     <message>
         <source>Módulo de Sistemas de Sprinkler</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprinkler system module</translation>
     </message>
     <message>
         <source>Sensor VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>VIEW detector</translation>
     </message>
     <message>
         <source>Módulo CDI de Zonas Convencionales</source>
-        <translation type="unfinished"></translation>
+        <translation>CDI conventional zone module</translation>
     </message>
     <message>
         <source>Salida de Sirena</source>
-        <translation type="unfinished"></translation>
+        <translation>Sounder output</translation>
     </message>
     <message>
         <source>Módulo AUXILIAR (señal técnica)</source>
-        <translation type="unfinished"></translation>
+        <translation>AUXILIARY module (technical signal)</translation>
     </message>
     <message>
         <source>Módulo Monitor de Zonas Convencionales (ZMX o M512)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conventional zone monitor module (ZMX or M512)</translation>
     </message>
     <message>
         <source>Sensor Multicriterio</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-criteria detector</translation>
     </message>
 </context>
 <context>
     <name>korvel</name>
     <message>
-        <source>Accesos<byte value="xd"/>
+        <source>Accesos<byte value="xd" />
 Funcionamiento del botón </source>
-        <translation type="unfinished"></translation>
+        <translation>Access<byte value="xd" />
+Operation of button </translation>
     </message>
     <message>
-        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd"/>
+        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation type="unfinished"></translation>
+        <translation>Output activated, input condition, input time and output deactivation time<byte value="xd" />
+Parameter : from </translation>
     </message>
     <message>
-        <source>Accesos<byte value="xd"/>
+        <source>Accesos<byte value="xd" />
 Nombre descriptivo del botón </source>
-        <translation type="unfinished"></translation>
+        <translation>Access<byte value="xd" />
+Descriptive name of button </translation>
     </message>
     <message>
         <source>Parámetro : </source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter : </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está abriéndose, botón </source>
-        <translation type="unfinished"></translation>
+        <translation> Access<byte value="xd" />
+Opening time, button </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está abierto, botón </source>
-        <translation type="unfinished"></translation>
+        <translation> Access<byte value="xd" />
+Time open, button </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está cerrándose, botón </source>
-        <translation type="unfinished"></translation>
+        <translation> Access<byte value="xd" />
+Closing time, button </translation>
     </message>
     <message>
         <source>Central: </source>
-        <translation type="unfinished"></translation>
+        <translation>Panel: </translation>
     </message>
     <message>
         <source>Lazo: </source>
-        <translation type="unfinished"></translation>
+        <translation>Loop: </translation>
     </message>
     <message>
         <source>Dir: </source>
-        <translation type="unfinished"></translation>
+        <translation>Addr: </translation>
     </message>
     <message>
         <source>ZONA</source>
-        <translation type="unfinished"></translation>
+        <translation>ZONE</translation>
     </message>
     <message>
         <source>Alarma</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source> Alarma pulsador</source>
-        <translation type="unfinished"></translation>
+        <translation> Call point alarm</translation>
     </message>
     <message>
         <source>Alarma sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>System alarm</translation>
     </message>
     <message>
         <source>Evacuación manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual evacuation</translation>
     </message>
     <message>
         <source>Avería</source>
-        <translation type="unfinished"></translation>
+        <translation>Fault</translation>
     </message>
     <message>
         <source>EVENTO</source>
-        <translation type="unfinished"></translation>
+        <translation>EVENT</translation>
     </message>
 </context>
 <context>
     <name>korvel::tables</name>
     <message>
         <source>Código CID</source>
-        <translation type="unfinished"></translation>
+        <translation>CID code</translation>
     </message>
     <message>
         <source>Tipo evento</source>
-        <translation type="unfinished"></translation>
+        <translation>Event type</translation>
     </message>
     <message>
         <source>NOMBRE</source>
-        <translation type="unfinished"></translation>
+        <translation>NAME</translation>
     </message>
     <message>
         <source>Alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias</translation>
     </message>
 </context>
 </TS>

@@ -5,945 +5,951 @@
     <name>Ctec</name>
     <message>
         <source>Alarma</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
 </context>
 <context>
     <name>NamedResources</name>
     <message>
         <source>Inicio del sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage du système</translation>
     </message>
     <message>
         <source>Se ha generado un Reset de soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Un réarmement logiciel a été généré</translation>
     </message>
     <message>
         <source>Error 0x01</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur 0x01</translation>
     </message>
     <message>
         <source>Error 0x02</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur 0x02</translation>
     </message>
     <message>
         <source>Fallo de hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaut matériel</translation>
     </message>
     <message>
         <source>Grabando los parámetros en la Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture des paramètres en Flash</translation>
     </message>
     <message>
         <source>Leyendo los parámetros de la Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des paramètres de la Flash</translation>
     </message>
     <message>
         <source>Test periódico</source>
-        <translation type="unfinished"></translation>
+        <translation>Test périodique</translation>
     </message>
     <message>
         <source>Se añade envio a la CRA: </source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi au télésurveilleur ajouté : </translation>
     </message>
     <message>
         <source>Se añade envio al servidor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi au serveur ajouté :</translation>
     </message>
     <message>
         <source>Se añade envio de e-mail: </source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi d'e-mail ajouté : </translation>
     </message>
     <message>
         <source>Se añade envio de SMS: </source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de SMS ajouté : </translation>
     </message>
     <message>
         <source>Error al actualizar el tiempo del servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de mise à jour de l'heure du serveur</translation>
     </message>
     <message>
         <source>Tiempo del servidor actualizado</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du serveur mise à jour</translation>
     </message>
     <message>
         <source>Comando enviado</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande envoyée</translation>
     </message>
     <message>
         <source>COM no inicializado</source>
-        <translation type="unfinished"></translation>
+        <translation>COM non initialisé</translation>
     </message>
     <message>
         <source>COM inicializado</source>
-        <translation type="unfinished"></translation>
+        <translation>COM initialisé</translation>
     </message>
     <message>
         <source>Envia Hexa por COM: </source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi Hexa par COM : </translation>
     </message>
     <message>
         <source>Envia String por COM: </source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi String par COM : </translation>
     </message>
     <message>
         <source>Módulo GPRS no inicializado</source>
-        <translation type="unfinished"></translation>
+        <translation>Module GPRS non initialisé</translation>
     </message>
     <message>
         <source>Módulo GPRS inicializado</source>
-        <translation type="unfinished"></translation>
+        <translation>Module GPRS initialisé</translation>
     </message>
     <message>
         <source>Se enciende el módulo GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sous tension du module GPRS</translation>
     </message>
     <message>
         <source>Se apaga el módulo GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise hors tension du module GPRS</translation>
     </message>
     <message>
         <source>Envío por GPRS: </source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi par GPRS : </translation>
     </message>
     <message>
         <source>SRING recibido</source>
-        <translation type="unfinished"></translation>
+        <translation>SRING reçu</translation>
     </message>
     <message>
         <source>Recibido por GPRS: </source>
-        <translation type="unfinished"></translation>
+        <translation>Reçu par GPRS : </translation>
     </message>
     <message>
         <source>GPRS: No se puede resolver el DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS : Impossible de résoudre le DNS</translation>
     </message>
     <message>
         <source>GPRS: Socket abierto demasiado tiempo</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS : Socket ouvert trop longtemps</translation>
     </message>
     <message>
         <source>GPRS: Error de socket</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS : Erreur de socket</translation>
     </message>
     <message>
         <source>Error al actualizar el tiempo del GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de mise à jour de l'heure GPRS</translation>
     </message>
     <message>
         <source>Tiempo del GPRS actualizado</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure GPRS mise à jour</translation>
     </message>
     <message>
         <source>Módulo GPRS detectado</source>
-        <translation type="unfinished"></translation>
+        <translation>Module GPRS détecté</translation>
     </message>
     <message>
         <source>Falta el PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN manquant</translation>
     </message>
     <message>
         <source>Buscando la SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de la SIM</translation>
     </message>
     <message>
         <source>SIM y PIN correctos</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM et PIN corrects</translation>
     </message>
     <message>
         <source>Módulo GPRS preparado</source>
-        <translation type="unfinished"></translation>
+        <translation>Module GPRS prêt</translation>
     </message>
     <message>
         <source>Conexión GPRS creada</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion GPRS établie</translation>
     </message>
     <message>
         <source>GPRS: Envío a la CRA (borrado): </source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS : Envoi au télésurveilleur (effacé) : </translation>
     </message>
     <message>
         <source>GPRS: Envío a la CRA: </source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS : Envoi au télésurveilleur : </translation>
     </message>
     <message>
         <source>GPRS: E-mail enviado: </source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS : E-mail envoyé : </translation>
     </message>
     <message>
         <source>GPRS: E-mail enviado (borrado):</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS : E-mail envoyé (effacé) :</translation>
     </message>
     <message>
         <source>GPRS: SMS enviado: </source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS : SMS envoyé : </translation>
     </message>
     <message>
         <source>GPRS: SMS enviado (borrado):</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS : SMS envoyé (effacé) :</translation>
     </message>
     <message>
         <source>GPRS: SMS recibido</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS : SMS reçu</translation>
     </message>
     <message>
         <source>GPRS: Entrada en bidireccional con la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS : Entrée en bidirectionnel avec la centrale</translation>
     </message>
     <message>
         <source>GPRS: Salida de bidireccional con la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS : Sortie du bidirectionnel avec la centrale</translation>
     </message>
     <message>
         <source>Ethernet desactivado</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet désactivé</translation>
     </message>
     <message>
         <source>Ethernet activado</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet activé</translation>
     </message>
     <message>
         <source>ADSL: LinkDown</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : LinkDown</translation>
     </message>
     <message>
         <source>ADSL: LinkUp</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : LinkUp</translation>
     </message>
     <message>
         <source>ADSL: 10 MBit/Full</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : 10 MBit/Full</translation>
     </message>
     <message>
         <source>ADSL: Error de negociación</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Erreur de négociation</translation>
     </message>
     <message>
         <source>ADSL: DhcpAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : DhcpAddress</translation>
     </message>
     <message>
         <source>ADSL: Respuesta recibida de la CRA: </source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Réponse reçue du télésurveilleur : </translation>
     </message>
     <message>
         <source>ADSL: Socket abierto a la CRA</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Socket ouvert vers le télésurveilleur</translation>
     </message>
     <message>
         <source>ADSL: Socket cerrado a la CRA</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Socket fermé vers le télésurveilleur</translation>
     </message>
     <message>
         <source>ADSL: Resolviendo DNS...</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Résolution DNS...</translation>
     </message>
     <message>
         <source>ADSL: Envío a la CRA (borrado): </source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Envoi au télésurveilleur (effacé) : </translation>
     </message>
     <message>
         <source>ADSL: Envío a la CRA: </source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Envoi au télésurveilleur : </translation>
     </message>
     <message>
         <source>ADSL: Inicio de la conexión con el servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Début de la connexion au serveur</translation>
     </message>
     <message>
         <source>ADSL: Conectado a la red</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Connecté au réseau</translation>
     </message>
     <message>
         <source>ADSL: Conectado al servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Connecté au serveur</translation>
     </message>
     <message>
         <source>ADSL: Suscrito al servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Abonné au serveur</translation>
     </message>
     <message>
         <source>ADSL: Error de conexión con el servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Erreur de connexion au serveur</translation>
     </message>
     <message>
         <source>ADSL: Error de conexión a la red</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Erreur de connexion au réseau</translation>
     </message>
     <message>
         <source>ADSL: Error de respuesta del servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Erreur de réponse du serveur</translation>
     </message>
     <message>
         <source>ADSL: Envío al servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Envoi au serveur</translation>
     </message>
     <message>
         <source>ADSL: Envío de e-mail (borrado): </source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Envoi d'e-mail (effacé) : </translation>
     </message>
     <message>
         <source>ADSL: Envío de e-mail: </source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Envoi d'e-mail : </translation>
     </message>
     <message>
         <source>ADSL: Entrada en bidireccional con la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Entrée en bidirectionnel avec la centrale</translation>
     </message>
     <message>
         <source>ADSL: Salida de bidireccional con la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>ADSL : Sortie du bidirectionnel avec la centrale</translation>
     </message>
     <message>
         <source>E/S no inicializadas</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S non initialisées</translation>
     </message>
     <message>
         <source>E/S inicializadas</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S initialisées</translation>
     </message>
     <message>
         <source>Entrada disparada: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée déclenchée : </translation>
     </message>
     <message>
         <source>Entrada restaurada: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée rétablie : </translation>
     </message>
     <message>
         <source>Salida disparada: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie déclenchée : </translation>
     </message>
     <message>
         <source>Salida restaurada: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie rétablie : </translation>
     </message>
     <message>
         <source>No se permite modificar la salida: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modification de la sortie non autorisée : </translation>
     </message>
     <message>
         <source>Pérdida de </source>
-        <translation type="unfinished"></translation>
+        <translation>Perte de </translation>
     </message>
     <message>
         <source>Recuperado </source>
-        <translation type="unfinished"></translation>
+        <translation>Rétabli </translation>
     </message>
     <message>
         <source>Tamper disparado</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoprotection déclenchée</translation>
     </message>
     <message>
         <source>Alimentación recuperada</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation rétablie</translation>
     </message>
     <message>
         <source>Alimentación baja</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation faible</translation>
     </message>
     <message>
         <source>Tamper restaurado</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoprotection rétablie</translation>
     </message>
     <message>
         <source>Se ha perdido la comuniación con la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication avec la centrale perdue</translation>
     </message>
     <message>
         <source>ERROR de Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR de checksum</translation>
     </message>
     <message>
         <source>La Central responde</source>
-        <translation type="unfinished"></translation>
+        <translation>La centrale répond</translation>
     </message>
     <message>
         <source>Datos recibidos: </source>
-        <translation type="unfinished"></translation>
+        <translation>Données reçues : </translation>
     </message>
     <message>
         <source>Envia comando a la Central: </source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de commande à la centrale : </translation>
     </message>
     <message>
         <source>Comando de Telecontrol: </source>
-        <translation type="unfinished"></translation>
+        <translation>Commande de télécommande : </translation>
     </message>
     <message>
         <source>Pérdida de comunicación con la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte de communication avec la centrale</translation>
     </message>
     <message>
         <source>Recuperación de comunicación con la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablissement de la communication avec la centrale</translation>
     </message>
     <message>
         <source>ERROR de cheksum</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR de checksum</translation>
     </message>
     <message>
         <source>Recibido de la Central: </source>
-        <translation type="unfinished"></translation>
+        <translation>Reçu de la centrale : </translation>
     </message>
     <message>
         <source>Bireccional recibido de la Central: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bidirectionnel reçu de la centrale : </translation>
     </message>
     <message>
         <source>paso a Pruebas z.</source>
-        <translation type="unfinished"></translation>
+        <translation>passage en essai z.</translation>
     </message>
     <message>
         <source>fin de pruebas z.</source>
-        <translation type="unfinished"></translation>
+        <translation>fin d'essai z.</translation>
     </message>
     <message>
         <source>paso a Alarma z.</source>
-        <translation type="unfinished"></translation>
+        <translation>passage en alarme z.</translation>
     </message>
     <message>
         <source>fin de alarma z.</source>
-        <translation type="unfinished"></translation>
+        <translation>fin d'alarme z.</translation>
     </message>
     <message>
         <source>paso a Averia z.</source>
-        <translation type="unfinished"></translation>
+        <translation>passage en dérangement z.</translation>
     </message>
     <message>
         <source>fin de averia z.</source>
-        <translation type="unfinished"></translation>
+        <translation>fin de dérangement z.</translation>
     </message>
     <message>
         <source>paso a Desconexion z.</source>
-        <translation type="unfinished"></translation>
+        <translation>passage hors service z.</translation>
     </message>
     <message>
         <source>fin de desconexion z.</source>
-        <translation type="unfinished"></translation>
+        <translation>fin de mise hors service z.</translation>
     </message>
     <message>
         <source>Fallo de comunicación entre interface y Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaut de communication entre interface et centrale</translation>
     </message>
     <message>
         <source>Recuperación de comunicación entre interface y Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablissement de la communication entre interface et centrale</translation>
     </message>
     <message>
         <source>Envía comando de usuario a la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de commande utilisateur à la centrale</translation>
     </message>
     <message>
         <source>Recibido de Central:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçu de la centrale :</translation>
     </message>
     <message>
         <source>Sin comunicación con la Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de communication avec la centrale</translation>
     </message>
     <message>
         <source>Respuesta Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse centrale</translation>
     </message>
     <message>
         <source>Checksum ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR checksum</translation>
     </message>
     <message>
         <source>Paso a Alarma Detector z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage en alarme détecteur z.</translation>
     </message>
     <message>
         <source>Fin de alarma Detector z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin d'alarme détecteur z.</translation>
     </message>
     <message>
         <source>Paso a Alarma Pulsador z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage en alarme déclencheur z.</translation>
     </message>
     <message>
         <source>Fin de alarma Pulsador z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin d'alarme déclencheur z.</translation>
     </message>
     <message>
         <source>Paso a Averia z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage en dérangement z.</translation>
     </message>
     <message>
         <source>Fin de averia z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de dérangement z.</translation>
     </message>
     <message>
         <source>Paso a Desconexion z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage hors service z.</translation>
     </message>
     <message>
         <source>Fin de desconexion z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de mise hors service z.</translation>
     </message>
     <message>
         <source>Paso a Pruebas z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage en essai z.</translation>
     </message>
     <message>
         <source>Fin de pruebas z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin d'essai z.</translation>
     </message>
     <message>
         <source>Paso a Alarma en Pruebas z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage en alarme en essai z.</translation>
     </message>
     <message>
         <source>Fin de alarma en Pruebas z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin d'alarme en essai z.</translation>
     </message>
     <message>
         <source>Fallo 220V</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaut 220V</translation>
     </message>
     <message>
         <source>Recuperado 220V</source>
-        <translation type="unfinished"></translation>
+        <translation>220V rétabli</translation>
     </message>
     <message>
         <source>Fallo Bateria</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaut batterie</translation>
     </message>
     <message>
         <source>Recuperado Bateria</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie rétablie</translation>
     </message>
     <message>
         <source>Alarma sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme capteur</translation>
     </message>
     <message>
         <source>Alarma técnica</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme technique</translation>
     </message>
     <message>
         <source>Alarma detector Esclavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme détecteur esclave</translation>
     </message>
     <message>
         <source>Alarma temperatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme température</translation>
     </message>
     <message>
         <source>Alarma humo</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme fumée</translation>
     </message>
     <message>
         <source>Alarma pulsador Esclavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme déclencheur esclave</translation>
     </message>
     <message>
         <source>Alarma pulsador (Call Point)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme déclencheur (Call Point)</translation>
     </message>
     <message>
         <source>Alarma pulsador Exterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme déclencheur extérieur</translation>
     </message>
     <message>
         <source>Alarma prueba incendio</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme essai incendie</translation>
     </message>
     <message>
         <source>Alarma prueba no configurado</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme essai non configuré</translation>
     </message>
     <message>
         <source>Avería comunicación repetidora</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement comm. répétiteur</translation>
     </message>
     <message>
         <source>Avería comunicación central</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement comm. centrale</translation>
     </message>
     <message>
         <source>Avería comunicación controladora</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement comm. contrôleur</translation>
     </message>
     <message>
-        <source>Avería comunicación Módulo &apos;Remote&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Avería comunicación Módulo 'Remote'</source>
+        <translation>Dérangement comm. module 'Remote'</translation>
     </message>
     <message>
         <source>Avería comunicación Módulo CID</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement comm. module CID</translation>
     </message>
     <message>
         <source>Avería comunicación Módulo Red2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement comm. module Red2</translation>
     </message>
     <message>
         <source>Avería cargador baterías</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement chargeur batteries</translation>
     </message>
     <message>
         <source>Avería batería averiada</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement batterie défectueuse</translation>
     </message>
     <message>
         <source>Avería sin batería</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement sans batterie</translation>
     </message>
     <message>
         <source>Avería batería descargada</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement batterie déchargée</translation>
     </message>
     <message>
         <source>Avería batería sobrecargada</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement batterie surchargée</translation>
     </message>
     <message>
         <source>Avería baja tensión</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement basse tension</translation>
     </message>
     <message>
         <source>Avería sobretensión</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement surtension</translation>
     </message>
     <message>
         <source>Avería no alimentación</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement pas d'alimentation</translation>
     </message>
     <message>
         <source>Avería salida 30v</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement sortie 30v</translation>
     </message>
     <message>
         <source>Avería bucle cortocircuito</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement boucle court-circuit</translation>
     </message>
     <message>
         <source>Avería sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement capteur</translation>
     </message>
     <message>
         <source>Avería suciedad</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement encrassement</translation>
     </message>
     <message>
         <source>Avería bucle abierto</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement boucle ouverte</translation>
     </message>
     <message>
         <source>Avería consumo bucle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement consommation boucle</translation>
     </message>
     <message>
         <source>Avería punto no contesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement point ne répond pas</translation>
     </message>
     <message>
         <source>Avería KMAY cortocircuito</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement KMAY court-circuit</translation>
     </message>
     <message>
         <source>Avería KMAY circuito abierto</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement KMAY circuit ouvert</translation>
     </message>
     <message>
         <source>Avería MSTAY cortocircuito</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement MSTAY court-circuit</translation>
     </message>
     <message>
         <source>Avería MSTAY circuito abierto</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement MSTAY circuit ouvert</translation>
     </message>
     <message>
         <source>Avería técnica</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement technique</translation>
     </message>
     <message>
         <source>Avería Relé linea abierta</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement relais ligne ouverte</translation>
     </message>
     <message>
         <source>Avería Relé cortocircuito</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement relais court-circuit</translation>
     </message>
     <message>
         <source>Avería Relé no activo</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement relais non actif</translation>
     </message>
     <message>
         <source>Avería Relé 24V</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement relais 24V</translation>
     </message>
     <message>
         <source> Punto Anulado</source>
-        <translation type="unfinished"></translation>
+        <translation> Point hors service</translation>
     </message>
     <message>
         <source> Zona anulada</source>
-        <translation type="unfinished"></translation>
+        <translation> Zone hors service</translation>
     </message>
     <message>
         <source>AVERIA EN LAZO</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉRANGEMENT BOUCLE</translation>
     </message>
     <message>
         <source>AVERIA EN SIRENAS</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉRANGEMENT SIRÈNES</translation>
     </message>
     <message>
         <source>AVERIA DE ALIMENTACION</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉRANGEMENT ALIMENTATION</translation>
     </message>
     <message>
         <source>AVERIA DERIV. A TIERRA</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉRANGEMENT DÉFAUT TERRE</translation>
     </message>
     <message>
         <source>AVERIA FUERA DE SERVICIO</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉRANGEMENT HORS SERVICE</translation>
     </message>
     <message>
         <source>AVERIA DE SISTEMA</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉRANGEMENT SYSTÈME</translation>
     </message>
     <message>
         <source>AVERIA EN RS-485/232</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉRANGEMENT RS-485/232</translation>
     </message>
     <message>
         <source>ELEMENTO NO RESPONDE</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉLÉMENT NE RÉPOND PAS</translation>
     </message>
     <message>
         <source>RESPUESTA DOBLE</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉPONSE DOUBLE</translation>
     </message>
     <message>
         <source>TIPO CAMBIADO</source>
-        <translation type="unfinished"></translation>
+        <translation>TYPE MODIFIÉ</translation>
     </message>
     <message>
         <source>CORTE EN ...</source>
-        <translation type="unfinished"></translation>
+        <translation>COUPURE EN ...</translation>
     </message>
     <message>
         <source>CRUCE EN ...</source>
-        <translation type="unfinished"></translation>
+        <translation>CROISEMENT EN ...</translation>
     </message>
     <message>
         <source>ELEMENTO SUCIO</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉLÉMENT ENCRASSÉ</translation>
     </message>
     <message>
         <source>ACTIVACIÓN MANUAL DE EVACUACIÓN</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVATION MANUELLE ÉVACUATION</translation>
     </message>
     <message>
         <source>DISPARO DE SIRENAS MANUAL</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉCLENCHEMENT MANUEL SIRÈNES</translation>
     </message>
     <message>
         <source>DESCONEXION DE ZONA</source>
-        <translation type="unfinished"></translation>
+        <translation>MISE HORS SERVICE ZONE</translation>
     </message>
     <message>
         <source>DESCONEXION DE RELES</source>
-        <translation type="unfinished"></translation>
+        <translation>MISE HORS SERVICE RELAIS</translation>
     </message>
     <message>
         <source>DESCONEXION DE SIRENAS</source>
-        <translation type="unfinished"></translation>
+        <translation>MISE HORS SERVICE SIRÈNES</translation>
     </message>
     <message>
         <source>DESCONEXION DE ELEMENTO</source>
-        <translation type="unfinished"></translation>
+        <translation>MISE HORS SERVICE ÉLÉMENT</translation>
     </message>
     <message>
         <source>    Enterado    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Acquitté    </translation>
     </message>
     <message>
         <source>FALLO DE 24V EN MÓDULO</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT 24V DANS MODULE</translation>
     </message>
     <message>
         <source>SEÑAL TÉCNICA</source>
-        <translation type="unfinished"></translation>
+        <translation>SIGNAL TECHNIQUE</translation>
     </message>
     <message>
         <source>BATERIA PRIMARIA (RADIO)</source>
-        <translation type="unfinished"></translation>
+        <translation>BATTERIE PRINCIPALE (RADIO)</translation>
     </message>
     <message>
         <source>BATERIA SECUNDARIA (RADIO)</source>
-        <translation type="unfinished"></translation>
+        <translation>BATTERIE SECONDAIRE (RADIO)</translation>
     </message>
     <message>
         <source>TAMPER ABIERTO (RADIO)</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTOPROTECTION OUVERTE (RADIO)</translation>
     </message>
     <message>
         <source>ERROR FATAL (RADIO)</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR FATALE (RADIO)</translation>
     </message>
     <message>
         <source>ERROR DE RADIOFRECUENCIA</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR DE RADIOFRÉQUENCE</translation>
     </message>
 </context>
 <context>
     <name>TaulaTipusEquip</name>
     <message>
         <source>Equipo no configurado</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipement non configuré</translation>
     </message>
     <message>
         <source>Sensor Térmico</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecteur thermique</translation>
     </message>
     <message>
         <source>Sensor Iónico</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecteur ionique</translation>
     </message>
     <message>
         <source>Sensor Óptico (Fotoeléctrico)</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecteur optique (photoélectrique)</translation>
     </message>
     <message>
         <source>Pulsador Manual de alarma (MCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheur manuel (DM)</translation>
     </message>
     <message>
         <source>Módulo de Control salida</source>
-        <translation type="unfinished"></translation>
+        <translation>Module de commande de sortie</translation>
     </message>
     <message>
         <source>Módulo de Entrada</source>
-        <translation type="unfinished"></translation>
+        <translation>Module d'entrée</translation>
     </message>
     <message>
         <source>Módulo de Sistemas de Sprinkler</source>
-        <translation type="unfinished"></translation>
+        <translation>Module de système sprinkler</translation>
     </message>
     <message>
         <source>Sensor VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecteur VIEW</translation>
     </message>
     <message>
         <source>Módulo CDI de Zonas Convencionales</source>
-        <translation type="unfinished"></translation>
+        <translation>Module CDI de zones conventionnelles</translation>
     </message>
     <message>
         <source>Salida de Sirena</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie sirène</translation>
     </message>
     <message>
         <source>Módulo AUXILIAR (señal técnica)</source>
-        <translation type="unfinished"></translation>
+        <translation>Module AUXILIAIRE (signal technique)</translation>
     </message>
     <message>
         <source>Módulo Monitor de Zonas Convencionales (ZMX o M512)</source>
-        <translation type="unfinished"></translation>
+        <translation>Module de surveillance de zones conventionnelles (ZMX ou M512)</translation>
     </message>
     <message>
         <source>Sensor Multicriterio</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecteur multicritère</translation>
     </message>
 </context>
 <context>
     <name>korvel</name>
     <message>
-        <source>Accesos<byte value="xd"/>
+        <source>Accesos<byte value="xd" />
 Funcionamiento del botón </source>
-        <translation type="unfinished"></translation>
+        <translation>Accès<byte value="xd" />
+Fonctionnement du bouton </translation>
     </message>
     <message>
-        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd"/>
+        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie activée, condition d'entrée, temps de l'entrée et temps de désactivation de la sortie<byte value="xd" />
+Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Accesos<byte value="xd"/>
+        <source>Accesos<byte value="xd" />
 Nombre descriptivo del botón </source>
-        <translation type="unfinished"></translation>
+        <translation>Accès<byte value="xd" />
+Nom descriptif du bouton </translation>
     </message>
     <message>
         <source>Parámetro : </source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre : </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está abriéndose, botón </source>
-        <translation type="unfinished"></translation>
+        <translation> Accès<byte value="xd" />
+Temps d'ouverture, bouton </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está abierto, botón </source>
-        <translation type="unfinished"></translation>
+        <translation> Accès<byte value="xd" />
+Temps ouvert, bouton </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está cerrándose, botón </source>
-        <translation type="unfinished"></translation>
+        <translation> Accès<byte value="xd" />
+Temps de fermeture, bouton </translation>
     </message>
     <message>
         <source>Central: </source>
-        <translation type="unfinished"></translation>
+        <translation>Centrale: </translation>
     </message>
     <message>
         <source>Lazo: </source>
-        <translation type="unfinished"></translation>
+        <translation>Boucle: </translation>
     </message>
     <message>
         <source>Dir: </source>
-        <translation type="unfinished"></translation>
+        <translation>Adr: </translation>
     </message>
     <message>
         <source>ZONA</source>
-        <translation type="unfinished"></translation>
+        <translation>ZONE</translation>
     </message>
     <message>
         <source>Alarma</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source> Alarma pulsador</source>
-        <translation type="unfinished"></translation>
+        <translation> Alarme déclencheur</translation>
     </message>
     <message>
         <source>Alarma sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme système</translation>
     </message>
     <message>
         <source>Evacuación manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Évacuation manuelle</translation>
     </message>
     <message>
         <source>Avería</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement</translation>
     </message>
     <message>
         <source>EVENTO</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉVÉNEMENT</translation>
     </message>
 </context>
 <context>
     <name>korvel::tables</name>
     <message>
         <source>Código CID</source>
-        <translation type="unfinished"></translation>
+        <translation>Code CID</translation>
     </message>
     <message>
         <source>Tipo evento</source>
-        <translation type="unfinished"></translation>
+        <translation>Type évén.</translation>
     </message>
     <message>
         <source>NOMBRE</source>
-        <translation type="unfinished"></translation>
+        <translation>NOM</translation>
     </message>
     <message>
         <source>Alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias</translation>
     </message>
 </context>
 </TS>

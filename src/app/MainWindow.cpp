@@ -42,7 +42,9 @@
 #include "core/ProgramSettings.h"
 #include "core/ReplyDispatcher.h"
 #include "core/SerialLink.h"
+#include "core/FormTexts.h"
 #include "core/Translator.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,7 +65,11 @@
 namespace korvel {
 
 namespace {
-const QString kSinConexion = QStringLiteral("SIN   CONEXION");
+// "SIN   CONEXION" in the current language, wherever it is shown.
+struct SenseConnexio {
+    operator QString() const { return Tx::tr("SIN   CONEXION"); }
+};
+const SenseConnexio kSinConexion{};
 const QColor kGrisPanel(0xD4, 0xD4, 0xD4);
 constexpr int kFranja = 36;   // height of the top strip
 
@@ -124,8 +130,8 @@ void titolSegonsSessio(QMainWindow* w, State& st)
 {
     const bool signat = !st.token.isEmpty();
     st.senseInternet = !signat;
-    w->setWindowTitle(signat ? st.Titol + QStringLiteral("        Registrado por: ") + QStringLiteral("    <") + st.EmpresaEmail + u'>'
-                             : st.Titol + QStringLiteral("        sin internet"));
+    w->setWindowTitle(signat ? st.Titol + Tx::tr("        Registrado por: ") + QStringLiteral("    <") + st.EmpresaEmail + u'>'
+                             : st.Titol + Tx::tr("        sin internet"));
     for (const char* n : {"BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
         habilita(w, QString::fromLatin1(n), signat);
     if (auto* a = w->findChild<QAction*>(QStringLiteral("MIBuscar")))
@@ -178,6 +184,8 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     ctx_.TimerCircuit.onTimer = [this] { supervisor_->TimerCircuitTimer(); };
     ctx_.TimerLeds.onTimer = [this] { supervisor_->TimerLedsTimer(); };
     NameIndex::indexa(this);
+    // The window as its form has it, before FormCreate changes it.
+    carregaFormulari(this);
     FormCreate();
     // The configuration engines need the bound controls and the screen reset of FormCreate.
     reader_ = std::make_unique<ConfigReader>(ctx_, this, model_);
@@ -207,7 +215,10 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     e.taules = taules_.get();
     e.relay = relay_.get();
     e.actualitzacions = actualitzacions_;
-    e.resetWindow = [this] { Esborra_Camps(ctx_, this, model_.data); };
+    e.resetWindow = [this] {
+        Esborra_Camps(ctx_, this, model_.data);
+        botoRemot(ctx_, false);   // the reset offers the remote connection again
+    };
     e.resetStatus = [this] { esborraEstat(); };
     wireSession(ctx_, e);
     marks_->PEntradesClick();   // the inputs sub-tab at creation
@@ -220,6 +231,7 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     wireAjuda();
     wirePanelOrders();
     wireTelecontrol();
+    carregaFormulari(this);   // what was built after FormCreate
 }
 
 // Event history: the screen, its "Registro" button and what it asks of the shell. The only
@@ -293,9 +305,9 @@ void TFPrincipalKorvelES::buildMenus()
     Informacio->setObjectName(QStringLiteral("Informacio"));
     connect(Informacio, &QAction::triggered, this, [this] { InformacioClick(); });
 
-    QMenu* sistema = mb->addMenu(QStringLiteral("Sistema"));
+    QMenu* sistema = mb->addMenu(QString::fromUtf8(Tx::mark("Sistema")));
     sistema->menuAction()->setObjectName(QStringLiteral("MISistema"));
-    QMenu* idioma = sistema->addMenu(QStringLiteral("Idioma"));
+    QMenu* idioma = sistema->addMenu(QString::fromUtf8(Tx::mark("Idioma")));
     idioma->menuAction()->setObjectName(QStringLiteral("MIIdioma"));
     const struct { const char* name; const char* caption; int tag; } langs[] = {
         {"LanguageSpanish", "Español", 3082}, {"LanguageEnglish", "English", 1033},
@@ -309,23 +321,24 @@ void TFPrincipalKorvelES::buildMenus()
         connect(a, &QAction::triggered, this, [this, a] { SwitchLanguage(a); });
         langItems[i++] = a;
     }
-    QAction* tancar = sistema->addAction(QStringLiteral("Cerrar sesión"));
+    QAction* tancar = sistema->addAction(QString::fromUtf8(Tx::mark("Cerrar sesión")));
     tancar->setObjectName(QStringLiteral("MITancarSessio"));
     connect(tancar, &QAction::triggered, this, [this] { MITancarSessioClick(); });
-    QAction* sortir = sistema->addAction(QStringLiteral("Salir"));
+    QAction* sortir = sistema->addAction(QString::fromUtf8(Tx::mark("Salir")));
     sortir->setObjectName(QStringLiteral("MIISortir"));
     connect(sortir, &QAction::triggered, this, [this] { MIISortirClick(); });
 
-    QAction* estat = mb->addAction(QStringLiteral("Estado"));
+    QAction* estat = mb->addAction(QString::fromUtf8(Tx::mark("Estado")));
     estat->setObjectName(QStringLiteral("MIEstat"));
     connect(estat, &QAction::triggered, this, [this] { emit ctx_.statusScreenRequested(); });
 
-    QMenu* prog = mb->addMenu(QStringLiteral("Programación"));
+    QMenu* prog = mb->addMenu(QString::fromUtf8(Tx::mark("Programación")));
     prog->menuAction()->setObjectName(QStringLiteral("MIProgramacio"));
     const struct { const char* name; const char* caption; } items[] = {
-        {"MIILlegir", "Leer el circuito"}, {"MIIGravar", "Programar el circuito"},
-        {"MIIDefecte", "Restaurar los valores de fábrica"}, {"MIIImportarPlantilla", "Importar datos de plantilla"},
-        {"MIICrearplantilla", "Guardar plantilla"}};
+        {"MIILlegir", Tx::mark("Leer el circuito")}, {"MIIGravar", Tx::mark("Programar el circuito")},
+        {"MIIDefecte", Tx::mark("Restaurar los valores de fábrica")},
+        {"MIIImportarPlantilla", Tx::mark("Importar datos de plantilla")},
+        {"MIICrearplantilla", Tx::mark("Guardar plantilla")}};
     for (const auto& it : items) {
         QAction* a = prog->addAction(QString::fromUtf8(it.caption));
         a->setObjectName(QString::fromLatin1(it.name));
@@ -336,25 +349,25 @@ void TFPrincipalKorvelES::buildMenus()
     connect(findChild<QAction*>(QStringLiteral("MIILlegir")), &QAction::triggered, this,
             [this] { emit ctx_.readRequested(); });
 
-    QAction* buscar = mb->addAction(QStringLiteral("Buscar"));
+    QAction* buscar = mb->addAction(QString::fromUtf8(Tx::mark("Buscar")));
     buscar->setObjectName(QStringLiteral("MIBuscar"));
     QAction* bidi = mb->addAction(QStringLiteral("Bidi"));
     bidi->setObjectName(QStringLiteral("MIBidi"));
     bidi->setVisible(false);
 
-    QMenu* com = mb->addMenu(QStringLiteral("Comunicación"));
+    QMenu* com = mb->addMenu(QString::fromUtf8(Tx::mark("Comunicación")));
     com->menuAction()->setObjectName(QStringLiteral("MIComunicacio"));
-    QAction* local = com->addAction(QStringLiteral("Local"));
+    QAction* local = com->addAction(QString::fromUtf8(Tx::mark("Local")));
     local->setObjectName(QStringLiteral("MIIComunicacioLocal"));
     local->setCheckable(true);
-    QAction* remota = com->addAction(QStringLiteral("Remota"));
+    QAction* remota = com->addAction(QString::fromUtf8(Tx::mark("Remota")));
     remota->setObjectName(QStringLiteral("MIIComunicacioRemota"));
     remota->setCheckable(true);
     remota->setVisible(false);
     connect(local, &QAction::triggered, this, [this] { supervisor_->MIIComunicacioLocalClick(); });
     connect(remota, &QAction::triggered, this, [this] { supervisor_->MIIComunicacioRemotaClick(); });
 
-    QAction* info = mb->addAction(QStringLiteral("Acerca de"));
+    QAction* info = mb->addAction(QString::fromUtf8(Tx::mark("Acerca de")));
     info->setObjectName(QStringLiteral("MIInfo"));
     connect(info, &QAction::triggered, this, [this] { MIInfoClick(); });
 }
@@ -429,9 +442,9 @@ void TFPrincipalKorvelES::buildLinkPanels()
     CCBPort->setObjectName(QStringLiteral("CCBPort"));
     CCBPort->setGeometry(48, 4, 206, 24);
     QFrame* ip = panelFrame(QStringLiteral("PIP"), c, QRect(2, 2, 260, kFranja - 4));
-    auto* li = new QLabel(QStringLiteral("COMUNICACION REMOTA"), ip);
+    auto* li = new QLabel(QString::fromUtf8(Tx::mark("COMUNICACION REMOTA")), ip);
     li->setGeometry(6, 6, 150, 20);
-    auto* bc = new QPushButton(QStringLiteral("Conectar"), ip);
+    auto* bc = new QPushButton(QString::fromUtf8(Tx::mark("Conectar")), ip);
     bc->setObjectName(QStringLiteral("BBConnectarRemot"));
     bc->setGeometry(160, 3, 94, 26);
     bc->hide();
@@ -444,8 +457,8 @@ void TFPrincipalKorvelES::buildLinkPanels()
 
     // Left bar of screen buttons.
     const struct { const char* name; const char* caption; } buttons[] = {
-        {"BBLlegirEstat", "Estado"}, {"BBProg", "Prog"}, {"BBBuscar", "Buscar"},
-        {"BBMapa", "Mapa"}, {"BBActualitzar", "Actual."}, {"BBEvents", "Registro"}};
+        {"BBLlegirEstat", Tx::mark("Estado")}, {"BBProg", Tx::mark("Prog")}, {"BBBuscar", Tx::mark("Buscar")},
+        {"BBMapa", Tx::mark("Mapa")}, {"BBActualitzar", Tx::mark("Actual.")}, {"BBEvents", Tx::mark("Registro")}};
     int x = 270;
     for (const auto& b : buttons) {
         auto* pb = new QPushButton(QString::fromUtf8(b.caption), c);
@@ -479,7 +492,7 @@ void TFPrincipalKorvelES::buildScreens()
     registerPanels(*adapters_, {ctx_, [this] { return painter_.get(); },
                                 [this](const QString& path) {
                                     if (!cloud_) {
-                                        ctx_.st.ErrorFirebase = QStringLiteral("Error de conexión con el servidor\r");
+                                        ctx_.st.ErrorFirebase = Tx::tr("Error de conexión con el servidor\r");
                                         return QString();
                                     }
                                     return cloud_->records().GetSynchRTDB(path);
@@ -505,7 +518,7 @@ void TFPrincipalKorvelES::buildScreens()
     connect(mapa_, &MapScreen::desbloqueigDemanat, this, [this] { emit ctx_.unlockRequested(); });
     connect(mapa_, &MapScreen::senseInternet, this, [this] {
         ctx_.st.senseInternet = true;
-        setWindowTitle(ctx_.st.Titol + QStringLiteral("        sin internet"));
+        setWindowTitle(ctx_.st.Titol + Tx::tr("        sin internet"));
         for (const char* n : {"BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
             habilita(this, QString::fromLatin1(n), false);
         if (auto* a = findChild<QAction*>(QStringLiteral("MIBuscar")))
@@ -731,8 +744,10 @@ void TFPrincipalKorvelES::FormCreate()
     setPanel(0, kSinConexion);
     setPanel(1, QString());
     setPanel(2, QString());
+    // Still the window's design-time caption: the form loader translates it.
+    ctx_.status.setRemoteDisconnect(false);
     if (auto* b = findChild<QPushButton*>(QStringLiteral("BBConnectarRemot"))) {
-        b->setText(QStringLiteral("Conectar"));
+        b->setText(QString::fromUtf8(Tx::mark("Conectar")));
         b->hide();
     }
     st.numcomponentspag = 0;
@@ -773,10 +788,7 @@ void TFPrincipalKorvelES::mostraSenseConnexio()
     if (auto* p = findChild<QLabel*>(QStringLiteral("PEstat")))
         p->setText(kSinConexion);
     alFront(this, QStringLiteral("PEstat"));
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBConnectarRemot"))) {
-        b->setText(QStringLiteral("Conectar"));
-        b->hide();
-    }
+    botoRemot(ctx_, false);
 }
 
 void TFPrincipalKorvelES::FormActivate()
@@ -888,8 +900,13 @@ void TFPrincipalKorvelES::SwitchLanguage(QAction* item)
         return;
     }
     serial_->tancar();
+    recarregaFormularis();
     serial_->ComPort.setPortName(st.ComUSB);
     if (!st.primeravegada) {
+        model_.Llista_Param = Llegir_parametres();
+        InicialitzaPunters(this, model_.Llista_Param, model_.punters);
+        InicialitzaHint(this);
+        model_.Llista_DefInfo = Llegir_DefInfo();
         ctx_.resetScreens();
         mostraSenseConnexio();
         if (QWidget* res = findChild<QWidget*>(QStringLiteral("PRes"))) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include "core/Tx.h"
 #include <memory>
 
 namespace korvel {
@@ -19,7 +20,7 @@ private:
 };
 
 inline const QString kNomMutex = QStringLiteral("Korvel Q7R2T CLOUD");
-inline const QString kTextSegonaInstancia = QStringLiteral(
-    "Korvel Q7R2T CLOUD\r\n\r\nYa hay una versión de este programa ejecutándose \r\nmaximícelo desde la barra de tareas de Windows.\r\n\r\n");
+inline const QString kTextSegonaInstancia = QString::fromUtf8(Tx::mark(
+    "Korvel Q7R2T CLOUD\r\n\r\nYa hay una versión de este programa ejecutándose \r\nmaximícelo desde la barra de tareas de Windows.\r\n\r\n"));
 
 } // namespace korvel

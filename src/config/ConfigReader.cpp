@@ -541,7 +541,7 @@ void ConfigReader::Llegir_LlistaOper(const QString& linia)
             setCellText(grid, 1, 0, QStringLiteral("APN"));
             setCellText(grid, 2, 0, QStringLiteral("Usuario"));
             setCellText(grid, 3, 0, QStringLiteral("Password"));
-            colors::setBackground(grid, colors::window());
+            posaMarcaEdicio(grid, MarcaEdicio::Cap, colors::window());
         }
         ctx_.status.setBusy(false);
         ctx_.status.setPanel(1, QString());

@@ -643,7 +643,7 @@ void ConfigWriter::brancaEco()
             rebutja(c);
             avanca(true);
         } else if (*v == valorCamp(root_, c)) {
-            colors::setBackground(c, colorDespresLectura(c));
+            posaMarcaEdicio(c, MarcaEdicio::Cap, colorDespresLectura(c));
             c->update();
             avanca(true);
         } else {
@@ -807,7 +807,7 @@ void ConfigWriter::avanca(bool control)
 void ConfigWriter::rebutja(QWidget* control)
 {
     // The text stays as typed; the field is greyed and cannot be used.
-    colors::setBackground(control, colors::buttonFace());
+    posaMarcaEdicio(control, MarcaEdicio::Refusat);
     control->setEnabled(false);
     control->update();
 }
@@ -1101,7 +1101,7 @@ void ConfigWriter::restauraMarques()
         } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
             cb->setChecked(m.checked);
         }
-        colors::setBackground(w, colors::red);
+        posaMarcaEdicio(w, MarcaEdicio::Modificat);
         w->update();
     }
     ConfigData& d = model_.data;

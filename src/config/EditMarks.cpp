@@ -53,16 +53,40 @@ bool guardesProgramacio(Context& ctx, QWidget* root)
     return true;
 }
 
+namespace {
+constexpr const char* kMarca = "marcaEdicio";
+}
+
+MarcaEdicio marcaEdicio(const QWidget* w)
+{
+    return w ? MarcaEdicio(w->property(kMarca).toInt()) : MarcaEdicio::Cap;
+}
+
+void posaMarcaEdicio(QWidget* w, MarcaEdicio m, const QColor& colorSenseMarca)
+{
+    if (!w)
+        return;
+    w->setProperty(kMarca, int(m));
+    switch (m) {
+    case MarcaEdicio::Modificat: colors::setBackground(w, colors::red); break;
+    case MarcaEdicio::Refusat: colors::setBackground(w, colors::buttonFace()); break;
+    case MarcaEdicio::Cap:
+        if (colorSenseMarca.isValid())
+            colors::setBackground(w, colorSenseMarca);
+        break;
+    }
+}
+
 bool esModificat(const QWidget* w)
 {
-    return w && colors::background(w) == colors::red;
+    return marcaEdicio(w) == MarcaEdicio::Modificat;
 }
 
 bool marcaModificat(State& st, QWidget* w)
 {
     if (!w || esModificat(w))
         return false;
-    colors::setBackground(w, colors::red);
+    posaMarcaEdicio(w, MarcaEdicio::Modificat);
     ++st.ncampsModificats;
     w->update();
     return true;
@@ -81,7 +105,7 @@ void posaColorDespresLectura(QWidget* w)
 {
     if (!w)
         return;
-    colors::setBackground(w, colorDespresLectura(w));
+    posaMarcaEdicio(w, MarcaEdicio::Cap, colorDespresLectura(w));
     if (!qobject_cast<QTableWidget*>(w))
         w->setEnabled(true);
     w->update();
@@ -92,8 +116,8 @@ void reactivaTaulaLlegida(QTableWidget* grid)
 {
     if (!grid || grid->isEnabled())
         return;
-    if (colors::background(grid) == colors::buttonFace())
-        colors::setBackground(grid, colors::window());
+    if (marcaEdicio(grid) == MarcaEdicio::Refusat)
+        posaMarcaEdicio(grid, MarcaEdicio::Cap, colors::window());
     grid->setEnabled(true);
 }
 
@@ -332,7 +356,7 @@ void EditMarks::CheckBoxClick(QCheckBox* box)
 {
     if (!box)
         return;
-    if (colors::background(box) == colors::buttonFace()) {
+    if (marcaEdicio(box) == MarcaEdicio::Refusat) {
         // A parameter the firmware refused cannot be ticked.
         const QSignalBlocker block(box);
         box->setChecked(false);

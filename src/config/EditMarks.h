@@ -23,7 +23,16 @@ struct State;
 struct Context;
 struct ConfigModel;
 
-// The control carries the modified mark (its background is red).
+// The edit mark of a bound control is kept with the control; its colour only shows it:
+// red when modified (changed by the user, or a table replaced by an import or a
+// template), the button face when the communicator refused it at the last write.
+enum class MarcaEdicio { Cap, Modificat, Refusat };
+MarcaEdicio marcaEdicio(const QWidget* w);
+// Sets the mark and the colour that shows it; with no mark the control gets
+// `colorSenseMarca` (none given: its colour stays).
+void posaMarcaEdicio(QWidget* w, MarcaEdicio m, const QColor& colorSenseMarca = QColor());
+
+// The control carries the modified mark.
 bool esModificat(const QWidget* w);
 
 // The guards of the protected operations (read, programming view, write, factory restore):
@@ -31,7 +40,8 @@ bool esModificat(const QWidget* w);
 // the unlock panel while the programming is locked. True when the operation may go on.
 bool guardesProgramacio(Context& ctx, QWidget* root);
 
-// Paints the mark and counts it once: a control already red is left as it is.
+// Marks the control modified and counts the mark once: a control already marked is
+// left as it is.
 // Returns true when the mark is new.
 bool marcaModificat(State& st, QWidget* w);
 

@@ -3,6 +3,7 @@
 
 #include "config/Binding.h"
 #include "config/Colors.h"
+#include "config/EditMarks.h"
 #include "config/TableRows.h"
 #include "core/Context.h"
 
@@ -334,7 +335,7 @@ void Esborra_param(QWidget* root, ConfigData& d, const QString& central)
         case TipusVinculat::Edit:
             if (auto* e = findAs<QLineEdit>(root, name)) {
                 e->clear();
-                colors::setBackground(e, e->isReadOnly() ? colors::inactiveCaption : colors::window());
+                posaMarcaEdicio(e, MarcaEdicio::Cap, e->isReadOnly() ? colors::inactiveCaption : colors::window());
                 colors::setTextColour(e, colors::windowText());
             }
             break;
@@ -349,14 +350,14 @@ void Esborra_param(QWidget* root, ConfigData& d, const QString& central)
                 const QSignalBlocker block(l);
                 for (int i = 0; i < l->count(); ++i)
                     l->item(i)->setCheckState(Qt::Unchecked);
-                colors::setBackground(l, colors::page);
+                posaMarcaEdicio(l, MarcaEdicio::Cap, colors::page);
             }
             break;
         case TipusVinculat::CheckBox:
             if (auto* c = findAs<QCheckBox>(root, name)) {
                 const QSignalBlocker block(c);
                 c->setChecked(false);
-                colors::setBackground(c, colors::page);
+                posaMarcaEdicio(c, MarcaEdicio::Cap, colors::page);
             }
             break;
         case TipusVinculat::StringGrid:

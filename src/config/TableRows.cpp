@@ -1,6 +1,7 @@
 #include "config/TableRows.h"
 
 #include "config/Colors.h"
+#include "config/EditMarks.h"
 #include "core/Context.h"
 #include "core/Timing.h"
 
@@ -270,12 +271,12 @@ bool Verifica_StringGrid(const QTableWidget* grid, const QString& s, int punterf
 
 bool tableReplaced(const QTableWidget* grid)
 {
-    return grid && colors::background(grid) == colors::red;
+    return esModificat(grid);
 }
 
 void setTableReplaced(QTableWidget* grid, bool replaced)
 {
-    colors::setBackground(grid, replaced ? colors::red : colors::window());
+    posaMarcaEdicio(grid, replaced ? MarcaEdicio::Modificat : MarcaEdicio::Cap, colors::window());
 }
 
 void sendTableErase(Context& ctx, EraseKind kind)

@@ -53,7 +53,7 @@ TGravaSG Grava_StringGrid(Context& ctx, QWidget* root, ConfigData& d);
 // True when s equals the row value rebuilt from row `punterfila` of the grid.
 bool Verifica_StringGrid(const QTableWidget* grid, const QString& s, int punterfila, const ConfigData& d);
 
-// Table-replaced colour: the grid's own background red.
+// A table replaced by an import or a template: marked modified (shown red) as a whole.
 bool tableReplaced(const QTableWidget* grid);
 void setTableReplaced(QTableWidget* grid, bool replaced);
 

@@ -31,6 +31,7 @@ constexpr const char* kPlaceholder = "_formPlaceholder";
 constexpr const char* kItems = "_formItems";      // combo, list and tab captions
 constexpr const char* kHHeader = "_formHHeader";
 constexpr const char* kVHeader = "_formVHeader";
+constexpr const char* kLoaded = "_formLoaded";
 
 // One text of an object: how to read it and how to set it.
 struct Acces {
@@ -231,9 +232,13 @@ void carregaFormulari(QWidget* root)
 {
     if (!root)
         return;
+    // Each object is loaded once: a later call only loads what was built since.
     QObjectList tots{root};
     tots += root->findChildren<QObject*>();
     for (QObject* o : tots) {
+        if (o->property(kLoaded).toBool())
+            continue;
+        o->setProperty(kLoaded, true);
         registra(o);
         aplica(o);
     }

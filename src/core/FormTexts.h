@@ -17,6 +17,7 @@ class QWidget;
 
 namespace korvel {
 
+// Loads the controls under `root` not loaded yet.
 void carregaFormulari(QWidget* root);
 // Every window of the application.
 void recarregaFormularis();

@@ -1,5 +1,6 @@
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
+#include "core/Tx.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
@@ -18,6 +19,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
+#include <QPushButton>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
@@ -205,13 +207,13 @@ static void avisInvalid(QLineEdit* edit, bool (*valid)(const QString&), const QS
 void EditIPExit(QLineEdit* edit)
 {
     avisInvalid(edit, IPIncorrecta,
-                QStringLiteral("Esta dirección IP no es válida\rPor favor, entre una dirección correcta"));
+                QString::fromUtf8(Tx::mark("Esta dirección IP no es válida\rPor favor, entre una dirección correcta")));
 }
 
 void EEmailExit(QLineEdit* edit)
 {
     avisInvalid(edit, EmailInCorrecte,
-                QStringLiteral("Esta dirección e-mail no es válida\rPor favor, entre una dirección correcta"));
+                QString::fromUtf8(Tx::mark("Esta dirección e-mail no es válida\rPor favor, entre una dirección correcta")));
 }
 
 // ---- edit filters
@@ -369,7 +371,7 @@ HyperlinkDialog::HyperlinkDialog(const QString& titol, const QString& msg, const
     : QDialog(parent), url_(downloadUrl)
 {
     setObjectName(QStringLiteral("HyperlinkDialog"));
-    setWindowTitle(QStringLiteral("Nueva actualización"));
+    setWindowTitle(Tx::tr("Nueva actualización"));
     setWindowIcon(QApplication::windowIcon());
 
     auto* icon = new QLabel(this);
@@ -394,7 +396,7 @@ HyperlinkDialog::HyperlinkDialog(const QString& titol, const QString& msg, const
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
 
-    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">Descargar ahora</a>").arg(url_.toHtmlEscaped()), this);
+    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(url_.toHtmlEscaped(), Tx::tr("Descargar ahora").toHtmlEscaped()), this);
     link->setObjectName(QStringLiteral("Enllac"));
     link->setTextFormat(Qt::RichText);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
@@ -402,6 +404,7 @@ HyperlinkDialog::HyperlinkDialog(const QString& titol, const QString& msg, const
     connect(link, &QLabel::linkActivated, this, &HyperlinkDialog::TaskDialogHyperlinkClicked);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(Tx::tr("Cerrar"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* texts = new QVBoxLayout;
@@ -443,10 +446,11 @@ void setHyperlinkDlgFn(HyperlinkDlgFn fn)
 
 void ElMeuMessageDlgHyperlink(const QString& titol, const QString& msg, const QString& downloadUrl)
 {
+    // As the message boxes: marked texts are translated here.
     if (hyperlinkFn())
-        hyperlinkFn()(titol, msg, downloadUrl);
+        hyperlinkFn()(Tx::of(titol), Tx::of(msg), downloadUrl);
     else
-        showHyperlinkDialog(titol, msg, downloadUrl);
+        showHyperlinkDialog(Tx::of(titol), Tx::of(msg), downloadUrl);
 }
 
 } // namespace korvel

@@ -1,5 +1,7 @@
 #include "core/Info.h"
 #include "core/Context.h"
+#include "core/FormTexts.h"
+#include "core/Tx.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,7 +78,7 @@ static QColor colorTextFinestra() { return QApplication::palette().color(QPalett
 TFInfo::TFInfo(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
 {
     setObjectName(QStringLiteral("FInfo"));
-    setWindowTitle(QStringLiteral("Informació port sèrie i TCP"));
+    setWindowTitle(QString::fromUtf8(Tx::mark("Informació port sèrie i TCP")));
     setFont(QFont(QStringLiteral("Tahoma")));
 
     auto* panel = new QWidget(this);
@@ -89,8 +91,8 @@ TFInfo::TFInfo(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
         e->setGeometry(x, y, w, 23);
         return e;
     };
-    auto button = [&](const char* name, const QString& caption, int x, int y, int w) {
-        auto* b = new QPushButton(caption, panel);
+    auto button = [&](const char* name, const char* caption, int x, int y, int w) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), panel);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(x, y, w, 25);
         b->setAutoDefault(false);
@@ -98,15 +100,15 @@ TFInfo::TFInfo(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     };
     // The send buttons as wide as their longer caption needs, with a margin each side.
     EEnviarModul = edit("EEnviarModul", 8, 8, 168);
-    BEnviarModul = button("BEnviarModul", QStringLiteral("Enviar al GSM"), 180, 7, 114);
+    BEnviarModul = button("BEnviarModul", Tx::mark("Enviar al GSM"), 180, 7, 114);
     EEnviarKorvel = edit("EEnviarKorvel", 8, 41, 168);
-    BEnviarKorvel = button("BEnviarKorvel", QStringLiteral("Enviar al Korvel"), 180, 40, 114);
-    BInfo = button("BInfo", QStringLiteral("Info"), 300, 7, 52);
-    BGsm = button("BGsm", QStringLiteral("Gsm"), 356, 7, 52);
-    BUart = button("BUart", QStringLiteral("Uart"), 412, 7, 52);
-    BTest = button("BTest", QStringLiteral("Test"), 300, 40, 52);
-    BEsborrarREportSerie = button("BEsborrarREportSerie", QStringLiteral("Borrar"), 356, 40, 52);
-    BPararREportSerie = button("BPararREportSerie", QStringLiteral("Parar"), 412, 40, 52);
+    BEnviarKorvel = button("BEnviarKorvel", Tx::mark("Enviar al Korvel"), 180, 40, 114);
+    BInfo = button("BInfo", "Info", 300, 7, 52);
+    BGsm = button("BGsm", "Gsm", 356, 7, 52);
+    BUart = button("BUart", "Uart", 412, 7, 52);
+    BTest = button("BTest", "Test", 300, 40, 52);
+    BEsborrarREportSerie = button("BEsborrarREportSerie", Tx::mark("Borrar"), 356, 40, 52);
+    BPararREportSerie = button("BPararREportSerie", Tx::mark("Parar"), 412, 40, 52);
     CBHexa = new QCheckBox(QStringLiteral("Hexa"), panel);
     CBHexa->setObjectName(QStringLiteral("CBHexa"));
     CBHexa->setGeometry(470, 10, 56, 20);
@@ -137,6 +139,7 @@ TFInfo::TFInfo(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     connect(BGsm, &QPushButton::clicked, this, &TFInfo::BGsmClick);
     connect(BUart, &QPushButton::clicked, this, &TFInfo::BUartClick);
     connect(BTest, &QPushButton::clicked, this, &TFInfo::BTestClick);
+    carregaFormulari(this);
 }
 
 bool TFInfo::pausat() const

@@ -3,6 +3,7 @@
 #include "core/LogMask.h"
 #include "core/MessageDlg.h"
 #include "core/SerialLink.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include <QAction>
 #include <QProgressBar>
@@ -11,9 +12,18 @@
 namespace korvel {
 
 namespace {
-const QString kSinConexion = QStringLiteral("SIN   CONEXION");
+QString senseConnexio() { return Tx::tr("SIN   CONEXION"); }
 const QColor kBlauClar(0x7D, 0xB8, 0xFF);
 } // namespace
+
+void botoRemot(Context& ctx, bool desconnectar)
+{
+    ctx.status.setRemoteDisconnect(desconnectar);
+    if (auto* b = ui<QPushButton>(ctx.window, QStringLiteral("BBConnectarRemot"))) {
+        b->setText(desconnectar ? Tx::tr("Desconectar") : Tx::tr("Conectar"));
+        b->setVisible(desconnectar);
+    }
+}
 
 QStringList campsVersio(const QString& line, const QString& prefix)
 {
@@ -85,7 +95,7 @@ void LinkSupervisor::parseVer(const QStringList& f)
         conflicte = true;
     }
     st.identConnectar = f[1];
-    posaLinia(w("REEmpresa2"), 0, QStringLiteral("Identificador: \t") + st.identConnectar);
+    posaLinia(w("REEmpresa2"), 0, Tx::tr("Identificador: \t") + st.identConnectar);
     st.central = f[2];
     if (auto* re = w("REKorvel")) {
         // After a reset the log is grey: the first identification clears it and turns it blue.
@@ -100,7 +110,7 @@ void LinkSupervisor::parseVer(const QStringList& f)
     // The box keeps the event loop running: the identification is complete before it shows.
     if (conflicte)
         ElMeuMessageDlgTemps(st.Titol,
-                             QStringLiteral("\tCONFLICTO DE HARDWARE\r\n\r\nEste circuito no puede leerse con este programa\r\n"),
+                             QString::fromUtf8(Tx::mark("\tCONFLICTO DE HARDWARE\r\n\r\nEste circuito no puede leerse con este programa\r\n")),
                              DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
 }
 
@@ -113,20 +123,20 @@ void LinkSupervisor::parseVEr(const QStringList& f)
     st.identConnectar = f[1];
     st.hardware = f[2];
     QWidget* re = w("REEmpresa2");
-    posaLinia(re, 0, QStringLiteral("Identificador: \t") + st.identConnectar);
+    posaLinia(re, 0, Tx::tr("Identificador: \t") + st.identConnectar);
     posaLinia(re, 1, QStringLiteral("Firmware: \t") + st.firmware);
-    posaLinia(re, 2, QStringLiteral("Hardware: \t") + st.hardware);
+    posaLinia(re, 2, Tx::tr("Hardware: \t") + st.hardware);
     st.PartsActives = f[3];
     if (st.PartsActives.size() != 4)
         return;   // parts unknown
     const QColor plata(0xC0, 0xC0, 0xC0);
     if (st.PartsActives[0] == u'0') {
         posaColorFons(w("REGPRS"), plata);
-        posaText(w("REGPRS"), QStringLiteral("GPRS: No disponible"));
+        posaText(w("REGPRS"), Tx::tr("GPRS: No disponible"));
     }
     if (st.PartsActives[1] == u'0') {
         posaColorFons(w("READSL"), plata);
-        posaText(w("READSL"), QStringLiteral("ADSL : No disponible"));
+        posaText(w("READSL"), Tx::tr("ADSL : No disponible"));
     }
     if (st.PartsActives[2] == u'0') {
         for (const QString& v : vistesCentral)
@@ -136,7 +146,7 @@ void LinkSupervisor::parseVEr(const QStringList& f)
     if (st.PartsActives[3] == u'0') {
         mostra(ctx_.window, QStringLiteral("PESActivades"), false);
         for (const char* n : {"PEntradesNoDisp", "PSortidesNoDisp"}) {
-            posaText(w(n), QStringLiteral("NO DISPONIBLE"));
+            posaText(w(n), Tx::tr("NO DISPONIBLE"));
             alFront(ctx_.window, QString::fromLatin1(n));
         }
     }
@@ -236,12 +246,12 @@ void LinkSupervisor::TimerCircuitTimer()
                 st.circuit = false;
                 if (teniaEquip) {
                     st.connex_korvel_Agui = 0;
-                    ctx_.status.setPanel(0, kSinConexion);
+                    ctx_.status.setPanel(0, senseConnexio());
                     ctx_.status.setPanel(2, QString());
                     if (!st.circuittrobat)
                         tornaSenseEquip();
                 }
-                ctx_.status.setPanel(1, QStringLiteral(" No se puede acceder al puerto :") + s.portText());
+                ctx_.status.setPanel(1, Tx::tr(" No se puede acceder al puerto :") + s.portText());
                 resetBarraProgres();
             }
         }
@@ -252,7 +262,7 @@ void LinkSupervisor::TimerCircuitTimer()
     if (st.vegades_espero == 0) {
         st.circuit = false;
         st.connex_korvel_Agui = 0;
-        ctx_.status.setPanel(0, kSinConexion);
+        ctx_.status.setPanel(0, senseConnexio());
         ctx_.status.setPanel(1, QString());
         ctx_.status.setPanel(2, QString());
         resetBarraProgres();
@@ -319,10 +329,7 @@ void LinkSupervisor::accionsConnexio()
         posaColorFons(w("PUSB"), kBlauClar);
     } else {
         posaColorFons(w("PIP"), kBlauClar);
-        if (auto* b = qobject_cast<QPushButton*>(w("BBConnectarRemot"))) {
-            b->setText(QStringLiteral("Desconectar"));
-            b->show();
-        }
+        botoRemot(ctx_, true);
     }
     posaColorFons(w("REKorvel"), QColor(204, 227, 255));   // the log keeps its pale blue
     mostra(ctx_.window, QStringLiteral("ComLedRX"), true);
@@ -341,7 +348,8 @@ void LinkSupervisor::avisaTall()
         return;
     tallAvisat_ = true;
     enCaixa_ = true;
-    ElMeuMessageDlgTemps(QStringLiteral("ERROR"), QStringLiteral("Se ha cortado la comunicación con el equipo Korvel"),
+    ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")),
+                         QString::fromUtf8(Tx::mark("Se ha cortado la comunicación con el equipo Korvel")),
                          DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
     enCaixa_ = false;
 }
@@ -415,8 +423,8 @@ void LinkSupervisor::TimerLedsTimer()
         } else if (st.tempsActu == 0) {
             emit ctx_.updateLinkCloseRequested();
             delay(100);
-            st.msgerrorActu = QStringLiteral(
-                "Se ha cortado la comunicación entre el equipo Korvel y el servidor de actualizaciones");
+            st.msgerrorActu = QString::fromUtf8(
+                Tx::mark("Se ha cortado la comunicación entre el equipo Korvel y el servidor de actualizaciones"));
             if (st.connex_prog_Agui)
                 emit ctx_.panelLinkCloseRequested();
             if (ctx_.remot()) {
@@ -431,7 +439,8 @@ void LinkSupervisor::TimerLedsTimer()
         if (informa) {
             const QString msg = st.msgerrorActu;
             st.msgerrorActu.clear();
-            ElMeuMessageDlgTemps(QStringLiteral("ERROR"), QStringLiteral("ERROR EN LA ACTUALIZACION\r\n") + msg,
+            // The pending text may be a marked text or one already translated by its setter.
+            ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")), Tx::tr("ERROR EN LA ACTUALIZACION\r\n") + Tx::of(msg),
                                  DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
         }
     }
@@ -448,7 +457,7 @@ void LinkSupervisor::TimerLedsTimer()
             const bool avisa = st.circuit && st.circuittrobat;
             st.circuit = false;
             tornaSenseEquip();
-            ctx_.status.setPanel(0, kSinConexion);
+            ctx_.status.setPanel(0, senseConnexio());
             ctx_.status.setPanel(2, QString());
             reobrePort(3000);
             ctx_.status.setPanel(1, QString());
@@ -517,8 +526,7 @@ void LinkSupervisor::MIIComunicacioRemotaClick()
 
 void LinkSupervisor::BBConnectarRemotClick()
 {
-    auto* b = qobject_cast<QPushButton*>(w("BBConnectarRemot"));
-    if (b && b->text() == QLatin1String("Conectar")) {
+    if (!ctx_.status.remoteDisconnect()) {
         if (ctx_.remote)
             ctx_.remote->BConnectarMQTTClick();
     } else {

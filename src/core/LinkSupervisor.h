@@ -12,6 +12,10 @@ namespace korvel {
 // field holding ">" reduced to its characters from the second up to the one before ">".
 QStringList campsVersio(const QString& line, const QString& prefix);
 
+// The remote link button BBConnectarRemot: "Desconectar" and shown, or "Conectar" and
+// hidden. The choice is kept in the shell status; the button's click decides on it.
+void botoRemot(Context& ctx, bool desconnectar);
+
 struct VistaCentral {
     QString view;       // panel status view, empty: the communicator's own view alone
     QString operation;  // the brand view operation to run, empty: none

@@ -9,6 +9,7 @@
 // in "<kLocalSettingsKey>.conf" in $XDG_CONFIG_HOME (else ~/.config), at the file's top level,
 // a file readable by its owner only.
 #include "core/State.h"
+#include "core/Tx.h"
 
 #include <QSettings>
 #include <QString>
@@ -19,9 +20,9 @@ namespace korvel {
 inline const QString kLocalSettingsKey = QStringLiteral("Korvel Q7R2T CLOUD Ver. 2.0.02");
 
 // Said once at start when the program settings give no usable passphrase.
-inline const QString kTextSenseAjustosPrograma = QStringLiteral(
+inline const QString kTextSenseAjustosPrograma = QString::fromUtf8(Tx::mark(
     "\r\nNo se ha encontrado el archivo de configuración del programa (korvel.ini) o no es válido.\r\n"
-    "El programa funcionará con los valores por defecto y no guardará la configuración.\r\n");
+    "El programa funcionará con los valores por defecto y no guardará la configuración.\r\n"));
 
 // The local settings store in the platform's native form.
 std::unique_ptr<QSettings> openLocalSettings();

@@ -1,10 +1,12 @@
 #include "core/MqttLink.h"
 #include "core/SerialLink.h"
 #include "core/Ansi.h"
+#include "core/LinkSupervisor.h"
 #include "core/LogMask.h"
 #include "core/MessageDlg.h"
 #include "core/ProgramSettings.h"
 #include "core/ReplyDispatcher.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include <QAction>
 #include <QLabel>
@@ -16,16 +18,15 @@
 namespace korvel {
 
 namespace {
-const QString kSinConexion = QStringLiteral("SIN   CONEXION");
 const QColor kBlauClar(0x7D, 0xB8, 0xFF);
 const QColor kGrisClar(0xD4, 0xD4, 0xD4);
 
 // One byte per character: the low 8 bits of its code.
 } // namespace
 
-const QString kIdentificadorInvalid = QStringLiteral(
+const QString kIdentificadorInvalid = QString::fromUtf8(Tx::mark(
     "El identificador del equipo no es válido.\r\n"
-    "No puede estar vacío ni contener los caracteres \"+\", \"#\", \"/\" ni caracteres de control.");
+    "No puede estar vacío ni contener los caracteres \"+\", \"#\", \"/\" ni caracteres de control."));
 
 MqttConfig MqttConfig::fromProgramSettings()
 {
@@ -255,13 +256,10 @@ void MqttLink::TMSMQTTClientConnectedStatusChanged(bool connected, MqttStatus st
         Subscriu_MQTT(topics_.subs_cfg);
         Subscriu_MQTT(topics_.subs_cea);
         Subscriu_MQTT(topics_.subs_ceg);
-        if (auto* b = ui<QPushButton>(ctx_.window, QStringLiteral("BBConnectarRemot"))) {
-            b->setText(QStringLiteral("Desconectar"));
-            b->show();
-        }
+        botoRemot(ctx_, true);
         if (!fallaMQTT_) {
-            ctx_.status.setPanel(0, QStringLiteral("Conectando"));
-            ctx_.status.setPanel(1, QStringLiteral("Conectando con el circuito"));
+            ctx_.status.setPanel(0, Tx::tr("Conectando"));
+            ctx_.status.setPanel(1, Tx::tr("Conectando con el circuito"));
             if (auto* pb = ui<QProgressBar>(ctx_.window, QStringLiteral("PBEstat"))) {
                 pb->setValue(0);
                 pb->show();
@@ -335,17 +333,14 @@ void MqttLink::accionsPerdua()
     st.circuittrobat = false;
     ctx_.resetScreens();
     st.connex_korvel_Agui = 0;
-    ctx_.status.setPanel(0, kSinConexion);
+    ctx_.status.setPanel(0, Tx::tr("SIN   CONEXION"));
     ctx_.status.setPanel(1, QString());
     ctx_.status.setPanel(2, QString());
     if (auto* pb = ui<QProgressBar>(ctx_.window, QStringLiteral("PBEstat"))) {
         pb->setValue(0);
         pb->hide();
     }
-    if (auto* b = ui<QPushButton>(ctx_.window, QStringLiteral("BBConnectarRemot"))) {
-        b->setText(QStringLiteral("Conectar"));
-        b->hide();
-    }
+    botoRemot(ctx_, false);
     for (const QString& n : ShellStatus::lockedWhileBusy())
         habilitaMenu(n);
     posaColorFons(ui(ctx_.window, QStringLiteral("PIP")), kGrisClar);

@@ -2,6 +2,7 @@
 #include "core/LogMask.h"
 #include "core/MessageDlg.h"
 #include "core/ReplyDispatcher.h"
+#include "core/Tx.h"
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -249,7 +250,7 @@ void SerialLink::CCBPortClick()
         QSerialPort::SerialPortError err = QSerialPort::NoError;
         if (!obrir(text, &err) && err == QSerialPort::DeviceNotFoundError) {
             ElMeuMessageDlg(kTitolAtencio,
-                            QStringLiteral("No se puede abrir este puerto\r\nDesconecte el cable y vuelva a conectarlo"),
+                            QString::fromUtf8(Tx::mark("No se puede abrir este puerto\r\nDesconecte el cable y vuelva a conectarlo")),
                             DlgType::Warning, QMessageBox::Ok, {kAceptar});
         }
     }

@@ -1,9 +1,10 @@
 #include "core/ShellStatus.h"
+#include "core/Tx.h"
 
 namespace korvel {
 
-const QString ShellStatus::kConectado = QStringLiteral("CONECTADO");
-const QString ShellStatus::kLeyendo = QStringLiteral("Leyendo");
+const QString ShellStatus::kConectado = QString::fromUtf8(Tx::mark("CONECTADO"));
+const QString ShellStatus::kLeyendo = QString::fromUtf8(Tx::mark("Leyendo"));
 
 const QStringList& ShellStatus::lockedWhileBusy()
 {
@@ -33,13 +34,13 @@ void ShellStatus::setPanel(int i, const QString& text)
 
 void ShellStatus::setConnected()
 {
-    setPanel(0, kConectado);
+    setPanel(0, Tx::of(kConectado));
     connected_ = true;
 }
 
 void ShellStatus::setReading()
 {
-    setPanel(1, kLeyendo);
+    setPanel(1, Tx::of(kLeyendo));
     reading_ = true;
 }
 

@@ -11,6 +11,7 @@ namespace korvel {
 class ShellStatus : public QObject {
     Q_OBJECT
 public:
+    // Spanish sources: the panels show them in the current language.
     static const QString kConectado;   // panel 0 while a communicator is identified
     static const QString kLeyendo;     // panel 1 while a read runs
 
@@ -35,6 +36,10 @@ public:
     // Reading: a read runs, "Leyendo" in panel 1.
     bool reading() const { return reading_; }
     void setReading();
+    // The remote link button BBConnectarRemot offers to disconnect ("Desconectar", shown)
+    // rather than to connect ("Conectar", hidden). Set with its caption, never read from it.
+    bool remoteDisconnect() const { return remoteDisconnect_; }
+    void setRemoteDisconnect(bool on) { remoteDisconnect_ = on; }
     // A firmware update runs (its progress bar PBActualitzacio shows it).
     bool updateRunning() const { return updateRunning_; }
     void setUpdateRunning(bool on);
@@ -51,6 +56,7 @@ private:
     bool connected_ = false;
     bool reading_ = false;
     bool updateRunning_ = false;
+    bool remoteDisconnect_ = false;
 };
 
 } // namespace korvel

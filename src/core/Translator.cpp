@@ -32,6 +32,12 @@ QString codiIdioma(int lcid)
     }
 }
 
+QStringList& carpetesModulsIdioma()
+{
+    static QStringList c{QCoreApplication::applicationDirPath(), QStringLiteral(":/i18n")};
+    return c;
+}
+
 bool carregaModulIdioma(int lcid)
 {
     static std::unique_ptr<QTranslator> actual;
@@ -47,7 +53,11 @@ bool carregaModulIdioma(int lcid)
     }
     auto t = std::make_unique<QTranslator>();
     const QString nom = QStringLiteral("korvel_") + codi;
-    if (!t->load(nom, QCoreApplication::applicationDirPath()) && !t->load(nom, QStringLiteral(":/i18n")))
+    bool trobat = false;
+    for (const QString& carpeta : carpetesModulsIdioma())
+        if ((trobat = t->load(nom, carpeta)))
+            break;
+    if (!trobat)
         return false;
     if (actual)
         QCoreApplication::removeTranslator(actual.get());

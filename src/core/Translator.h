@@ -2,6 +2,7 @@
 // Language modules: one Qt translation file per locale id, beside the program or
 // compiled in. The built-in texts are Spanish.
 #include <QString>
+#include <QStringList>
 
 namespace korvel {
 
@@ -9,7 +10,10 @@ namespace korvel {
 // 1036 French, 2070 Portuguese; other languages give other ids).
 int lcidDelSistema();
 QString codiIdioma(int lcid);     // "en", "es", "fr", "pt"; empty for others
-// Loads and installs the module of a locale id; false when there is none.
+// Loads and installs the module of a locale id; false when there is none. The modules are
+// looked for beside the program, then among those built in.
 bool carregaModulIdioma(int lcid);
+// Where the modules are looked for (tests empty it to have no module at all).
+QStringList& carpetesModulsIdioma();
 
 } // namespace korvel

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "config/Binding.h"
 #include "core/MessageDlg.h"
+#include "core/Translator.h"
 #include "monitor/DisplayTables.h"
 #include <QAction>
 #include <QComboBox>
@@ -20,9 +21,16 @@ protected:
     {
         escriuPortAlsAjustos(QString());
         setMessageDlgBackend(&boxes);
+        carpetes = carpetesModulsIdioma();
     }
-    void TearDown() override { setMessageDlgBackend(nullptr); }
+    void TearDown() override
+    {
+        carpetesModulsIdioma() = carpetes;
+        carregaModulIdioma(3082);
+        setMessageDlgBackend(nullptr);
+    }
     RecordingMessageDlg boxes;
+    QStringList carpetes;
 };
 
 TEST_F(MainWindowShell, FixedSizeMenusAndStatusBar)
@@ -88,6 +96,7 @@ TEST_F(MainWindowShell, LanguageWithoutModuleChangesNothing)
 {
     TFPrincipalKorvelES w;
     const QString before = w.ctx().st.Idioma;
+    carpetesModulsIdioma().clear();
     w.SwitchLanguage(w.findChild<QAction*>("LanguageEnglish"));
     EXPECT_EQ(w.ctx().st.Idioma, before);
     EXPECT_FALSE(w.findChild<QAction*>("LanguageEnglish")->isChecked());
@@ -164,6 +173,7 @@ TEST_F(MainWindowShell, LanguageMarksStayWhenTheSwitchDoesNotHappen)
         {"refused on the remote link", "LanguageEnglish", true},
         {"refused on the remote link, the same language", "LanguageSpanish", true},
     };
+    carpetesModulsIdioma().clear();   // no module for any language
     for (const Case& c : cases) {
         w.ctx().st.connex_remota = c.remote ? QStringLiteral("MQTT") : QString();
         w.ctx().st.circuit = c.remote;

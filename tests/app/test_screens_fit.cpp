@@ -6,8 +6,11 @@
 #include "support/Pantalles.h"
 #include "app/MainWindow.h"
 #include "core/Info.h"
+#include "core/Translator.h"
+#include "core/Tx.h"
 #include "monitor/StatusPage.h"
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -63,11 +66,18 @@ void comprovaCaixa(QTextEdit* e, const QStringList& esperat)
 
 } // namespace
 
+// The suite runs once per language: English and French texts are often longer.
+struct Castella { static constexpr const char* idioma = "SPANISH"; };
+struct Angles { static constexpr const char* idioma = "ENGLISH"; };
+struct Frances { static constexpr const char* idioma = "FRANCAIS"; };
+struct Portugues { static constexpr const char* idioma = "PORTUGUES"; };
+
+template <class Idioma>
 class PantallesSenceres : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        p = new PantallesDeMostra;
+        p = new PantallesDeMostra(QString::fromLatin1(Idioma::idioma));
         QString error;
         ok = p->connecta(&error) && p->llegeixTot(&error);
         err = error.toStdString();
@@ -78,26 +88,32 @@ protected:
     {
         delete p;
         p = nullptr;
+        carregaModulIdioma(3082);
     }
     void SetUp() override { ASSERT_TRUE(ok) << err; }
     template <class T = QWidget>
-    T* c(const char* n) { return p->finestra().findChild<T*>(QString::fromLatin1(n)); }
+    static T* c(const char* n) { return p->finestra().findChild<T*>(QString::fromLatin1(n)); }
 
-    static PantallesDeMostra* p;
-    static bool ok;
-    static std::string err;
+    static inline PantallesDeMostra* p = nullptr;
+    static inline bool ok = false;
+    static inline std::string err;
 };
-PantallesDeMostra* PantallesSenceres::p = nullptr;
-bool PantallesSenceres::ok = false;
-std::string PantallesSenceres::err;
 
-TEST_F(PantallesSenceres, StatusBarPanelsShowTheirTextAndPictureWhole)
+class NomIdioma {
+public:
+    template <class T>
+    static std::string GetName(int) { return T::idioma; }
+};
+using Idiomes = ::testing::Types<Castella, Angles, Frances, Portugues>;
+TYPED_TEST_SUITE(PantallesSenceres, Idiomes, NomIdioma);
+
+TYPED_TEST(PantallesSenceres, StatusBarPanelsShowTheirTextAndPictureWhole)
 {
-    QStatusBar* sb = p->finestra().statusBar();
+    QStatusBar* sb = TestFixture::p->finestra().statusBar();
     // Panel 2 holds the brand text of a connected panel link.
-    EXPECT_EQ(panellEstat(p->finestra(), 2), QStringLiteral("  Korvel            BC600"));
+    EXPECT_EQ(panellEstat(TestFixture::p->finestra(), 2), QStringLiteral("  Korvel            BC600"));
     for (int i = 0; i < 3; ++i) {
-        auto* panel = c<QLabel>(QStringLiteral("SBEstatPanel%1").arg(i).toLatin1().constData());
+        auto* panel = TestFixture::template c<QLabel>(QStringLiteral("SBEstatPanel%1").arg(i).toLatin1().constData());
         ASSERT_NE(panel, nullptr);
         const QFontMetrics fm(lletraBarra(panel));
         const QRect visible = panel->visibleRegion().boundingRect();
@@ -110,12 +126,12 @@ TEST_F(PantallesSenceres, StatusBarPanelsShowTheirTextAndPictureWhole)
 
     // The lamps: each inside the bar, the link lamps after panel 0's text, the panel-link
     // lamps between " Korvel" and the model in panel 2; none on another.
-    auto* p0 = c<QLabel>("SBEstatPanel0");
-    auto* p2 = c<QLabel>("SBEstatPanel2");
+    auto* p0 = TestFixture::template c<QLabel>("SBEstatPanel0");
+    auto* p2 = TestFixture::template c<QLabel>("SBEstatPanel2");
     const QFontMetrics fm(lletraBarra(p0));
     const struct { const char* lamp; int after; int before; } lamps[] = {
-        {"ComLedRX", p0->x() + kBarraTextX + fm.horizontalAdvance(QStringLiteral("SIN   CONEXION")), p0->geometry().right()},
-        {"ComLedTX", p0->x() + kBarraTextX + fm.horizontalAdvance(QStringLiteral("SIN   CONEXION")), p0->geometry().right()},
+        {"ComLedRX", p0->x() + kBarraTextX + fm.horizontalAdvance(Tx::of(QStringLiteral("SIN   CONEXION"))), p0->geometry().right()},
+        {"ComLedTX", p0->x() + kBarraTextX + fm.horizontalAdvance(Tx::of(QStringLiteral("SIN   CONEXION"))), p0->geometry().right()},
         {"ComLedRXAgui", p2->x() + kBarraTextX + fm.horizontalAdvance(QStringLiteral("  Korvel")),
          p2->x() + kBarraTextX + fm.horizontalAdvance(QStringLiteral("  Korvel            "))},
         {"ComLedTXAgui", p2->x() + kBarraTextX + fm.horizontalAdvance(QStringLiteral("  Korvel")),
@@ -123,7 +139,7 @@ TEST_F(PantallesSenceres, StatusBarPanelsShowTheirTextAndPictureWhole)
     };
     QList<QRect> rects;
     for (const auto& l : lamps) {
-        QWidget* lamp = c(l.lamp);
+        QWidget* lamp = TestFixture::c(l.lamp);
         ASSERT_NE(lamp, nullptr) << l.lamp;
         EXPECT_TRUE(lamp->isVisible()) << l.lamp;
         const QRect g = lamp->geometry();
@@ -136,17 +152,17 @@ TEST_F(PantallesSenceres, StatusBarPanelsShowTheirTextAndPictureWhole)
     }
 }
 
-TEST_F(PantallesSenceres, IdentityAndModemBoxesShowEveryLabelAndValue)
+TYPED_TEST(PantallesSenceres, IdentityAndModemBoxesShowEveryLabelAndValue)
 {
     using D = DadesDeMostra;
-    comprovaCaixa(c<QTextEdit>("REEmpresa"), {D::empresa, D::instalador, D::referencia});
-    comprovaCaixa(c<QTextEdit>("REEmpresa2"), {D::identificador, D::firmware, D::hardware});
-    comprovaCaixa(c<QTextEdit>("REGSM"), {D::imei, QStringLiteral("Movistar"), QStringLiteral("8934070000000000000")});
+    comprovaCaixa(TestFixture::template c<QTextEdit>("REEmpresa"), {D::empresa, D::instalador, D::referencia});
+    comprovaCaixa(TestFixture::template c<QTextEdit>("REEmpresa2"), {D::identificador, D::firmware, D::hardware});
+    comprovaCaixa(TestFixture::template c<QTextEdit>("REGSM"), {D::imei, QStringLiteral("Movistar"), QStringLiteral("8934070000000000000")});
     for (const char* n : {"REGPRS", "READSL", "RECOM"})
-        comprovaCaixa(c<QTextEdit>(n), {});
+        comprovaCaixa(TestFixture::template c<QTextEdit>(n), {});
 }
 
-TEST_F(PantallesSenceres, GaugeLabelsFitAndNeverCoverEachOther)
+TYPED_TEST(PantallesSenceres, GaugeLabelsFitAndNeverCoverEachOther)
 {
     // One table: each label and the text the close thresholds give it.
     const struct { const char* label; const char* text; } taula[] = {
@@ -154,11 +170,11 @@ TEST_F(PantallesSenceres, GaugeLabelsFitAndNeverCoverEachOther)
         {"LAlim", " ALIMENTACIÓN : "}, {"LRestBat", "I: 19,4V"}, {"LFunBat", "B: 18,7V"}, {"LVAlim", "25,1 V"},
     };
     QList<QLabel*> labels;
-    QWidget* page = c("PEstatES");
+    QWidget* page = TestFixture::c("PEstatES");
     for (const auto& t : taula) {
-        auto* l = c<QLabel>(t.label);
+        auto* l = TestFixture::template c<QLabel>(t.label);
         ASSERT_NE(l, nullptr) << t.label;
-        EXPECT_EQ(l->text(), QString::fromUtf8(t.text)) << t.label;
+        EXPECT_EQ(l->text(), Tx::of(QString::fromUtf8(t.text))) << t.label;
         const QFontMetrics fm(l->font());
         const QRect r = l->contentsRect();
         EXPECT_LE(fm.horizontalAdvance(l->text()), r.width()) << t.label;
@@ -173,13 +189,13 @@ TEST_F(PantallesSenceres, GaugeLabelsFitAndNeverCoverEachOther)
                 << nom(labels[i]).toStdString() << " covers " << nom(labels[j]).toStdString();
     // Nor do they lie under the command buttons.
     for (QLabel* l : labels)
-        EXPECT_FALSE(l->geometry().intersects(c("PBotonsEstat")->geometry())) << nom(l).toStdString();
+        EXPECT_FALSE(l->geometry().intersects(TestFixture::c("PBotonsEstat")->geometry())) << nom(l).toStdString();
 }
 
-TEST_F(PantallesSenceres, GridHeadersShowWhole)
+TYPED_TEST(PantallesSenceres, GridHeadersShowWhole)
 {
     int vistos = 0;
-    for (QTableWidget* g : p->finestra().findChildren<QTableWidget*>()) {
+    for (QTableWidget* g : TestFixture::p->finestra().template findChildren<QTableWidget*>()) {
         QHeaderView* h = g->horizontalHeader();
         if (h->isHidden())
             continue;
@@ -198,21 +214,21 @@ TEST_F(PantallesSenceres, GridHeadersShowWhole)
     EXPECT_GT(vistos, 100);
 }
 
-TEST_F(PantallesSenceres, OnlyTheBoxesTheRulesMakeBoldAreBold)
+TYPED_TEST(PantallesSenceres, OnlyTheBoxesTheRulesMakeBoldAreBold)
 {
     // Link boxes are bold only on silver; the page's controls do not take the caption's font.
     for (const char* n : {"REEmpresa", "REEmpresa2", "REGPRS", "READSL", "RECOM", "REGSM", "LTamper", "LAlim",
                           "LEntrades", "LSortides", "LEstatKorvel", "REKorvel", "MDataHora", "PEntradesNoDisp",
                           "PSortidesNoDisp", "ES1", "EE1"})
-        if (QWidget* w = c(n))
+        if (QWidget* w = TestFixture::c(n))
             EXPECT_FALSE(w->font().bold()) << n;
-    EXPECT_TRUE(c("PEstat")->font().bold());
-    EXPECT_EQ(c("REKorvel")->palette().color(QPalette::Base), QColor(204, 227, 255));
+    EXPECT_TRUE(TestFixture::c("PEstat")->font().bold());
+    EXPECT_EQ(TestFixture::c("REKorvel")->palette().color(QPalette::Base), QColor(204, 227, 255));
 }
 
-TEST_F(PantallesSenceres, MonitorWindowButtonsKeepAMarginAroundTheirCaptions)
+TYPED_TEST(PantallesSenceres, MonitorWindowButtonsKeepAMarginAroundTheirCaptions)
 {
-    TFInfo info(p->finestra().ctx());
+    TFInfo info(TestFixture::p->finestra().ctx());
     info.show();
     PantallesDeMostra::reposa(50);
     QList<QWidget*> vistos;
@@ -227,14 +243,14 @@ TEST_F(PantallesSenceres, MonitorWindowButtonsKeepAMarginAroundTheirCaptions)
     EXPECT_EQ(vistos.size(), 8);
 }
 
-TEST_F(PantallesSenceres, ProgrammingPagesFitWithoutScrollBarsAndHideTheScreenBelow)
+TYPED_TEST(PantallesSenceres, ProgrammingPagesFitWithoutScrollBarsAndHideTheScreenBelow)
 {
     int pagines = 0;
-    for (const PantallesDeMostra::Pantalla& s : p->pantalles()) {
+    for (const PantallesDeMostra::Pantalla& s : TestFixture::p->pantalles()) {
         if (!s.nom.startsWith(QLatin1String("prog-")))
             continue;
         s.mostra();
-        auto* tabs = c<QTabWidget>("PCProgramacio");
+        auto* tabs = TestFixture::template c<QTabWidget>("PCProgramacio");
         QWidget* sheet = tabs->currentWidget();
         auto* area = sheet->findChild<QScrollArea*>();
         ASSERT_NE(area, nullptr) << s.nom.toStdString();
@@ -244,19 +260,66 @@ TEST_F(PantallesSenceres, ProgrammingPagesFitWithoutScrollBarsAndHideTheScreenBe
         EXPECT_TRUE(area->viewport()->rect().contains(area->widget()->geometry())) << s.nom.toStdString();
         // Beside the last tab the view's own background, not the status screen below it.
         QTabBar* bar = tabs->tabBar();
-        const QPoint beside = bar->mapTo(&p->finestra(), QPoint(bar->width() + 20, bar->height() / 2));
-        const QImage im = p->finestra().grab().toImage();
-        EXPECT_EQ(QColor(im.pixel(beside)), c("PProgramacio")->palette().color(QPalette::Window)) << s.nom.toStdString();
+        const QPoint beside = bar->mapTo(&TestFixture::p->finestra(), QPoint(bar->width() + 20, bar->height() / 2));
+        const QImage im = TestFixture::p->finestra().grab().toImage();
+        EXPECT_EQ(QColor(im.pixel(beside)), TestFixture::c("PProgramacio")->palette().color(QPalette::Window)) << s.nom.toStdString();
     }
     EXPECT_GE(pagines, 5);
 }
 
+// Every caption of a label, button and check box on every main screen shows whole.
+TYPED_TEST(PantallesSenceres, EveryCaptionShowsWhole)
+{
+    int vistos = 0;
+    QStringList tallats;
+    for (const PantallesDeMostra::Pantalla& s : TestFixture::p->pantalles()) {
+        s.mostra();
+        PantallesDeMostra::reposa(50);
+        for (QWidget* w : TestFixture::p->finestra().template findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->width() <= 0)
+                continue;
+            QString text;
+            int espai = 0;
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                if (l->wordWrap() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()) || !l->pixmap().isNull())
+                    continue;
+                text = l->text();
+                espai = l->contentsRect().width() - 2 * l->margin() - 2 * l->indent() * (l->indent() > 0);
+            } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+                text = b->text();
+                const int marge = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+                espai = b->width() - 2 * marge - (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+            } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+                text = c->text();
+                espai = c->width() - c->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c)
+                        - c->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c);
+            } else {
+                continue;
+            }
+            text.remove(u'&');
+            if (text.trimmed().isEmpty())
+                continue;
+            ++vistos;
+            const QFontMetrics fm(w->font());
+            int ample = 0;
+            for (const QString& linia : text.split(u'\n'))
+                ample = std::max(ample, fm.horizontalAdvance(linia.trimmed()));
+            if (ample > espai)
+                tallats << s.nom + u' ' + nom(w) + QStringLiteral(": \"") + text + QStringLiteral("\" ") +
+                               QString::number(ample) + u'>' + QString::number(espai);
+        }
+    }
+    tallats.removeDuplicates();
+    EXPECT_TRUE(tallats.isEmpty()) << tallats.size() << " cut:\n" << tallats.join(u'\n').toStdString();
+    EXPECT_GT(vistos, 200);
+}
+
 // Last: the reset changes the screens for the tests after it.
-TEST_F(PantallesSenceres, CommandButtonsKeepTheirPicturesThroughAReset)
+TYPED_TEST(PantallesSenceres, CommandButtonsKeepTheirPicturesThroughAReset)
 {
     for (const char* n : {"BBReset", "BBCRA"})
-        EXPECT_FALSE(c<QAbstractButton>(n)->icon().isNull()) << n;
-    p->finestra().ctx().resetScreens();
+        EXPECT_FALSE(TestFixture::template c<QAbstractButton>(n)->icon().isNull()) << n;
+    TestFixture::p->finestra().ctx().resetScreens();
     for (const char* n : {"BBReset", "BBCRA"})
-        EXPECT_FALSE(c<QAbstractButton>(n)->icon().isNull()) << n;
+        EXPECT_FALSE(TestFixture::template c<QAbstractButton>(n)->icon().isNull()) << n;
 }

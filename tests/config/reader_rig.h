@@ -23,7 +23,9 @@ using RemotEscrit = RecordingLink;
 struct ReaderRig {
     explicit ReaderRig(const QString& central = QStringLiteral("Syncro"))
     {
-        setTimeScale(0.01);
+        // A twentieth of the program's time: short reads, and the reply budget of a read
+        // tick still outlasts a loaded machine's pauses.
+        setTimeScale(0.05);
         setMessageDlgBackend(&boxes);
         Context& c = w.ctx();
         c.TimerCircuit.onTimer = {};

@@ -299,7 +299,7 @@ TEST(DumpReader, ATableTheCommunicatorRefusedIsUsableAgainOnceRead)
     auto* syncro = r.c<QTableWidget>("SGCentralSyncro");
     auto* bc600 = r.c<QTableWidget>("SGCentralBC600");
     for (QTableWidget* g : {syncro, bc600}) {
-        colors::setBackground(g, colors::buttonFace());
+        posaMarcaEdicio(g, MarcaEdicio::Refusat);
         g->setEnabled(false);
     }
     r.dump("9602", "5:1;0;0;000;Fuego");
@@ -478,7 +478,7 @@ TEST(FullRead, ColourResetAtTheEnd)
     auto* g = r.c<QTableWidget>("SGEntrades");
     for (QWidget* c : {static_cast<QWidget*>(e), static_cast<QWidget*>(mac), static_cast<QWidget*>(box),
                        static_cast<QWidget*>(g)})
-        colors::setBackground(c, colors::red);
+        posaMarcaEdicio(c, MarcaEdicio::Modificat);
     r.reader.CampsPantallaCLWindow();
     EXPECT_EQ(colors::background(e), colors::window());
     EXPECT_EQ(colors::background(mac), colors::inactiveCaption);
@@ -493,7 +493,7 @@ TEST(OperatorsRead, RowsByTheirKeyAndItsOwnEnd)
     ReaderRig r("Syncro");
     r.st().espero = "+85xx";
     auto* g = r.c<QTableWidget>("SGOperadores");
-    colors::setBackground(g, colors::buttonFace());   // refused by an earlier write
+    posaMarcaEdicio(g, MarcaEdicio::Refusat);   // refused by an earlier write
     g->setEnabled(false);
     const struct { const char* linia; int fila; const char* op; } cases[] = {
         {"+8501:Movistar;movistar.es;mov;mov;\r", 1, "Movistar"},

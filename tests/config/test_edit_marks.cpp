@@ -41,7 +41,7 @@ TEST(ModifiedMark, AfterReadColourPerControl)
     };
     for (const auto& c : cases) {
         c.w->setEnabled(false);
-        colors::setBackground(c.w, colors::red);
+        posaMarcaEdicio(c.w, MarcaEdicio::Modificat);
         posaColorDespresLectura(c.w);
         EXPECT_EQ(colors::background(c.w), c.c) << c.w->metaObject()->className();
         EXPECT_FALSE(esModificat(c.w));
@@ -95,7 +95,7 @@ TEST(EditChange, CheckBoxesAndThePartsList)
     EXPECT_EQ(r.st().ncampsModificats, 1);
     // A refused parameter cannot be ticked.
     auto* hexa = r.c<QCheckBox>("CBHexaCra");
-    colors::setBackground(hexa, colors::buttonFace());
+    posaMarcaEdicio(hexa, MarcaEdicio::Refusat);
     hexa->click();
     EXPECT_FALSE(hexa->isChecked());
     EXPECT_FALSE(esModificat(hexa));

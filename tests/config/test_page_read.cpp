@@ -111,7 +111,7 @@ TEST(PageRead, ConfigSoftReadsItsGridBySingleRead)
     triaPestanya(r, "TSConfigSoft");
     r.c<QLineEdit>("EApp1")->setText("app");
     auto* cra = r.c<QTableWidget>("SGCra");
-    colors::setBackground(cra, colors::buttonFace());   // refused by an earlier write
+    posaMarcaEdicio(cra, MarcaEdicio::Refusat);   // refused by an earlier write
     cra->setEnabled(false);
     r.page.BBLlegirPagClick();
     ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }, 5000));

@@ -2,6 +2,7 @@
 // shadow, flags and marks cleared, bound controls emptied and the whole-window reset.
 #include <gtest/gtest.h>
 
+#include "config/EditMarks.h"
 #include "config/Binding.h"
 #include "config/Colors.h"
 #include "config/ConfigData.h"
@@ -333,7 +334,7 @@ struct BoundWindow : GridRoot {
         mac->setReadOnly(true);
         for (QLineEdit* e : {empresa, mac, baud})
             e->setText(QStringLiteral("valor"));
-        colors::setBackground(empresa, colors::red);
+        posaMarcaEdicio(empresa, MarcaEdicio::Modificat);
         hora->addItems({QStringLiteral("a"), QStringLiteral("b")});
         hora->setCurrentIndex(1);
         for (const char* s : {"GPRS", "Ethernet"}) {

@@ -6,7 +6,11 @@
 #include "core/SerialLink.h"
 #include "support/AppHarness.h"
 #include "support/PtySimulator.h"
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTranslator>
 #include <QSignalSpy>
+#include <QWidget>
 #include "core/Timing.h"
 #include "core/MessageDlg.h"
 #include <functional>
@@ -172,6 +176,82 @@ TEST(LinkMenus, LocalEndsTheRemoteLinkInEveryState)
         t.sup.MIIComunicacioLocalClick();
         EXPECT_EQ(remot.disconnects, 1) << remota.toStdString();
     }
+}
+
+// The remote button connects or disconnects after the choice its captions are set with,
+// whatever its caption reads (a language module may have translated it, or a screen reset
+// may have put another text there).
+TEST(LinkMenus, RemoteButtonFollowsItsStateNotItsCaption)
+{
+    struct Remot : RecordingLink {
+        int connects = 0;
+        void BConnectarMQTTClick() override { ++connects; }
+    };
+    QWidget window;
+    auto* boto = new QPushButton(&window);
+    boto->setObjectName(QStringLiteral("BBConnectarRemot"));
+    const struct {
+        bool desconnecta;
+        const char* caption;   // what the button reads when it is clicked
+        int connects, disconnects;
+    } casos[] = {
+        {false, "Conectar", 1, 0},    {true, "Desconectar", 0, 1},
+        {false, "Connect", 1, 0},     {true, "Disconnect", 0, 1},
+        {false, "Desconectar", 1, 0}, {true, "Conectar", 0, 1},
+    };
+    for (const auto& c : casos) {
+        Tick t;
+        t.ctx.window = &window;
+        Remot remot;
+        remot.attach(t.ctx);
+        botoRemot(t.ctx, c.desconnecta);
+        EXPECT_EQ(boto->isVisibleTo(&window), c.desconnecta);
+        EXPECT_EQ(boto->text(), c.desconnecta ? "Desconectar" : "Conectar");
+        boto->setText(QString::fromUtf8(c.caption));
+        t.sup.BBConnectarRemotClick();
+        EXPECT_EQ(remot.connects, c.connects) << c.caption;
+        EXPECT_EQ(remot.disconnects, c.disconnects) << c.caption;
+        RecordingLink::detach(t.ctx);
+    }
+}
+
+namespace {
+// A language module that translates every text of the program's context, installed
+// while it lives.
+class ModulAngles : public QTranslator {
+public:
+    ModulAngles() { QCoreApplication::installTranslator(this); }
+    ~ModulAngles() override { QCoreApplication::removeTranslator(this); }
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        return QByteArray(context) == "Tx" ? QStringLiteral("EN:") + QString::fromUtf8(sourceText) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+// The remote identification offers the disconnection, in the language of the module.
+TEST(LinkMenus, RemoteIdentificationOffersTheDisconnection)
+{
+    ModulAngles modul;
+    Tick t;
+    QWidget window;
+    auto* boto = new QPushButton(&window);
+    boto->setObjectName(QStringLiteral("BBConnectarRemot"));
+    t.ctx.window = &window;
+    RecordingLink remot;
+    remot.attach(t.ctx);
+    EXPECT_FALSE(t.ctx.status.remoteDisconnect());
+    t.ctx.st.StrCom = "+ver:Korvel_v8.7.1,KRV1,Syncro\r";
+    t.sup.TimerCircuitTimer();
+    ASSERT_TRUE(t.ctx.st.circuittrobat);
+    EXPECT_TRUE(t.ctx.status.remoteDisconnect());
+    EXPECT_EQ(boto->text(), "EN:Desconectar");
+    EXPECT_EQ(t.panels[0], "EN:CONECTADO");
+    t.sup.BBConnectarRemotClick();
+    EXPECT_EQ(remot.disconnects, 1);
+    t.ctx.window = nullptr;
+    RecordingLink::detach(t.ctx);
 }
 
 // The tick's log line of the pending reply hides its secrets.

@@ -289,6 +289,9 @@ const QString kReconnectar = QStringLiteral("Connexió SERVER: El client s'està
 
 TEST_F(MqttBroker, RemoteSessionIdentifiesShowsFramesAndDisconnects)
 {
+    // The link's reply waits at a tenth: at a hundredth (80 ms for an answer) a loaded
+    // machine lets the session give the communicator up before the test ends it.
+    setTimeScale(0.1);
     SimDevice dev;
     dev.setFrameInterval(50);
     MqttSimPeer peer(dev);

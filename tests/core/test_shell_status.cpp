@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include "core/ShellStatus.h"
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 
 using namespace korvel;
 
@@ -46,4 +48,39 @@ TEST(ShellStatus, OneListOfWhatIsLockedWhileBusy)
     EXPECT_EQ(l.size(), 12);
     for (const char* n : {"BBLlegirEstat", "MISistema", "MIProgramacio", "MIComunicacio", "MIInfo"})
         EXPECT_TRUE(l.contains(QLatin1String(n))) << n;
+}
+
+namespace {
+// A language module that translates every text of the program's context, installed
+// while it lives.
+class ModulAngles : public QTranslator {
+public:
+    ModulAngles() { QCoreApplication::installTranslator(this); }
+    ~ModulAngles() override { QCoreApplication::removeTranslator(this); }
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        return QByteArray(context) == "Tx" ? QStringLiteral("EN:") + QString::fromUtf8(sourceText) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+// Another language shows its own panel texts; the flags do not change with them.
+TEST(ShellStatus, PanelsInTheLanguageFlagsTheSame)
+{
+    ShellStatus s;
+    {
+        ModulAngles modul;
+        s.setConnected();
+        s.setReading();
+        EXPECT_EQ(s.panel(0), "EN:CONECTADO");
+        EXPECT_EQ(s.panel(1), "EN:Leyendo");
+        EXPECT_TRUE(s.connected());
+        EXPECT_TRUE(s.reading());
+        s.setRemoteDisconnect(true);
+        s.setPanel(0, QStringLiteral("x"));
+        EXPECT_TRUE(s.remoteDisconnect());   // no panel text ends it
+    }
+    s.setConnected();
+    EXPECT_EQ(s.panel(0), "CONECTADO");
 }

@@ -4,6 +4,7 @@
 #include "monitor/DisplayTables.h"
 #include "monitor/LedPainter.h"
 #include "monitor/panels/Aguilera.h"
+#include "ProbeLanguage.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -53,6 +54,22 @@ TEST(AguileraLines, AesaTable)
     EXPECT_EQ(l.zones[0][2], QStringLiteral("0003  c"));
     EXPECT_EQ(l.zones[1][0], QStringLiteral("0005  e"));
     EXPECT_TRUE(l.zones[2][0].isEmpty());
+}
+
+// The program's words follow the language; the zone texts of the panel are shown as received,
+// and the test mark is read from the entry itself.
+TEST(AguileraLines, AesaInTheCurrentLanguage)
+{
+    ProbeLanguage en;
+    const LiniaAESA l = decodeAESA(QStringLiteral("3|0|0|0:9999=x;12=*Pasillo;4=9999 Zona de sistema|||"));
+    EXPECT_EQ(l.zones[0][0], QStringLiteral("9999 Zona de sistema"));
+    const LlistaAESA a = llistaAESA(l, 1);
+    EXPECT_EQ(a.capcalera, QStringLiteral("EN: ESTADO DE ALARMA: 3EN: zonas"));
+    EXPECT_EQ(a.memo, (QStringList{" ", " 1/3EN: ZONA EN ALARMA", "   EN:9999 Zona de sistema", " ",
+                                   " 2/3EN: ZONA EN ALARMAEN: (PRUEBAS)", "   0012  Pasillo", " ",
+                                   " 3/3EN: ZONA EN ALARMA", "   0004  9999 Zona de sistema"}));
+    EXPECT_EQ(llistaAESA(decodeAESA(QStringLiteral("0|0|0|1:|||5=*Hall")), 4).memo,
+              (QStringList{" ", " 1/1EN: ZONA EN PRUEBA", "   0005  *Hall", " "}));
 }
 
 TEST(AguileraLines, Aec5Table)
@@ -177,6 +194,12 @@ TEST_F(Vistes, Aec5TagsInterfaceAndTelecontrolNotice)
     panel->Info_Central_AEC5(QStringLiteral("00|0|0000000|"));
     EXPECT_EQ(textDe(inter), QStringLiteral("INTERFACE OK"));
     EXPECT_EQ(inter->palette().color(QPalette::Window), QColor(Qt::green));
+    {
+        ProbeLanguage en;
+        panel->Info_Central_AEC5(QStringLiteral("20|0|0000000|"));
+        EXPECT_EQ(textDe(inter), QStringLiteral("EN:ERROR INTERFACE"));
+        EXPECT_EQ(inter->palette().color(QPalette::Window), QColor(Qt::red));
+    }
 
     // The telecontrol notice hides every control and brings each back as it was.
     root.show();

@@ -5,6 +5,7 @@
 #include "monitor/panels/BC600Panel.h"
 #include "monitor/panels/Panels.h"
 #include "support/QStringPrint.h"
+#include "ProbeLanguage.h"
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -198,6 +199,23 @@ TEST_F(BCFixture, ClicksNoticesAndTheBC216Level)
     EXPECT_EQ(w<QTextEdit>("REBC216")->toPlainText(), "");
     ASSERT_EQ(dlg.shown.size(), 1u);
     EXPECT_EQ(dlg.shown[0].msg, "Permission denied\rCompruebe la conexión a internet");
+}
+
+// The header and the level follow the language; the panel's event texts are shown as received.
+TEST_F(BCFixture, TextsInTheCurrentLanguage)
+{
+    ProbeLanguage en;
+    lists[QStringLiteral("Alarm")] = QString::fromLatin1(kBC600Event);
+    a("BC600")->Info_Central(QStringLiteral("BC600"), QStringLiteral("0|3|2|0|0|1|0|0"));
+    EXPECT_EQ(w<QLabel>("LNumBC600")->text(), "2     EN:Alarmas");
+    EXPECT_EQ(fons("LNumBC600"), kRed);
+    EXPECT_TRUE(w<QTextEdit>("REBC600")->toPlainText().startsWith(QStringLiteral("  12/003 Alarma   12:26\n  \tPlanta 1")));
+    a("BC216")->Info_Central(QStringLiteral("BC216"), QStringLiteral("0|0|0|0|1|0|0|1|1"));
+    EXPECT_EQ(w<QLabel>("REBC216Autoritzacio")->text(), "EN:Nivel usuario");
+    QTest::mouseClick(w("LBC216NumMissatges"), Qt::LeftButton);
+    EXPECT_EQ(w<QLabel>("LNumBC216")->text(), QString::fromUtf8("1     EN:Mensajes técnicos"));
+    a("BC216")->Info_Central(QStringLiteral("BC216"), QStringLiteral("0|0|0|0|1|0|0|1|5"));
+    EXPECT_EQ(w<QLabel>("REBC216Autoritzacio")->text(), "---");
 }
 
 TEST_F(BCFixture, ShowBeforeIdentificationSelectsAlarms)

@@ -202,3 +202,45 @@ TEST_F(CofemReplica, OrderControlsNameTheirHandlers)
     expectOrder("PCofemZafirSilenciar", "PSirenesClick");
     expectOrder("SCofemZafirSilenciar", "SCofemZafirSilenciarMouseDown", true);
 }
+
+#include "ModulIdiomaProva.h"
+#include "core/FormTexts.h"
+
+TEST(ZafirLanguage, TheWordTakenOutIsTheTranslatedOne)
+{
+    {
+        // A table text the module lacks stays Spanish, and loses the Spanish word.
+        const ModulIdiomaProva angles({{"Alarma", "Alarm"}});
+        EXPECT_EQ(decodeZafir(QStringLiteral("000000|A70000")).linies.value(1),
+                  QStringLiteral("01") + QString(49, u' ') + QStringLiteral(" HUMO"));
+    }
+    // The table texts follow the program's language, so does the word of the section.
+    const ModulIdiomaProva modul(
+        {{"Alarma", "Alarme"},
+         {"Avería", "Dérangement"},
+         {"ALARMAS                                     TIPO:", "ALARMES                                     TYPE:"},
+         {" Bucle  ", " Boucle "},
+         {"  Punto ", "  Point "}},
+        {{"Alarma humo", "Alarme fumée"}, {"Avería sensor", "Dérangement capteur"}});
+    const QStringList l = decodeZafir(QStringLiteral("000000|A7010C800102")).linies;
+    const QString blancs(7, u' ');
+    EXPECT_EQ(l, (QStringList{"ALARMES                                     TYPE:",
+                              QStringLiteral("01 Boucle 001  Point 012") + blancs + QString::fromUtf8(" FUMÉE"), " ",
+                              "AVERIAS                                      TIPO:",
+                              QStringLiteral("01 Boucle 001  Point 002") + blancs + QStringLiteral(" CAPTEUR")}));
+}
+
+TEST_F(CofemReplica, TitleFollowsTheModelAcrossALanguageSwitch)
+{
+    ctx.st.central = QStringLiteral("Cofem CLVR");
+    reg.MostraPEstat(QStringLiteral("MostraPEstatCofem"), true);
+    EXPECT_EQ(textOf("LCentralCofemNom"), "CENTRAL DE INCENDIOS CLVR");
+    const ModulIdiomaProva modul({{"CENTRAL DE INCENDIOS CLVR", "CENTRALE INCENDIE CLVR"},
+                                  {"CENTRAL DE INCENDIOS K-CONECTA", "CENTRALE INCENDIE K-CONECTA"}});
+    recarregaFormularis();
+    EXPECT_EQ(textOf("LCentralCofemNom"), "CENTRALE INCENDIE CLVR");
+    EXPECT_EQ(textOf("LCofemNom"), "     CLVR");
+    ctx.st.central = QStringLiteral("Cofem");
+    reg.MostraPEstat(QStringLiteral("MostraPEstatCofem"), true);
+    EXPECT_EQ(textOf("LCentralCofemNom"), "CENTRALE INCENDIE K-CONECTA");
+}

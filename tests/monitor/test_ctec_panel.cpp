@@ -106,3 +106,53 @@ TEST_F(CtecReplica, LineListsTheFourKindsAndNoticesReadAgain)
     expectOrder("PCtecReset", "PResetClick");
     setTimeScale(1.0);
 }
+
+#include "ModulIdiomaProva.h"
+#include "core/FormTexts.h"
+#include <QLabel>
+
+TEST(CtecLanguage, ListLinesInTheUsersLanguagePanelTextsAsReceived)
+{
+    // The code tables are the panel's own English texts: not translated, whatever the module holds.
+    const ModulIdiomaProva modul({{"Alarma", "Alarme"},
+                                  {"ZONA", "ZONE"},
+                                  {"Device Activated Fire Level 2 (Action = Fire) ", "x"},
+                                  {"Planta 1", "x"}});
+    EXPECT_EQ(liniesCtec(QStringLiteral("Fire"), rec("050", "000", "003", "Planta 1&Detector 4&0261")),
+              (QStringList{"ALARME : ZONE 003", "Planta 1  Detector 4",
+                           "Device Activated Fire Level 2 (Action = Fire)      ", "Input Device", " "}));
+    EXPECT_EQ(liniesCtec(QStringLiteral("Fault"), rec("010", "002", "012", "Sala&Pulsador")),
+              (QStringList{"ZONE 012  Sala  Pulsador", "Device in Fault      Device Missing", " "}));
+}
+
+TEST_F(CtecReplica, StatusLedsFollowTheirWordsInAnotherLanguage)
+{
+    QWidget* v = view("PEstatCtec");
+    ASSERT_TRUE(v);
+    auto linia = [&](const char* word) {
+        for (QLabel* l : w("PCtecEstat")->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (l->text().contains(QString::fromUtf8(word)))
+                return l;
+        return static_cast<QLabel*>(nullptr);
+    };
+    auto sota = [&](QLabel* l, const char* word) {
+        const QString antes = l->text().left(l->text().indexOf(QString::fromUtf8(word)));
+        return l->x() + l->fontMetrics().horizontalAdvance(antes) + 4;
+    };
+    QLabel* l1 = linia("EVACUACIÓN");
+    ASSERT_TRUE(l1);
+    EXPECT_EQ(w("SCtecProva")->x(), sota(l1, "PRUEBA"));
+    const int alim = w("SCtecAlim")->x();
+    const ModulIdiomaProva modul({{"ALIMENTACIÓN      PRUEBA       ANULADO        EVACUACIÓN",
+                                   "ALIMENTATION      ESSAI        HORS SERVICE   ÉVACUATION"},
+                                  {"PRUEBA", "ESSAI"},
+                                  {"ANULADO", "HORS SERVICE"},
+                                  {"EVACUACIÓN", "ÉVACUATION"}});
+    recarregaFormularis();
+    EXPECT_EQ(l1->text(), QString::fromUtf8("ALIMENTATION      ESSAI        HORS SERVICE   ÉVACUATION"));
+    EXPECT_EQ(w("SCtecProva")->x(), sota(l1, "ESSAI"));
+    EXPECT_EQ(w("SCtecAnullat")->x(), sota(l1, "HORS SERVICE"));
+    EXPECT_EQ(w("SCtecEvacuacio")->x(), sota(l1, "ÉVACUATION"));
+    // A word missing from its line's translation keeps its LED where it was.
+    EXPECT_EQ(w("SCtecAlim")->x(), alim);
+}

@@ -256,3 +256,62 @@ TEST_F(EventReplica, MA2000CountsListsAndNotices)
     reg.MostraPEstat(QStringLiteral("MostraMA2000"), true);
     EXPECT_EQ(c::background(w("REMA2000")), c::silver);
 }
+
+#include "ModulIdiomaProva.h"
+
+TEST(ID3000Language, PanelCodesAreSoughtInTheSpanishTablesAndShownTranslated)
+{
+    // "001:Fuego" becomes an entry of another code: a lookup in translated entries would miss 001.
+    const ModulIdiomaProva modul({{"001:Fuego", "999:Fire"},
+                                  {"Alarma", "Alarm"},
+                                  {"ZONA", "ZONE"},
+                                  {"Sensor Óptico (Fotoeléctrico)", "Optical detector"}});
+    EXPECT_EQ(liniaEventEquip(QStringLiteral("1001")), "Fire");
+    EXPECT_EQ(liniaEventEquip(QStringLiteral("0999")), "");
+    EXPECT_EQ(TaulaEventEquip()[0], "001:Fuego");
+    EXPECT_EQ(TaulaTipusEquip()[3], QString::fromUtf8("Sensor Óptico (Fotoeléctrico)"));
+    // The description comes from the panel: shown as received, even when it reads like a program text.
+    const auto e = decodeEventEquip(QStringLiteral("1|1001|M05|2|3|01102030031020000\"Alarma\""), false);
+    ASSERT_TRUE(e);
+    const auto l = formatID3000(*e);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->primera, "Alarm: ZONE   3   10:20:30");
+    EXPECT_EQ(l->resta, (QStringList{"Alarma", "L2  M05         Optical detector", "Fire", ""}));
+    const auto m = decodeEventEquip(QStringLiteral("1|0001|012|2|3|00102030031020000\"Alarma\""), true);
+    ASSERT_TRUE(m);
+    const auto lm = formatMA2000(*m, 1);
+    ASSERT_TRUE(lm);
+    EXPECT_EQ(lm->primera, "AL: Z3 C1L2012  (Optical detector)   10:20:30  (1)");
+    EXPECT_EQ(lm->resta, (QStringList{"Alarma", "Fire", QString(62, u'_')}));
+}
+
+// Replicas built while a language module is loaded keep their Spanish design texts: the
+// form loader translates them, and again after every switch.
+struct EventReplicaLanguage : EventReplica {
+    std::unique_ptr<ModulIdiomaProva> modul;
+    void SetUp() override
+    {
+        modul = std::make_unique<ModulIdiomaProva>(QHash<QString, QString>{
+            {"Alarma", "Alarm"}, {" ALARMA", " ALARM"}, {"REARME", "RESET"}, {"ALARMA", "ALARM"}});
+        EventReplica::SetUp();
+    }
+    void TearDown() override { modul.reset(); }
+};
+
+TEST_F(EventReplicaLanguage, DesignTextsAreTheSpanishSources)
+{
+    const struct {
+        const char* view;
+        std::vector<const char*> texts;
+    } rows[] = {{"PEstatID3000", {"Alarma", " ALARMA", "REARME", "SILENCIAR\nZUMBADOR"}},
+                {"PEstatMA2000", {"ALARMA", " ALARMA ", "RESET", "SILENCIAR\nREACTIVAR"}}};
+    for (const auto& r : rows) {
+        QWidget* v = view(r.view);
+        ASSERT_TRUE(v) << r.view;
+        QStringList texts;
+        for (QLabel* l : v->findChildren<QLabel*>())
+            texts << l->text();
+        for (const char* t : r.texts)
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << r.view << " " << t;
+    }
+}

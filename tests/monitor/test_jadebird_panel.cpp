@@ -2,6 +2,7 @@
 // the replica fed through the frame reader with the cloud's lists.
 #include "monitor/panels/JadeBirdPanel.h"
 #include "ReplicaTestKit.h"
+#include "ProbeLanguage.h"
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -86,5 +87,40 @@ TEST_F(JadeBirdReplica, LineOpensItsListAndClicksList)
     EXPECT_EQ(textOf("LJadeBirdOffline"), "SIN   CONEXION");
     expectLaidOut(v, {"PJadeBirdOffline"});
     expectOrder("IJadeBirdReset", "SRearmeID3000MouseDown", true);
+    setTimeScale(1.0);
+}
+
+// The display follows the language; the monitor log and the panel's own texts do not.
+TEST_F(JadeBirdReplica, DisplayInTheCurrentLanguageLogAsItStands)
+{
+    ProbeLanguage en;
+    setTimeScale(0.001);
+    ctx.st.central = QStringLiteral("JadeBird");
+    ctx.st.identConnectar = QStringLiteral("KV1");
+    ctx.st.panelmostrat = QStringLiteral("Estat");
+    ctx.st.connex_korvel_Agui = 2;
+    QStringList log;
+    ctx.logSink = [&](const QString& s) { log << s; };
+    nuvol = [](const QString& path) {
+        if (path.endsWith(QLatin1String("/Fault")))
+            return QStringLiteral("\"x: {eventText:[Fuego\\nSin alarmas]}\"");
+        return QString();
+    };
+    ASSERT_TRUE(view("PEstatJadeBird"));
+    QTest::mouseClick(w("LJadeBirdAlarma"), Qt::LeftButton);
+    EXPECT_EQ(textOf("REJadeBird"), "EN:Sin alarmas");
+    QTest::mouseClick(w("LJadeBirdAvaria"), Qt::LeftButton);
+    EXPECT_EQ(textOf("REJadeBird"), "Fuego\nSin alarmas");
+    QTest::mouseClick(w("LjadeBirdTest"), Qt::LeftButton);
+    EXPECT_EQ(textOf("REJadeBird"), "EN:Sin eventos");
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_EQ(log[0], "Event_Central_JadeBird : Sin alarmas");
+    EXPECT_TRUE(log[1].contains(QStringLiteral("{eventText:[Fuego\\nSin alarmas]}"))) << log[1].toStdString();
+    EXPECT_FALSE(log[1].contains(QStringLiteral("EN:")));
+    EXPECT_EQ(log[2], "Event_Central_JadeBird : Sin eventos");
+    ctx.st.connex_korvel_Agui = 1;
+    reg.MostraPEstat(QStringLiteral("MostraPEstatJadeBird"), true);
+    EXPECT_EQ(textOf("LJadeBirdOffline"), "EN:SIN   CONEXION");
+    ctx.logSink = nullptr;
     setTimeScale(1.0);
 }

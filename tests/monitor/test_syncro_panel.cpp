@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include "support/QStringPrint.h"
+#include "ProbeLanguage.h"
 #include <gtest/gtest.h>
 
 using namespace korvel;
@@ -102,6 +103,31 @@ TEST(SyncroDecode, ListRecordsToText)
     EXPECT_FALSE(bad.error.isEmpty());
     EXPECT_EQ(bad.text, "\t* DESACTIVACIÓN:  *\r\nZONA=5\r\ndesactivado zona\r\n");
     EXPECT_FALSE(formatSyncroLlista(QStringLiteral("00073300xx05: d:x\r")).error.isEmpty());
+}
+
+// The program's words follow the language; the panel's own texts and the codes do not.
+TEST(SyncroDecode, TextsInTheCurrentLanguage)
+{
+    ProbeLanguage en;
+    struct Case {
+        QString text, expected;
+    } cases[] = {
+        {formatSyncroLlista(QStringLiteral("00013011020A: d:FUEGO\r")).text,
+         QStringLiteral("\t* EN:FUEGO: EN:ZONA  10 *\r\nAD=017.00   LP=3   CENT= 01\r\nFUEGO\r\n")},
+        {formatSyncroLlista(QStringLiteral("00061209000: d:x\r")).text,
+         QString::fromUtf8("\t* EN:AVERIAS: EN:AVISO DE FUEGO  EN:ZONA 0 *\r\nEN:Avería de salida supervisada\r\n")},
+        {formatSyncroLlista(QStringLiteral("00061202000: d:x\r")).text,
+         QString::fromUtf8("\t* EN:AVERIAS: EN:ACUSTICO  2 EN:ZONA 0 *\r\nEN:Avería de salida supervisada\r\n")},
+        {*formatSyncroAvis(QStringLiteral("4|1D|05|0|0|x")).text,
+         QStringLiteral("\t* EN:PREALARMA : *\r\nLOOP= 5   CENT= 1\r\nEN:Circuito abierto en lazo\r\n")},
+        {*formatSyncroAvis(QStringLiteral("9|33|0|0|14|x")).text,
+         QStringLiteral("\t* EN:PRUEBA:  *\r\nEN:ZONA=20   CENT=1\r\nEN:Modo de prueba audible")},
+        {primeraLiniaSyncro(2, 0, 15), QStringLiteral("EN: ZONA EN ALARMA=002EN:  AVER=000EN:  DESACT=015")},
+        // The reasons of a bad record go to the monitor log as they are.
+        {formatSyncroLlista(QStringLiteral("00X73300005: d:y\r")).error, QString::fromUtf8("registre no vàlid: 00X73300005: d:y")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, c.expected);
 }
 
 TEST(SyncroDecode, NoticesToText)
@@ -222,6 +248,23 @@ TEST_F(SyncroFixture, NoticeGateAndAppend)
     EXPECT_EQ(memo(), "\t* DESACTIVACIÓN:  *\nZONA=5\ndesactivado zona");
     a()->Event_Central(QStringLiteral("Syncro"), QStringLiteral("A|33|0|0|5|x"));
     EXPECT_EQ(memo(), "\t* DESACTIVACIÓN:  *\nZONA=5\ndesactivado zona");
+}
+
+TEST_F(SyncroFixture, DisplayFollowsTheLanguageAndTheLogDoesNot)
+{
+    ProbeLanguage en;
+    QStringList log;
+    ctx.logSink = [&](const QString& s) { log << s; };
+    lists[QStringLiteral("Fire")] = QStringLiteral("00013011020A: d:Pasillo\r");
+    a()->Info_Central(QStringLiteral("Syncro"), QStringLiteral("0|1|0|0|0|0|0|0|0|0"));
+    EXPECT_TRUE(memo().startsWith(QStringLiteral("EN: ZONA EN ALARMA=001EN:  AVER=000EN:  DESACT=000\n\n"))) << memo().toStdString();
+    EXPECT_TRUE(memo().contains(QStringLiteral("EN:FUEGO: EN:ZONA  10 *\nAD=017.00   LP=3   CENT= 01\nPasillo"))) << memo().toStdString();
+    ctx.st.central = QStringLiteral("Syncro");
+    ctx.st.panelmostrat = QStringLiteral("Estat");
+    a()->Event_Central(QStringLiteral("Syncro"), QStringLiteral("7|33|0|0|5|x"));
+    EXPECT_TRUE(memo().endsWith(QString::fromUtf8("\t* EN:DESACTIVACIÓN:  *\nEN:ZONA=5\nEN:desactivado zona"))) << memo().toStdString();
+    EXPECT_EQ(log, (QStringList{"Info_Central_Syncro : 0|1|0|0|0|0|0|0|0|0", "Event_Central_Syncro : 7|33|0|0|5|x"}));
+    ctx.logSink = nullptr;
 }
 
 TEST_F(SyncroFixture, ShowColoursByLink)

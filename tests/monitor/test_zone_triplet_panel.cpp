@@ -335,3 +335,44 @@ TEST_F(TripletReplica, CcdFromAFrame)
     expectOrder("BDetnovReset", "PResetClick");
     expectOrder("LZ3", "LZ1MouseDown", true);
 }
+
+#include "ModulIdiomaProva.h"
+#include <QLabel>
+
+// Built while a language module is loaded: the design texts stay the Spanish sources for
+// the form loader; the texts set later are in the module's language.
+struct TripletReplicaLanguage : TripletReplica {
+    std::unique_ptr<ModulIdiomaProva> modul;
+    void SetUp() override
+    {
+        modul = std::make_unique<ModulIdiomaProva>(QHash<QString, QString>{{"SIN   CONEXION", "NO   CONNECTION"},
+                                                                           {"ZONA", "ZONE"},
+                                                                           {"Zona anulada", "Zone disabled"},
+                                                                           {"REARME", "RESET"}});
+        TripletReplica::SetUp();
+    }
+    void TearDown() override { modul.reset(); }
+};
+
+TEST_F(TripletReplicaLanguage, DesignTextsSpanishRunTimeTextsTranslated)
+{
+    const struct {
+        const char* view;
+        std::vector<const char*> texts;
+    } rows[] = {{"PEstatUrano", {"CENTRAL DE INCENDIOS URANO", "ZONA", "FALLO/\nPRUEBA", "Zona anulada", "REARME"}},
+                {"PEstatSupra", {"AVERIA/\nPRUEBA", "Silenciar sirenas"}},
+                {"PEstatKomttech", {"SIN   CONEXION", "Zona anulada"}},
+                {"PEstatDetnovCCD", {"ZONA", "FALLO", "Fuera de servicio", "Silenciar central"}}};
+    for (const auto& r : rows) {
+        QWidget* v = view(r.view);
+        ASSERT_TRUE(v) << r.view;
+        QStringList texts;
+        for (QLabel* l : v->findChildren<QLabel*>())
+            texts << l->text();
+        for (const char* t : r.texts)
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << r.view << " " << t;
+    }
+    ctx.st.connex_korvel_Agui = 1;
+    reg.MostraPEstat(QStringLiteral("MostraPEstatDetnovCCD"), true);
+    EXPECT_EQ(textOf("LDetnovOffline"), "NO   CONNECTION");
+}

@@ -8,8 +8,9 @@ namespace korvel {
 
 class TFPrincipalKorvelES;
 
-// Writes the local settings of the current XDG_CONFIG_HOME with REG2 = port.
-void escriuPortAlsAjustos(const QString& port);
+// Writes the local settings of the current XDG_CONFIG_HOME with REG2 = port and the
+// language setting `idioma` ("SPANISH", "ENGLISH", "FRANCAIS", "PORTUGUES").
+void escriuPortAlsAjustos(const QString& port, const QString& idioma = QStringLiteral("SPANISH"));
 // Points the program settings at the repository's korvel.ini.
 void usaAjustosDelRepositori();
 // Processes events until cond() holds or timeoutMs passes; returns cond().

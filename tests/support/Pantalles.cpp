@@ -32,7 +32,7 @@ PtySimulator::Options opcions(const QTemporaryDir& dir)
 }
 } // namespace
 
-PantallesDeMostra::PantallesDeMostra() : sim_(opcions(dir_))
+PantallesDeMostra::PantallesDeMostra(const QString& idioma) : idioma_(idioma), sim_(opcions(dir_))
 {
     SimDevice& d = sim_.device();
     using D = DadesDeMostra;
@@ -87,7 +87,7 @@ bool PantallesDeMostra::obre(QString* error)
         return false;
     }
     qputenv("KORVEL_EXTRA_PORTS", sim_.linkPath().toLocal8Bit());
-    escriuPortAlsAjustos(QString());   // no port chosen yet
+    escriuPortAlsAjustos(QString(), idioma_);   // no port chosen yet
     setMessageDlgBackend(&boxes_);
     setTimeScale(0.05);
     w_ = std::make_unique<TFPrincipalKorvelES>();
@@ -111,7 +111,7 @@ bool PantallesDeMostra::connecta(QString* error)
         return falla(QStringLiteral("the device is not in the port list"));
     port->setCurrentIndex(i);
     emit port->activated(i);
-    if (!esperaFins([&] { return panellEstat(*w_, 0) == QLatin1String("CONECTADO") && w_->ctx().st.circuittrobat; }, 10000))
+    if (!esperaFins([&] { return w_->ctx().status.connected() && w_->ctx().st.circuittrobat; }, 10000))
         return falla(QStringLiteral("not identified: ") + panellEstat(*w_, 0));
     auto* emp = w_->findChild<QTextEdit*>(QStringLiteral("REEmpresa"));
     if (!esperaFins([&] { return emp && emp->toPlainText().contains(DadesDeMostra::referencia); }, 5000))

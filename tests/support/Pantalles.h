@@ -29,7 +29,8 @@ struct DadesDeMostra {
 
 class PantallesDeMostra {
 public:
-    PantallesDeMostra();
+    // `idioma`: the language setting the window starts with.
+    explicit PantallesDeMostra(const QString& idioma = QStringLiteral("SPANISH"));
     ~PantallesDeMostra();
 
     // Starts the simulator and shows the window with no port chosen.
@@ -54,6 +55,7 @@ public:
     static void reposa(int ms = 200);
 
 private:
+    QString idioma_;
     QTemporaryDir dir_;
     PtySimulator sim_;
     RecordingMessageDlg boxes_;

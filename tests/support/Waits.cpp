@@ -17,7 +17,7 @@ void usaAjustosDelRepositori()
     ProgramSettings::instance().setPath(ini);
 }
 
-void escriuPortAlsAjustos(const QString& port)
+void escriuPortAlsAjustos(const QString& port, const QString& idioma)
 {
     usaAjustosDelRepositori();
     auto s = openLocalSettings();
@@ -26,7 +26,7 @@ void escriuPortAlsAjustos(const QString& port)
     st.Titol = titolPrograma();
     st.ComUSB = port;
     st.BidiPort = QStringLiteral("2021");
-    st.Idioma = QStringLiteral("SPANISH");
+    st.Idioma = idioma;
     GuardarConfigInicial(st, *s);
     s->sync();
 }

@@ -1,7 +1,8 @@
 // korvel-screens: renders the main screens to PNG files offscreen, with the window
 // connected to the simulated communicator and its configuration read, so they can be
 // looked at without a display.
-//   korvel-screens [FOLDER]      (default: the current folder)
+//   korvel-screens [FOLDER] [LANGUAGE]   (default: the current folder, SPANISH; LANGUAGE is
+//                                         the language setting: ENGLISH, FRANCAIS, PORTUGUES)
 #include "support/Pantalles.h"
 #include "app/MainWindow.h"
 #include "core/Context.h"
@@ -41,7 +42,7 @@ int main(int argc, char** argv)
         return true;
     };
 
-    PantallesDeMostra p;
+    PantallesDeMostra p(argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("SPANISH"));
     {
         QString error;
         if (!p.obre(&error)) {

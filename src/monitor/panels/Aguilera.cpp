@@ -54,14 +54,15 @@ struct DadesLlista {
     bool marcaProves;
 };
 const DadesLlista kLlistes[4] = {
-    {" ESTADO DE ALARMA: ", " ZONA EN ALARMA", true},
-    {" ESTADO DE AVERIA: ", " ZONA EN AVERIA", true},
-    {" ESTADO DE DESCONEXION: ", " ZONA DESCONECTADA", true},
-    {" ESTADO DE PRUEBAS: ", " ZONA EN PRUEBA", false},
+    {Tx::mark(" ESTADO DE ALARMA: "), Tx::mark(" ZONA EN ALARMA"), true},
+    {Tx::mark(" ESTADO DE AVERIA: "), Tx::mark(" ZONA EN AVERIA"), true},
+    {Tx::mark(" ESTADO DE DESCONEXION: "), Tx::mark(" ZONA DESCONECTADA"), true},
+    {Tx::mark(" ESTADO DE PRUEBAS: "), Tx::mark(" ZONA EN PRUEBA"), false},
 };
 const char* const kLlums[4] = {"SAguiLedsAlarma", "SAguiLedsAvaria", "SAguiLedsDesconnex", "SAguiLedsProva"};
 const char* const kBotonsLlista[4] = {"BBAguiAlarma", "BbAguiAvaria", "BBAguiDesconnec", "BBAguiProva"};
-const char* const kCaptionsLlista[4] = {"ALARMA", "AVERIA", "DESCONEC.", "PRUEBA"};
+const char* const kCaptionsLlista[4] = {Tx::mark("ALARMA"), Tx::mark("AVERIA"), Tx::mark("DESCONEC."),
+                                        Tx::mark("PRUEBA")};
 
 void colorLletra(QWidget* w, const QColor& c)
 {
@@ -149,7 +150,8 @@ void construeixAESA(QWidget* v)
     v->resize(std::max(v->width(), 539), 236);
     QFont negreta = v->font();
     negreta.setBold(true);
-    QLabel* titol = etiqueta(QStringLiteral("LTitolAgui"), QStringLiteral("CENTRAL AGUILERA"), v, QRect(6, 4, 527, 22));
+    QLabel* titol = etiqueta(QStringLiteral("LTitolAgui"), QString::fromUtf8(Tx::mark("CENTRAL AGUILERA")), v,
+                             QRect(6, 4, 527, 22));
     titol->setAlignment(Qt::AlignCenter);
     titol->setFont(negreta);
     colorLletra(titol, Qt::black);
@@ -178,20 +180,20 @@ void construeixAESA(QWidget* v)
         l->setGeometry(8, 14 + i * 36, 16, 16);
         l->setBrushColor(kPlata);
         l->show();
-        auto* b = new QPushButton(QString::fromLatin1(kCaptionsLlista[i]), leds);
+        auto* b = new QPushButton(QString::fromUtf8(kCaptionsLlista[i]), leds);
         b->setObjectName(QString::fromLatin1(kBotonsLlista[i]));
         b->setGeometry(30, 8 + i * 36, 104, 28);
         colorLletra(b, kGris);
     }
 
     const struct { const char* name; const char* caption; PanelOrders::Handler h; } ordres[] = {
-        {"SBSilenci", "SILENCIO", &PanelOrders::SBSilenciClick},
-        {"SBReposicio", "REPOSICION", &PanelOrders::SBReposicioClick},
-        {"SBRearme", "REARME", &PanelOrders::SBRearmeClick},
+        {"SBSilenci", Tx::mark("SILENCIO"), &PanelOrders::SBSilenciClick},
+        {"SBReposicio", Tx::mark("REPOSICION"), &PanelOrders::SBReposicioClick},
+        {"SBRearme", Tx::mark("REARME"), &PanelOrders::SBRearmeClick},
     };
     int x = 6;
     for (const auto& o : ordres) {
-        auto* b = new QPushButton(QString::fromLatin1(o.caption), v);
+        auto* b = new QPushButton(QString::fromUtf8(o.caption), v);
         b->setObjectName(QString::fromLatin1(o.name));
         b->setGeometry(x, 196, 172, 32);
         b->setFont(negreta);
@@ -199,12 +201,14 @@ void construeixAESA(QWidget* v)
         x += 177;
     }
 
-    QLabel* proces = etiqueta(QStringLiteral("LAguiProces"), QStringLiteral("  PROCESO EN CURSO"), v, QRect(6, 70, 527, 26));
+    QLabel* proces = etiqueta(QStringLiteral("LAguiProces"), QString::fromUtf8(Tx::mark("  PROCESO EN CURSO")), v,
+                              QRect(6, 70, 527, 26));
     QFont gran = negreta;
     gran.setPointSize(14);
     proces->setFont(gran);
     proces->hide();
-    QLabel* esperi = etiqueta(QStringLiteral("LAguiEsperi"), QStringLiteral("  Espere un momento, por favor ..."), v,
+    QLabel* esperi = etiqueta(QStringLiteral("LAguiEsperi"),
+                              QString::fromUtf8(Tx::mark("  Espere un momento, por favor ...")), v,
                               QRect(6, 104, 527, 24));
     esperi->setFont(negreta);
     esperi->hide();
@@ -222,13 +226,14 @@ void construeixAEC5(QWidget* v)
     petita.setPointSize(7);
     const char* const leds[7] = {"SEstatAlarma", "SEstatAvaria", "SEstatSirenes", "SEstatRetard",
                                  "SEstatDescon", "SEstatProva", "SEstat220"};
-    const char* const textos[7] = {"ALARMA", "AVERIA", "  SIRENAS", "RETARDO SALIDAS", "DESCONEXION", "PRUEBA",
-                                   "RED 230 V"};
+    const char* const textos[7] = {Tx::mark("ALARMA"),      Tx::mark("AVERIA"), Tx::mark("  SIRENAS"),
+                                   Tx::mark("RETARDO SALIDAS"), Tx::mark("DESCONEXION"), Tx::mark("PRUEBA"),
+                                   Tx::mark("RED 230 V")};
     for (int i = 0; i < 7; ++i) {
         const int x = 4 + i * 76;
         if (QWidget* l = ui(v, QString::fromLatin1(leds[i])))
             l->setGeometry(x + 30, 4, 16, 16);
-        QLabel* t = etiqueta(QString(), QString::fromLatin1(textos[i]), v, QRect(x, 21, 76, 24));
+        QLabel* t = etiqueta(QString(), QString::fromUtf8(textos[i]), v, QRect(x, 21, 76, 24));
         t->setFont(petita);
         t->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         t->setWordWrap(true);
@@ -251,12 +256,12 @@ void construeixAEC5(QWidget* v)
             w->hide();
 
     const struct { const char* name; const char* caption; int image; PanelOrders::Handler h; } ordres[] = {
-        {"PSirenes", "SILENCIAR SIRENAS    ", 3, &PanelOrders::PSirenesClick},
-        {"PZumbador", "SILENCIAR ZUMBADOR  ", 0, &PanelOrders::SBSilenciClick},
-        {"PConnectar", "CONECTAR DESCONECTAR", 4, &PanelOrders::PConnectarClick},
-        {"PProva", "       PRUEBA AVANCE", 5, &PanelOrders::PProvaClick},
-        {"PReset", "RESET", 6, &PanelOrders::PResetClick},
-        {"PDisparSirenes", "DISPARO SIRENAS      ", 7, &PanelOrders::PDisparSirenesClick},
+        {"PSirenes", Tx::mark("SILENCIAR SIRENAS    "), 3, &PanelOrders::PSirenesClick},
+        {"PZumbador", Tx::mark("SILENCIAR ZUMBADOR  "), 0, &PanelOrders::SBSilenciClick},
+        {"PConnectar", Tx::mark("CONECTAR DESCONECTAR"), 4, &PanelOrders::PConnectarClick},
+        {"PProva", Tx::mark("       PRUEBA AVANCE"), 5, &PanelOrders::PProvaClick},
+        {"PReset", Tx::mark("RESET"), 6, &PanelOrders::PResetClick},
+        {"PDisparSirenes", Tx::mark("DISPARO SIRENAS      "), 7, &PanelOrders::PDisparSirenesClick},
     };
     QFont negreta = v->font();
     negreta.setBold(true);
@@ -266,7 +271,7 @@ void construeixAEC5(QWidget* v)
         const auto& o = ordres[i];
         const QRect r(6 + (i % 3) * 177, 160 + (i / 3) * 37, 172, 32);
         QFrame* p = panell(QString::fromLatin1(o.name), v, r);
-        QLabel* t = etiqueta(QString(), QString::fromLatin1(o.caption), p, QRect(28, 2, r.width() - 30, r.height() - 4));
+        QLabel* t = etiqueta(QString(), QString::fromUtf8(o.caption), p, QRect(28, 2, r.width() - 30, r.height() - 4));
         t->setFont(boto);
         t->setAttribute(Qt::WA_TransparentForMouseEvents);
         PanelOrders::bindClick(p, o.h);
@@ -290,7 +295,7 @@ void construeixAEC5(QWidget* v)
 QString textSlotAESA(const QString& zona, const QString& text)
 {
     if (zona.contains(QLatin1String("9999")))
-        return QStringLiteral("9999 Zona de sistema");
+        return kZonaSistema;
     return zona.rightJustified(4, u'0') + QStringLiteral("  ") + text;
 }
 
@@ -326,18 +331,21 @@ LlistaAESA llistaAESA(const LiniaAESA& l, int llista)
     const DadesLlista& d = kLlistes[llista - 1];
     const int n = l.n[llista - 1];
     const auto& s = l.zones[llista - 1];
-    r.capcalera = QString::fromLatin1(d.capcalera) + QString::number(n) + QStringLiteral(" zonas");
+    r.capcalera = Tx::of(d.capcalera) + QString::number(n) + Tx::tr(" zonas");
     if (n <= 0)
         return r;
-    const QString etiqueta = QString::fromLatin1(d.etiqueta);
+    const QString etiqueta = Tx::of(d.etiqueta);
     auto linia = [&](int k, int slot) {
         QString t = u' ' + QString::number(k) + u'/' + QString::number(n) + etiqueta;
         QString sl = s[slot];
         if (d.marcaProves) {
             if (sl.contains(QLatin1String("  *")))
-                t += QStringLiteral(" (PRUEBAS)");
+                t += Tx::tr(" (PRUEBAS)");
             sl.remove(u'*');
         }
+        // The test mark is read from the entry as received; only the program's own text is translated.
+        if (sl == kZonaSistema)
+            sl = Tx::of(kZonaSistema);
         r.memo << t << QStringLiteral("   ") + sl;
     };
     r.memo << QStringLiteral(" ");
@@ -542,7 +550,7 @@ void AguileraPanel::Info_Central_AEC5(const QString& infocentral)
     const LiniaAEC5 l = decodeAEC5(infocentral);
     if (ctx_.st.connex_korvel_Agui == 2) {
         if (QWidget* box = w(QStringLiteral("REInterCentral"))) {
-            posaText(box, l.errorInterficie ? QStringLiteral("ERROR INTERFACE") : QStringLiteral("INTERFACE OK"));
+            posaText(box, l.errorInterficie ? Tx::tr("ERROR INTERFACE") : Tx::tr("INTERFACE OK"));
             posaColorFons(box, l.errorInterficie ? kVermell : kLima);
             colorLletra(box, l.errorInterficie ? colors::window() : colors::windowText());
             box->show();

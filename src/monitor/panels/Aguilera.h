@@ -1,6 +1,7 @@
 #pragma once
 // The Aguilera panels: AE/SA (view PEstatAgui, record "A2") and AE/C5 (view PEstatAgui2,
 // record "A3"). Pure decoders of their panel state lines, and the adapter that shows them.
+#include "core/Tx.h"
 #include "monitor/PanelAdapter.h"
 #include <QHash>
 #include <QPointer>
@@ -22,11 +23,12 @@ struct LiniaAESA {
     std::array<std::array<QString, 3>, 4> zones;     // the three display slots of each list
 };
 // Slot text of an entry: zone left-padded with "0" to 4, two blanks, the text;
-// a zone holding "9999" gives "9999 Zona de sistema".
+// a zone holding "9999" gives kZonaSistema (untranslated: the display translates it).
+inline const QString kZonaSistema = QString::fromUtf8(Tx::mark("9999 Zona de sistema"));
 QString textSlotAESA(const QString& zona, const QString& text);
 LiniaAESA decodeAESA(const QString& line);
 
-// What the display shows for one list (1..4).
+// What the display shows for one list (1..4), in the current language.
 struct LlistaAESA {
     QString capcalera;      // " ESTADO DE ALARMA: 2 zonas"
     QStringList memo;       // the memo's lines
@@ -86,6 +88,6 @@ void construeixVistesAguilera(QWidget* window);
 void MostraPEstaAgui2(QWidget* window, bool mostra);
 
 // Text of the telecontrol notice on both views.
-inline const QString kCentralEnTelecontrol = QStringLiteral("CENTRAL EN TELECONTROL");
+inline const QString kCentralEnTelecontrol = QString::fromUtf8(Tx::mark("CENTRAL EN TELECONTROL"));
 
 } // namespace korvel

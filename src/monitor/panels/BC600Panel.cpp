@@ -6,6 +6,7 @@
 #include "config/Colors.h"
 #include "core/Context.h"
 #include "core/Helpers.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include "monitor/panels/CategoryCounts.h"
 #include "monitor/panels/NoticeGate.h"
@@ -51,8 +52,8 @@ BCEstat decodeBCEstat(const QString& line)
 QString textNivellBC216(int nivell)
 {
     switch (nivell) {
-    case 1: return QStringLiteral("Nivel usuario");
-    case 2: return QStringLiteral("Nivel instalador");
+    case 1: return Tx::tr("Nivel usuario");
+    case 2: return Tx::tr("Nivel instalador");
     default: return QStringLiteral("---");
     }
 }
@@ -191,8 +192,8 @@ const BCNoms kBC216{"BC216", "PEstatBC216",
                     "LNumBC216", "REBC216", "PBC216Rearme", "IBC216Rearme", "PBC216ResetZumb", "IBC216ResetZumb",
                     "PBC216Reset", "IBC216Reset", "IBC216ResetClick"};
 
-const char* const kCaptions[6] = {"Alarmas", "Salidas activadas", "Mensajes técnicos", "Fallos", "Deshabilitaciones",
-                                  "Modo pruebas"};
+const char* const kCaptions[6] = {Tx::mark("Alarmas"), Tx::mark("Salidas activadas"), Tx::mark("Mensajes técnicos"),
+                                  Tx::mark("Fallos"),  Tx::mark("Deshabilitaciones"), Tx::mark("Modo pruebas")};
 
 // Our own pictures of the three orders.
 enum class Dibuix { Rearme, Zumbador, Sirenes };
@@ -489,7 +490,7 @@ void BC600Panel::categoria(int c)
     if (!vista() || c < 1 || c > 6)
         return;
     const QString compte = comptes_[size_t(c - 1)]->text();
-    capcalera_->setText(compte + QStringLiteral("     ") + captions_[size_t(c - 1)]->text());
+    capcalera_->setText(compte + QStringLiteral("     ") + Tx::of(kCaptions[c - 1]));
     capcalera_->setProperty("Tag", c);
     const bool con = connectat();
     const bool llista = comptador(compte) > 0;

@@ -18,7 +18,7 @@ struct BCEstat {
 };
 BCEstat decodeBCEstat(const QString& line);
 
-// BC216 access level text: "Nivel usuario", "Nivel instalador" or "---".
+// BC216 access level text, in the current language: "Nivel usuario", "Nivel instalador" or "---".
 QString textNivellBC216(int nivell);
 
 // Category (1..6) to cloud list name ("Alarm".."Test"); empty outside.

@@ -5,7 +5,9 @@
 #include "config/Colors.h"
 #include "config/InfoTexts.h"
 #include "core/Context.h"
+#include "core/FormTexts.h"
 #include "core/Helpers.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include "monitor/ReplicaKit.h"
 #include "monitor/StatusParser.h"
@@ -63,8 +65,8 @@ EstatCofem decodeCofem(const QString& line)
 NomCofem nomCofem(const QString& central)
 {
     if (central.contains(QLatin1String("CLVR")))
-        return {QStringLiteral("     CLVR"), QStringLiteral("CENTRAL DE INCENDIOS CLVR")};
-    return {QStringLiteral("K-CONECTA"), QStringLiteral("CENTRAL DE INCENDIOS K-CONECTA")};
+        return {QStringLiteral("     CLVR"), QString::fromUtf8(Tx::mark("CENTRAL DE INCENDIOS CLVR"))};
+    return {QStringLiteral("K-CONECTA"), QString::fromUtf8(Tx::mark("CENTRAL DE INCENDIOS K-CONECTA"))};
 }
 
 const std::array<EntradaZafir, 42>& VLETaulaZafir()
@@ -132,12 +134,15 @@ EstatZafir decodeZafir(const QString& line, const std::function<QString(const QS
         const char* treu;
     };
     static const Def seccions[] = {
-        {Seccio::Alarmes, "ALARMAS                                     TIPO:", "Alarma"},
-        {Seccio::Avaries, "AVERIAS                                      TIPO:", "Avería"},
-        {Seccio::Reles, "DISPARO                                      RELE:", "Avería Relé"},
-        {Seccio::Anulades, "ANULADA                                     TIPO:", nullptr},
+        {Seccio::Alarmes, Tx::mark("ALARMAS                                     TIPO:"), Tx::mark("Alarma")},
+        {Seccio::Avaries, Tx::mark("AVERIAS                                      TIPO:"), Tx::mark("Avería")},
+        {Seccio::Reles, Tx::mark("DISPARO                                      RELE:"), Tx::mark("Avería Relé")},
+        {Seccio::Anulades, Tx::mark("ANULADA                                     TIPO:"), nullptr},
     };
     const QLocale locale;
+    // The table texts are in the program's language, and so is the word taken out of them.
+    const QString bucleText = Tx::tr(" Bucle  "), zonaText = Tx::tr(" Zona   ");
+    const QString puntText = Tx::tr(" Punto "), iPuntText = Tx::tr("  Punto ");
     for (const Def& d : seccions) {
         int n = 0;
         for (int i = 0; i < events.size(); i += 6) {
@@ -151,25 +156,26 @@ EstatZafir decodeZafir(const QString& line, const std::function<QString(const QS
             if (n == 0) {
                 if (!r.linies.isEmpty())
                     r.linies << QStringLiteral(" ");
-                r.linies << QString::fromUtf8(d.titol);
+                r.linies << Tx::tr(d.titol);
             }
             ++n;
-            if (d.treu)
+            if (d.treu) {
+                // A table text left in Spanish loses the Spanish word.
                 t.remove(QString::fromUtf8(d.treu));
+                t.remove(Tx::tr(d.treu));
+            }
             t = locale.toUpper(t);
             const QString num = QString::number(n).rightJustified(2, u'0');
-            const QString bucleText = d.s == Seccio::Anulades && codi == QLatin1String("13")
-                                          ? QStringLiteral(" Zona   ")
-                                          : QStringLiteral(" Bucle  ");
+            const QString& bucle3 = d.s == Seccio::Anulades && codi == QLatin1String("13") ? zonaText : bucleText;
             QString l;
             if (bucle > 20 || (bucle == 0 && punt == 0))
                 l = num + QString(49, u' ') + t;
             else if (punt == 0)
-                l = num + bucleText + pad3(bucle) + QString(28, u' ') + t;
+                l = num + bucle3 + pad3(bucle) + QString(28, u' ') + t;
             else if (bucle == 0)
-                l = num + QStringLiteral(" Punto ") + pad3(punt) + QString(28, u' ') + t;
+                l = num + puntText + pad3(punt) + QString(28, u' ') + t;
             else
-                l = num + bucleText + pad3(bucle) + QStringLiteral("  Punto ") + pad3(punt) + QString(7, u' ') + t;
+                l = num + bucle3 + pad3(bucle) + iPuntText + pad3(punt) + QString(7, u' ') + t;
             r.linies << l;
         }
     }
@@ -197,9 +203,10 @@ public:
         titol_ = rotul(this, QString(), QRect(130, 8, 300, 18), 9, true, Qt::AlignLeft | Qt::AlignVCenter,
                        QStringLiteral("LCentralCofemNom"));
         static const char* const estat[9][2] = {
-            {"SLAlarma", "ALARMA"}, {"SL220V", "Red"}, {"SLBateria", "Batería"},
-            {"SLAvGen", "Avería general"}, {"SLAvAli", "Av. alimentación"}, {"SLReSir", "Relé Sirena"},
-            {"SLReAva", "Relé Avería"}, {"SLAvBat", "Avería batería"}, {nullptr, nullptr}};
+            {"SLAlarma", Tx::mark("ALARMA")}, {"SL220V", Tx::mark("Red")}, {"SLBateria", Tx::mark("Batería")},
+            {"SLAvGen", Tx::mark("Avería general")}, {"SLAvAli", Tx::mark("Av. alimentación")},
+            {"SLReSir", Tx::mark("Relé Sirena")}, {"SLReAva", Tx::mark("Relé Avería")},
+            {"SLAvBat", Tx::mark("Avería batería")}, {nullptr, nullptr}};
         for (int i = 0; i < 8; ++i) {
             const int x = 12 + (i % 4) * 130, y = 34 + (i / 4) * 22;
             led(this, QString::fromLatin1(estat[i][0]), QRect(x, y + 2, 14, 14));
@@ -208,10 +215,11 @@ public:
         // Zones: a caption row, then twelve numbered rows in two columns.
         for (int c = 0; c < 2; ++c) {
             const int x = 12 + c * 262;
-            rotul(this, QStringLiteral("ZONA"), QRect(x, 82, 34, 16), 7, true);
-            rotul(this, QStringLiteral("ALARMA"), QRect(x + 36, 82, 50, 16), 7, true, Qt::AlignCenter);
-            rotul(this, QStringLiteral("AVERIA"), QRect(x + 88, 82, 50, 16), 7, true, Qt::AlignCenter);
-            rotul(this, QStringLiteral("PRUEBA/ANULADO"), QRect(x + 140, 82, 104, 16), 7, true, Qt::AlignCenter);
+            rotul(this, QString::fromUtf8(Tx::mark("ZONA")), QRect(x, 82, 34, 16), 7, true);
+            rotul(this, QString::fromUtf8(Tx::mark("ALARMA")), QRect(x + 36, 82, 50, 16), 7, true, Qt::AlignCenter);
+            rotul(this, QString::fromUtf8(Tx::mark("AVERIA")), QRect(x + 88, 82, 50, 16), 7, true, Qt::AlignCenter);
+            rotul(this, QString::fromUtf8(Tx::mark("PRUEBA/ANULADO")), QRect(x + 140, 82, 104, 16), 7, true,
+                  Qt::AlignCenter);
         }
         for (int z = 1; z <= 12; ++z) {
             const int x = 12 + ((z - 1) / 6) * 262, y = 100 + ((z - 1) % 6) * 22;
@@ -221,25 +229,31 @@ public:
             led(this, QStringLiteral("STE%1").arg(z), QRect(x + 185, y + 2, 14, 14));
         }
         // Buttons.
-        QLabel* reset = boto(this, QStringLiteral("BBCofemReset"), QStringLiteral("Reset"), QRect(12, 240, 120, 40), 8);
+        QLabel* reset =
+            boto(this, QStringLiteral("BBCofemReset"), QString::fromUtf8(Tx::mark("Reset")), QRect(12, 240, 120, 40), 8);
         ordreEn(reset, QStringLiteral("SBRearmeClick"));
-        QLabel* zum = boto(this, QStringLiteral("BBCofemSilenciarZumbador"), QStringLiteral("Silenciar zumbador"),
-                           QRect(144, 240, 150, 40), 8);
+        QLabel* zum = boto(this, QStringLiteral("BBCofemSilenciarZumbador"),
+                           QString::fromUtf8(Tx::mark("Silenciar zumbador")), QRect(144, 240, 150, 40), 8);
         ordreEn(zum, QStringLiteral("SBSilenciClick"));
         silen_ = boto(this, QStringLiteral("PCofemSilenciarSirenes"), QString(), QRect(306, 240, 200, 40), 8);
         silen_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
         led(silen_, QStringLiteral("SLSilenSir"), QRect(8, 13, 14, 14));
-        rotul(silen_, QStringLiteral("Silenciar sirenas"), QRect(28, 4, 168, 32), 8, true);
+        rotul(silen_, QString::fromUtf8(Tx::mark("Silenciar sirenas")), QRect(28, 4, 168, 32), 8, true);
         ordreEn(silen_, QStringLiteral("PCofemSilenciarSirenesClick"));
-        posaText(nom_, nomCofem(QString()).nom);
-        posaText(titol_, nomCofem(QString()).titol);
+        // The title follows the model shown and the user's language.
+        textDeFormulari(this, [this] {
+            const NomCofem n = nomCofem(central_);
+            posaText(nom_, n.nom);
+            posaText(titol_, Tx::of(n.titol));
+        });
     }
 
     void mostra(const QString& central)
     {
+        central_ = central;
         const NomCofem n = nomCofem(central);
         nom_->setText(n.nom);
-        titol_->setText(n.titol);
+        titol_->setText(Tx::of(n.titol));
         silen_->show();
     }
 
@@ -252,6 +266,7 @@ public:
     QLabel* nom_;
     QLabel* titol_;
     QLabel* silen_;
+    QString central_;
 };
 
 // The Zafir front: six lamps, the event display, and its two buttons.
@@ -264,9 +279,9 @@ public:
         rotul(this, QStringLiteral("COFEM ZAFIR"), QRect(12, 6, 200, 18), 10, true, Qt::AlignLeft | Qt::AlignVCenter,
               QStringLiteral("LZafirNom"))->setStyleSheet(QStringLiteral("color: white"));
         static const char* const lamps[6][2] = {
-            {"SZafirLedAlarma", "ALARM"}, {"SZafirLed220", "Red"}, {"SZafirLedBat", "Batería"},
-            {"SZafirLedAvGen", "Avería general"}, {"SZafirLedAvAlim", "Av. alimentación"},
-            {"SZafirLedDispar", "Disparo"}};
+            {"SZafirLedAlarma", Tx::mark("ALARM")}, {"SZafirLed220", Tx::mark("Red")},
+            {"SZafirLedBat", Tx::mark("Batería")}, {"SZafirLedAvGen", Tx::mark("Avería general")},
+            {"SZafirLedAvAlim", Tx::mark("Av. alimentación")}, {"SZafirLedDispar", Tx::mark("Disparo")}};
         for (int i = 0; i < 6; ++i) {
             const int y = 30 + i * 24;
             led(this, QString::fromLatin1(lamps[i][0]), QRect(12, y + 2, 14, 14));
@@ -284,14 +299,14 @@ public:
         pantalla_->setGeometry(140, 30, 390, 200);
         reset_ = boto(this, QStringLiteral("PCofemZafirReset"), QString(), QRect(140, 240, 180, 44), 8);
         led(reset_, QStringLiteral("SCofemZafirReset"), QRect(8, 14, 16, 16), LedShape::RoundRect);
-        rotul(reset_, QStringLiteral("RESET GENERAL"), QRect(30, 4, 146, 36), 8, true,
+        rotul(reset_, QString::fromUtf8(Tx::mark("RESET GENERAL")), QRect(30, 4, 146, 36), 8, true,
               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Label193"));
         ordreEn(reset_, QStringLiteral("PResetClick"));
         ordreEn(ui<QWidget>(reset_, QStringLiteral("SCofemZafirReset")), QStringLiteral("SCofemZafirResetMouseDown"),
                 true);
         silen_ = boto(this, QStringLiteral("PCofemZafirSilenciar"), QString(), QRect(330, 240, 200, 44), 8);
         led(silen_, QStringLiteral("SCofemZafirSilenciar"), QRect(8, 14, 16, 16), LedShape::RoundRect);
-        rotul(silen_, QStringLiteral("SILENCIAR SIRENAS"), QRect(30, 4, 130, 36), 8, true,
+        rotul(silen_, QString::fromUtf8(Tx::mark("SILENCIAR SIRENAS")), QRect(30, 4, 130, 36), 8, true,
               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Image18"));
         ordreEn(silen_, QStringLiteral("PSirenesClick"));
         ordreEn(ui<QWidget>(silen_, QStringLiteral("SCofemZafirSilenciar")),

@@ -25,7 +25,8 @@ struct ZonaCofem {
 };
 ZonaCofem zonaCofem(int codi);
 
-// The model label and title of the view for a panel model text.
+// The model label and title of the view for a panel model text (the title as its Spanish
+// source; Tx::of shows it).
 struct NomCofem {
     QString nom, titol;
 };
@@ -38,6 +39,7 @@ struct EntradaZafir {
 };
 const std::array<EntradaZafir, 42>& VLETaulaZafir();
 // Text of an event code in the program's language; empty for a code not in the table.
+// The display takes the section's word out of it in that language too.
 QString textZafir(const QString& codi);
 
 // A Zafir state line: six status digits "|" six-character events (code, loop, point).

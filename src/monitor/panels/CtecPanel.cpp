@@ -4,7 +4,9 @@
 
 #include "config/Colors.h"
 #include "core/Context.h"
+#include "core/FormTexts.h"
 #include "core/Timing.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include "monitor/ReplicaKit.h"
 #include "monitor/StatusParser.h"
@@ -16,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 namespace korvel {
 
@@ -122,7 +125,8 @@ QStringList liniesCtec(const QString& kind, const QString& text)
     QStringList out;
     QString t = text;
     t.remove(u'\'');
-    const QString alarma = QLocale().toUpper(QCoreApplication::translate("Ctec", "Alarma"));
+    const QString alarma = QLocale().toUpper(Tx::tr("Alarma"));
+    const QString zonaText = Tx::tr("ZONA");
     for (const QString& rec : t.split(u'\r')) {
         if (rec.isEmpty())
             continue;
@@ -145,9 +149,10 @@ QStringList liniesCtec(const QString& kind, const QString& text)
                 tipus = cerca(TaulaTipusEquipCtecXFP(), parts[2]);
         }
         if (kind == QLatin1String("Fire")) {
-            out << alarma + QStringLiteral(" : ZONA ") + zona << zonaDesc + QStringLiteral("  ") + equipDesc;
+            out << alarma + QStringLiteral(" : ") + zonaText + u' ' + zona
+                << zonaDesc + QStringLiteral("  ") + equipDesc;
         } else {
-            out << QStringLiteral("ZONA ") + zona + QStringLiteral("  ") + zonaDesc + QStringLiteral("  ") + equipDesc;
+            out << zonaText + u' ' + zona + QStringLiteral("  ") + zonaDesc + QStringLiteral("  ") + equipDesc;
         }
         if (!evDesc.isEmpty())
             out << evDesc + QStringLiteral("     ") + avDesc;
@@ -162,6 +167,13 @@ namespace panels {
 namespace {
 
 using namespace colors;
+
+// The left of a LED under `paraula` in the caption `l`; `siNo` when the caption lacks it.
+int xSota(QLabel* l, const QString& paraula, int siNo)
+{
+    const int i = l->text().indexOf(paraula);
+    return i < 0 ? siNo : l->x() + l->fontMetrics().horizontalAdvance(l->text().left(i)) + 4;
+}
 
 class CtecView : public ReplicaView {
 public:
@@ -183,25 +195,44 @@ public:
         QFrame* e = panell(this, QStringLiteral("PCtecEstat"), QRect(8, 130, 523, 64), ctecDark);
         LedShape* foc = led(e, QStringLiteral("SCtecFoc"), QRect(8, 10, 18, 18));
         foc->setBrushColor(ctecDark);
-        rotul(e, QStringLiteral("FUEGO"), QRect(2, 30, 40, 16), 7, true, Qt::AlignCenter)->setStyleSheet(QStringLiteral("color: white"));
-        QLabel* l1 = rotul(e, QString::fromUtf8("ALIMENTACIÓN      PRUEBA       ANULADO        EVACUACIÓN"),
-                           QRect(50, 2, 470, 14), 7, true);
+        rotul(e, QString::fromUtf8(Tx::mark("FUEGO")), QRect(2, 30, 40, 16), 7, true, Qt::AlignCenter)
+            ->setStyleSheet(QStringLiteral("color: white"));
+        // The status LED captions: two lines, each LED under a word of its line.
+        static const char* const linia1 = Tx::mark("ALIMENTACIÓN      PRUEBA       ANULADO        EVACUACIÓN");
+        static const char* const linia2 =
+            Tx::mark("FALLO GENERAL     FALLO ALIM.                           ESTADO SIRENAS");
+        QLabel* l1 = rotul(e, QString::fromUtf8(linia1), QRect(50, 2, 470, 14), 7, true);
         l1->setStyleSheet(QStringLiteral("color: white"));
-        QLabel* l2 = rotul(e, QStringLiteral("FALLO GENERAL     FALLO ALIM.                           ESTADO SIRENAS"),
-                           QRect(50, 34, 470, 14), 7, true);
+        QLabel* l2 = rotul(e, QString::fromUtf8(linia2), QRect(50, 34, 470, 14), 7, true);
         l2->setStyleSheet(QStringLiteral("color: white"));
-        // The LEDs under the words of their caption line.
-        auto sota = [&](QLabel* l, const QString& paraula, const char* nom, int y) {
-            const int x = l->x() + l->fontMetrics().horizontalAdvance(l->text().left(l->text().indexOf(paraula)));
-            led(e, QString::fromLatin1(nom), QRect(x + 4, y, 12, 12))->setBrushColor(ctecDark);
+        struct Sota {
+            bool segona;   // under the second line
+            const char* paraula;
+            const char* nom;
         };
-        sota(l1, QString::fromUtf8("ALIMENTACIÓN"), "SCtecAlim", 17);
-        sota(l1, QStringLiteral("PRUEBA"), "SCtecProva", 17);
-        sota(l1, QStringLiteral("ANULADO"), "SCtecAnullat", 17);
-        sota(l1, QString::fromUtf8("EVACUACIÓN"), "SCtecEvacuacio", 17);
-        sota(l2, QStringLiteral("FALLO GENERAL"), "SCtecFalloGeneral", 50);
-        sota(l2, QStringLiteral("FALLO ALIM."), "SCtecFalloAlim", 50);
-        sota(l2, QStringLiteral("ESTADO SIRENAS"), "SCtecEstatSirenes", 50);
+        static const Sota sota[] = {{false, Tx::mark("ALIMENTACIÓN"), "SCtecAlim"},
+                                    {false, Tx::mark("PRUEBA"), "SCtecProva"},
+                                    {false, Tx::mark("ANULADO"), "SCtecAnullat"},
+                                    {false, Tx::mark("EVACUACIÓN"), "SCtecEvacuacio"},
+                                    {true, Tx::mark("FALLO GENERAL"), "SCtecFalloGeneral"},
+                                    {true, Tx::mark("FALLO ALIM."), "SCtecFalloAlim"},
+                                    {true, Tx::mark("ESTADO SIRENAS"), "SCtecEstatSirenes"}};
+        std::vector<LedShape*> leds;
+        for (const Sota& s : sota) {
+            QLabel* l = s.segona ? l2 : l1;
+            leds.push_back(led(e, QString::fromLatin1(s.nom), QRect(xSota(l, QString::fromUtf8(s.paraula), 0),
+                                                                    s.segona ? 50 : 17, 12, 12)));
+            leds.back()->setBrushColor(ctecDark);
+        }
+        // In another language both lines change, and the LEDs follow their words.
+        textDeFormulari(this, [l1, l2, leds] {
+            l1->setText(Tx::tr(linia1));
+            l2->setText(Tx::tr(linia2));
+            for (size_t i = 0; i < leds.size(); ++i) {
+                QLabel* l = sota[i].segona ? l2 : l1;
+                leds[i]->move(xSota(l, Tx::tr(sota[i].paraula), leds[i]->x()), leds[i]->y());
+            }
+        });
         LedShape* inv = led(e, QStringLiteral("SCtecInvisible"), QRect(500, 50, 12, 12));
         inv->hide();
         memo_ = new QPlainTextEdit(this);
@@ -210,11 +241,11 @@ public:
         memo_->setGeometry(8, 198, 360, 96);
         QFrame* b = panell(this, QStringLiteral("PCtecBotons"), QRect(376, 198, 155, 96), ctecDark);
         ordreEn(b, QStringLiteral("SBSilenciClick"));
-        const char* const botons[3][3] = {{"PCtecSilenBuz", "SILENCIAR ZUMBADOR", "SBSilenciClick"},
-                                          {"PCtecSilenSir", "SILENCIAR REACTIVAR", "PSirenesClick"},
-                                          {"PCtecReset", "RESET", "PResetClick"}};
+        const char* const botons[3][3] = {{"PCtecSilenBuz", Tx::mark("SILENCIAR ZUMBADOR"), "SBSilenciClick"},
+                                          {"PCtecSilenSir", Tx::mark("SILENCIAR REACTIVAR"), "PSirenesClick"},
+                                          {"PCtecReset", Tx::mark("RESET"), "PResetClick"}};
         for (int i = 0; i < 3; ++i) {
-            QLabel* l = boto(b, QString::fromLatin1(botons[i][0]), QString::fromLatin1(botons[i][1]),
+            QLabel* l = boto(b, QString::fromLatin1(botons[i][0]), QString::fromUtf8(botons[i][1]),
                              QRect(6, 4 + i * 31, 143, 28), 7);
             l->setProperty("korvelPanell", false);
             ordreEn(l, QString::fromLatin1(botons[i][2]));
@@ -252,7 +283,7 @@ public:
         for (QFrame* p : panellsFills(view_))
             p->setVisible(mostra);
         const bool off = fora(ctx_.st.equipdesconnectat, ctx_.st.connex_korvel_Agui);
-        posaText(ui(view_, QStringLiteral("LCtecOffline")), off ? QStringLiteral("SIN   CONEXION") : QString());
+        posaText(ui(view_, QStringLiteral("LCtecOffline")), off ? Tx::tr("SIN   CONEXION") : QString());
         view_->offline_->setVisible(off);
         return true;
     }

@@ -4,6 +4,7 @@
 
 #include "config/Colors.h"
 #include "core/Context.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include "monitor/ReplicaKit.h"
 #include "monitor/StatusParser.h"
@@ -26,25 +27,25 @@ const std::array<QString, 16>& TaulaTipusEquip()
 {
     static const std::array<QString, 16> t = [] {
         static const char* const base[16] = {
-            QT_TRANSLATE_NOOP("TaulaTipusEquip", "Equipo no configurado"),
-            QT_TRANSLATE_NOOP("TaulaTipusEquip", "Sensor Térmico"),
-            QT_TRANSLATE_NOOP("TaulaTipusEquip", "Sensor Iónico"),
-            QT_TRANSLATE_NOOP("TaulaTipusEquip", "Sensor Óptico (Fotoeléctrico)"),
+            Tx::mark("Equipo no configurado"),
+            Tx::mark("Sensor Térmico"),
+            Tx::mark("Sensor Iónico"),
+            Tx::mark("Sensor Óptico (Fotoeléctrico)"),
             "",
-            QT_TRANSLATE_NOOP("TaulaTipusEquip", "Pulsador Manual de alarma (MCP)"),
-            QT_TRANSLATE_NOOP("TaulaTipusEquip", "Módulo de Control salida"),
-            QT_TRANSLATE_NOOP("TaulaTipusEquip", "Módulo de Entrada"),
-            QT_TRANSLATE_NOOP("TaulaTipusEquip", "Módulo de Sistemas de Sprinkler"),
-            QT_TRANSLATE_NOOP("TaulaTipusEquip", "Sensor VIEW"),
-            QT_TRANSLATE_NOOP("TaulaTipusEquip", "Módulo CDI de Zonas Convencionales"),
-            QT_TRANSLATE_NOOP("TaulaTipusEquip", "Salida de Sirena"),
-            QT_TRANSLATE_NOOP("TaulaTipusEquip", "Módulo AUXILIAR (señal técnica)"),
-            QT_TRANSLATE_NOOP("TaulaTipusEquip", "Módulo Monitor de Zonas Convencionales (ZMX o M512)"),
-            QT_TRANSLATE_NOOP("TaulaTipusEquip", "Sensor Multicriterio"),
+            Tx::mark("Pulsador Manual de alarma (MCP)"),
+            Tx::mark("Módulo de Control salida"),
+            Tx::mark("Módulo de Entrada"),
+            Tx::mark("Módulo de Sistemas de Sprinkler"),
+            Tx::mark("Sensor VIEW"),
+            Tx::mark("Módulo CDI de Zonas Convencionales"),
+            Tx::mark("Salida de Sirena"),
+            Tx::mark("Módulo AUXILIAR (señal técnica)"),
+            Tx::mark("Módulo Monitor de Zonas Convencionales (ZMX o M512)"),
+            Tx::mark("Sensor Multicriterio"),
             ""};
         std::array<QString, 16> r;
         for (int i = 0; i < 16; ++i)
-            r[i] = *base[i] ? QCoreApplication::translate("TaulaTipusEquip", base[i]) : QString();
+            r[i] = QString::fromUtf8(base[i]);
         return r;
     }();
     return t;
@@ -54,36 +55,50 @@ const std::array<QString, 101>& TaulaEventEquip()
 {
     static const std::array<QString, 101> t = [] {
         static const char* const e[] = {
-            "001:Fuego", "002:Anulado", "003:(Test) Fuego (Alarma técnica)", "004:Fallo Trans. Equipo Lazo",
-            "005:No Responde, perdido", "006:Tipo ID incorrecto", "007:Error Orden retorno Lazo",
-            "008 Circuito abierto módulo", "010:Prealarma", "024:EQUIPO anulado", "033:Cortocircuito",
-            "034:Módulo Salida Actv. Test", "035:Módulo Salida Desact. Test", "037:Módulo Aux. Activado",
-            "039:Fallo señal CDI-LMS", "041:Avería supervisión CDI-LMS", "043:OPTIPLEX fallo configuración sensor",
-            "044:Alarma Técnica", "045:Avería en Fuente Alimentación", "048:Avería Módulo Potenciador de lazo",
-            "050:Alarma térmica", "055:Sensor View dirección inválida", "056:Sistema Extinción Disparado",
-            "058:FUEGO 1 (Primera condición)", "060:Entrada Circuito Abierto", "061:Salida Circuito Abierto",
-            "062:1Entrada Cortocircuito", "063:Salida Cortocircuito", "064:Avería F.A. Externa",
-            "074:Grupo Anulado", "076:Módulo Pulsador Activado", "078:Sirenas Activadas", "080:Módulo activado",
-            "088:Módulo Aux Activado", "090:Avería entrada de equipo", "135:Zona en prueba", "136:Zona Activada",
-            "137:Zona Anulada  TODAS ENTRADAS", "138:Evacuación", "143:Circuito abierto en Lazo",
-            "145:Activac. Sirena/Relé Test", "147:Fallo Comunicaciones", "148:Perdida total en Lazo ",
-            "149:Perdida parcial en Lazo", "159:Sirenas Anuladas", "161:Silencio Interno",
-            "165:Activada Salida Remota", "176:Prueba Llamada Remota", "178:Fallo Llamada remota",
-            "180:Habilitado Control E.Fuego", "181:Sirena o Relé Anulado", "183:Anulado Relé Avería",
-            "199:Fallo Zona", "200:Fallo Zona", "265:Cortocircuito Tarjeta Lazo", "277:Lazo en circuito abierto",
-            "289:Fallo Alimentación", "290:Fallo Cargador Fuente", "291:Batería Baja", "292:Avería de Baterias",
-            "296:Activado Watchdog CPU", "306:Sirena 2 Cortocircuito", "307:Sirena 1 Cortocircuito",
-            "308:Sirena 2 Circuito Abierto", "309: Sirena 1 Circuito Abierto", "310:Sirena 2 Fallo relé",
-            "311:Sirena 1 Fallo relé", "313: Sirena 3 Cortocircuito", "314:Sirena 4 Cortocircuito",
-            "315:Sirena 3 Circuito Abierto", "316:Sirena 4 Circuito Abierto", "317:Sirena 3 Fallo relé",
-            "318:Sirena 4 Fallo relé", "324:Fallo salida auxiliar 1", "325:Fallo salida auxiliar 2",
-            "326:Fallo alimentación: Crowbar", "332:Fallo Ext. F. Alimentación", "333:F. Ext. FA doble camino T.",
-            "334:Baja Red aliment. AC", "369:Avería Fuente Alimentación seguridad",
-            "378:Fallo externo Sistema de Extinción", "379:Fallo ruta TX Sistema de Extinción",
-            "387:Avería Aspiración", "388:Avería Flujo Aspiración", "401:Prueba con sirenas",
-            "402:Prueba sin sirenas", "403:Prueba automática", "405:Avería Fuente Alimentación",
-            "406:Avería Módulo Fuente Alimentación", "407:Avería Fuente Alimentación Auxiliar",
-            "419:Avería cableado / ri baterías", "420:Fallo placa de expansión", "421:Fuente Auxiliar desconectada"};
+            Tx::mark("001:Fuego"), Tx::mark("002:Anulado"), Tx::mark("003:(Test) Fuego (Alarma técnica)"),
+            Tx::mark("004:Fallo Trans. Equipo Lazo"), Tx::mark("005:No Responde, perdido"),
+            Tx::mark("006:Tipo ID incorrecto"), Tx::mark("007:Error Orden retorno Lazo"),
+            Tx::mark("008 Circuito abierto módulo"), Tx::mark("010:Prealarma"), Tx::mark("024:EQUIPO anulado"),
+            Tx::mark("033:Cortocircuito"), Tx::mark("034:Módulo Salida Actv. Test"),
+            Tx::mark("035:Módulo Salida Desact. Test"), Tx::mark("037:Módulo Aux. Activado"),
+            Tx::mark("039:Fallo señal CDI-LMS"), Tx::mark("041:Avería supervisión CDI-LMS"),
+            Tx::mark("043:OPTIPLEX fallo configuración sensor"), Tx::mark("044:Alarma Técnica"),
+            Tx::mark("045:Avería en Fuente Alimentación"), Tx::mark("048:Avería Módulo Potenciador de lazo"),
+            Tx::mark("050:Alarma térmica"), Tx::mark("055:Sensor View dirección inválida"),
+            Tx::mark("056:Sistema Extinción Disparado"), Tx::mark("058:FUEGO 1 (Primera condición)"),
+            Tx::mark("060:Entrada Circuito Abierto"), Tx::mark("061:Salida Circuito Abierto"),
+            Tx::mark("062:1Entrada Cortocircuito"), Tx::mark("063:Salida Cortocircuito"),
+            Tx::mark("064:Avería F.A. Externa"), Tx::mark("074:Grupo Anulado"),
+            Tx::mark("076:Módulo Pulsador Activado"), Tx::mark("078:Sirenas Activadas"),
+            Tx::mark("080:Módulo activado"), Tx::mark("088:Módulo Aux Activado"),
+            Tx::mark("090:Avería entrada de equipo"), Tx::mark("135:Zona en prueba"), Tx::mark("136:Zona Activada"),
+            Tx::mark("137:Zona Anulada  TODAS ENTRADAS"), Tx::mark("138:Evacuación"),
+            Tx::mark("143:Circuito abierto en Lazo"), Tx::mark("145:Activac. Sirena/Relé Test"),
+            Tx::mark("147:Fallo Comunicaciones"), Tx::mark("148:Perdida total en Lazo "),
+            Tx::mark("149:Perdida parcial en Lazo"), Tx::mark("159:Sirenas Anuladas"),
+            Tx::mark("161:Silencio Interno"), Tx::mark("165:Activada Salida Remota"),
+            Tx::mark("176:Prueba Llamada Remota"), Tx::mark("178:Fallo Llamada remota"),
+            Tx::mark("180:Habilitado Control E.Fuego"), Tx::mark("181:Sirena o Relé Anulado"),
+            Tx::mark("183:Anulado Relé Avería"), Tx::mark("199:Fallo Zona"), Tx::mark("200:Fallo Zona"),
+            Tx::mark("265:Cortocircuito Tarjeta Lazo"), Tx::mark("277:Lazo en circuito abierto"),
+            Tx::mark("289:Fallo Alimentación"), Tx::mark("290:Fallo Cargador Fuente"), Tx::mark("291:Batería Baja"),
+            Tx::mark("292:Avería de Baterias"), Tx::mark("296:Activado Watchdog CPU"),
+            Tx::mark("306:Sirena 2 Cortocircuito"), Tx::mark("307:Sirena 1 Cortocircuito"),
+            Tx::mark("308:Sirena 2 Circuito Abierto"), Tx::mark("309: Sirena 1 Circuito Abierto"),
+            Tx::mark("310:Sirena 2 Fallo relé"), Tx::mark("311:Sirena 1 Fallo relé"),
+            Tx::mark("313: Sirena 3 Cortocircuito"), Tx::mark("314:Sirena 4 Cortocircuito"),
+            Tx::mark("315:Sirena 3 Circuito Abierto"), Tx::mark("316:Sirena 4 Circuito Abierto"),
+            Tx::mark("317:Sirena 3 Fallo relé"), Tx::mark("318:Sirena 4 Fallo relé"),
+            Tx::mark("324:Fallo salida auxiliar 1"), Tx::mark("325:Fallo salida auxiliar 2"),
+            Tx::mark("326:Fallo alimentación: Crowbar"), Tx::mark("332:Fallo Ext. F. Alimentación"),
+            Tx::mark("333:F. Ext. FA doble camino T."), Tx::mark("334:Baja Red aliment. AC"),
+            Tx::mark("369:Avería Fuente Alimentación seguridad"), Tx::mark("378:Fallo externo Sistema de Extinción"),
+            Tx::mark("379:Fallo ruta TX Sistema de Extinción"), Tx::mark("387:Avería Aspiración"),
+            Tx::mark("388:Avería Flujo Aspiración"), Tx::mark("401:Prueba con sirenas"),
+            Tx::mark("402:Prueba sin sirenas"), Tx::mark("403:Prueba automática"),
+            Tx::mark("405:Avería Fuente Alimentación"), Tx::mark("406:Avería Módulo Fuente Alimentación"),
+            Tx::mark("407:Avería Fuente Alimentación Auxiliar"), Tx::mark("419:Avería cableado / ri baterías"),
+            Tx::mark("420:Fallo placa de expansión"), Tx::mark("421:Fuente Auxiliar desconectada")};
         static_assert(sizeof(e) / sizeof(e[0]) == 93);
         std::array<QString, 101> r;
         for (int i = 0; i < 93; ++i)
@@ -110,9 +125,10 @@ QString liniaEventEquip(const QString& ev)
     const QString cerca = ev.mid(1);
     if (cerca.isEmpty())
         return {};
+    // The code is sought in the Spanish entries; the line is shown in the user's language.
     for (const QString& e : TaulaEventEquip())
         if (e.contains(cerca))
-            return e.mid(4);
+            return Tx::of(e).mid(4);
     return {};
 }
 
@@ -216,27 +232,29 @@ std::optional<LiniesEvent> formatID3000(const EventEquip& e)
 {
     QString titol;
     switch (e.tipus) {
-    case 1: titol = QStringLiteral("Alarma"); break;
-    case 6: titol = QStringLiteral(" Avería"); break;
-    case 7: titol = QStringLiteral("Anulado"); break;
-    case 9: titol = QStringLiteral(" Prueba"); break;
+    case 1: titol = Tx::tr("Alarma"); break;
+    case 6: titol = Tx::tr(" Avería"); break;
+    case 7: titol = Tx::tr("Anulado"); break;
+    case 9: titol = Tx::tr(" Prueba"); break;
     default: return std::nullopt;
     }
     LiniesEvent l;
     l.primera = e.zona < 1 ? titol + QString(17, u' ') + e.hora
-                           : titol + QStringLiteral(": ZONA   ") + QString::number(e.zona) + QStringLiteral("   ") + e.hora;
+                           : titol + QStringLiteral(": ") + Tx::tr("ZONA") + QStringLiteral("   ") + QString::number(e.zona)
+                                 + QStringLiteral("   ") + e.hora;
     const QString adreca = (e.evNum >= 1000 ? QStringLiteral("M") : QStringLiteral("S")) + e.adreca;
     if (e.teText) {
         const QString d = nomesLletres(e.descripcio);
         if (!d.isEmpty())
             l.resta << d;
         if (e.bucle > 0) {
-            const QString tipus = e.tipusEquip >= 0 && e.tipusEquip <= 15 ? TaulaTipusEquip()[e.tipusEquip] : QString();
+            const QString tipus =
+                e.tipusEquip >= 0 && e.tipusEquip <= 15 ? Tx::of(TaulaTipusEquip()[e.tipusEquip]) : QString();
             l.resta << QStringLiteral("L") + QString::number(e.bucle) + QStringLiteral("  ") + adreca
                            + QStringLiteral("         ") + tipus;
         }
         if (!e.valor.isEmpty() && e.valor != QLatin1String("000"))
-            l.resta << QStringLiteral("Valor: ") + e.valor + u'%';
+            l.resta << Tx::tr("Valor: ") + e.valor + u'%';
         else
             l.resta << liniaEventEquip(e.ev);
     } else {
@@ -251,10 +269,10 @@ std::optional<LiniesEvent> formatMA2000(const EventEquip& e, int numEvent)
     QString prefix;
     switch (e.tipus) {
     case 1:
-    case 4: prefix = QStringLiteral("AL: Z"); break;
-    case 6: prefix = QStringLiteral("AV: Z"); break;
+    case 4: prefix = Tx::tr("AL: Z"); break;
+    case 6: prefix = Tx::tr("AV: Z"); break;
     case 8: break;
-    case 9: prefix = QStringLiteral("ZONA"); break;
+    case 9: prefix = Tx::tr("ZONA"); break;
     default: return std::nullopt;
     }
     QString d1, d2;
@@ -274,7 +292,7 @@ std::optional<LiniesEvent> formatMA2000(const EventEquip& e, int numEvent)
         l.primera = prefix + QString::number(e.zona) + QStringLiteral(" C") + QString::number(panell) + u'L'
                     + QString::number(e.bucle) + e.adreca;
         if (e.tipusEquip >= 0 && e.tipusEquip <= 14)
-            l.primera += QStringLiteral("  (") + TaulaTipusEquip()[e.tipusEquip] + QStringLiteral(")   ");
+            l.primera += QStringLiteral("  (") + Tx::of(TaulaTipusEquip()[e.tipusEquip]) + QStringLiteral(")   ");
         else
             l.primera += QStringLiteral("   ");
         l.primera += e.hora + QStringLiteral("  (") + num + u')';
@@ -289,7 +307,7 @@ std::optional<LiniesEvent> formatMA2000(const EventEquip& e, int numEvent)
         if (!d2.isEmpty())
             l.resta << d2;
         if (!e.valor.isEmpty() && e.valor != QLatin1String("000"))
-            l.resta << QStringLiteral("Valor: ") + e.valor + u'%';
+            l.resta << Tx::tr("Valor: ") + e.valor + u'%';
         else
             l.resta << liniaEventEquip(e.ev);
     } else {
@@ -474,7 +492,7 @@ EventView* vistaID3000()
     v->resize(539, 300);
     posaColorFons(v, silver);
     const char* const noms[4] = {"LAlarmaID3000", "LAvariaID3000", "LAnullatID3000", "LProvaID3000"};
-    const char* const textos[4] = {"Alarma", " Avería", "Anulado", " Prueba"};
+    const char* const textos[4] = {Tx::mark("Alarma"), Tx::mark(" Avería"), Tx::mark("Anulado"), Tx::mark(" Prueba")};
     for (int i = 0; i < 4; ++i)
         v->etiquetes.push_back(etiquetaCategoria(v, noms[i], QString::fromUtf8(textos[i]), QRect(40 + 74 * i, 6, 70, 20)));
     v->pantalla = new QTextEdit(v);
@@ -487,9 +505,12 @@ EventView* vistaID3000()
         const char* b;
         const char* text;
     };
-    const R rows[] = {{"SAlarmaID3000", "SAlarmaID30002", " ALARMA"},   {"SFalloID3000", "SFalloID30002", " FALLO"},
-                      {"SPrealarmaID3000", nullptr, " PREALARMA"},       {"SAnullatID3000", nullptr, " ANULADO"},
-                      {"SProvaID3000", nullptr, " EN PRUEBA"},           {"SAlimID3000", nullptr, " ALIMENTACIÓN"}};
+    const R rows[] = {{"SAlarmaID3000", "SAlarmaID30002", Tx::mark(" ALARMA")},
+                      {"SFalloID3000", "SFalloID30002", Tx::mark(" FALLO")},
+                      {"SPrealarmaID3000", nullptr, Tx::mark(" PREALARMA")},
+                      {"SAnullatID3000", nullptr, Tx::mark(" ANULADO")},
+                      {"SProvaID3000", nullptr, Tx::mark(" EN PRUEBA")},
+                      {"SAlimID3000", nullptr, Tx::mark(" ALIMENTACIÓN")}};
     int y = 6;
     for (const R& r : rows) {
         led(leds, QString::fromLatin1(r.a), QRect(6, y + 2, 14, 14));
@@ -500,11 +521,11 @@ EventView* vistaID3000()
     }
     QFrame* sistema = panell(v, QStringLiteral("PFalloSistemaID3000"), QRect(356, 214, 175, 22));
     led(sistema, QStringLiteral("SFalloSistemaID3000"), QRect(6, 4, 14, 14));
-    rotul(sistema, QStringLiteral(" FALLO DE SISTEMA"), QRect(42, 2, 130, 18), 8, true);
+    rotul(sistema, QString::fromUtf8(Tx::mark(" FALLO DE SISTEMA")), QRect(42, 2, 130, 18), 8, true);
     sistema->hide();
-    formaOrdre(v, "SSilenZumID3000", QStringLiteral("SILENCIAR\nZUMBADOR"), 20, 220, "SSilenZumID3000MouseDown");
-    formaOrdre(v, "SSilenciarID3000", QStringLiteral("SILENCIAR/\nREACTIVAR"), 130, 220, "SCofemZafirSilenciarMouseDown");
-    formaOrdre(v, "SRearmeID3000", QStringLiteral("REARME"), 240, 220, "SRearmeID3000MouseDown");
+    formaOrdre(v, "SSilenZumID3000", Tx::mark("SILENCIAR\nZUMBADOR"), 20, 220, "SSilenZumID3000MouseDown");
+    formaOrdre(v, "SSilenciarID3000", Tx::mark("SILENCIAR/\nREACTIVAR"), 130, 220, "SCofemZafirSilenciarMouseDown");
+    formaOrdre(v, "SRearmeID3000", Tx::mark("REARME"), 240, 220, "SRearmeID3000MouseDown");
     return v;
 }
 
@@ -513,21 +534,25 @@ EventView* vistaMA2000()
     auto* v = new EventView(QStringLiteral("PEstatMA2000"));
     v->resize(539, 300);
     posaColorFons(v, silver);
-    const QLocale loc;
     const char* const noms[5] = {"LMA2000Alarma", "LMA2000Prealarma", "LMA2000AVZona", "LMA2000AVCentral", "LMA2000Prova"};
-    const QString textos[5] = {loc.toUpper(QStringLiteral("Alarma")), QStringLiteral("PREALARMA "), QStringLiteral("AV ZONA"),
-                               QStringLiteral("AV CTRAL"), loc.toUpper(QStringLiteral(" Prueba"))};
+    // The first and the last are "Alarma" and " Prueba" in upper case.
+    const char* const textos[5] = {Tx::mark("ALARMA"), Tx::mark("PREALARMA "), Tx::mark("AV ZONA"),
+                                   Tx::mark("AV CTRAL"), Tx::mark(" PRUEBA")};
     for (int i = 0; i < 5; ++i)
-        v->etiquetes.push_back(etiquetaCategoria(v, noms[i], textos[i], QRect(8 + 68 * i, 6, 64, 20)));
+        v->etiquetes.push_back(etiquetaCategoria(v, noms[i], QString::fromUtf8(textos[i]), QRect(8 + 68 * i, 6, 64, 20)));
     v->pantalla = new QTextEdit(v);
     v->pantalla->setObjectName(QStringLiteral("REMA2000"));
     v->pantalla->setReadOnly(true);
     v->pantalla->setGeometry(8, 30, 340, 180);
     QFrame* leds = panell(v, QStringLiteral("PLedsMA2000"), QRect(356, 30, 175, 206));
-    const char* const lamps[8][2] = {{"SMA2000Alarma", " ALARMA "},         {"SMA2000Prealarma", " PREALARMA "},
-                                     {"SMA2000Silensir", "SILENCIAR SIRENAS "}, {"SMA2000Alim", "ALIMENTACION "},
-                                     {"SMA2000Avaria", " FALLOS"},           {"SMA2000Test", " EN PRUEBA"},
-                                     {"SMA2000Evacuacio", " EVACUACIÓN"},     {"SMA2000Anullats", " DESHABILITADO"}};
+    const char* const lamps[8][2] = {{"SMA2000Alarma", Tx::mark(" ALARMA ")},
+                                     {"SMA2000Prealarma", Tx::mark(" PREALARMA ")},
+                                     {"SMA2000Silensir", Tx::mark("SILENCIAR SIRENAS ")},
+                                     {"SMA2000Alim", Tx::mark("ALIMENTACION ")},
+                                     {"SMA2000Avaria", Tx::mark(" FALLOS")},
+                                     {"SMA2000Test", Tx::mark(" EN PRUEBA")},
+                                     {"SMA2000Evacuacio", Tx::mark(" EVACUACIÓN")},
+                                     {"SMA2000Anullats", Tx::mark(" DESHABILITADO")}};
     for (int i = 0; i < 8; ++i) {
         led(leds, QString::fromLatin1(lamps[i][0]), QRect(6, 6 + i * 24 + 2, 14, 14));
         rotul(leds, QString::fromUtf8(lamps[i][1]), QRect(26, 6 + i * 24, 146, 18), 8, true);
@@ -538,9 +563,10 @@ EventView* vistaMA2000()
         const char* text;
         const char* handler;
     };
-    const B botons[] = {{"BMA2000SilenZum", "IMA2000SilenZum", "SILENCIAR\nZUMBADOR", "SSilenZumID3000MouseDown"},
-                        {"BMA2000SilenSir", "IMA2000SilenSir", "SILENCIAR\nREACTIVAR", "SCofemZafirSilenciarMouseDown"},
-                        {"BMA2000Rearme", "IMA2000Rearme", "RESET", "SRearmeID3000MouseDown"}};
+    const B botons[] = {
+        {"BMA2000SilenZum", "IMA2000SilenZum", Tx::mark("SILENCIAR\nZUMBADOR"), "SSilenZumID3000MouseDown"},
+        {"BMA2000SilenSir", "IMA2000SilenSir", Tx::mark("SILENCIAR\nREACTIVAR"), "SCofemZafirSilenciarMouseDown"},
+        {"BMA2000Rearme", "IMA2000Rearme", Tx::mark("RESET"), "SRearmeID3000MouseDown"}};
     for (int i = 0; i < 3; ++i) {
         const int x = 20 + i * 110;
         auto* s = new LedShape(QString::fromLatin1(botons[i].forma), v, LedShape::RoundRect);
@@ -558,7 +584,7 @@ EventView* vistaMA2000()
         }
         img->setPixmap(px);
         img->setGeometry(30, 10, 20, 20);
-        rotul(v, QString::fromLatin1(botons[i].text), QRect(x, 260, 80, 30), 7, true, Qt::AlignHCenter | Qt::AlignTop);
+        rotul(v, QString::fromUtf8(botons[i].text), QRect(x, 260, 80, 30), 7, true, Qt::AlignHCenter | Qt::AlignTop);
         v->ordreEn(s, QString::fromLatin1(botons[i].handler), true);
         v->ordreEn(img, QString::fromLatin1(botons[i].handler), true);
     }

@@ -9,14 +9,16 @@
 
 namespace korvel {
 
-// Device types by type code (translatable) and event codes ("001:Fuego"), filled once.
+// Device types by type code and event codes ("001:Fuego"), filled once. Both hold the
+// Spanish sources: codes are sought in them as they stand, and Tx::of shows an entry.
 const std::array<QString, 16>& TaulaTipusEquip();
 const std::array<QString, 101>& TaulaEventEquip();
 
 // Keeps blanks, digits and ASCII letters, in order.
 QString nomesLletres(const QString& text);
 // The lookup line of an event code: the first entry holding the code without its first
-// character, from its fifth character on. An empty search text finds nothing.
+// character, from its fifth character on, in the user's language. An empty search text
+// finds nothing.
 QString liniaEventEquip(const QString& ev);
 
 // One event, from a live notice (a text holding "|") or a cloud list record.

@@ -5,6 +5,7 @@
 #include "config/Colors.h"
 #include "core/Context.h"
 #include "core/Timing.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include "monitor/ReplicaKit.h"
 #include "monitor/StatusParser.h"
@@ -70,10 +71,10 @@ QString textLlistaJadeBird(const QString& kind, const QString& text)
     }
     if (t.isEmpty()) {
         if (kind == QLatin1String("Fire"))
-            return QStringLiteral("Sin alarmas");
+            return QString::fromUtf8(Tx::mark("Sin alarmas"));
         if (kind == QLatin1String("Fault"))
-            return QStringLiteral("Sin averias");
-        return QStringLiteral("Sin eventos");
+            return QString::fromUtf8(Tx::mark("Sin averias"));
+        return QString::fromUtf8(Tx::mark("Sin eventos"));
     }
     t.remove(u'\'');
     return t;
@@ -124,20 +125,25 @@ public:
         }
         QFrame* e = panell(this, QStringLiteral("PJadeBirdEstat"), QRect(266, 6, 265, 118), white);
         e->setFrameShape(QFrame::Box);
-        const char* const estat[10][2] = {{"SJadeBirdFoc", "Fuego"},          {"SJadeBirdSirenesON", "Sirenas activadas"},
-                                          {"SJadeBirdBombers", "Bomberos"},   {"SJadeBirdAvariaProc", "Avería procesador"},
-                                          {"SJadeBirdAnullats", "Anulados"},  {"SJadeBirdAvaria", "Avería"},
-                                          {"SJadeBirdAvariaSir", "Avería sirenas"}, {"SJadeBirdSndAvaria", "Avería zumbador"},
-                                          {"SJadeBirdTest", "Prueba"},        {"SJadeBirdStandBy", "Reposo"}};
+        const char* const estat[10][2] = {{"SJadeBirdFoc", Tx::mark("Fuego")},
+                                          {"SJadeBirdSirenesON", Tx::mark("Sirenas activadas")},
+                                          {"SJadeBirdBombers", Tx::mark("Bomberos")},
+                                          {"SJadeBirdAvariaProc", Tx::mark("Avería procesador")},
+                                          {"SJadeBirdAnullats", Tx::mark("Anulados")},
+                                          {"SJadeBirdAvaria", Tx::mark("Avería")},
+                                          {"SJadeBirdAvariaSir", Tx::mark("Avería sirenas")},
+                                          {"SJadeBirdSndAvaria", Tx::mark("Avería zumbador")},
+                                          {"SJadeBirdTest", Tx::mark("Prueba")},
+                                          {"SJadeBirdStandBy", Tx::mark("Reposo")}};
         for (int i = 0; i < 10; ++i) {
             const int x = 6 + (i / 5) * 130, y = 4 + (i % 5) * 22;
             led(e, QString::fromLatin1(estat[i][0]), QRect(x, y + 3, 12, 12));
             rotul(e, QString::fromUtf8(estat[i][1]), QRect(x + 16, y, 110, 18), 7);
         }
-        const char* const cats[4][2] = {{"LJadeBirdAlarma", "ALARMA"}, {"LJadeBirdAvaria", "AVERIA"},
-                                        {"LJadeBirdAnullat", "ANULADO"}, {"LjadeBirdTest", "PRUEBA"}};
+        const char* const cats[4][2] = {{"LJadeBirdAlarma", Tx::mark("ALARMA")}, {"LJadeBirdAvaria", Tx::mark("AVERIA")},
+                                        {"LJadeBirdAnullat", Tx::mark("ANULADO")}, {"LjadeBirdTest", Tx::mark("PRUEBA")}};
         for (int i = 0; i < 4; ++i) {
-            QLabel* l = rotul(this, QString::fromLatin1(cats[i][1]), QRect(8 + i * 72, 130, 68, 20), 8, false,
+            QLabel* l = rotul(this, QString::fromUtf8(cats[i][1]), QRect(8 + i * 72, 130, 68, 20), 8, false,
                               Qt::AlignCenter, QString::fromLatin1(cats[i][0]));
             l->setAutoFillBackground(true);
             posaColorFons(l, silver);
@@ -148,9 +154,9 @@ public:
         pantalla_->setObjectName(QStringLiteral("REJadeBird"));
         pantalla_->setReadOnly(true);
         pantalla_->setGeometry(8, 154, 400, 140);
-        const char* const botons[3][3] = {{"IJadeBirdSilenSir", "SILENCIAR SIRENAS", "PSirenesClick"},
-                                          {"IJadeBirdSilenBuz", "SILENCIAR ZUMBADOR", "SBSilenciClick"},
-                                          {"IJadeBirdReset", "REARME", "SRearmeID3000MouseDown"}};
+        const char* const botons[3][3] = {{"IJadeBirdSilenSir", Tx::mark("SILENCIAR SIRENAS"), "PSirenesClick"},
+                                          {"IJadeBirdSilenBuz", Tx::mark("SILENCIAR ZUMBADOR"), "SBSilenciClick"},
+                                          {"IJadeBirdReset", Tx::mark("REARME"), "SRearmeID3000MouseDown"}};
         for (int i = 0; i < 3; ++i) {
             auto* img = new QLabel(this);
             img->setObjectName(QString::fromLatin1(botons[i][0]));
@@ -164,7 +170,7 @@ public:
             }
             img->setPixmap(px);
             img->setGeometry(416, 154 + i * 46, 28, 28);
-            rotul(this, QString::fromLatin1(botons[i][1]), QRect(448, 154 + i * 46, 84, 28), 7, true)->setWordWrap(true);
+            rotul(this, QString::fromUtf8(botons[i][1]), QRect(448, 154 + i * 46, 84, 28), 7, true)->setWordWrap(true);
             ordreEn(img, QString::fromLatin1(botons[i][2]), i == 2);
         }
         offline_ = panell(this, QStringLiteral("PJadeBirdOffline"), QRect(304, 130, 104, 20), grey);
@@ -228,7 +234,7 @@ public:
             if (QWidget* l = ui(view_, z))
                 l->setVisible(mostra);
         const bool off = fora(ctx_.st.equipdesconnectat, ctx_.st.connex_korvel_Agui);
-        posaText(ui(view_, QStringLiteral("LJadeBirdOffline")), off ? QStringLiteral("SIN   CONEXION") : QString());
+        posaText(ui(view_, QStringLiteral("LJadeBirdOffline")), off ? Tx::tr("SIN   CONEXION") : QString());
         view_->offline_->setVisible(off);
         return true;
     }
@@ -286,15 +292,19 @@ private:
         llista_.comenca();
         posaColorFons(view_->pantalla_, aqua);
         const QString text = llista_.llegeix(kNodeSyncro, kind);
-        Event(textLlistaJadeBird(kind, text));
+        const QString t = textLlistaJadeBird(kind, text);
+        // An empty list shows the program's "nothing" text in the current language.
+        mostra(t, text.isEmpty() ? Tx::of(t) : t);
         llista_.acaba();
     }
-    void Event(const QString& text)
+    void Event(const QString& text) { mostra(text, text); }
+    // The log keeps `text` as it is; the display shows `shown`.
+    void mostra(const QString& text, const QString& shown)
     {
         if (!view_ || !avisPermes(ctx_.st, QStringLiteral("JadeBird")))
             return;
         ctx_.Escriure_REPortserie(QStringLiteral("Event_Central_JadeBird : ") + text);
-        view_->pantalla_->setPlainText(liniesJadeBird(text).join(u'\n'));
+        view_->pantalla_->setPlainText(liniesJadeBird(shown).join(u'\n'));
     }
 
     Context& ctx_;

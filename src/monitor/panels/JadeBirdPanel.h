@@ -19,7 +19,8 @@ PlaJadeBird planJadeBird(const QString& line);
 inline const char* const kLlistesJadeBird[4] = {"Fire", "Fault", "Disable", "Test"};
 
 // A list's text as the display takes it: re-read as UTF-8 when its bytes are valid UTF-8,
-// single quotes removed, or the "nothing" text of the kind when empty.
+// single quotes removed, or the "nothing" text of the kind when empty (untranslated: the
+// monitor log keeps it as it is and the display translates it).
 QString textLlistaJadeBird(const QString& kind, const QString& text);
 // The display lines of a notice or list text.
 QStringList liniesJadeBird(const QString& text);

@@ -6,6 +6,7 @@
 #include "core/Context.h"
 #include "core/Helpers.h"
 #include "core/Timing.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include "monitor/LedPainter.h"
 #include "monitor/panels/NoticeGate.h"
@@ -56,27 +57,28 @@ QString forma(const Esdeveniment& e, const QString& titol, bool avis)
         if (e.subcodi == QLatin1String("1C") || e.subcodi == QLatin1String("1D")) {
             t = QStringLiteral("\t* ") + titol + QStringLiteral(" *") + CRLF + QStringLiteral("LOOP= ")
                 + QString::number(e.ad) + QStringLiteral("   CENT= 1") + CRLF
-                + (e.subcodi == QLatin1String("1C") ? QStringLiteral("Corto circuito en lazo")
-                                                    : QStringLiteral("Circuito abierto en lazo"))
+                + (e.subcodi == QLatin1String("1C") ? Tx::tr("Corto circuito en lazo")
+                                                    : Tx::tr("Circuito abierto en lazo"))
                 + CRLF;
         } else if (e.subcodi == QLatin1String("12")) {
-            const QString zona = QStringLiteral("ZONA") + QLatin1Char(' ') + QString::number(e.zona) + QStringLiteral(" *");
+            const QString zona = Tx::tr("ZONA") + QLatin1Char(' ') + QString::number(e.zona) + QStringLiteral(" *");
             auto linia = [&](const char* que) {
-                return QStringLiteral("\t* AVERIAS: ") + QString::fromLatin1(que) + QLatin1Char(' ') + QLatin1Char(' ')
+                return QStringLiteral("\t* ") + Tx::tr("AVERIAS: ") + Tx::of(que) + QLatin1Char(' ') + QLatin1Char(' ')
                     + zona + CRLF;
             };
             const int acustic0 = avis ? 0 : 1;
             const int foc = avis ? 8 : 9, extincio = avis ? 9 : 10, averia = avis ? 11 : 12;
             if (e.ad >= acustic0 && e.ad <= acustic0 + 3)
-                t = QStringLiteral("\t* AVERIAS: ACUSTICO ") + QLatin1Char(' ') + QString::number(avis ? e.ad + 1 : e.ad)
+                t = QStringLiteral("\t* ") + Tx::tr("AVERIAS: ") + Tx::tr("ACUSTICO ") + QLatin1Char(' ')
+                    + QString::number(avis ? e.ad + 1 : e.ad)
                     + QLatin1Char(' ') + zona + CRLF;
             else if (e.ad == foc)
-                t = linia("AVISO DE FUEGO");
+                t = linia(Tx::mark("AVISO DE FUEGO"));
             else if (e.ad == extincio)
-                t = linia("EXTINCION");
+                t = linia(Tx::mark("EXTINCION"));
             else if (e.ad == averia)
-                t = linia("AVISO DE AVERIA");
-            t += QStringLiteral("Avería de salida supervisada") + CRLF;
+                t = linia(Tx::mark("AVISO DE AVERIA"));
+            t += Tx::tr("Avería de salida supervisada") + CRLF;
         } else {
             t = QStringLiteral("AD=") + pad(e.ad, 3) + QStringLiteral("   LP=") + e.lp + QStringLiteral("   CENT= 1") + CRLF
                 + e.text + CRLF;
@@ -85,12 +87,12 @@ QString forma(const Esdeveniment& e, const QString& titol, bool avis)
     }
     const QString fi = avis ? QString() : CRLF;
     if (e.tipus == 7)
-        return QStringLiteral("\t* ") + titol + QStringLiteral(" *") + CRLF + QStringLiteral("ZONA=")
-            + QString::number(e.zona) + CRLF + QStringLiteral("desactivado zona") + fi;
+        return QStringLiteral("\t* ") + titol + QStringLiteral(" *") + CRLF + Tx::tr("ZONA") + QLatin1Char('=')
+            + QString::number(e.zona) + CRLF + Tx::tr("desactivado zona") + fi;
     if (e.tipus == 9)
-        return QStringLiteral("\t* ") + titol + QStringLiteral(" *") + CRLF + QStringLiteral("ZONA=")
-            + QString::number(e.zona) + QStringLiteral("   CENT=1") + CRLF + QStringLiteral("Modo de prueba audible") + fi;
-    return QStringLiteral("\t* ") + titol + QStringLiteral("ZONA") + QStringLiteral("  ") + pad(e.zona, 2)
+        return QStringLiteral("\t* ") + titol + QStringLiteral(" *") + CRLF + Tx::tr("ZONA") + QLatin1Char('=')
+            + QString::number(e.zona) + QStringLiteral("   CENT=1") + CRLF + Tx::tr("Modo de prueba audible") + fi;
+    return QStringLiteral("\t* ") + titol + Tx::tr("ZONA") + QStringLiteral("  ") + pad(e.zona, 2)
         + QStringLiteral(" *") + CRLF + QStringLiteral("AD=") + pad(e.ad, 3) + QStringLiteral(".00")
         + QStringLiteral("   LP=") + e.lp + QStringLiteral("   CENT= 01") + CRLF + e.text + CRLF;
 }
@@ -135,22 +137,22 @@ SyncroEstat decodeSyncroEstat(const QString& line)
 
 QString primeraLiniaSyncro(int alarma, int averia, int desactivacio)
 {
-    return QStringLiteral(" ZONA EN ALARMA") + QLatin1Char('=') + pad(alarma, 3) + QStringLiteral("  AVER=")
-        + pad(averia, 3) + QStringLiteral("  DESACT=") + pad(desactivacio, 3);
+    return Tx::tr(" ZONA EN ALARMA") + QLatin1Char('=') + pad(alarma, 3) + Tx::tr("  AVER") + QLatin1Char('=')
+        + pad(averia, 3) + Tx::tr("  DESACT") + QLatin1Char('=') + pad(desactivacio, 3);
 }
 
 QString titolSyncro(int tipus, bool avis)
 {
     switch (tipus) {
-    case 1: return QStringLiteral("FUEGO: ");
-    case 2: return QStringLiteral("EVACUACIÓN: ");
-    case 3: return QStringLiteral("ALERTA: ");
-    case 4: return QStringLiteral("PREALARMA ") + QLatin1Char(':');
-    case 5: return QStringLiteral("SEGURIDAD: ");
-    case 6: return QStringLiteral("AVERÍA: ");
-    case 7: return QStringLiteral("DESACTIVACIÓN: ");
-    case 8: return QStringLiteral("ALARMA TÉCNICA: ");
-    case 9: return avis ? QStringLiteral("PRUEBA: ") : QStringLiteral("MODO DE PRUEBA");
+    case 1: return Tx::tr("FUEGO: ");
+    case 2: return Tx::tr("EVACUACIÓN: ");
+    case 3: return Tx::tr("ALERTA: ");
+    case 4: return Tx::tr("PREALARMA ") + QLatin1Char(':');
+    case 5: return Tx::tr("SEGURIDAD: ");
+    case 6: return Tx::tr("AVERÍA: ");
+    case 7: return Tx::tr("DESACTIVACIÓN: ");
+    case 8: return Tx::tr("ALARMA TÉCNICA: ");
+    case 9: return avis ? Tx::tr("PRUEBA: ") : Tx::tr("MODO DE PRUEBA");
     default: return {};
     }
 }
@@ -290,7 +292,7 @@ QWidget* SyncroPanel::vista()
     vista_ = v;
     v->resize(539, 262);
     v->setAutoFillBackground(true);
-    auto* titol = etiqueta(v, QStringLiteral("CENTRAL SYNCRO"), {8, 2, 300, 20}, QStringLiteral("LSyncroTitol"));
+    auto* titol = etiqueta(v, QString::fromUtf8(Tx::mark("CENTRAL SYNCRO")), {8, 2, 300, 20}, QStringLiteral("LSyncroTitol"));
     QFont f = titol->font();
     f.setBold(true);
     titol->setFont(f);
@@ -305,13 +307,14 @@ QWidget* SyncroPanel::vista()
     // The LEDs with their captions, two columns.
     QFrame* leds = panell(v, v, QStringLiteral("PSyncroLeds"), {352, 24, 180, 150});
     struct L { const char* name; const char* caption; } files[] = {
-        {"SSyncroAlim", "Alimentación"}, {"SSyncroPrealarma", "Prealarma"}, {"SSyncroRuta", "Ruta de fuego activada"},
-        {"SSyncroProva", "En prueba"}, {"SSyncroDesact", "Desactivación general"}, {"SSyncroAvaria", "Avería general"},
+        {"SSyncroAlim", Tx::mark("Alimentación")}, {"SSyncroPrealarma", Tx::mark("Prealarma")},
+        {"SSyncroRuta", Tx::mark("Ruta de fuego activada")}, {"SSyncroProva", Tx::mark("En prueba")},
+        {"SSyncroDesact", Tx::mark("Desactivación general")}, {"SSyncroAvaria", Tx::mark("Avería general")},
     };
     // FUEGO: two LEDs on one row.
     led(v, leds, QStringLiteral("SSyncroFoc"), {8, 8, 14, 14});
     led(v, leds, QStringLiteral("SSyncroFoc2"), {26, 8, 14, 14});
-    etiqueta(leds, QStringLiteral("FUEGO"), {46, 5, 128, 20});
+    etiqueta(leds, QString::fromUtf8(Tx::mark("FUEGO")), {46, 5, 128, 20});
     int y = 28;
     for (const L& l : files) {
         led(v, leds, QString::fromLatin1(l.name), {8, y + 3, 14, 14});
@@ -327,8 +330,8 @@ QWidget* SyncroPanel::vista()
         etiqueta(p, QString::fromUtf8(caption), {34, 0, g.width() - 40, g.height()});
         return p;
     };
-    QFrame* alarma = boto("PSyncroAlarma", "SPSyncroAlarma", "Silenciar alarma", {8, 184, 200, 44});
-    QFrame* repo = boto("PSyncroRepo", "SPSyncroRepo", "Reposición", {224, 184, 200, 44});
+    QFrame* alarma = boto("PSyncroAlarma", "SPSyncroAlarma", Tx::mark("Silenciar alarma"), {8, 184, 200, 44});
+    QFrame* repo = boto("PSyncroRepo", "SPSyncroRepo", Tx::mark("Reposición"), {224, 184, 200, 44});
     auto* ordres = new PanelOrderRelay(v);
     ordres->connecta(repo, QStringLiteral("SBRearmeClick"));
     ordres->connecta(repo->findChild<QWidget*>(QStringLiteral("SPSyncroRepo")), QStringLiteral("PResetClick"), true);

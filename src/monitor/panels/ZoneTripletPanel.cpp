@@ -5,6 +5,7 @@
 
 #include "config/Colors.h"
 #include "core/Context.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include "monitor/StatusParser.h"
 
@@ -313,10 +314,11 @@ void blocZones(QWidget* p, const QString& alarma, const QString& fallo, const ch
     const QString color = QStringLiteral("color: %1").arg(lletra.name());
     for (int c = 0; c < 2; ++c) {
         const int x = 8 + c * 148;
-        rotul(p, QStringLiteral("ZONA"), QRect(x, 4, 30, 22), 6, true, Qt::AlignCenter)->setStyleSheet(color);
-        rotul(p, QStringLiteral("ALARMA"), QRect(x + 32, 4, 50, 22), 6, true, Qt::AlignCenter)->setStyleSheet(color);
-        QLabel* f = rotul(p, QString::fromUtf8(titolFallo).replace(u'/', QStringLiteral("/\n")), QRect(x + 84, 4, 54, 22),
-                          6, true, Qt::AlignCenter);
+        rotul(p, QString::fromUtf8(Tx::mark("ZONA")), QRect(x, 4, 30, 22), 6, true, Qt::AlignCenter)
+            ->setStyleSheet(color);
+        rotul(p, QString::fromUtf8(Tx::mark("ALARMA")), QRect(x + 32, 4, 50, 22), 6, true, Qt::AlignCenter)
+            ->setStyleSheet(color);
+        QLabel* f = rotul(p, QString::fromUtf8(titolFallo), QRect(x + 84, 4, 54, 22), 6, true, Qt::AlignCenter);
         f->setStyleSheet(color);
     }
     for (int z = 1; z <= 12; ++z) {
@@ -373,20 +375,21 @@ TripletView* vistaUrano()
     auto* v = new TripletView(QStringLiteral("PEstatUrano"));
     v->resize(539, 300);
     posaColorFons(v, QColor(0, 128, 128));
-    v->titol = rotul(v, QStringLiteral("CENTRAL DE INCENDIOS URANO"), QRect(8, 4, 400, 20), 10, true);
+    v->titol = rotul(v, QString::fromUtf8(Tx::mark("CENTRAL DE INCENDIOS URANO")), QRect(8, 4, 400, 20), 10, true);
     v->titol->setStyleSheet(QStringLiteral("color: white"));
     QFrame* z = panell(v, QStringLiteral("PLedZones"), QRect(8, 28, 304, 164), paleBlue);
-    blocZones(z, QStringLiteral("SLed%z1"), QStringLiteral("SLed%z2"), "FALLO/PRUEBA", black);
+    blocZones(z, QStringLiteral("SLed%z1"), QStringLiteral("SLed%z2"), Tx::mark("FALLO/\nPRUEBA"), black);
     QFrame* g = panell(v, QStringLiteral("PFalloGeneral"), QRect(320, 28, 211, 176), paleBlue);
-    blocLamps(g, {{"SLedZAnul", "Zona anulada"}, {"SLedZTest", "Zona en prueba"},
-                  {"SLedFalloTerra", "Fallo tierra"}, {"SLedFalloAlim", "Fallo alimentación"},
-                  {"SLedFalloSistema", "Fallo sistema"}, {"SLedFalloSirenes", "Fallo sirenas"},
-                  {"SLedFalloServei", "En servicio"}, {"SLedSilZum", "Zumbador silenciado"}},
+    blocLamps(g, {{"SLedZAnul", Tx::mark("Zona anulada")}, {"SLedZTest", Tx::mark("Zona en prueba")},
+                  {"SLedFalloTerra", Tx::mark("Fallo tierra")}, {"SLedFalloAlim", Tx::mark("Fallo alimentación")},
+                  {"SLedFalloSistema", Tx::mark("Fallo sistema")}, {"SLedFalloSirenes", Tx::mark("Fallo sirenas")},
+                  {"SLedFalloServei", Tx::mark("En servicio")}, {"SLedSilZum", Tx::mark("Zumbador silenciado")}},
               black);
-    QLabel* re = boto(v, QStringLiteral("PUranoRearme"), QStringLiteral("REARME"), QRect(8, 210, 150, 60), 9);
+    QLabel* re =
+        boto(v, QStringLiteral("PUranoRearme"), QString::fromUtf8(Tx::mark("REARME")), QRect(8, 210, 150, 60), 9);
     v->ordreEn(re, QStringLiteral("SBRearmeClick"));
     QLabel* sz = boto(v, QStringLiteral("PUranoSilZum"), QString(), QRect(170, 210, 150, 60), 9);
-    rotul(sz, QStringLiteral("SILENCIAR ZUMBADOR"), QRect(6, 6, 138, 48), 8, true, Qt::AlignCenter,
+    rotul(sz, QString::fromUtf8(Tx::mark("SILENCIAR ZUMBADOR")), QRect(6, 6, 138, 48), 8, true, Qt::AlignCenter,
           QStringLiteral("Label121"))->setWordWrap(true);
     v->ordreEn(sz, QStringLiteral("SBSilenciClick"));
     return v;
@@ -397,22 +400,27 @@ TripletView* vistaSupra()
     auto* v = new TripletView(QStringLiteral("PEstatSupra"));
     v->resize(539, 300);
     posaColorFons(v, QColor(93, 93, 93));
-    v->titol = rotul(v, QStringLiteral("CENTRAL DE INCENDIOS SUPRA"), QRect(8, 4, 400, 20), 10, true);
+    v->titol = rotul(v, QString::fromUtf8(Tx::mark("CENTRAL DE INCENDIOS SUPRA")), QRect(8, 4, 400, 20), 10, true);
     v->titol->setStyleSheet(QStringLiteral("color: white"));
     QFrame* z = panell(v, QStringLiteral("PSupraZones"), QRect(8, 28, 304, 164), grey);
-    blocZones(z, QStringLiteral("SAlLZ%z"), QStringLiteral("SAvLZ%z"), "AVERIA/PRUEBA", white);
+    blocZones(z, QStringLiteral("SAlLZ%z"), QStringLiteral("SAvLZ%z"), Tx::mark("AVERIA/\nPRUEBA"), white);
     QFrame* g = panell(v, QStringLiteral("PSupraGeneral"), QRect(320, 28, 211, 212), grey);
-    blocLamps(g, {{"SLSUpraAnullada", "Zona anulada"}, {"SLSupraTest", "Prueba"}, {"SLSupraAlarma", "Alarma"},
-                  {"SLSupraAvaria", "Avería"}, {"SLSupraFalloTerra", "Fallo tierra"},
-                  {"SlSupraFalloAlim", "Fallo alimentación"}, {"SLSupraFalloSirenes", "Fallo sirenas"},
-                  {"SLSupraServei", "En servicio"}, {"SLSupraSilenciarSir", "Sirenas silenciadas"},
-                  {"SlSupraSilenciarZum", "Zumbador silenciado"}},
+    blocLamps(g, {{"SLSUpraAnullada", Tx::mark("Zona anulada")}, {"SLSupraTest", Tx::mark("Prueba")},
+                  {"SLSupraAlarma", Tx::mark("Alarma")}, {"SLSupraAvaria", Tx::mark("Avería")},
+                  {"SLSupraFalloTerra", Tx::mark("Fallo tierra")},
+                  {"SlSupraFalloAlim", Tx::mark("Fallo alimentación")},
+                  {"SLSupraFalloSirenes", Tx::mark("Fallo sirenas")}, {"SLSupraServei", Tx::mark("En servicio")},
+                  {"SLSupraSilenciarSir", Tx::mark("Sirenas silenciadas")},
+                  {"SlSupraSilenciarZum", Tx::mark("Zumbador silenciado")}},
               white, 6);
-    QLabel* re = boto(v, QStringLiteral("PSupraRearme"), QStringLiteral("Rearme"), QRect(8, 210, 96, 50), 8);
+    QLabel* re =
+        boto(v, QStringLiteral("PSupraRearme"), QString::fromUtf8(Tx::mark("Rearme")), QRect(8, 210, 96, 50), 8);
     v->ordreEn(re, QStringLiteral("SBRearmeClick"));
-    QLabel* sz = boto(v, QStringLiteral("PSupraSilenzum"), QStringLiteral("Silenciar zumbador"), QRect(112, 210, 96, 50), 8);
+    QLabel* sz = boto(v, QStringLiteral("PSupraSilenzum"), QString::fromUtf8(Tx::mark("Silenciar zumbador")),
+                      QRect(112, 210, 96, 50), 8);
     v->ordreEn(sz, QStringLiteral("SBSilenciClick"));
-    QLabel* ss = boto(v, QStringLiteral("PSupraSilenSir"), QStringLiteral("Silenciar sirenas"), QRect(216, 210, 96, 50), 8);
+    QLabel* ss = boto(v, QStringLiteral("PSupraSilenSir"), QString::fromUtf8(Tx::mark("Silenciar sirenas")),
+                      QRect(216, 210, 96, 50), 8);
     v->ordreEn(ss, QStringLiteral("PSirenesClick"));
     return v;
 }
@@ -422,42 +430,42 @@ TripletView* vistaKomttech()
     auto* v = new TripletView(QStringLiteral("PEstatKomttech"));
     v->resize(539, 300);
     posaColorFons(v, QColor(230, 230, 230));
-    v->titol = rotul(v, QStringLiteral("CENTRAL DE INCENDIOS KOMTTECH"), QRect(8, 4, 300, 20), 10, true);
+    v->titol = rotul(v, QString::fromUtf8(Tx::mark("CENTRAL DE INCENDIOS KOMTTECH")), QRect(8, 4, 300, 20), 10, true);
     QFrame* off = panell(v, QStringLiteral("PKomttechOffline"), QRect(320, 4, 211, 20), grey);
-    rotul(off, QStringLiteral("SIN   CONEXION"), QRect(0, 0, 211, 20), 9, true, Qt::AlignCenter)
+    rotul(off, QString::fromUtf8(Tx::mark("SIN   CONEXION")), QRect(0, 0, 211, 20), 9, true, Qt::AlignCenter)
         ->setStyleSheet(QStringLiteral("color: red"));
     off->hide();
     QFrame* z = panell(v, QStringLiteral("PKomttechZones"), QRect(8, 28, 304, 164), white);
     z->setFrameShape(QFrame::Box);
-    blocZones(z, QStringLiteral("SKLed%z1"), QStringLiteral("SKLed%z2"), "FALLO/PRUEBA", black);
+    blocZones(z, QStringLiteral("SKLed%z1"), QStringLiteral("SKLed%z2"), Tx::mark("FALLO/\nPRUEBA"), black);
     QFrame* g = panell(v, QStringLiteral("PKomttechGeneral"), QRect(320, 28, 211, 196), white);
     g->setFrameShape(QFrame::Box);
-    blocLamps(g, {{"SKLedZAnul", "Zona anulada"}, {"SKLedZTest", "Zona en prueba"},
-                  {"SKLedFalloTerra", "Fallo tierra"}, {"SKLedFalloAlim", "Fallo alimentación"},
-                  {"SKLedFalloSistema", "Fallo sistema"}, {"SKLedFalloSirenes", "Fallo sirenas"},
-                  {"SKLedAlim", "Alimentación"}, {"SKLedSilSir", "Sirenas silenciadas"},
-                  {"SKLedSilZum", "Zumbador silenciado"}},
+    blocLamps(g, {{"SKLedZAnul", Tx::mark("Zona anulada")}, {"SKLedZTest", Tx::mark("Zona en prueba")},
+                  {"SKLedFalloTerra", Tx::mark("Fallo tierra")}, {"SKLedFalloAlim", Tx::mark("Fallo alimentación")},
+                  {"SKLedFalloSistema", Tx::mark("Fallo sistema")}, {"SKLedFalloSirenes", Tx::mark("Fallo sirenas")},
+                  {"SKLedAlim", Tx::mark("Alimentación")}, {"SKLedSilSir", Tx::mark("Sirenas silenciadas")},
+                  {"SKLedSilZum", Tx::mark("Zumbador silenciado")}},
               black);
     QLabel* re = boto(v, QStringLiteral("PKomttechRearme"), QString(), QRect(8, 204, 96, 74), 8);
     auto* ire = new QLabel(re);
     ire->setObjectName(QStringLiteral("IKomttechRearme"));
     ire->setPixmap(dibuix(QColor(0, 160, 0), 32));
     ire->setGeometry(32, 6, 32, 32);
-    rotul(re, QStringLiteral("REARME"), QRect(4, 44, 88, 24), 8, true, Qt::AlignCenter);
+    rotul(re, QString::fromUtf8(Tx::mark("REARME")), QRect(4, 44, 88, 24), 8, true, Qt::AlignCenter);
     v->ordreEn(re, QStringLiteral("SBRearmeClick"));
     auto* isz = new QLabel(v);
     isz->setObjectName(QStringLiteral("IKomttechSilenci"));
     isz->setPixmap(dibuix(amber, 36));
     isz->setGeometry(140, 204, 36, 36);
     v->ordreEn(isz, QStringLiteral("SBSilenciClick"));
-    rotul(v, QStringLiteral("SILENCIAR ZUMBADOR"), QRect(110, 244, 96, 30), 7, true, Qt::AlignCenter,
+    rotul(v, QString::fromUtf8(Tx::mark("SILENCIAR ZUMBADOR")), QRect(110, 244, 96, 30), 7, true, Qt::AlignCenter,
           QStringLiteral("LKomttechSIlenci"))->setWordWrap(true);
     auto* iss = new QLabel(v);
     iss->setObjectName(QStringLiteral("IKomttechSilSir"));
     iss->setPixmap(dibuix(red, 36));
     iss->setGeometry(244, 204, 36, 36);
     v->ordreEn(iss, QStringLiteral("PSirenesClick"));
-    rotul(v, QStringLiteral("SILENCIAR SIRENAS"), QRect(214, 244, 96, 30), 7, true, Qt::AlignCenter,
+    rotul(v, QString::fromUtf8(Tx::mark("SILENCIAR SIRENAS")), QRect(214, 244, 96, 30), 7, true, Qt::AlignCenter,
           QStringLiteral("Label207"))->setWordWrap(true);
     return v;
 }
@@ -476,9 +484,11 @@ TripletView* vistaCCD()
     QFrame* zs = panell(v, QStringLiteral("PDetnovZones"), QRect(8, 28, 304, 160), silver);
     for (int c = 0; c < 2; ++c) {
         const int x = 6 + c * 148;
-        for (QLabel* l : {rotul(zs, QStringLiteral("ZONA"), QRect(x, 2, 40, 16), 7, true),
-                          rotul(zs, QStringLiteral("ALARMA"), QRect(x + 42, 2, 46, 16), 7, true, Qt::AlignCenter),
-                          rotul(zs, QStringLiteral("FALLO"), QRect(x + 90, 2, 46, 16), 7, true, Qt::AlignCenter)})
+        for (QLabel* l : {rotul(zs, QString::fromUtf8(Tx::mark("ZONA")), QRect(x, 2, 40, 16), 7, true),
+                          rotul(zs, QString::fromUtf8(Tx::mark("ALARMA")), QRect(x + 42, 2, 46, 16), 7, true,
+                                Qt::AlignCenter),
+                          rotul(zs, QString::fromUtf8(Tx::mark("FALLO")), QRect(x + 90, 2, 46, 16), 7, true,
+                                Qt::AlignCenter)})
             l->setStyleSheet(QStringLiteral("color: black"));
     }
     for (int z = 1; z <= 12; ++z) {
@@ -500,13 +510,16 @@ TripletView* vistaCCD()
         p->hide();
     }
     QFrame* g = panell(v, QStringLiteral("PDetnovGeneral"), QRect(320, 28, 211, 268), silver);
-    blocLamps(g, {{"SPDetnovProva", "Prueba"}, {"SPDetnovActivarSirenes", "Sirenas activadas"},
-                  {"SPDetnovSilenciarSirenes", "Sirenas silenciadas"},
-                  {"SPDetnovSilenciarCentral", "Central silenciada"}, {"SPDetnovFalloSistema", "Fallo sistema"},
-                  {"SPDetnovFalloAlim", "Fallo alimentación"}, {"SPDetnovForaServei", "Fuera de servicio"},
-                  {"SPDetnovSirenesTempo", "Sirenas temporizadas"}, {"SPDetnovSirenesFallo", "Fallo sirenas"},
-                  {"SPDetnovServei", "En servicio"}, {"SPDetnovAlarma", "Alarma"},
-                  {"SPDetnovAnullar", "Anulación"}, {"SPDetnovFallo", "Fallo"}},
+    blocLamps(g, {{"SPDetnovProva", Tx::mark("Prueba")}, {"SPDetnovActivarSirenes", Tx::mark("Sirenas activadas")},
+                  {"SPDetnovSilenciarSirenes", Tx::mark("Sirenas silenciadas")},
+                  {"SPDetnovSilenciarCentral", Tx::mark("Central silenciada")},
+                  {"SPDetnovFalloSistema", Tx::mark("Fallo sistema")},
+                  {"SPDetnovFalloAlim", Tx::mark("Fallo alimentación")},
+                  {"SPDetnovForaServei", Tx::mark("Fuera de servicio")},
+                  {"SPDetnovSirenesTempo", Tx::mark("Sirenas temporizadas")},
+                  {"SPDetnovSirenesFallo", Tx::mark("Fallo sirenas")}, {"SPDetnovServei", Tx::mark("En servicio")},
+                  {"SPDetnovAlarma", Tx::mark("Alarma")}, {"SPDetnovAnullar", Tx::mark("Anulación")},
+                  {"SPDetnovFallo", Tx::mark("Fallo")}},
               black, 4);
     QFrame* b = panell(v, QStringLiteral("PDetnovBotons"), QRect(8, 194, 304, 102), silver);
     struct B {
@@ -514,10 +527,10 @@ TripletView* vistaCCD()
         const char* text;
         const char* handler;
     };
-    const B botons[] = {{"BDetnovSilenciarCentral", "Silenciar central", "BDetnovSilenciarCentralMouseDown"},
-                        {"BDetnovSilenciarSirenes", "Silenciar sirenas", "BDetnovSilenciarSirenesMouseDown"},
-                        {"BDetnovActivarSirenes", "Activar sirenas", "BDetnovActivarSirenesMouseDown"},
-                        {"BDetnovReset", "Reset", "PResetClick"}};
+    const B botons[] = {{"BDetnovSilenciarCentral", Tx::mark("Silenciar central"), "BDetnovSilenciarCentralMouseDown"},
+                        {"BDetnovSilenciarSirenes", Tx::mark("Silenciar sirenas"), "BDetnovSilenciarSirenesMouseDown"},
+                        {"BDetnovActivarSirenes", Tx::mark("Activar sirenas"), "BDetnovActivarSirenesMouseDown"},
+                        {"BDetnovReset", Tx::mark("Reset"), "PResetClick"}};
     for (int i = 0; i < 4; ++i) {
         QLabel* l = boto(b, QString::fromLatin1(botons[i].nom), QString::fromUtf8(botons[i].text),
                          QRect(4 + (i % 2) * 150, 4 + (i / 2) * 49, 146, 45), 8);
@@ -629,7 +642,7 @@ public:
                 avis->setVisible(offline);
                 posaColorFons(avis, grey);
                 posaText(ui(view_, QStringLiteral("LDetnovOffline")),
-                         offline ? QStringLiteral("SIN   CONEXION") : QString());
+                         offline ? Tx::tr("SIN   CONEXION") : QString());
             }
             break;
         }
