@@ -1,6 +1,7 @@
 #include "cloud/InstallacionsScreen.h"
 
 #include "cloud/CloudRecords.h"
+#include "core/FormTexts.h"
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
 #include "core/ProgramSettings.h"
@@ -192,6 +193,7 @@ InstallacionsScreen::InstallacionsScreen(Context& ctx, CloudRecords& records, QW
     clauPanel_->hide();
 
     disposa();
+    textDeFormulari(this, [this] { posaCapcaleres(); });
     connect(&records_, &CloudRecords::amagaPanelClau, this, [this] { clauPanel_->hide(); });
     connect(&records_, &CloudRecords::focusEmpresa, this, [this] { empresa_->setFocus(); });
     hide();
@@ -245,17 +247,22 @@ void InstallacionsScreen::InicialitzaSGLlistatCircuits()
 {
     grid_->clearContents();
     grid_->setRowCount(1);
+    posaCapcaleres();
+    grid_->setFixedHeight(2 * (kAlcadaFila + 2));
+    posaAmplades();
+    show();
+    raise();
+    ctx_.st.panelmostrat = QStringLiteral("LlistaCircuits");
+}
+
+void InstallacionsScreen::posaCapcaleres()
+{
     static const char* const caps[NumColumnes] = {Tx::mark("N."), Tx::mark("Instalador"), Tx::mark("Referencia"),
                                                   Tx::mark("Identificador"), "Ethernet", "GPRS"};
     QStringList h;
     for (const char* c : caps)
         h << Tx::of(c);
     grid_->setHorizontalHeaderLabels(h);
-    grid_->setFixedHeight(2 * (kAlcadaFila + 2));
-    posaAmplades();
-    show();
-    raise();
-    ctx_.st.panelmostrat = QStringLiteral("LlistaCircuits");
 }
 
 void InstallacionsScreen::obrePanelClau()

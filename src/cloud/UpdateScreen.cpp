@@ -1,6 +1,7 @@
 #include "cloud/UpdateScreen.h"
 #include "cloud/UpdateRelay.h"
 #include "core/Context.h"
+#include "core/FormTexts.h"
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
 #include "core/ProgramSettings.h"
@@ -123,6 +124,15 @@ UpdateScreen::UpdateScreen(Context& ctx, UpdateRelay& relay, QWidget* parent)
         ctx_.st.panelmostrat = QStringLiteral("Estat");
     });
     InicialitzaSGVersions();
+    textDeFormulari(this, [this] { posaCapcaleres(); });
+}
+
+void UpdateScreen::posaCapcaleres()
+{
+    QStringList h;
+    for (const char* c : kCapVersio)
+        h << Tx::of(c);
+    SGVersions->setHorizontalHeaderLabels(h);
 }
 
 void UpdateScreen::resizeEvent(QResizeEvent* e)
@@ -148,7 +158,7 @@ void UpdateScreen::InicialitzaSGVersions()
     rows_.clear();
     SGVersions->clearContents();
     SGVersions->setRowCount(1);
-    SGVersions->setHorizontalHeaderLabels({Tx::of(kCapVersio[0]), Tx::of(kCapVersio[1]), Tx::of(kCapVersio[2]), Tx::of(kCapVersio[3])});
+    posaCapcaleres();
     ajustaColumnes();
     SGVersions->clearSelection();
     amagaProgres();
