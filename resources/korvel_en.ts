@@ -4672,5 +4672,531 @@ Comprobando el código de acceso ... <byte value="xd" />
 Checking the access code ... <byte value="xd" />
 </translation>
     </message>
+    <message>
+        <source>Error de acceso a RealTime DataBase</source>
+        <translation>RealTime DataBase access error</translation>
+    </message>
+    <message>
+        <source>Registrar</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Correo electrónico: </source>
+        <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>Alias: </source>
+        <translation>Alias: </translation>
+    </message>
+    <message>
+        <source>Guardar cambios</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>Clave:</source>
+        <translation>Key:</translation>
+    </message>
+    <message>
+        <source>Se ha producido un fallo en la conexión a Internet</source>
+        <translation>The internet connection has failed</translation>
+    </message>
+    <message>
+        <source>El campo Empresa no puede estar vacío</source>
+        <translation>The Company field cannot be empty</translation>
+    </message>
+    <message>
+        <source>El campo Clave no puede estar vacío</source>
+        <translation>The Key field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Clave demasiado corta. Mínimo 6 caracteres</source>
+        <translation>Key too short. Minimum 6 characters</translation>
+    </message>
+    <message>
+        <source>No existe esta empresa/instalador/referencia<byte value="xd" />No se pueden guardar los cambios</source>
+        <translation>This company/installer/reference does not exist<byte value="xd" />The changes cannot be saved</translation>
+    </message>
+    <message>
+        <source>Clave errónea<byte value="xd" />Por favor, entre la clave correcta</source>
+        <translation>Wrong key<byte value="xd" />Please enter the correct key</translation>
+    </message>
+    <message>
+        <source>INFORMACION</source>
+        <translation>INFORMATION</translation>
+    </message>
+    <message>
+        <source>Los cambios realizados se han guardado correctamente</source>
+        <translation>The changes have been saved</translation>
+    </message>
+    <message>
+        <source>petición perdida</source>
+        <translation>request lost</translation>
+    </message>
+    <message>
+        <source>Tiempo de espera agotado</source>
+        <translation>Time-out</translation>
+    </message>
+    <message>
+        <source>Respuesta no válida del servidor</source>
+        <translation>Invalid server answer</translation>
+    </message>
+    <message>
+        <source>Sesión cerrada</source>
+        <translation>Session closed</translation>
+    </message>
+    <message>
+        <source>Servicio en la nube no configurado (korvel.ini)</source>
+        <translation>Cloud service not configured (korvel.ini)</translation>
+    </message>
+    <message>
+        <source>está vacío</source>
+        <translation>is empty</translation>
+    </message>
+    <message>
+        <source>no puede contener el carácter "%1"</source>
+        <translation>cannot contain the character "%1"</translation>
+    </message>
+    <message>
+        <source>no puede contener caracteres de control</source>
+        <translation>cannot contain control characters</translation>
+    </message>
+    <message>
+        <source>El nombre "%1" %2</source>
+        <translation>The name "%1" %2</translation>
+    </message>
+    <message>
+        <source>Error de conexión con el servidor: <byte value="xd" />No se pudo resolver el nombre de servidor o su dirección<byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>Server connection error: <byte value="xd" />The server name or address could not be resolved<byte value="xd" />Check the internet connection</translation>
+    </message>
+    <message>
+        <source>Error de conexión con el servidor: <byte value="xd" />No se pudo acceder a la base de datos<byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>Server connection error: <byte value="xd" />The database could not be reached<byte value="xd" />Check the internet connection</translation>
+    </message>
+    <message>
+        <source>El campo Empresa no puede estar vacío<byte value="xd" />
+</source>
+        <translation>The Company field cannot be empty<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Hay una nueva versión disponible<byte value="xd" />
+</source>
+        <translation>A new version is available<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+No se ha encontrado ningún equipo para esta empresa/instalador/referencia<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+No device found for this company/installer/reference<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Los datos empresa/instalador/referencia no existen en la base de datos.<byte value="xd" />
+¿Desea darlos de alta?<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+The company/installer/reference data do not exist in the database.<byte value="xd" />
+Do you want to register them?<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>EMPRESA: </source>
+        <translation>COMPANY: </translation>
+    </message>
+    <message>
+        <source>INSTALADOR: </source>
+        <translation>INSTALLER: </translation>
+    </message>
+    <message>
+        <source>REFERENCIA: </source>
+        <translation>REFERENCE: </translation>
+    </message>
+    <message>
+        <source>BUSCAR</source>
+        <translation>SEARCH</translation>
+    </message>
+    <message>
+        <source>Doble click para acceder al equipo o eliminarlo</source>
+        <translation>Double-click to open the device or delete it</translation>
+    </message>
+    <message>
+        <source>INTRODUZCA LA CLAVE</source>
+        <translation>ENTER THE KEY</translation>
+    </message>
+    <message>
+        <source>ACEPTAR</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>N.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Está conectado remotamente a un equipo<byte value="xd" />
+Si desea acceder a otros equipos, primero debe cerrar esta conexión</source>
+        <translation>You are connected remotely to a device<byte value="xd" />
+To reach other devices, first close this connection</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+La clave es incorrecta.<byte value="xd" />
+Por favor, entre la clave<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+The key is incorrect.<byte value="xd" />
+Please enter the key<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+No puede haber una referencia sin instalador<byte value="xd" />
+Por favor, entre un instalador o borre la referencia<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+There cannot be a reference without an installer<byte value="xd" />
+Please enter an installer or clear the reference<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Clave demasiado corta. Mínimo 6 caracteres<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+Key too short. Minimum 6 characters<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Programa no registrado<byte value="xd" />
+No se puede acceder al servidor</source>
+        <translation>Program not registered<byte value="xd" />
+The server cannot be reached</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+La clave entrada no coincide con la registrada<byte value="xd" />
+Por favor, introduzca la clave correcta</source>
+        <translation><byte value="xd" />
+The key entered does not match the registered one<byte value="xd" />
+Please enter the correct key</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Error de conexión con el servidor: <byte value="xd" /></source>
+        <translation>Server connection error: <byte value="xd" /></translation>
+    </message>
+    <message>
+        <source>Hay un equipo conectado al puerto USB.<byte value="xd" />
+Desconecte el puerto USB antes de conectar por internet</source>
+        <translation>A device is connected to the USB port.<byte value="xd" />
+Disconnect the USB port before connecting over the internet</translation>
+    </message>
+    <message>
+        <source>Este equipo no está conectado por ADSL pero sí por GPRS<byte value="xd" />
+Si quiere acceder al equipo haga doble click en la casilla de GPRS</source>
+        <translation>This device is not connected over ADSL but it is over GPRS<byte value="xd" />
+To reach the device, double-click the GPRS cell</translation>
+    </message>
+    <message>
+        <source>Este equipo no está conectado por GPRS pero sí por ADSL<byte value="xd" />
+Si quiere acceder al equipo haga doble click en la casilla de ADSL</source>
+        <translation>This device is not connected over GPRS but it is over ADSL<byte value="xd" />
+To reach the device, double-click the ADSL cell</translation>
+    </message>
+    <message>
+        <source>¿Está seguro que quiere eliminar el equipo %1 ?</source>
+        <translation>Are you sure you want to delete the device %1 ?</translation>
+    </message>
+    <message>
+        <source>
+Último dato recibido: 	</source>
+        <translation>
+Last data received: 	</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Coordenadas del equipo&lt;/h2&gt; </source>
+        <translation>&lt;h2&gt;Device coordinates&lt;/h2&gt; </translation>
+    </message>
+    <message>
+        <source>Coordenadas:</source>
+        <translation>Coordinates:</translation>
+    </message>
+    <message>
+        <source>INFO GPS</source>
+        <translation>GPS INFO</translation>
+    </message>
+    <message>
+        <source>No se dispone de las coordenadas del equipo</source>
+        <translation>The device's coordinates are not available</translation>
+    </message>
+    <message>
+        <source>Las coordenadas del equipo no son válidas: </source>
+        <translation>The device's coordinates are not valid: </translation>
+    </message>
+    <message>
+        <source>No se puede mostrar el mapa: </source>
+        <translation>The map cannot be shown: </translation>
+    </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd" />Error de conexión con el servidor: <byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>ERROR !<byte value="xd" />Server connection error: <byte value="xd" />Check the internet connection</translation>
+    </message>
+    <message>
+        <source>Para acceder remotamente al circuito es necesario tenerlo identificando con el nombre de empresa y el instalador correctos</source>
+        <translation>To reach the device remotely it must be identified with the correct company name and installer</translation>
+    </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd" /></source>
+        <translation>ERROR !<byte value="xd" /></translation>
+    </message>
+    <message>
+        <source>Formulario de registro</source>
+        <translation>Registration form</translation>
+    </message>
+    <message>
+        <source>CORREO ELECTRONICO:</source>
+        <translation>E-MAIL:</translation>
+    </message>
+    <message>
+        <source>CONTRASEÑA: </source>
+        <translation>PASSWORD: </translation>
+    </message>
+    <message>
+        <source>ALIAS: </source>
+        <translation>ALIAS: </translation>
+    </message>
+    <message>
+        <source>CLAVE:</source>
+        <translation>KEY:</translation>
+    </message>
+    <message>
+        <source>Nuevo usuario</source>
+        <translation>New user</translation>
+    </message>
+    <message>
+        <source>(*) Campos obligatorios</source>
+        <translation>(*) Required fields</translation>
+    </message>
+    <message>
+        <source>Iniciar sesión</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>&lt;a href="#"&gt;¿Olvidó la contraseña?&lt;/a&gt;</source>
+        <translation>&lt;a href="#"&gt;Forgot your password?&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>¡ ATENCION !<byte value="xd" />Para pedir la contraseña debe entrar el Correo electrónico<byte value="xd" /></source>
+        <translation>ATTENTION !<byte value="xd" />To ask for the password you must enter the e-mail<byte value="xd" /></translation>
+    </message>
+    <message>
+        <source>¡ ATENCION !<byte value="xd" />Se ha enviado un mensaje a %1 para restablecer la contraseña</source>
+        <translation>ATTENTION !<byte value="xd" />A message has been sent to %1 to reset the password</translation>
+    </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd" />No se podido enviar un mensaje a %1 para restablecer la contraseña</source>
+        <translation>ERROR !<byte value="xd" />A message could not be sent to %1 to reset the password</translation>
+    </message>
+    <message>
+        <source>¡ ATENCION !<byte value="xd" />Se ha enviado un mensaje a %1 para su verificación<byte value="xd" />Siga las instrucciones que se indican, y después vuelva a pulsar "Nuevo Usuario"<byte value="xd" /><byte value="xd" />¡ IMPORTANTE !<byte value="xd" />Si abandona esta pantalla antes de verificar el correo, se perderán los datos introducidos</source>
+        <translation>ATTENTION !<byte value="xd" />A message has been sent to %1 for its verification<byte value="xd" />Follow the instructions given, then press "New user" again<byte value="xd" /><byte value="xd" />IMPORTANT !<byte value="xd" />If you leave this screen before verifying the e-mail, the data entered will be lost</translation>
+    </message>
+    <message>
+        <source>El campo Correo electrónico no puede estar vacío</source>
+        <translation>The E-mail field cannot be empty</translation>
+    </message>
+    <message>
+        <source>El campo Contraseña no puede estar vacío</source>
+        <translation>The Password field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Contraseña demasiado corta. Mínimo 6 caracteres</source>
+        <translation>Password too short. Minimum 6 characters</translation>
+    </message>
+    <message>
+        <source>¡ ATENCION !<byte value="xd" />Usuario no registrado<byte value="xd" /> Si desea registrarlo pulse en "Nuevo usuario"</source>
+        <translation>ATTENTION !<byte value="xd" />User not registered<byte value="xd" /> To register it press "New user"</translation>
+    </message>
+    <message>
+        <source>Faltan datos<byte value="xd" />Pulse "Nuevo usuario" para completar el registro</source>
+        <translation>Data missing<byte value="xd" />Press "New user" to complete the registration</translation>
+    </message>
+    <message>
+        <source>No puede haber una referencia sin instalador<byte value="xd" />Por favor, entre un instalador o borre la referencia</source>
+        <translation>There cannot be a reference without an installer<byte value="xd" />Please enter an installer or clear the reference</translation>
+    </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd" />El campo Clave no coincide con el de la base de datos<byte value="xd" />Por favor, introduzca la clave correcta</source>
+        <translation>ERROR !<byte value="xd" />The Key field does not match the database<byte value="xd" />Please enter the correct key</translation>
+    </message>
+    <message>
+        <source>La empresa, el instalador o la referencia no coinciden con los de este usuario.<byte value="xd" />Por favor, introduzca los datos correctos o registre un nuevo usuario</source>
+        <translation>The company, installer or reference do not match those of this user.<byte value="xd" />Please enter the correct data or register a new user</translation>
+    </message>
+    <message>
+        <source>Empresa no dada de alta<byte value="xd" />Por favor, introduzca los datos que faltan</source>
+        <translation>Company not registered<byte value="xd" />Please enter the missing data</translation>
+    </message>
+    <message>
+        <source>Correo electrónico no registrado.<byte value="xd" />Por favor, entre los datos solicitados.</source>
+        <translation>E-mail not registered.<byte value="xd" />Please enter the requested data.</translation>
+    </message>
+    <message>
+        <source>Correo electrónico no verificado.<byte value="xd" />Siga las instrucciones recibidas en su correo para realizar la verificación<byte value="xd" />Y después vuelva a pulsar "Nuevo Usuario"<byte value="xd" /><byte value="xd" />¡ IMPORTANTE !<byte value="xd" />Si abandona antes de verificar el correo, se perderán los datos introducidos</source>
+        <translation>E-mail not verified.<byte value="xd" />Follow the instructions received in your e-mail to verify it<byte value="xd" />Then press "New user" again<byte value="xd" /><byte value="xd" />IMPORTANT !<byte value="xd" />If you leave before verifying the e-mail, the data entered will be lost</translation>
+    </message>
+    <message>
+        <source>Correo electrónico incorrecto.<byte value="xd" />Por favor, asegúrese de entrar un correo válido.</source>
+        <translation>Incorrect e-mail.<byte value="xd" />Please make sure you enter a valid e-mail.</translation>
+    </message>
+    <message>
+        <source>Contraseña inválida.<byte value="xd" />Por favor, introduzca la contraseña correcta.</source>
+        <translation>Invalid password.<byte value="xd" />Please enter the correct password.</translation>
+    </message>
+    <message>
+        <source>Demasiados intentos de cambio fallidos.<byte value="xd" />Espere un momento y vuelva a intentarlo.</source>
+        <translation>Too many failed attempts.<byte value="xd" />Wait a moment and try again.</translation>
+    </message>
+    <message>
+        <source>No se puede acceder ya que este usuario está inhabilitado</source>
+        <translation>Access is not possible because this user is disabled</translation>
+    </message>
+    <message>
+        <source>No puede acceder al programa porque no es instalador</source>
+        <translation>You cannot use the program because you are not an installer</translation>
+    </message>
+    <message>
+        <source>Error Time Out -&gt; trama: </source>
+        <translation>Time-out error -&gt; frame: </translation>
+    </message>
+    <message>
+        <source>Error en el inicio de la trama: </source>
+        <translation>Error at the start of frame: </translation>
+    </message>
+    <message>
+        <source>Error al final de la trama: </source>
+        <translation>Error at the end of frame: </translation>
+    </message>
+    <message>
+        <source>Error CRC de la trama: </source>
+        <translation>CRC error in frame: </translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ninguna actualización</source>
+        <translation>No update found</translation>
+    </message>
+    <message>
+        <source>No se ha podido establecer la comunicación con el servidor<byte value="xd" />
+</source>
+        <translation>Could not communicate with the server<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Error en la conexión TCP: <byte value="xd" />
+</source>
+        <translation>TCP connection error: <byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>No se ha podido establecer la comunicación con el servidor de actualizaciones<byte value="xd" />
+Compruebe que el puerto del PC esté abierto para recibir datos</source>
+        <translation>Could not communicate with the update server<byte value="xd" />
+Check that the PC port is open to receive data</translation>
+    </message>
+    <message>
+        <source>Error de conexión con el servidor de actualizaciones: </source>
+        <translation>Update server connection error: </translation>
+    </message>
+    <message>
+        <source>Se ha perdido la comunicación con el servidor de Actualizaciones</source>
+        <translation>The link with the update server has been lost</translation>
+    </message>
+    <message>
+        <source>Error de conexión con el servidor de actualizaciones: <byte value="xd" />
+</source>
+        <translation>Update server connection error: <byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Servidor de actualizaciones no configurado</source>
+        <translation>Update server not configured</translation>
+    </message>
+    <message>
+        <source>ACTUALIZACION</source>
+        <translation>UPDATE</translation>
+    </message>
+    <message>
+        <source>La información recibida del servidor de actualizaciones es incorrecta<byte value="xd" />
+Se cierra la conexión</source>
+        <translation>The information received from the update server is incorrect<byte value="xd" />
+The connection is closed</translation>
+    </message>
+    <message>
+        <source>No se ha podido conectar a internet</source>
+        <translation>Could not connect to the internet</translation>
+    </message>
+    <message>
+        <source>ERROR EN LA ACTUALIZACION</source>
+        <translation>UPDATE ERROR</translation>
+    </message>
+    <message>
+        <source> No hay una nueva actualización</source>
+        <translation> There is no new update</translation>
+    </message>
+    <message>
+        <source>Los datos recibidos para la actualización son incorrectos</source>
+        <translation>The data received for the update are incorrect</translation>
+    </message>
+    <message>
+        <source>ACTUALIZACION DEL KORVEL: ERROR GRAVE</source>
+        <translation>KORVEL UPDATE: SERIOUS ERROR</translation>
+    </message>
+    <message>
+        <source>Envío ... (Bloque %1 / %2)</source>
+        <translation>Sending ... (Block %1 / %2)</translation>
+    </message>
+    <message>
+        <source> Iniciando la actualización ...</source>
+        <translation> Starting the update ...</translation>
+    </message>
+    <message>
+        <source>Petición bloque %1 / %2</source>
+        <translation>Block request %1 / %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Korvel actualizado a la versión </source>
+        <translation><byte value="xd" />
+Korvel updated to version </translation>
+    </message>
+    <message>
+        <source>ACTUALIZACION DEL KORVEL: FALLO DE CRC</source>
+        <translation>KORVEL UPDATE: CRC FAILURE</translation>
+    </message>
+    <message>
+        <source>VERSION</source>
+        <translation>VERSION</translation>
+    </message>
+    <message>
+        <source>DESCARGAR</source>
+        <translation>DOWNLOAD</translation>
+    </message>
+    <message>
+        <source>Versiones a actualizar:</source>
+        <translation>Versions to update:</translation>
+    </message>
+    <message>
+        <source>Buscar nuevas versiones a actualizar</source>
+        <translation>Search for new versions to update</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>View</translation>
+    </message>
 </context>
 </TS>

@@ -4672,5 +4672,531 @@ Comprobando el código de acceso ... <byte value="xd" />
 Vérification du code d'accès ... <byte value="xd" />
 </translation>
     </message>
+    <message>
+        <source>Error de acceso a RealTime DataBase</source>
+        <translation>Erreur d'accès à RealTime DataBase</translation>
+    </message>
+    <message>
+        <source>Registrar</source>
+        <translation>Inscrire</translation>
+    </message>
+    <message>
+        <source>Correo electrónico: </source>
+        <translation>E-mail : </translation>
+    </message>
+    <message>
+        <source>Alias: </source>
+        <translation>Alias : </translation>
+    </message>
+    <message>
+        <source>Guardar cambios</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Clave:</source>
+        <translation>Clé :</translation>
+    </message>
+    <message>
+        <source>Se ha producido un fallo en la conexión a Internet</source>
+        <translation>La connexion internet a échoué</translation>
+    </message>
+    <message>
+        <source>El campo Empresa no puede estar vacío</source>
+        <translation>Le champ Société ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>El campo Clave no puede estar vacío</source>
+        <translation>Le champ Clé ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>Clave demasiado corta. Mínimo 6 caracteres</source>
+        <translation>Clé trop courte. Minimum 6 caractères</translation>
+    </message>
+    <message>
+        <source>No existe esta empresa/instalador/referencia<byte value="xd" />No se pueden guardar los cambios</source>
+        <translation>Cette société/installateur/référence n'existe pas<byte value="xd" />Les modifications ne peuvent pas être enregistrées</translation>
+    </message>
+    <message>
+        <source>Clave errónea<byte value="xd" />Por favor, entre la clave correcta</source>
+        <translation>Clé erronée<byte value="xd" />Veuillez saisir la clé correcte</translation>
+    </message>
+    <message>
+        <source>INFORMACION</source>
+        <translation>INFORMATION</translation>
+    </message>
+    <message>
+        <source>Los cambios realizados se han guardado correctamente</source>
+        <translation>Les modifications ont été enregistrées</translation>
+    </message>
+    <message>
+        <source>petición perdida</source>
+        <translation>requête perdue</translation>
+    </message>
+    <message>
+        <source>Tiempo de espera agotado</source>
+        <translation>Délai d'attente dépassé</translation>
+    </message>
+    <message>
+        <source>Respuesta no válida del servidor</source>
+        <translation>Réponse du serveur non valide</translation>
+    </message>
+    <message>
+        <source>Sesión cerrada</source>
+        <translation>Session fermée</translation>
+    </message>
+    <message>
+        <source>Servicio en la nube no configurado (korvel.ini)</source>
+        <translation>Service cloud non configuré (korvel.ini)</translation>
+    </message>
+    <message>
+        <source>está vacío</source>
+        <translation>est vide</translation>
+    </message>
+    <message>
+        <source>no puede contener el carácter "%1"</source>
+        <translation>ne peut pas contenir le caractère "%1"</translation>
+    </message>
+    <message>
+        <source>no puede contener caracteres de control</source>
+        <translation>ne peut pas contenir de caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>El nombre "%1" %2</source>
+        <translation>Le nom "%1" %2</translation>
+    </message>
+    <message>
+        <source>Error de conexión con el servidor: <byte value="xd" />No se pudo resolver el nombre de servidor o su dirección<byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>Erreur de connexion au serveur : <byte value="xd" />Impossible de résoudre le nom ou l'adresse du serveur<byte value="xd" />Vérifiez la connexion internet</translation>
+    </message>
+    <message>
+        <source>Error de conexión con el servidor: <byte value="xd" />No se pudo acceder a la base de datos<byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>Erreur de connexion au serveur : <byte value="xd" />Impossible d'accéder à la base de données<byte value="xd" />Vérifiez la connexion internet</translation>
+    </message>
+    <message>
+        <source>El campo Empresa no puede estar vacío<byte value="xd" />
+</source>
+        <translation>Le champ Société ne peut pas être vide<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Hay una nueva versión disponible<byte value="xd" />
+</source>
+        <translation>Une nouvelle version est disponible<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+No se ha encontrado ningún equipo para esta empresa/instalador/referencia<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+Aucun équipement trouvé pour cette société/installateur/référence<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Los datos empresa/instalador/referencia no existen en la base de datos.<byte value="xd" />
+¿Desea darlos de alta?<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+Les données société/installateur/référence n'existent pas dans la base de données.<byte value="xd" />
+Voulez-vous les inscrire ?<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>EMPRESA: </source>
+        <translation>SOCIÉTÉ : </translation>
+    </message>
+    <message>
+        <source>INSTALADOR: </source>
+        <translation>INSTALL. : </translation>
+    </message>
+    <message>
+        <source>REFERENCIA: </source>
+        <translation>RÉFÉRENCE : </translation>
+    </message>
+    <message>
+        <source>BUSCAR</source>
+        <translation>CHERCHER</translation>
+    </message>
+    <message>
+        <source>Doble click para acceder al equipo o eliminarlo</source>
+        <translation>Double-clic pour accéder à l'équipement ou le supprimer</translation>
+    </message>
+    <message>
+        <source>INTRODUZCA LA CLAVE</source>
+        <translation>SAISISSEZ LA CLÉ</translation>
+    </message>
+    <message>
+        <source>ACEPTAR</source>
+        <translation>ACCEPTER</translation>
+    </message>
+    <message>
+        <source>N.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Está conectado remotamente a un equipo<byte value="xd" />
+Si desea acceder a otros equipos, primero debe cerrar esta conexión</source>
+        <translation>Vous êtes connecté à distance à un équipement<byte value="xd" />
+Pour accéder à d'autres équipements, fermez d'abord cette connexion</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+La clave es incorrecta.<byte value="xd" />
+Por favor, entre la clave<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+La clé est incorrecte.<byte value="xd" />
+Veuillez saisir la clé<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+No puede haber una referencia sin instalador<byte value="xd" />
+Por favor, entre un instalador o borre la referencia<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+Une référence ne peut pas exister sans installateur<byte value="xd" />
+Veuillez saisir un installateur ou effacer la référence<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Clave demasiado corta. Mínimo 6 caracteres<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+Clé trop courte. Minimum 6 caractères<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Programa no registrado<byte value="xd" />
+No se puede acceder al servidor</source>
+        <translation>Programme non enregistré<byte value="xd" />
+Impossible d'accéder au serveur</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+La clave entrada no coincide con la registrada<byte value="xd" />
+Por favor, introduzca la clave correcta</source>
+        <translation><byte value="xd" />
+La clé saisie ne correspond pas à celle enregistrée<byte value="xd" />
+Veuillez saisir la clé correcte</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Erreur : </translation>
+    </message>
+    <message>
+        <source>Error de conexión con el servidor: <byte value="xd" /></source>
+        <translation>Erreur de connexion au serveur : <byte value="xd" /></translation>
+    </message>
+    <message>
+        <source>Hay un equipo conectado al puerto USB.<byte value="xd" />
+Desconecte el puerto USB antes de conectar por internet</source>
+        <translation>Un équipement est connecté au port USB.<byte value="xd" />
+Déconnectez le port USB avant de vous connecter par internet</translation>
+    </message>
+    <message>
+        <source>Este equipo no está conectado por ADSL pero sí por GPRS<byte value="xd" />
+Si quiere acceder al equipo haga doble click en la casilla de GPRS</source>
+        <translation>Cet équipement n'est pas connecté par ADSL mais il l'est par GPRS<byte value="xd" />
+Pour y accéder, double-cliquez sur la case GPRS</translation>
+    </message>
+    <message>
+        <source>Este equipo no está conectado por GPRS pero sí por ADSL<byte value="xd" />
+Si quiere acceder al equipo haga doble click en la casilla de ADSL</source>
+        <translation>Cet équipement n'est pas connecté par GPRS mais il l'est par ADSL<byte value="xd" />
+Pour y accéder, double-cliquez sur la case ADSL</translation>
+    </message>
+    <message>
+        <source>¿Está seguro que quiere eliminar el equipo %1 ?</source>
+        <translation>Voulez-vous vraiment supprimer l'équipement %1 ?</translation>
+    </message>
+    <message>
+        <source>
+Último dato recibido: 	</source>
+        <translation>
+Dernière donnée reçue : 	</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Coordenadas del equipo&lt;/h2&gt; </source>
+        <translation>&lt;h2&gt;Coordonnées de l'équipement&lt;/h2&gt; </translation>
+    </message>
+    <message>
+        <source>Coordenadas:</source>
+        <translation>Coordonnées :</translation>
+    </message>
+    <message>
+        <source>INFO GPS</source>
+        <translation>INFO GPS</translation>
+    </message>
+    <message>
+        <source>No se dispone de las coordenadas del equipo</source>
+        <translation>Les coordonnées de l'équipement ne sont pas disponibles</translation>
+    </message>
+    <message>
+        <source>Las coordenadas del equipo no son válidas: </source>
+        <translation>Les coordonnées de l'équipement ne sont pas valides : </translation>
+    </message>
+    <message>
+        <source>No se puede mostrar el mapa: </source>
+        <translation>Impossible d'afficher la carte : </translation>
+    </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd" />Error de conexión con el servidor: <byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>ERREUR !<byte value="xd" />Erreur de connexion au serveur : <byte value="xd" />Vérifiez la connexion internet</translation>
+    </message>
+    <message>
+        <source>Para acceder remotamente al circuito es necesario tenerlo identificando con el nombre de empresa y el instalador correctos</source>
+        <translation>Pour accéder à distance à l'équipement, il doit être identifié avec le nom de société et l'installateur corrects</translation>
+    </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd" /></source>
+        <translation>ERREUR !<byte value="xd" /></translation>
+    </message>
+    <message>
+        <source>Formulario de registro</source>
+        <translation>Formulaire d'inscription</translation>
+    </message>
+    <message>
+        <source>CORREO ELECTRONICO:</source>
+        <translation>E-MAIL :</translation>
+    </message>
+    <message>
+        <source>CONTRASEÑA: </source>
+        <translation>MOT DE PASSE : </translation>
+    </message>
+    <message>
+        <source>ALIAS: </source>
+        <translation>ALIAS : </translation>
+    </message>
+    <message>
+        <source>CLAVE:</source>
+        <translation>CLÉ :</translation>
+    </message>
+    <message>
+        <source>Nuevo usuario</source>
+        <translation>Nouvel utilisateur</translation>
+    </message>
+    <message>
+        <source>(*) Campos obligatorios</source>
+        <translation>(*) Champs obligatoires</translation>
+    </message>
+    <message>
+        <source>Iniciar sesión</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>&lt;a href="#"&gt;¿Olvidó la contraseña?&lt;/a&gt;</source>
+        <translation>&lt;a href="#"&gt;Mot de passe oublié ?&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>¡ ATENCION !<byte value="xd" />Para pedir la contraseña debe entrar el Correo electrónico<byte value="xd" /></source>
+        <translation>ATTENTION !<byte value="xd" />Pour demander le mot de passe, vous devez saisir l'e-mail<byte value="xd" /></translation>
+    </message>
+    <message>
+        <source>¡ ATENCION !<byte value="xd" />Se ha enviado un mensaje a %1 para restablecer la contraseña</source>
+        <translation>ATTENTION !<byte value="xd" />Un message a été envoyé à %1 pour réinitialiser le mot de passe</translation>
+    </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd" />No se podido enviar un mensaje a %1 para restablecer la contraseña</source>
+        <translation>ERREUR !<byte value="xd" />Impossible d'envoyer un message à %1 pour réinitialiser le mot de passe</translation>
+    </message>
+    <message>
+        <source>¡ ATENCION !<byte value="xd" />Se ha enviado un mensaje a %1 para su verificación<byte value="xd" />Siga las instrucciones que se indican, y después vuelva a pulsar "Nuevo Usuario"<byte value="xd" /><byte value="xd" />¡ IMPORTANTE !<byte value="xd" />Si abandona esta pantalla antes de verificar el correo, se perderán los datos introducidos</source>
+        <translation>ATTENTION !<byte value="xd" />Un message a été envoyé à %1 pour sa vérification<byte value="xd" />Suivez les instructions indiquées, puis appuyez de nouveau sur "Nouvel utilisateur"<byte value="xd" /><byte value="xd" />IMPORTANT !<byte value="xd" />Si vous quittez cet écran avant de vérifier l'e-mail, les données saisies seront perdues</translation>
+    </message>
+    <message>
+        <source>El campo Correo electrónico no puede estar vacío</source>
+        <translation>Le champ E-mail ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>El campo Contraseña no puede estar vacío</source>
+        <translation>Le champ Mot de passe ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>Contraseña demasiado corta. Mínimo 6 caracteres</source>
+        <translation>Mot de passe trop court. Minimum 6 caractères</translation>
+    </message>
+    <message>
+        <source>¡ ATENCION !<byte value="xd" />Usuario no registrado<byte value="xd" /> Si desea registrarlo pulse en "Nuevo usuario"</source>
+        <translation>ATTENTION !<byte value="xd" />Utilisateur non inscrit<byte value="xd" /> Pour l'inscrire, appuyez sur "Nouvel utilisateur"</translation>
+    </message>
+    <message>
+        <source>Faltan datos<byte value="xd" />Pulse "Nuevo usuario" para completar el registro</source>
+        <translation>Données manquantes<byte value="xd" />Appuyez sur "Nouvel utilisateur" pour compléter l'inscription</translation>
+    </message>
+    <message>
+        <source>No puede haber una referencia sin instalador<byte value="xd" />Por favor, entre un instalador o borre la referencia</source>
+        <translation>Une référence ne peut pas exister sans installateur<byte value="xd" />Veuillez saisir un installateur ou effacer la référence</translation>
+    </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd" />El campo Clave no coincide con el de la base de datos<byte value="xd" />Por favor, introduzca la clave correcta</source>
+        <translation>ERREUR !<byte value="xd" />Le champ Clé ne correspond pas à celui de la base de données<byte value="xd" />Veuillez saisir la clé correcte</translation>
+    </message>
+    <message>
+        <source>La empresa, el instalador o la referencia no coinciden con los de este usuario.<byte value="xd" />Por favor, introduzca los datos correctos o registre un nuevo usuario</source>
+        <translation>La société, l'installateur ou la référence ne correspondent pas à ceux de cet utilisateur.<byte value="xd" />Veuillez saisir les données correctes ou inscrire un nouvel utilisateur</translation>
+    </message>
+    <message>
+        <source>Empresa no dada de alta<byte value="xd" />Por favor, introduzca los datos que faltan</source>
+        <translation>Société non inscrite<byte value="xd" />Veuillez saisir les données manquantes</translation>
+    </message>
+    <message>
+        <source>Correo electrónico no registrado.<byte value="xd" />Por favor, entre los datos solicitados.</source>
+        <translation>E-mail non inscrit.<byte value="xd" />Veuillez saisir les données demandées.</translation>
+    </message>
+    <message>
+        <source>Correo electrónico no verificado.<byte value="xd" />Siga las instrucciones recibidas en su correo para realizar la verificación<byte value="xd" />Y después vuelva a pulsar "Nuevo Usuario"<byte value="xd" /><byte value="xd" />¡ IMPORTANTE !<byte value="xd" />Si abandona antes de verificar el correo, se perderán los datos introducidos</source>
+        <translation>E-mail non vérifié.<byte value="xd" />Suivez les instructions reçues par e-mail pour effectuer la vérification<byte value="xd" />Puis appuyez de nouveau sur "Nouvel utilisateur"<byte value="xd" /><byte value="xd" />IMPORTANT !<byte value="xd" />Si vous quittez avant de vérifier l'e-mail, les données saisies seront perdues</translation>
+    </message>
+    <message>
+        <source>Correo electrónico incorrecto.<byte value="xd" />Por favor, asegúrese de entrar un correo válido.</source>
+        <translation>E-mail incorrect.<byte value="xd" />Veuillez vous assurer de saisir un e-mail valide.</translation>
+    </message>
+    <message>
+        <source>Contraseña inválida.<byte value="xd" />Por favor, introduzca la contraseña correcta.</source>
+        <translation>Mot de passe non valide.<byte value="xd" />Veuillez saisir le mot de passe correct.</translation>
+    </message>
+    <message>
+        <source>Demasiados intentos de cambio fallidos.<byte value="xd" />Espere un momento y vuelva a intentarlo.</source>
+        <translation>Trop de tentatives échouées.<byte value="xd" />Attendez un moment et réessayez.</translation>
+    </message>
+    <message>
+        <source>No se puede acceder ya que este usuario está inhabilitado</source>
+        <translation>Accès impossible car cet utilisateur est désactivé</translation>
+    </message>
+    <message>
+        <source>No puede acceder al programa porque no es instalador</source>
+        <translation>Vous ne pouvez pas accéder au programme car vous n'êtes pas installateur</translation>
+    </message>
+    <message>
+        <source>Error Time Out -&gt; trama: </source>
+        <translation>Erreur Time Out -&gt; trame : </translation>
+    </message>
+    <message>
+        <source>Error en el inicio de la trama: </source>
+        <translation>Erreur au début de la trame : </translation>
+    </message>
+    <message>
+        <source>Error al final de la trama: </source>
+        <translation>Erreur à la fin de la trame : </translation>
+    </message>
+    <message>
+        <source>Error CRC de la trama: </source>
+        <translation>Erreur CRC de la trame : </translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ninguna actualización</source>
+        <translation>Aucune mise à jour trouvée</translation>
+    </message>
+    <message>
+        <source>No se ha podido establecer la comunicación con el servidor<byte value="xd" />
+</source>
+        <translation>Impossible d'établir la communication avec le serveur<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Error en la conexión TCP: <byte value="xd" />
+</source>
+        <translation>Erreur de connexion TCP : <byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>No se ha podido establecer la comunicación con el servidor de actualizaciones<byte value="xd" />
+Compruebe que el puerto del PC esté abierto para recibir datos</source>
+        <translation>Impossible d'établir la communication avec le serveur de mises à jour<byte value="xd" />
+Vérifiez que le port du PC est ouvert pour recevoir des données</translation>
+    </message>
+    <message>
+        <source>Error de conexión con el servidor de actualizaciones: </source>
+        <translation>Erreur de connexion au serveur de mises à jour : </translation>
+    </message>
+    <message>
+        <source>Se ha perdido la comunicación con el servidor de Actualizaciones</source>
+        <translation>La communication avec le serveur de mises à jour a été perdue</translation>
+    </message>
+    <message>
+        <source>Error de conexión con el servidor de actualizaciones: <byte value="xd" />
+</source>
+        <translation>Erreur de connexion au serveur de mises à jour : <byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Servidor de actualizaciones no configurado</source>
+        <translation>Serveur de mises à jour non configuré</translation>
+    </message>
+    <message>
+        <source>ACTUALIZACION</source>
+        <translation>MISE À JOUR</translation>
+    </message>
+    <message>
+        <source>La información recibida del servidor de actualizaciones es incorrecta<byte value="xd" />
+Se cierra la conexión</source>
+        <translation>Les informations reçues du serveur de mises à jour sont incorrectes<byte value="xd" />
+La connexion est fermée</translation>
+    </message>
+    <message>
+        <source>No se ha podido conectar a internet</source>
+        <translation>Impossible de se connecter à internet</translation>
+    </message>
+    <message>
+        <source>ERROR EN LA ACTUALIZACION</source>
+        <translation>ERREUR DE MISE À JOUR</translation>
+    </message>
+    <message>
+        <source> No hay una nueva actualización</source>
+        <translation> Aucune nouvelle mise à jour</translation>
+    </message>
+    <message>
+        <source>Los datos recibidos para la actualización son incorrectos</source>
+        <translation>Les données reçues pour la mise à jour sont incorrectes</translation>
+    </message>
+    <message>
+        <source>ACTUALIZACION DEL KORVEL: ERROR GRAVE</source>
+        <translation>MISE À JOUR DU KORVEL : ERREUR GRAVE</translation>
+    </message>
+    <message>
+        <source>Envío ... (Bloque %1 / %2)</source>
+        <translation>Envoi ... (Bloc %1 / %2)</translation>
+    </message>
+    <message>
+        <source> Iniciando la actualización ...</source>
+        <translation> Démarrage de la mise à jour ...</translation>
+    </message>
+    <message>
+        <source>Petición bloque %1 / %2</source>
+        <translation>Demande bloc %1 / %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Korvel actualizado a la versión </source>
+        <translation><byte value="xd" />
+Korvel mis à jour vers la version </translation>
+    </message>
+    <message>
+        <source>ACTUALIZACION DEL KORVEL: FALLO DE CRC</source>
+        <translation>MISE À JOUR DU KORVEL : ÉCHEC CRC</translation>
+    </message>
+    <message>
+        <source>VERSION</source>
+        <translation>VERSION</translation>
+    </message>
+    <message>
+        <source>DESCARGAR</source>
+        <translation>TÉLÉCHARGER</translation>
+    </message>
+    <message>
+        <source>Versiones a actualizar:</source>
+        <translation>Versions à installer :</translation>
+    </message>
+    <message>
+        <source>Buscar nuevas versiones a actualizar</source>
+        <translation>Chercher de nouvelles versions à installer</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Voir</translation>
+    </message>
 </context>
 </TS>

@@ -4672,5 +4672,531 @@ Comprobando el código de acceso ... <byte value="xd" />
 A verificar o código de acesso ... <byte value="xd" />
 </translation>
     </message>
+    <message>
+        <source>Error de acceso a RealTime DataBase</source>
+        <translation>Erro de acesso à RealTime DataBase</translation>
+    </message>
+    <message>
+        <source>Registrar</source>
+        <translation>Registar</translation>
+    </message>
+    <message>
+        <source>Correo electrónico: </source>
+        <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>Alias: </source>
+        <translation>Alias: </translation>
+    </message>
+    <message>
+        <source>Guardar cambios</source>
+        <translation>Guardar alterações</translation>
+    </message>
+    <message>
+        <source>Clave:</source>
+        <translation>Chave:</translation>
+    </message>
+    <message>
+        <source>Se ha producido un fallo en la conexión a Internet</source>
+        <translation>Ocorreu uma falha na ligação à internet</translation>
+    </message>
+    <message>
+        <source>El campo Empresa no puede estar vacío</source>
+        <translation>O campo Empresa não pode estar vazio</translation>
+    </message>
+    <message>
+        <source>El campo Clave no puede estar vacío</source>
+        <translation>O campo Chave não pode estar vazio</translation>
+    </message>
+    <message>
+        <source>Clave demasiado corta. Mínimo 6 caracteres</source>
+        <translation>Chave demasiado curta. Mínimo 6 caracteres</translation>
+    </message>
+    <message>
+        <source>No existe esta empresa/instalador/referencia<byte value="xd" />No se pueden guardar los cambios</source>
+        <translation>Esta empresa/instalador/referência não existe<byte value="xd" />Não é possível guardar as alterações</translation>
+    </message>
+    <message>
+        <source>Clave errónea<byte value="xd" />Por favor, entre la clave correcta</source>
+        <translation>Chave errada<byte value="xd" />Por favor, introduza a chave correta</translation>
+    </message>
+    <message>
+        <source>INFORMACION</source>
+        <translation>INFORMAÇÃO</translation>
+    </message>
+    <message>
+        <source>Los cambios realizados se han guardado correctamente</source>
+        <translation>As alterações foram guardadas corretamente</translation>
+    </message>
+    <message>
+        <source>petición perdida</source>
+        <translation>pedido perdido</translation>
+    </message>
+    <message>
+        <source>Tiempo de espera agotado</source>
+        <translation>Tempo de espera esgotado</translation>
+    </message>
+    <message>
+        <source>Respuesta no válida del servidor</source>
+        <translation>Resposta inválida do servidor</translation>
+    </message>
+    <message>
+        <source>Sesión cerrada</source>
+        <translation>Sessão terminada</translation>
+    </message>
+    <message>
+        <source>Servicio en la nube no configurado (korvel.ini)</source>
+        <translation>Serviço na nuvem não configurado (korvel.ini)</translation>
+    </message>
+    <message>
+        <source>está vacío</source>
+        <translation>está vazio</translation>
+    </message>
+    <message>
+        <source>no puede contener el carácter "%1"</source>
+        <translation>não pode conter o carácter "%1"</translation>
+    </message>
+    <message>
+        <source>no puede contener caracteres de control</source>
+        <translation>não pode conter caracteres de controlo</translation>
+    </message>
+    <message>
+        <source>El nombre "%1" %2</source>
+        <translation>O nome "%1" %2</translation>
+    </message>
+    <message>
+        <source>Error de conexión con el servidor: <byte value="xd" />No se pudo resolver el nombre de servidor o su dirección<byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>Erro de ligação ao servidor: <byte value="xd" />Não foi possível resolver o nome ou o endereço do servidor<byte value="xd" />Verifique a ligação à internet</translation>
+    </message>
+    <message>
+        <source>Error de conexión con el servidor: <byte value="xd" />No se pudo acceder a la base de datos<byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>Erro de ligação ao servidor: <byte value="xd" />Não foi possível aceder à base de dados<byte value="xd" />Verifique a ligação à internet</translation>
+    </message>
+    <message>
+        <source>El campo Empresa no puede estar vacío<byte value="xd" />
+</source>
+        <translation>O campo Empresa não pode estar vazio<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Hay una nueva versión disponible<byte value="xd" />
+</source>
+        <translation>Está disponível uma nova versão<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+No se ha encontrado ningún equipo para esta empresa/instalador/referencia<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+Não foi encontrado nenhum equipamento para esta empresa/instalador/referência<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Los datos empresa/instalador/referencia no existen en la base de datos.<byte value="xd" />
+¿Desea darlos de alta?<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+Os dados empresa/instalador/referência não existem na base de dados.<byte value="xd" />
+Deseja registá-los?<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>EMPRESA: </source>
+        <translation>EMPRESA: </translation>
+    </message>
+    <message>
+        <source>INSTALADOR: </source>
+        <translation>INSTALADOR: </translation>
+    </message>
+    <message>
+        <source>REFERENCIA: </source>
+        <translation>REFERÊNCIA: </translation>
+    </message>
+    <message>
+        <source>BUSCAR</source>
+        <translation>PROCURAR</translation>
+    </message>
+    <message>
+        <source>Doble click para acceder al equipo o eliminarlo</source>
+        <translation>Duplo clique para aceder ao equipamento ou eliminá-lo</translation>
+    </message>
+    <message>
+        <source>INTRODUZCA LA CLAVE</source>
+        <translation>INTRODUZA A CHAVE</translation>
+    </message>
+    <message>
+        <source>ACEPTAR</source>
+        <translation>ACEITAR</translation>
+    </message>
+    <message>
+        <source>N.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Está conectado remotamente a un equipo<byte value="xd" />
+Si desea acceder a otros equipos, primero debe cerrar esta conexión</source>
+        <translation>Está ligado remotamente a um equipamento<byte value="xd" />
+Para aceder a outros equipamentos, primeiro deve fechar esta ligação</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+La clave es incorrecta.<byte value="xd" />
+Por favor, entre la clave<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+A chave está incorreta.<byte value="xd" />
+Por favor, introduza a chave<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+No puede haber una referencia sin instalador<byte value="xd" />
+Por favor, entre un instalador o borre la referencia<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+Não pode haver uma referência sem instalador<byte value="xd" />
+Por favor, introduza um instalador ou apague a referência<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Clave demasiado corta. Mínimo 6 caracteres<byte value="xd" />
+</source>
+        <translation><byte value="xd" />
+Chave demasiado curta. Mínimo 6 caracteres<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Programa no registrado<byte value="xd" />
+No se puede acceder al servidor</source>
+        <translation>Programa não registado<byte value="xd" />
+Não é possível aceder ao servidor</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+La clave entrada no coincide con la registrada<byte value="xd" />
+Por favor, introduzca la clave correcta</source>
+        <translation><byte value="xd" />
+A chave introduzida não coincide com a registada<byte value="xd" />
+Por favor, introduza a chave correta</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Erro: </translation>
+    </message>
+    <message>
+        <source>Error de conexión con el servidor: <byte value="xd" /></source>
+        <translation>Erro de ligação ao servidor: <byte value="xd" /></translation>
+    </message>
+    <message>
+        <source>Hay un equipo conectado al puerto USB.<byte value="xd" />
+Desconecte el puerto USB antes de conectar por internet</source>
+        <translation>Há um equipamento ligado à porta USB.<byte value="xd" />
+Desligue a porta USB antes de ligar pela internet</translation>
+    </message>
+    <message>
+        <source>Este equipo no está conectado por ADSL pero sí por GPRS<byte value="xd" />
+Si quiere acceder al equipo haga doble click en la casilla de GPRS</source>
+        <translation>Este equipamento não está ligado por ADSL mas sim por GPRS<byte value="xd" />
+Para aceder ao equipamento faça duplo clique na célula de GPRS</translation>
+    </message>
+    <message>
+        <source>Este equipo no está conectado por GPRS pero sí por ADSL<byte value="xd" />
+Si quiere acceder al equipo haga doble click en la casilla de ADSL</source>
+        <translation>Este equipamento não está ligado por GPRS mas sim por ADSL<byte value="xd" />
+Para aceder ao equipamento faça duplo clique na célula de ADSL</translation>
+    </message>
+    <message>
+        <source>¿Está seguro que quiere eliminar el equipo %1 ?</source>
+        <translation>Tem a certeza de que quer eliminar o equipamento %1 ?</translation>
+    </message>
+    <message>
+        <source>
+Último dato recibido: 	</source>
+        <translation>
+Último dado recebido: 	</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Coordenadas del equipo&lt;/h2&gt; </source>
+        <translation>&lt;h2&gt;Coordenadas do equipamento&lt;/h2&gt; </translation>
+    </message>
+    <message>
+        <source>Coordenadas:</source>
+        <translation>Coordenadas:</translation>
+    </message>
+    <message>
+        <source>INFO GPS</source>
+        <translation>INFO GPS</translation>
+    </message>
+    <message>
+        <source>No se dispone de las coordenadas del equipo</source>
+        <translation>As coordenadas do equipamento não estão disponíveis</translation>
+    </message>
+    <message>
+        <source>Las coordenadas del equipo no son válidas: </source>
+        <translation>As coordenadas do equipamento não são válidas: </translation>
+    </message>
+    <message>
+        <source>No se puede mostrar el mapa: </source>
+        <translation>Não é possível mostrar o mapa: </translation>
+    </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd" />Error de conexión con el servidor: <byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>ERRO !<byte value="xd" />Erro de ligação ao servidor: <byte value="xd" />Verifique a ligação à internet</translation>
+    </message>
+    <message>
+        <source>Para acceder remotamente al circuito es necesario tenerlo identificando con el nombre de empresa y el instalador correctos</source>
+        <translation>Para aceder remotamente ao equipamento é necessário identificá-lo com o nome de empresa e o instalador corretos</translation>
+    </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd" /></source>
+        <translation>ERRO !<byte value="xd" /></translation>
+    </message>
+    <message>
+        <source>Formulario de registro</source>
+        <translation>Formulário de registo</translation>
+    </message>
+    <message>
+        <source>CORREO ELECTRONICO:</source>
+        <translation>E-MAIL:</translation>
+    </message>
+    <message>
+        <source>CONTRASEÑA: </source>
+        <translation>PALAVRA-PASSE: </translation>
+    </message>
+    <message>
+        <source>ALIAS: </source>
+        <translation>ALIAS: </translation>
+    </message>
+    <message>
+        <source>CLAVE:</source>
+        <translation>CHAVE:</translation>
+    </message>
+    <message>
+        <source>Nuevo usuario</source>
+        <translation>Novo utilizador</translation>
+    </message>
+    <message>
+        <source>(*) Campos obligatorios</source>
+        <translation>(*) Campos obrigatórios</translation>
+    </message>
+    <message>
+        <source>Iniciar sesión</source>
+        <translation>Iniciar sessão</translation>
+    </message>
+    <message>
+        <source>&lt;a href="#"&gt;¿Olvidó la contraseña?&lt;/a&gt;</source>
+        <translation>&lt;a href="#"&gt;Esqueceu a palavra-passe?&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>¡ ATENCION !<byte value="xd" />Para pedir la contraseña debe entrar el Correo electrónico<byte value="xd" /></source>
+        <translation>ATENÇÃO !<byte value="xd" />Para pedir a palavra-passe deve introduzir o e-mail<byte value="xd" /></translation>
+    </message>
+    <message>
+        <source>¡ ATENCION !<byte value="xd" />Se ha enviado un mensaje a %1 para restablecer la contraseña</source>
+        <translation>ATENÇÃO !<byte value="xd" />Foi enviada uma mensagem para %1 para repor a palavra-passe</translation>
+    </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd" />No se podido enviar un mensaje a %1 para restablecer la contraseña</source>
+        <translation>ERRO !<byte value="xd" />Não foi possível enviar uma mensagem para %1 para repor a palavra-passe</translation>
+    </message>
+    <message>
+        <source>¡ ATENCION !<byte value="xd" />Se ha enviado un mensaje a %1 para su verificación<byte value="xd" />Siga las instrucciones que se indican, y después vuelva a pulsar "Nuevo Usuario"<byte value="xd" /><byte value="xd" />¡ IMPORTANTE !<byte value="xd" />Si abandona esta pantalla antes de verificar el correo, se perderán los datos introducidos</source>
+        <translation>ATENÇÃO !<byte value="xd" />Foi enviada uma mensagem para %1 para a sua verificação<byte value="xd" />Siga as instruções indicadas e depois volte a premir "Novo utilizador"<byte value="xd" /><byte value="xd" />IMPORTANTE !<byte value="xd" />Se sair deste ecrã antes de verificar o e-mail, os dados introduzidos serão perdidos</translation>
+    </message>
+    <message>
+        <source>El campo Correo electrónico no puede estar vacío</source>
+        <translation>O campo E-mail não pode estar vazio</translation>
+    </message>
+    <message>
+        <source>El campo Contraseña no puede estar vacío</source>
+        <translation>O campo Palavra-passe não pode estar vazio</translation>
+    </message>
+    <message>
+        <source>Contraseña demasiado corta. Mínimo 6 caracteres</source>
+        <translation>Palavra-passe demasiado curta. Mínimo 6 caracteres</translation>
+    </message>
+    <message>
+        <source>¡ ATENCION !<byte value="xd" />Usuario no registrado<byte value="xd" /> Si desea registrarlo pulse en "Nuevo usuario"</source>
+        <translation>ATENÇÃO !<byte value="xd" />Utilizador não registado<byte value="xd" /> Para o registar prima "Novo utilizador"</translation>
+    </message>
+    <message>
+        <source>Faltan datos<byte value="xd" />Pulse "Nuevo usuario" para completar el registro</source>
+        <translation>Faltam dados<byte value="xd" />Prima "Novo utilizador" para completar o registo</translation>
+    </message>
+    <message>
+        <source>No puede haber una referencia sin instalador<byte value="xd" />Por favor, entre un instalador o borre la referencia</source>
+        <translation>Não pode haver uma referência sem instalador<byte value="xd" />Por favor, introduza um instalador ou apague a referência</translation>
+    </message>
+    <message>
+        <source>¡ ERROR !<byte value="xd" />El campo Clave no coincide con el de la base de datos<byte value="xd" />Por favor, introduzca la clave correcta</source>
+        <translation>ERRO !<byte value="xd" />O campo Chave não coincide com o da base de dados<byte value="xd" />Por favor, introduza a chave correta</translation>
+    </message>
+    <message>
+        <source>La empresa, el instalador o la referencia no coinciden con los de este usuario.<byte value="xd" />Por favor, introduzca los datos correctos o registre un nuevo usuario</source>
+        <translation>A empresa, o instalador ou a referência não coincidem com os deste utilizador.<byte value="xd" />Por favor, introduza os dados corretos ou registe um novo utilizador</translation>
+    </message>
+    <message>
+        <source>Empresa no dada de alta<byte value="xd" />Por favor, introduzca los datos que faltan</source>
+        <translation>Empresa não registada<byte value="xd" />Por favor, introduza os dados em falta</translation>
+    </message>
+    <message>
+        <source>Correo electrónico no registrado.<byte value="xd" />Por favor, entre los datos solicitados.</source>
+        <translation>E-mail não registado.<byte value="xd" />Por favor, introduza os dados pedidos.</translation>
+    </message>
+    <message>
+        <source>Correo electrónico no verificado.<byte value="xd" />Siga las instrucciones recibidas en su correo para realizar la verificación<byte value="xd" />Y después vuelva a pulsar "Nuevo Usuario"<byte value="xd" /><byte value="xd" />¡ IMPORTANTE !<byte value="xd" />Si abandona antes de verificar el correo, se perderán los datos introducidos</source>
+        <translation>E-mail não verificado.<byte value="xd" />Siga as instruções recebidas no seu e-mail para realizar a verificação<byte value="xd" />E depois volte a premir "Novo utilizador"<byte value="xd" /><byte value="xd" />IMPORTANTE !<byte value="xd" />Se sair antes de verificar o e-mail, os dados introduzidos serão perdidos</translation>
+    </message>
+    <message>
+        <source>Correo electrónico incorrecto.<byte value="xd" />Por favor, asegúrese de entrar un correo válido.</source>
+        <translation>E-mail incorreto.<byte value="xd" />Por favor, certifique-se de que introduz um e-mail válido.</translation>
+    </message>
+    <message>
+        <source>Contraseña inválida.<byte value="xd" />Por favor, introduzca la contraseña correcta.</source>
+        <translation>Palavra-passe inválida.<byte value="xd" />Por favor, introduza a palavra-passe correta.</translation>
+    </message>
+    <message>
+        <source>Demasiados intentos de cambio fallidos.<byte value="xd" />Espere un momento y vuelva a intentarlo.</source>
+        <translation>Demasiadas tentativas falhadas.<byte value="xd" />Aguarde um momento e tente novamente.</translation>
+    </message>
+    <message>
+        <source>No se puede acceder ya que este usuario está inhabilitado</source>
+        <translation>Não é possível aceder porque este utilizador está desativado</translation>
+    </message>
+    <message>
+        <source>No puede acceder al programa porque no es instalador</source>
+        <translation>Não pode aceder ao programa porque não é instalador</translation>
+    </message>
+    <message>
+        <source>Error Time Out -&gt; trama: </source>
+        <translation>Erro Time Out -&gt; trama: </translation>
+    </message>
+    <message>
+        <source>Error en el inicio de la trama: </source>
+        <translation>Erro no início da trama: </translation>
+    </message>
+    <message>
+        <source>Error al final de la trama: </source>
+        <translation>Erro no fim da trama: </translation>
+    </message>
+    <message>
+        <source>Error CRC de la trama: </source>
+        <translation>Erro CRC da trama: </translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ninguna actualización</source>
+        <translation>Não foi encontrada nenhuma atualização</translation>
+    </message>
+    <message>
+        <source>No se ha podido establecer la comunicación con el servidor<byte value="xd" />
+</source>
+        <translation>Não foi possível estabelecer a comunicação com o servidor<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Error en la conexión TCP: <byte value="xd" />
+</source>
+        <translation>Erro na ligação TCP: <byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>No se ha podido establecer la comunicación con el servidor de actualizaciones<byte value="xd" />
+Compruebe que el puerto del PC esté abierto para recibir datos</source>
+        <translation>Não foi possível estabelecer a comunicação com o servidor de atualizações<byte value="xd" />
+Verifique se a porta do PC está aberta para receber dados</translation>
+    </message>
+    <message>
+        <source>Error de conexión con el servidor de actualizaciones: </source>
+        <translation>Erro de ligação ao servidor de atualizações: </translation>
+    </message>
+    <message>
+        <source>Se ha perdido la comunicación con el servidor de Actualizaciones</source>
+        <translation>Perdeu-se a comunicação com o servidor de atualizações</translation>
+    </message>
+    <message>
+        <source>Error de conexión con el servidor de actualizaciones: <byte value="xd" />
+</source>
+        <translation>Erro de ligação ao servidor de atualizações: <byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Servidor de actualizaciones no configurado</source>
+        <translation>Servidor de atualizações não configurado</translation>
+    </message>
+    <message>
+        <source>ACTUALIZACION</source>
+        <translation>ATUALIZAÇÃO</translation>
+    </message>
+    <message>
+        <source>La información recibida del servidor de actualizaciones es incorrecta<byte value="xd" />
+Se cierra la conexión</source>
+        <translation>A informação recebida do servidor de atualizações está incorreta<byte value="xd" />
+A ligação é fechada</translation>
+    </message>
+    <message>
+        <source>No se ha podido conectar a internet</source>
+        <translation>Não foi possível ligar à internet</translation>
+    </message>
+    <message>
+        <source>ERROR EN LA ACTUALIZACION</source>
+        <translation>ERRO NA ATUALIZAÇÃO</translation>
+    </message>
+    <message>
+        <source> No hay una nueva actualización</source>
+        <translation> Não há uma nova atualização</translation>
+    </message>
+    <message>
+        <source>Los datos recibidos para la actualización son incorrectos</source>
+        <translation>Os dados recebidos para a atualização estão incorretos</translation>
+    </message>
+    <message>
+        <source>ACTUALIZACION DEL KORVEL: ERROR GRAVE</source>
+        <translation>ATUALIZAÇÃO DO KORVEL: ERRO GRAVE</translation>
+    </message>
+    <message>
+        <source>Envío ... (Bloque %1 / %2)</source>
+        <translation>Envio ... (Bloco %1 / %2)</translation>
+    </message>
+    <message>
+        <source> Iniciando la actualización ...</source>
+        <translation> A iniciar a atualização ...</translation>
+    </message>
+    <message>
+        <source>Petición bloque %1 / %2</source>
+        <translation>Pedido bloco %1 / %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Korvel actualizado a la versión </source>
+        <translation><byte value="xd" />
+Korvel atualizado para a versão </translation>
+    </message>
+    <message>
+        <source>ACTUALIZACION DEL KORVEL: FALLO DE CRC</source>
+        <translation>ATUALIZAÇÃO DO KORVEL: FALHA DE CRC</translation>
+    </message>
+    <message>
+        <source>VERSION</source>
+        <translation>VERSÃO</translation>
+    </message>
+    <message>
+        <source>DESCARGAR</source>
+        <translation>TRANSFERIR</translation>
+    </message>
+    <message>
+        <source>Versiones a actualizar:</source>
+        <translation>Versões a atualizar:</translation>
+    </message>
+    <message>
+        <source>Buscar nuevas versiones a actualizar</source>
+        <translation>Procurar novas versões a atualizar</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
 </context>
 </TS>

@@ -126,9 +126,10 @@ QFrame* panelFrame(const QString& name, QWidget* parent, const QRect& geo)
 }
 
 // The caption and the cloud controls follow the signed-in account (none: no internet).
-void titolSegonsSessio(QMainWindow* w, const State& st)
+void titolSegonsSessio(QMainWindow* w, State& st)
 {
     const bool signat = !st.token.isEmpty();
+    st.senseInternet = !signat;
     w->setWindowTitle(signat ? st.Titol + Tx::tr("        Registrado por: ") + QStringLiteral("    <") + st.EmpresaEmail + u'>'
                              : st.Titol + Tx::tr("        sin internet"));
     for (const char* n : {"BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
@@ -517,6 +518,7 @@ void TFPrincipalKorvelES::buildScreens()
     connect(findChild<QPushButton*>(QStringLiteral("BBMapa")), &QPushButton::clicked, mapa_, &MapScreen::BBMapaClick);
     connect(mapa_, &MapScreen::desbloqueigDemanat, this, [this] { emit ctx_.unlockRequested(); });
     connect(mapa_, &MapScreen::senseInternet, this, [this] {
+        ctx_.st.senseInternet = true;
         setWindowTitle(ctx_.st.Titol + Tx::tr("        sin internet"));
         for (const char* n : {"BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
             habilita(this, QString::fromLatin1(n), false);

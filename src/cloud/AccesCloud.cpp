@@ -1,6 +1,7 @@
 #include "cloud/AccesCloud.h"
 #include "cloud/CloudRecords.h"
 #include "core/Context.h"
+#include "core/Tx.h"
 
 namespace korvel::acces {
 
@@ -16,7 +17,7 @@ bool llegeix(Context& ctx, CloudRecords& rec, const QString& path, JValue& out)
     QString error;
     if (path.isEmpty() || !rec.CheckAndCreateRealTimeDBClass()
         || !rec.client().get(GetRTDBPath(path), {}, out, error)) {
-        ctx.st.ErrorFirebase = QStringLiteral("Error de conexión con el servidor\r");
+        ctx.st.ErrorFirebase = Tx::tr("Error de conexión con el servidor\r");
         out = JValue();
         return false;
     }
@@ -30,7 +31,7 @@ bool modifica(CloudRecords& rec, const QString& path, const JValue& object, QStr
         return false;
     }
     if (!rec.CheckAndCreateRealTimeDBClass()) {
-        error = QStringLiteral("Error de acceso a RealTime DataBase");
+        error = Tx::tr("Error de acceso a RealTime DataBase");
         return false;
     }
     return rec.client().patch(GetRTDBPath(path), object, error);
@@ -43,7 +44,7 @@ bool esborra(CloudRecords& rec, const QString& path, QString& error)
         return false;
     }
     if (!rec.CheckAndCreateRealTimeDBClass()) {
-        error = QStringLiteral("Error de acceso a RealTime DataBase");
+        error = Tx::tr("Error de acceso a RealTime DataBase");
         return false;
     }
     return rec.client().remove(GetRTDBPath(path), error);

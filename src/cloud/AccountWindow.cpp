@@ -2,6 +2,7 @@
 #include "cloud/CloudRecords.h"
 #include "cloud/TFRegistre.h"
 #include "core/Context.h"
+#include "core/FormTexts.h"
 #include "core/MessageDlg.h"
 #include <QFile>
 #include <QFrame>
@@ -60,10 +61,11 @@ TFAjuda::TFAjuda(Context& ctx, CloudRecords& records, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Tool), ctx_(ctx), rec_(records), main_(mainWindow)
 {
     setObjectName(QStringLiteral("FAjuda"));
-    setWindowTitle(QStringLiteral("Acerca de"));
+    setWindowTitle(Tx::mark("Acerca de"));
     setModal(false);
     build();
     mida_pantalla = kAlt;
+    carregaFormulari(this);
 }
 
 TFAjuda::~TFAjuda() = default;
@@ -82,7 +84,7 @@ void TFAjuda::build()
     img->setObjectName(QStringLiteral("IPrograma"));
     img->setPixmap(imatgePrograma());
     img->setGeometry(15, 20, 120, 120);
-    BBRegistre_ = new QPushButton(QStringLiteral("Registrar"), costat);
+    BBRegistre_ = new QPushButton(Tx::mark("Registrar"), costat);
     BBRegistre_->setObjectName(QStringLiteral("BBRegistre"));
     BBRegistre_->setGeometry(15, 160, 120, 28);
     BBRegistre_->hide();
@@ -97,14 +99,14 @@ void TFAjuda::build()
         e->setGeometry(xe, y, ae, 24);
         return e;
     };
-    EEMail_ = fila("Correo electrónico: ", "EEMail", 14);
+    EEMail_ = fila(Tx::mark("Correo electrónico: "), "EEMail", 14);
     EEMail_->setReadOnly(true);
     EEMail_->setFrame(false);
-    EAlies_ = fila("Alias: ", "EAlies", 46);
-    EEmpresa_ = fila("Empresa:", "EEmpresa", 78);
-    EInstal_ = fila("Instalador: ", "EInstal", 110);
-    ERef_ = fila("Referencia:", "ERef", 142);
-    BBGuardarCanvis_ = new QPushButton(QStringLiteral("Guardar cambios"), this);
+    EAlies_ = fila(Tx::mark("Alias: "), "EAlies", 46);
+    EEmpresa_ = fila(Tx::mark("Empresa:"), "EEmpresa", 78);
+    EInstal_ = fila(Tx::mark("Instalador: "), "EInstal", 110);
+    ERef_ = fila(Tx::mark("Referencia:"), "ERef", 142);
+    BBGuardarCanvis_ = new QPushButton(Tx::mark("Guardar cambios"), this);
     BBGuardarCanvis_->setObjectName(QStringLiteral("BBGuardarCanvis"));
     BBGuardarCanvis_->setGeometry(kAmple - 14 - 140, 176, 140, 28);
     connect(BBGuardarCanvis_, &QPushButton::clicked, this, [this] { BBGuardarCanvisClick(); });
@@ -113,7 +115,7 @@ void TFAjuda::build()
     PMesdades_->setObjectName(QStringLiteral("PMesdades"));
     PMesdades_->setFrameShape(QFrame::StyledPanel);
     PMesdades_->setGeometry(x, 212, kAmple - x - 14, kClauAlt - 6);
-    auto* lc = new QLabel(QStringLiteral("Clave:"), PMesdades_);
+    auto* lc = new QLabel(Tx::mark("Clave:"), PMesdades_);
     lc->setGeometry(8, 12, 60, 20);
     EPassword_ = new QLineEdit(PMesdades_);
     EPassword_->setObjectName(QStringLiteral("EPassword"));
@@ -125,7 +127,7 @@ void TFAjuda::build()
     BBMostraClau_->setGeometry(244, 9, 30, 26);
     connect(BBMostraClau_, &QPushButton::pressed, this, [this] { BBMostraClauMouseDown(); });
     connect(BBMostraClau_, &QPushButton::released, this, [this] { BBMostraClauMouseUp(); });
-    BBAcceptar_ = new QPushButton(QStringLiteral("Aceptar"), PMesdades_);
+    BBAcceptar_ = new QPushButton(Tx::mark("Aceptar"), PMesdades_);
     BBAcceptar_->setObjectName(QStringLiteral("BBAcceptar"));
     BBAcceptar_->setGeometry(PMesdades_->width() - 110, 8, 100, 28);
     connect(BBAcceptar_, &QPushButton::clicked, this, [this] { BBAcceptarClick(); });
@@ -177,13 +179,13 @@ void TFAjuda::BBGuardarCanvisClick()
 
 void TFAjuda::errorBox(const QString& text)
 {
-    ElMeuMessageDlg(QStringLiteral("ERROR"), text, DlgType::Error, QMessageBox::Ok, {kAceptar});
+    ElMeuMessageDlg(Tx::mark("ERROR"), text, DlgType::Error, QMessageBox::Ok, {kAceptar});
 }
 
 QString TFAjuda::BuscaClauRTDB()
 {
     State& st = ctx_.st;
-    const QString fallo = QStringLiteral("Se ha producido un fallo en la conexión a Internet");
+    const QString fallo = QString::fromUtf8(Tx::mark("Se ha producido un fallo en la conexión a Internet"));
     if (st.token.isEmpty())
         rec_.ConnexioFireBase();
     if (st.token.isEmpty() || !rec_.CheckAndCreateRealTimeDBClass()) {
@@ -196,7 +198,7 @@ QString TFAjuda::BuscaClauRTDB()
         return QString();   // names no record: nothing is asked
     const QString clau = rec_.GetSynchRTDB(path).remove(u'"');
     if (!st.ErrorFirebase.isEmpty()) {
-        errorBox(st.ErrorFirebase + QStringLiteral("\rCompruebe la conexión a internet"));
+        errorBox(st.ErrorFirebase + Tx::tr("\rCompruebe la conexión a internet"));
         return kErrorClau;
     }
     return clau;
@@ -207,30 +209,30 @@ void TFAjuda::BBAcceptarClick()
     State& st = ctx_.st;
     if (EEmpresa_->text().isEmpty()) {
         EEmpresa_->setFocus();
-        errorBox(QStringLiteral("El campo Empresa no puede estar vacío"));
+        errorBox(Tx::mark("El campo Empresa no puede estar vacío"));
         return;
     }
     const QString tecleja = EPassword_->text();
     if (tecleja.isEmpty()) {
         EPassword_->setFocus();
-        errorBox(QStringLiteral("El campo Clave no puede estar vacío"));
+        errorBox(Tx::mark("El campo Clave no puede estar vacío"));
         return;
     }
     if (tecleja.size() <= 5) {
         EPassword_->setFocus();
-        errorBox(QStringLiteral("Clave demasiado corta. Mínimo 6 caracteres"));
+        errorBox(Tx::mark("Clave demasiado corta. Mínimo 6 caracteres"));
         return;
     }
     const QString clau = BuscaClauRTDB();
     if (clau.isEmpty()) {
         EEmpresa_->setFocus();
         PMesdades_->hide();
-        errorBox(QStringLiteral("No existe esta empresa/instalador/referencia\rNo se pueden guardar los cambios"));
+        errorBox(Tx::mark("No existe esta empresa/instalador/referencia\rNo se pueden guardar los cambios"));
         return;
     }
     if (clau != tecleja) {
         EPassword_->setFocus();
-        errorBox(QStringLiteral("Clave errónea\rPor favor, entre la clave correcta"));
+        errorBox(Tx::mark("Clave errónea\rPor favor, entre la clave correcta"));
         return;
     }
     if (!registreRTDB_) {
@@ -252,9 +254,10 @@ void TFAjuda::BBAcceptarClick()
     st.EmpresaClau = tecleja;
     PMesdades_->hide();
     EPassword_->clear();
+    st.senseInternet = false;
     if (main_)
-        main_->setWindowTitle(st.Titol + QStringLiteral("        Registrado por: ") + QStringLiteral("    <") + st.EmpresaEmail + u'>');
-    ElMeuMessageDlg(QStringLiteral("INFORMACION"), QStringLiteral("Los cambios realizados se han guardado correctamente"),
+        main_->setWindowTitle(st.Titol + Tx::tr("        Registrado por: ") + QStringLiteral("    <") + st.EmpresaEmail + u'>');
+    ElMeuMessageDlg(Tx::mark("INFORMACION"), Tx::mark("Los cambios realizados se han guardado correctamente"),
                     DlgType::Information, QMessageBox::Ok, {kAceptar});
     close();
     if (mostraEstat)

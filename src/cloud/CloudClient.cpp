@@ -72,6 +72,7 @@ CloudClient::~CloudClient() = default;
 CloudClient::Reply CloudClient::send(const QByteArray& method, const QUrl& url, const QByteArray& body,
                                      const QByteArray& contentType)
 {
+    invalidReply_ = false;
     QNetworkRequest req(url);
     req.setTransferTimeout(0);
     if (!contentType.isEmpty())
@@ -88,13 +89,13 @@ CloudClient::Reply CloudClient::send(const QByteArray& method, const QUrl& url, 
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     Reply r;
     if (!reply) {
-        r.transport = QStringLiteral("petición perdida");
+        r.transport = Tx::tr("petición perdida");
         return r;
     }
     if (timedOut && !reply->isFinished()) {
         reply->abort();
         reply->deleteLater();
-        r.transport = QStringLiteral("Tiempo de espera agotado");
+        r.transport = Tx::tr("Tiempo de espera agotado");
         return r;
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -125,7 +126,7 @@ void CloudClient::takeAccount(const JValue& a)
 bool CloudClient::authCall(const QString& endpoint, const JValue& body, JValue& answer, QString& error)
 {
     if (!cfg_.authConfigured()) {
-        error = kSinConfigurar;
+        error = Tx::of(kSinConfigurar);
         return false;
     }
     QUrl url(cfg_.authUrl + u'/' + endpoint);
@@ -144,7 +145,8 @@ bool CloudClient::authCall(const QString& endpoint, const JValue& body, JValue& 
     bool ok = false;
     answer = JValue::parse(r.body, &ok);
     if (!ok) {
-        error = QStringLiteral("Respuesta no válida del servidor");
+        invalidReply_ = true;
+        error = Tx::tr("Respuesta no válida del servidor");
         return false;
     }
     return true;
@@ -211,11 +213,11 @@ bool CloudClient::lookupVerified(bool& verified, QString& error)
 bool CloudClient::refreshIdToken(QString& error)
 {
     if (cfg_.tokenUrl.isEmpty() || cfg_.apiKey.isEmpty()) {
-        error = kSinConfigurar;
+        error = Tx::of(kSinConfigurar);
         return false;
     }
     if (refreshToken_.isEmpty()) {
-        error = QStringLiteral("Sesión cerrada");
+        error = Tx::tr("Sesión cerrada");
         return false;
     }
     QUrl url(cfg_.tokenUrl);
@@ -239,7 +241,8 @@ bool CloudClient::refreshIdToken(QString& error)
     const JValue* id = a.member(QStringLiteral("id_token"));
     const JValue* rt = a.member(QStringLiteral("refresh_token"));
     if (!id || id->text.isEmpty()) {
-        error = QStringLiteral("Respuesta no válida del servidor");
+        invalidReply_ = true;
+        error = Tx::tr("Respuesta no válida del servidor");
         return false;
     }
     idToken_ = id->text;
@@ -282,7 +285,7 @@ bool CloudClient::dbCall(const QByteArray& method, const QStringList& segments, 
                          const QByteArray& body, JValue& answer, QString& error)
 {
     if (!cfg_.databaseConfigured()) {
-        error = kSinConfigurar;
+        error = Tx::of(kSinConfigurar);
         return false;
     }
     if (!authenticated()) {
@@ -304,7 +307,8 @@ bool CloudClient::dbCall(const QByteArray& method, const QStringList& segments, 
             bool ok = false;
             answer = JValue::parse(r.body, &ok);
             if (!ok) {
-                error = QStringLiteral("Respuesta no válida del servidor");
+                invalidReply_ = true;
+                error = Tx::tr("Respuesta no válida del servidor");
                 return false;
             }
             return true;

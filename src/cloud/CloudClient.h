@@ -10,9 +10,11 @@
 // to it fails at once with kSinConfigurar.
 //
 // Failure texts: the service's error message ("EMAIL_NOT_FOUND", "Permission denied"...),
-// or, when the service could not be reached, a text holding kFalloConexio.
+// or, when the service could not be reached, a text holding kFalloConexio. The program's
+// own failure texts come in the current language.
 // Neither passwords nor tokens are ever logged or put into a failure text.
 #include "cloud/Json.h"
+#include "core/Tx.h"
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -28,7 +30,7 @@ namespace korvel {
 // Marks a failure to reach the service (the code the program tests for a server name
 // that cannot be resolved).
 inline const QString kFalloConexio = QStringLiteral("12007");
-inline const QString kSinConfigurar = QStringLiteral("Servicio en la nube no configurado (korvel.ini)");
+inline const QString kSinConfigurar = QString::fromUtf8(Tx::mark("Servicio en la nube no configurado (korvel.ini)"));
 
 struct CloudConfig {
     QString apiKey, authUrl, tokenUrl, databaseUrl;
@@ -48,6 +50,8 @@ public:
     const CloudConfig& config() const { return cfg_; }
     void setConfig(const CloudConfig& cfg) { cfg_ = cfg; }
     int timeoutMs = 15000;
+    // The last call failed on an answer that could not be read.
+    bool invalidReply() const { return invalidReply_; }
 
     // --- sign-in service (the account is kept here and shared by every window)
     bool signIn(const QString& email, const QString& password, QString& error);
@@ -97,6 +101,7 @@ private:
     QNetworkAccessManager* nam_;
     QString idToken_, refreshToken_, localId_;
     bool registered_ = false;
+    bool invalidReply_ = false;
 };
 
 // The payload of a JSON web token (empty object when it is not one).

@@ -1,4 +1,5 @@
 #include "cloud/CloudPath.h"
+#include "core/Tx.h"
 
 namespace korvel {
 
@@ -13,12 +14,12 @@ QStringList GetRTDBPath(const QString& path)
 QString segmentRefusal(const QString& piece)
 {
     if (piece.isEmpty())
-        return QStringLiteral("está vacío");
+        return Tx::tr("está vacío");
     for (const QChar c : piece) {
         if (c == u'/' || c == u'\\' || c == u'#' || c == u'$' || c == u'[' || c == u']')
-            return QStringLiteral("no puede contener el carácter \"%1\"").arg(c);
+            return Tx::tr("no puede contener el carácter \"%1\"").arg(c);
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QStringLiteral("no puede contener caracteres de control");
+            return Tx::tr("no puede contener caracteres de control");
     }
     return QString();
 }
@@ -30,7 +31,7 @@ bool buildPath(std::initializer_list<PathPiece> pieces, QString& path, QString& 
         if (p.outside) {
             const QString why = segmentRefusal(p.text);
             if (!why.isEmpty()) {
-                error = QStringLiteral("El nombre \"%1\" %2").arg(p.text, why);
+                error = Tx::tr("El nombre \"%1\" %2").arg(p.text, why);
                 return false;
             }
         }

@@ -15,8 +15,8 @@ namespace korvel {
 
 namespace {
 
-const QString kSenseInternet = QStringLiteral("        sin internet");
-const QString kErrorBD = QStringLiteral("Error de acceso a la base de datos: ");
+constexpr const char* kSenseInternet = Tx::mark("        sin internet");
+constexpr const char* kErrorBD = Tx::mark("Error de acceso a la base de datos: ");
 
 QString unquote(QString s)
 {
@@ -26,7 +26,7 @@ QString unquote(QString s)
 
 void boxConnexio(const QString& msg)
 {
-    ElMeuMessageDlgTemps(QStringLiteral("ERROR"), msg, DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
+    ElMeuMessageDlgTemps(Tx::mark("ERROR"), msg, DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
 }
 
 } // namespace
@@ -98,8 +98,9 @@ CloudRecords::CloudRecords(Context& ctx, CloudClient& client, QObject* parent)
 
 void CloudRecords::senseInternet()
 {
+    ctx_.st.senseInternet = true;
     if (ctx_.window)
-        ctx_.window->setWindowTitle(ctx_.st.Titol + kSenseInternet);
+        ctx_.window->setWindowTitle(ctx_.st.Titol + Tx::of(kSenseInternet));
 }
 
 bool CloudRecords::CheckAndCreateRealTimeDBClass()
@@ -143,7 +144,7 @@ void CloudRecords::ConnexioFireBase()
         return;
     emit amagaPanelClau();
     senseInternet();
-    boxConnexio(QStringLiteral("Error de conexión con el servidor: \rNo se pudo resolver el nombre de servidor o su dirección\rCompruebe la conexión a internet"));
+    boxConnexio(Tx::mark("Error de conexión con el servidor: \rNo se pudo resolver el nombre de servidor o su dirección\rCompruebe la conexión a internet"));
     st.ErrorFirebase = error;
 }
 
@@ -153,7 +154,7 @@ QString CloudRecords::GetSynchRTDB(const QString& path)
     QString error;
     if (!CheckAndCreateRealTimeDBClass() || !client_.get(GetRTDBPath(path), {}, v, error)) {
         senseInternet();
-        ctx_.st.ErrorFirebase = QStringLiteral("Error de conexión con el servidor\r");
+        ctx_.st.ErrorFirebase = Tx::tr("Error de conexión con el servidor\r");
         return QString();
     }
     return memberText(v);
@@ -167,7 +168,7 @@ QString CloudRecords::GetSynchRTDBHistoric(const QString& path, const QString& c
                        {QStringLiteral("limitToLast"), count}};
     if (!CheckAndCreateRealTimeDBClass() || !client_.get(GetRTDBPath(path), q, v, error)) {
         senseInternet();
-        ctx_.st.ErrorFirebase = QStringLiteral("Error de conexión con el servidor\r");
+        ctx_.st.ErrorFirebase = Tx::tr("Error de conexión con el servidor\r");
         return QString();
     }
     return memberText(v);
@@ -203,13 +204,13 @@ QString CloudRecords::BuscaClauRTDB(const QString& empresa, const QString& insta
         return kError;
     if (!CheckAndCreateRealTimeDBClass()) {
         emit amagaPanelClau();
-        boxConnexio(QStringLiteral("Error de conexión con el servidor: \rNo se pudo acceder a la base de datos\rCompruebe la conexión a internet"));
+        boxConnexio(Tx::mark("Error de conexión con el servidor: \rNo se pudo acceder a la base de datos\rCompruebe la conexión a internet"));
         emit focusEmpresa();
         return kError;
     }
     if (empresa.isEmpty()) {
         emit amagaPanelClau();
-        ElMeuMessageDlg(QStringLiteral("ERROR"), QStringLiteral("El campo Empresa no puede estar vacío\r\n"),
+        ElMeuMessageDlg(Tx::mark("ERROR"), Tx::mark("El campo Empresa no puede estar vacío\r\n"),
                         DlgType::Error, QMessageBox::Ok, {kCerrar});
         emit focusEmpresa();
         return kError;
@@ -218,7 +219,7 @@ QString CloudRecords::BuscaClauRTDB(const QString& empresa, const QString& insta
     QString path, refusal;
     if (!camiClau(empresa, instal, ref, path, refusal)) {
         emit amagaPanelClau();
-        ElMeuMessageDlg(QStringLiteral("ERROR"), refusal + QStringLiteral("\r\n"), DlgType::Error,
+        ElMeuMessageDlg(Tx::mark("ERROR"), refusal + QStringLiteral("\r\n"), DlgType::Error,
                         QMessageBox::Ok, {kCerrar});
         emit focusEmpresa();
         return kError;
@@ -226,7 +227,7 @@ QString CloudRecords::BuscaClauRTDB(const QString& empresa, const QString& insta
     const QString clau = unquote(GetSynchRTDB(path));
     if (!st.ErrorFirebase.isEmpty()) {
         emit amagaPanelClau();
-        boxConnexio(st.ErrorFirebase + QStringLiteral("\rCompruebe la conexión a internet"));
+        boxConnexio(st.ErrorFirebase + Tx::tr("\rCompruebe la conexión a internet"));
         return kError;
     }
     return clau;
@@ -240,7 +241,7 @@ void CloudRecords::ActualitzaCompaniesRTDB(const QString& empresa, const QString
     auto patch = [&](const QString& path, const JValue& obj) {
         if (client_.patch(GetRTDBPath(path), obj, error))
             return true;
-        st.ErrorFirebase = kErrorBD + error;
+        st.ErrorFirebase = Tx::of(kErrorBD) + error;
         return false;
     };
     QString empresaPath;
@@ -318,7 +319,7 @@ void CloudRecords::pushEvent(const QString& identificador, const QString& msg, c
     o.set(QStringLiteral("UserMail"), JValue::str(st.EmpresaEmail));
     o.set(QStringLiteral("UserId"), JValue::str(st.CodiReg));
     if (!CheckAndCreateRealTimeDBClass() || !client_.post(GetRTDBPath(path), o, error))
-        st.ErrorFirebase = kErrorBD + (error.isEmpty() ? QStringLiteral("Permission denied") : error);
+        st.ErrorFirebase = Tx::of(kErrorBD) + (error.isEmpty() ? QStringLiteral("Permission denied") : error);
 }
 
 bool CloudRecords::ComprovaVersioRTDB()
@@ -326,7 +327,7 @@ bool CloudRecords::ComprovaVersioRTDB()
     const CloudConfig& cfg = client_.config();
     if (!cfg.authConfigured() || !cfg.databaseConfigured()) {
         ctx_.Escriure_REPortserie(QStringLiteral("Núvol no configurat a korvel.ini"));
-        ElMeuMessageDlgTemps(QStringLiteral("ERROR"), kSinConfigurar, DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
+        ElMeuMessageDlgTemps(Tx::mark("ERROR"), kSinConfigurar, DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
         return true;
     }
     ConnexioFireBase();
@@ -345,7 +346,7 @@ bool CloudRecords::ComprovaVersioRTDB()
         return true;
     bool ok = false;
     const bool blocking = boolText(unquote(GetSynchRTDB(QStringLiteral("Versions/PCBlockingCondition"))), &ok);
-    ElMeuMessageDlgHyperlink(kTitolAtencio, QStringLiteral("Hay una nueva versión disponible\r\n"),
+    ElMeuMessageDlgHyperlink(Tx::of(kTitolAtencio), Tx::tr("Hay una nueva versión disponible\r\n"),
                              ProgramSettings::instance().value(QStringLiteral("DownloadUrl")));
     return !(ok && blocking);
 }

@@ -1,6 +1,7 @@
 #include "cloud/InstallacionsScreen.h"
 
 #include "cloud/CloudRecords.h"
+#include "core/FormTexts.h"
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
 #include "core/ProgramSettings.h"
@@ -25,8 +26,8 @@ namespace korvel {
 
 namespace {
 
-const QString kNoTrobat = QStringLiteral("\r\nNo se ha encontrado ningún equipo para esta empresa/instalador/referencia\r\n");
-const QString kDemanaAlta = QStringLiteral("\r\nLos datos empresa/instalador/referencia no existen en la base de datos.\r\n¿Desea darlos de alta?\r\n");
+const QString kNoTrobat = QString::fromUtf8(Tx::mark("\r\nNo se ha encontrado ningún equipo para esta empresa/instalador/referencia\r\n"));
+const QString kDemanaAlta = QString::fromUtf8(Tx::mark("\r\nLos datos empresa/instalador/referencia no existen en la base de datos.\r\n¿Desea darlos de alta?\r\n"));
 const QString kClauError = QStringLiteral("ERROR!!");
 constexpr int kCapcalera = 58;   // search header height
 
@@ -97,9 +98,9 @@ InstallacionsScreen::InstallacionsScreen(Context& ctx, CloudRecords& records, QW
     cap->setObjectName(QStringLiteral("GBLlistat"));
     cap->setGeometry(4, 2, width() - 8, kCapcalera - 4);
     struct { const char* label; QLineEdit** edit; const char* name; int x, wl, we; } camps[] = {
-        {"EMPRESA: ", &empresa_, "ELListatEmpresa", 8, 64, 170},
-        {"INSTALADOR: ", &instal_, "ELlistatInstal", 250, 84, 160},
-        {"REFERENCIA: ", &ref_, "ELlistatRef", 502, 84, 160},
+        {Tx::mark("EMPRESA: "), &empresa_, "ELListatEmpresa", 8, 64, 170},
+        {Tx::mark("INSTALADOR: "), &instal_, "ELlistatInstal", 250, 84, 160},
+        {Tx::mark("REFERENCIA: "), &ref_, "ELlistatRef", 502, 84, 160},
     };
     for (auto& c : camps) {
         auto* l = new QLabel(QString::fromUtf8(c.label), cap);
@@ -108,7 +109,7 @@ InstallacionsScreen::InstallacionsScreen(Context& ctx, CloudRecords& records, QW
         (*c.edit)->setObjectName(QString::fromLatin1(c.name));
         (*c.edit)->setGeometry(c.x + c.wl, 16, c.we, 24);
     }
-    busca_ = new QPushButton(QStringLiteral("BUSCAR"), cap);
+    busca_ = new QPushButton(Tx::mark("BUSCAR"), cap);
     busca_->setObjectName(QStringLiteral("BBLlistatBusca"));
     busca_->setGeometry(cap->width() - 120, 13, 110, 30);
     connect(busca_, &QPushButton::clicked, this, [this] { BBLlistatBuscaClick(); });
@@ -121,7 +122,7 @@ InstallacionsScreen::InstallacionsScreen(Context& ctx, CloudRecords& records, QW
     scroll_->setWidgetResizable(false);
     grid_ = new QTableWidget(1, NumColumnes);
     grid_->setObjectName(QStringLiteral("SGLListatCircuits"));
-    grid_->setToolTip(QStringLiteral("Doble click para acceder al equipo o eliminarlo"));
+    grid_->setToolTip(Tx::mark("Doble click para acceder al equipo o eliminarlo"));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -162,7 +163,7 @@ InstallacionsScreen::InstallacionsScreen(Context& ctx, CloudRecords& records, QW
     static_cast<QFrame*>(clauPanel_)->setFrameShape(QFrame::Box);
     clauPanel_->setAutoFillBackground(true);
     clauPanel_->resize(330, 130);
-    auto* lc = new QLabel(QStringLiteral("INTRODUZCA LA CLAVE"), clauPanel_);
+    auto* lc = new QLabel(Tx::mark("INTRODUZCA LA CLAVE"), clauPanel_);
     lc->setGeometry(20, 14, 250, 22);
     QFont fl = lc->font();
     fl.setBold(true);
@@ -178,7 +179,7 @@ InstallacionsScreen::InstallacionsScreen(Context& ctx, CloudRecords& records, QW
     mostraClau->setGeometry(276, 44, 30, 26);
     connect(mostraClau, &QToolButton::pressed, this, [this] { clau_->setEchoMode(QLineEdit::Normal); });
     connect(mostraClau, &QToolButton::released, this, [this] { clau_->setEchoMode(QLineEdit::Password); });
-    auto* accepta = new QPushButton(QStringLiteral("ACEPTAR"), clauPanel_);
+    auto* accepta = new QPushButton(Tx::mark("ACEPTAR"), clauPanel_);
     accepta->setObjectName(QStringLiteral("BBAcceptarPassword"));
     accepta->setGeometry(110, 84, 110, 32);
     connect(accepta, &QPushButton::clicked, this, [this] { BBAcceptarPasswordClick(); });
@@ -192,6 +193,7 @@ InstallacionsScreen::InstallacionsScreen(Context& ctx, CloudRecords& records, QW
     clauPanel_->hide();
 
     disposa();
+    textDeFormulari(this, [this] { posaCapcaleres(); });
     connect(&records_, &CloudRecords::amagaPanelClau, this, [this] { clauPanel_->hide(); });
     connect(&records_, &CloudRecords::focusEmpresa, this, [this] { empresa_->setFocus(); });
     hide();
@@ -245,16 +247,22 @@ void InstallacionsScreen::InicialitzaSGLlistatCircuits()
 {
     grid_->clearContents();
     grid_->setRowCount(1);
-    const char* caps[NumColumnes] = {"N.", "Instalador: ", "Referencia: ", "Identificador: ", "Ethernet", "GPRS"};
-    QStringList h;
-    for (const char* c : caps)
-        h << QString::fromUtf8(c).remove(QStringLiteral(": "));
-    grid_->setHorizontalHeaderLabels(h);
+    posaCapcaleres();
     grid_->setFixedHeight(2 * (kAlcadaFila + 2));
     posaAmplades();
     show();
     raise();
     ctx_.st.panelmostrat = QStringLiteral("LlistaCircuits");
+}
+
+void InstallacionsScreen::posaCapcaleres()
+{
+    static const char* const caps[NumColumnes] = {Tx::mark("N."), Tx::mark("Instalador"), Tx::mark("Referencia"),
+                                                  Tx::mark("Identificador"), "Ethernet", "GPRS"};
+    QStringList h;
+    for (const char* c : caps)
+        h << Tx::of(c);
+    grid_->setHorizontalHeaderLabels(h);
 }
 
 void InstallacionsScreen::obrePanelClau()
@@ -271,7 +279,7 @@ void InstallacionsScreen::obrePanelClau()
 void InstallacionsScreen::demanaAlta(bool /*obreSiNo*/)
 {
     const int r = ElMeuMessageDlg(kTitolAtencio, kDemanaAlta, DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No,
-                                  {QStringLiteral("     Sí    "), QStringLiteral("    No    ")});
+                                  {Tx::mark("     Sí    "), Tx::mark("    No    ")});
     if (r == QMessageBox::Yes)
         obrePanelClau();
 }
@@ -283,13 +291,13 @@ void InstallacionsScreen::MIBuscarClick()
         return;
     if (!ConnexioInternet(ProgramSettings::instance().value(QStringLiteral("InternetCheckUrl")))) {
         emit senseInternet();
-        ElMeuMessageDlgTemps(kTitolAtencio, QStringLiteral("No hay conexión a internet"), DlgType::Warning,
+        ElMeuMessageDlgTemps(kTitolAtencio, Tx::mark("No hay conexión a internet"), DlgType::Warning,
                              QMessageBox::Ok, {kAceptar}, 5);
         return;
     }
     if (!st.connex_remota.isEmpty()) {
         ElMeuMessageDlgTemps(kTitolAtencio,
-                             QStringLiteral("Está conectado remotamente a un equipo\r\nSi desea acceder a otros equipos, primero debe cerrar esta conexión"),
+                             Tx::mark("Está conectado remotamente a un equipo\r\nSi desea acceder a otros equipos, primero debe cerrar esta conexión"),
                              DlgType::Confirmation, QMessageBox::Ok, {kAceptar}, 8);
         return;
     }
@@ -312,7 +320,7 @@ void InstallacionsScreen::MIBuscarClick()
     } else if (clau == st.EmpresaClau) {
         LlistatCircuits(empresa_->text(), instal_->text(), ref_->text());
     } else if (clau != kClauError) {
-        ElMeuMessageDlg(kTitolAtencio, QStringLiteral("\r\nLa clave es incorrecta.\r\nPor favor, entre la clave\r\n"),
+        ElMeuMessageDlg(kTitolAtencio, Tx::mark("\r\nLa clave es incorrecta.\r\nPor favor, entre la clave\r\n"),
                         DlgType::Warning, QMessageBox::Ok, {kAceptar});
         obrePanelClau();
     }
@@ -327,7 +335,7 @@ void InstallacionsScreen::BBLlistatBuscaClick()
     if (!ref_->text().trimmed().isEmpty() && instal_->text().trimmed().isEmpty()) {
         instal_->setFocus();
         ElMeuMessageDlg(kTitolAtencio,
-                        QStringLiteral("\r\nNo puede haber una referencia sin instalador\r\nPor favor, entre un instalador o borre la referencia\r\n"),
+                        Tx::mark("\r\nNo puede haber una referencia sin instalador\r\nPor favor, entre un instalador o borre la referencia\r\n"),
                         DlgType::Error, QMessageBox::Ok, {kCerrar});
         return;
     }
@@ -350,7 +358,7 @@ void InstallacionsScreen::BBLlistatBuscaClick()
     }
     if (clau.isEmpty()) {
         const int r = ElMeuMessageDlg(kTitolAtencio, kDemanaAlta, DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No,
-                                      {QStringLiteral("     Sí    "), QStringLiteral("    No    ")});
+                                      {Tx::mark("     Sí    "), Tx::mark("    No    ")});
         if (r != QMessageBox::Yes)
             return;
     }
@@ -365,7 +373,7 @@ void InstallacionsScreen::BBAcceptarPasswordClick()
     const QString clau = clau_->text();
     if (clau.size() <= 5) {
         clau_->setFocus();
-        ElMeuMessageDlg(kTitolAtencio, QStringLiteral("\r\nClave demasiado corta. Mínimo 6 caracteres\r\n"),
+        ElMeuMessageDlg(kTitolAtencio, Tx::mark("\r\nClave demasiado corta. Mínimo 6 caracteres\r\n"),
                         DlgType::Error, QMessageBox::Ok, {kCerrar});
         return;
     }
@@ -386,11 +394,11 @@ void InstallacionsScreen::BBAcceptarPasswordClick()
     } else if (desada == kClauError) {
         clauPanel_->hide();
         clauPanel_->lower();
-        ElMeuMessageDlg(QStringLiteral("ERROR"), QStringLiteral("Programa no registrado\r\nNo se puede acceder al servidor"),
+        ElMeuMessageDlg(Tx::mark("ERROR"), Tx::mark("Programa no registrado\r\nNo se puede acceder al servidor"),
                         DlgType::Error, QMessageBox::Ok, {kCerrar});
     } else {
-        ElMeuMessageDlg(QStringLiteral("ERROR"),
-                        QStringLiteral("\r\nLa clave entrada no coincide con la registrada\r\nPor favor, introduzca la clave correcta"),
+        ElMeuMessageDlg(Tx::mark("ERROR"),
+                        Tx::mark("\r\nLa clave entrada no coincide con la registrada\r\nPor favor, introduzca la clave correcta"),
                         DlgType::Error, QMessageBox::Ok, {kCerrar});
         clauPanel_->show();
         clauPanel_->raise();
@@ -430,7 +438,7 @@ void InstallacionsScreen::LlistatCircuits(const QString& emp, const QString& ins
         ElMeuMessageDlg(kTitolAtencio, kNoTrobat, DlgType::Warning, QMessageBox::Ok, {kAceptar});
         return;
     }
-    if (ctx_.window && ctx_.window->windowTitle().contains(QLatin1String("sin internet")))
+    if (st.senseInternet)
         emit llistat();
     ordenaPerReferencia(regs);
     omple(filesLlistat(regs));
@@ -472,11 +480,11 @@ QList<RegistreInstal> InstallacionsScreen::BuscaCircuits(const QString& empresa,
     if (!client.get({QStringLiteral("Equipments")}, consultaEquips(e), resposta, error)) {
         // An expired token has already been renewed once by the client.
         errorMostrat_ = true;
-        if (error == QStringLiteral("Respuesta no válida del servidor")) {
-            ElMeuMessageDlg(QString(), QStringLiteral("Error: ") + error, DlgType::Custom, QMessageBox::Ok, {kAceptar});
+        if (client.invalidReply()) {
+            ElMeuMessageDlg(QString(), Tx::tr("Error: ") + error, DlgType::Custom, QMessageBox::Ok, {kAceptar});
         } else {
-            ElMeuMessageDlgTemps(QStringLiteral("ERROR"),
-                                 QStringLiteral("Error de conexión con el servidor: \r") + error + QStringLiteral("\rCompruebe la conexión a internet"),
+            ElMeuMessageDlgTemps(Tx::mark("ERROR"),
+                                 Tx::tr("Error de conexión con el servidor: \r") + error + Tx::tr("\rCompruebe la conexión a internet"),
                                  DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
         }
         return {};
@@ -521,7 +529,7 @@ void InstallacionsScreen::SGLListatCircuitsDblClick(int fila, int columna)
         return;
     if (st.circuit) {
         ElMeuMessageDlg(kTitolAtencio,
-                        QStringLiteral("Hay un equipo conectado al puerto USB.\r\nDesconecte el puerto USB antes de conectar por internet"),
+                        Tx::mark("Hay un equipo conectado al puerto USB.\r\nDesconecte el puerto USB antes de conectar por internet"),
                         DlgType::Warning, QMessageBox::Ok, {kAceptar});
         return;
     }
@@ -535,8 +543,8 @@ void InstallacionsScreen::SGLListatCircuitsDblClick(int fila, int columna)
         } else if (text(altra) == kConectado) {
             ElMeuMessageDlg(kTitolAtencio,
                             columna == ColEthernet
-                                ? QStringLiteral("Este equipo no está conectado por ADSL pero sí por GPRS\r\nSi quiere acceder al equipo haga doble click en la casilla de GPRS")
-                                : QStringLiteral("Este equipo no está conectado por GPRS pero sí por ADSL\r\nSi quiere acceder al equipo haga doble click en la casilla de ADSL"),
+                                ? Tx::mark("Este equipo no está conectado por ADSL pero sí por GPRS\r\nSi quiere acceder al equipo haga doble click en la casilla de GPRS")
+                                : Tx::mark("Este equipo no está conectado por GPRS pero sí por ADSL\r\nSi quiere acceder al equipo haga doble click en la casilla de ADSL"),
                             DlgType::Information, QMessageBox::Ok, {kAceptar});
         } else {
             st.equipdesconnectat = true;
@@ -549,9 +557,9 @@ void InstallacionsScreen::SGLListatCircuitsDblClick(int fila, int columna)
     }
     if (columna == ColN && text(ColN) == kEsborrar) {
         const int r = ElMeuMessageDlg(kTitolAtencio,
-                                      QStringLiteral("¿Está seguro que quiere eliminar el equipo ") + text(ColRef) + QStringLiteral(" ?"),
+                                      Tx::tr("¿Está seguro que quiere eliminar el equipo %1 ?").arg(text(ColRef)),
                                       DlgType::Warning, QMessageBox::Yes | QMessageBox::Cancel,
-                                      {QStringLiteral("Borrar"), QStringLiteral(" Cancelar ")});
+                                      {Tx::mark("Borrar"), Tx::mark(" Cancelar ")});
         if (r == QMessageBox::Yes) {
             ocupat_ = true;
             records_.EsborrarEquip(text(ColIdent));

@@ -65,6 +65,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void posaCapcaleres();
     void obrePanelClau();
     void demanaAlta(bool obreSiNo);
     void omple(const QList<QStringList>& files);

@@ -5,6 +5,7 @@
 #include "cloud/MapScreen.h"
 #include "config/PanelCatalog.h"
 #include "core/Helpers.h"
+#include "core/Tx.h"
 #include "core/Ui.h"
 #include "monitor/PanelAdapter.h"
 #include "monitor/StatusPage.h"
@@ -74,28 +75,28 @@ void InstantaniaEquip::paginaEstat(const Instantania& s)
 
     QWidget* emp = w(QStringLiteral("REEmpresa"));
     gris(emp);
-    posaLinia(emp, 0, QStringLiteral("Empresa: ") + u'\t' + v("Company"));
-    posaLinia(emp, 1, QStringLiteral("Instalador: ") + u'\t' + v("Installer"));
-    posaLinia(emp, 2, QStringLiteral("Referencia: ") + u'\t' + v("Reference"));
+    posaLinia(emp, 0, Tx::tr("Empresa: ") + u'\t' + v("Company"));
+    posaLinia(emp, 1, Tx::tr("Instalador: ") + u'\t' + v("Installer"));
+    posaLinia(emp, 2, Tx::tr("Referencia: ") + u'\t' + v("Reference"));
     posaText(w(QStringLiteral("LRef")), v("Reference"));
 
     QWidget* emp2 = w(QStringLiteral("REEmpresa2"));
     gris(emp2);
-    posaLinia(emp2, 0, QStringLiteral("Identificador: ") + u'\t' + s.ident);
+    posaLinia(emp2, 0, Tx::tr("Identificador: ") + u'\t' + s.ident);
     posaLinia(emp2, 1, QStringLiteral("Firmware: \t") + v("Firmware"));
     posaLinia(emp2, 2, QStringLiteral("Hardware: \t") + v("Hardware"));
 
     QWidget* gsm = w(QStringLiteral("REGSM"));
     gris(gsm);
-    posaLinia(gsm, 0, QStringLiteral("Módulo GSM:  "));
+    posaLinia(gsm, 0, Tx::tr("Módulo GSM:  "));
     QString model = QStringLiteral("   ") + v("moduleModel");
     if (!v("moduleVersion").isEmpty())
         model += QStringLiteral("  ver.") + v("moduleVersion");
     posaLinia(gsm, 1, model);
-    posaLinia(gsm, 2, QStringLiteral("   Operadora: ") + u'\t' + v("Operator"));
+    posaLinia(gsm, 2, Tx::tr("   Operadora: ") + u'\t' + v("Operator"));
     posaLinia(gsm, 3, QStringLiteral("   Imei: \t") + s.imei);
     posaLinia(gsm, 4, QStringLiteral("   SIM: \t") + v("SIMNumber"));
-    posaLinia(gsm, 5, QStringLiteral("   Cobertura:") + u'\t' + QString::number(percentatgeCobertura(v("gsmStat"))) + QStringLiteral(" %"));
+    posaLinia(gsm, 5, Tx::tr("   Cobertura:") + u'\t' + QString::number(percentatgeCobertura(v("gsmStat"))) + QStringLiteral(" %"));
     if (gsm)
         gsm->repaint();
 
@@ -129,9 +130,9 @@ void InstantaniaEquip::paginaEstat(const Instantania& s)
             StatusPage::Estat_Sortides(e, QString(estatsS[n - 1]));
         }
 
-    QString korvel = QStringLiteral("DESACTIVADO");
+    QString korvel = Tx::tr("DESACTIVADO");
     if (const auto d = dataUltimDada(s.updated); s.teUpdated && d) {
-        korvel += QStringLiteral("\nÚltimo dato recibido: \t")
+        korvel += Tx::tr("\nÚltimo dato recibido: \t")
                   + LocalDateTimeFromUTCDateTime(*d).toString(QStringLiteral("dd-MM-yyyy   hh:mm:ss"));
     } else {
         emit logLinia(QStringLiteral("Instantània sense data vàlida (Updated): ") + s.updated.trimmed());

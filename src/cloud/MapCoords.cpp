@@ -1,4 +1,5 @@
 #include "cloud/MapCoords.h"
+#include "core/Tx.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
@@ -40,7 +41,7 @@ QString titolMarcadorMapa(const QString& refmap, const QString& coordenades)
 
 QString htmlInfoMapa(const QString& coordenades)
 {
-    return QStringLiteral("<h2>Coordenadas del equipo</h2> ") + coordenades.toHtmlEscaped();
+    return Tx::tr("<h2>Coordenadas del equipo</h2> ") + coordenades.toHtmlEscaped();
 }
 
 MapVista vistaMapa(const MapPunt& p, const QString& refmap, const QString& coordenades,

@@ -21,7 +21,7 @@ MapScreen::MapScreen(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     setAutoFillBackground(true);
     if (parent)
         setGeometry(parent->rect());
-    auto* etiqueta = new QLabel(QStringLiteral("Coordenadas:"), this);
+    auto* etiqueta = new QLabel(Tx::mark("Coordenadas:"), this);
     etiqueta->setObjectName(QStringLiteral("LCoordenadesMapa"));
     etiqueta->setGeometry(10, 8, 90, 22);
     coordenades_ = new QLineEdit(this);
@@ -66,12 +66,12 @@ void MapScreen::BBMapaClick()
     if (!ConnexioInternet(ProgramSettings::instance().value(QStringLiteral("InternetCheckUrl")))) {
         desactiva();
         emit senseInternet();
-        ElMeuMessageDlgTemps(kTitolAtencio, QStringLiteral("No hay conexión a internet"), DlgType::Warning,
+        ElMeuMessageDlgTemps(kTitolAtencio, Tx::mark("No hay conexión a internet"), DlgType::Warning,
                              QMessageBox::Ok, {kAceptar}, 5);
         return;
     }
     if (coordenades_->text().isEmpty()) {
-        ElMeuMessageDlgTemps(QStringLiteral("INFO GPS"), QStringLiteral("No se dispone de las coordenadas del equipo"),
+        ElMeuMessageDlgTemps(Tx::mark("INFO GPS"), Tx::mark("No se dispone de las coordenadas del equipo"),
                              DlgType::Information, QMessageBox::Ok, {kAceptar}, 5);
         return;
     }
@@ -84,7 +84,7 @@ void MapScreen::mostraMapa()
     const QString text = coordenades_->text();
     const std::optional<MapPunt> p = llegeixCoordenadesMapa(text);
     if (!p) {
-        ElMeuMessageDlgTemps(QStringLiteral("ERROR"), QStringLiteral("Las coordenadas del equipo no son válidas: ") + text,
+        ElMeuMessageDlgTemps(Tx::mark("ERROR"), Tx::tr("Las coordenadas del equipo no son válidas: ") + text,
                              DlgType::Error, QMessageBox::Ok, {kAceptar}, 5);
         return;
     }
@@ -112,7 +112,7 @@ bool MapScreen::creaNavegador()
     view_ = creaMapBrowser(area_, &error);
     if (!view_) {
         pendent_.clear();
-        ElMeuMessageDlgTemps(QStringLiteral("ERROR"), QStringLiteral("No se puede mostrar el mapa: ") + error,
+        ElMeuMessageDlgTemps(Tx::mark("ERROR"), Tx::tr("No se puede mostrar el mapa: ") + error,
                              DlgType::Error, QMessageBox::Ok, {kAceptar}, 5);
         return false;
     }

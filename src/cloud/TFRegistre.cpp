@@ -5,6 +5,7 @@
 #include "cloud/CloudRecords.h"
 #include "cloud/Json.h"
 #include "core/Context.h"
+#include "core/FormTexts.h"
 #include "core/LocalSettings.h"
 #include "core/MessageDlg.h"
 
@@ -22,11 +23,13 @@ namespace korvel {
 
 namespace {
 
-const QString kErrorBD = QStringLiteral("Error de acceso a la base de datos: ");
-const QString kErrorRTDB = QStringLiteral("Error de acceso a RealTime DataBase");
-const QString kErrorConnexio = QStringLiteral("¡ ERROR !\rError de conexión con el servidor: \rCompruebe la conexión a internet");
-const QString kHint = QStringLiteral("Para acceder remotamente al circuito es necesario tenerlo identificando con el nombre de empresa y el instalador correctos");
+constexpr const char* kErrorBD = Tx::mark("Error de acceso a la base de datos: ");
+const QString kErrorRTDB = QString::fromUtf8(Tx::mark("Error de acceso a RealTime DataBase"));
+const QString kErrorConnexio = QString::fromUtf8(Tx::mark("¡ ERROR !\rError de conexión con el servidor: \rCompruebe la conexión a internet"));
+constexpr const char* kHint = Tx::mark("Para acceder remotamente al circuito es necesario tenerlo identificando con el nombre de empresa y el instalador correctos");
 
+// The box translates `msg` when it is one of the window's texts (ErrorFirebase keeps them
+// in Spanish); texts joined from parts come translated.
 void caixa(const QString& msg, DlgType t)
 {
     ElMeuMessageDlg(QString(), msg, t, QMessageBox::Ok, {});
@@ -34,7 +37,7 @@ void caixa(const QString& msg, DlgType t)
 
 void caixaError(const QString& msg)
 {
-    caixa(QStringLiteral("¡ ERROR !\r") + msg + u'\r', DlgType::Error);
+    caixa(Tx::tr("¡ ERROR !\r") + Tx::of(msg) + u'\r', DlgType::Error);
 }
 
 // Masked fields show "*" for every character.
@@ -101,10 +104,11 @@ TFRegistre::TFRegistre(Context& ctx, CloudClient& client, QWidget* parent)
     : QDialog(parent), ctx_(ctx), client_(client)
 {
     setObjectName(QStringLiteral("FRegistre"));
-    setWindowTitle(QStringLiteral("Formulario de registro"));
+    setWindowTitle(Tx::mark("Formulario de registro"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint);
     build();
+    carregaFormulari(this);
 }
 
 void TFRegistre::build()
@@ -112,8 +116,8 @@ void TFRegistre::build()
     setFixedSize(560, 390);
     const int xl = 20, xe = 190, we = 250, h = 24;
     int y = 20;
-    auto fila = [&](const QString& nom, const QString& etiqueta, bool obligatori, int max, bool mascara) {
-        auto* l = new QLabel(etiqueta, this);
+    auto fila = [&](const QString& nom, const char* etiqueta, bool obligatori, int max, bool mascara) {
+        auto* l = new QLabel(QString::fromUtf8(etiqueta), this);
         l->setObjectName(QStringLiteral("L") + nom.mid(1));
         l->setGeometry(xl, y + 3, 165, h);
         auto* e = new QLineEdit(this);
@@ -134,16 +138,16 @@ void TFRegistre::build()
         y += 40;
         return e;
     };
-    EEMail = fila(QStringLiteral("EEMail"), QStringLiteral("CORREO ELECTRONICO:"), true, 0, false);
-    EPassword = fila(QStringLiteral("EPassword"), QStringLiteral("CONTRASEÑA: "), true, 20, true);
+    EEMail = fila(QStringLiteral("EEMail"), Tx::mark("CORREO ELECTRONICO:"), true, 0, false);
+    EPassword = fila(QStringLiteral("EPassword"), Tx::mark("CONTRASEÑA: "), true, 20, true);
     const int yPanel = y - 6;
-    ENickname = fila(QStringLiteral("ENickname"), QStringLiteral("ALIAS: "), false, 0, false);
-    EEmpresa = fila(QStringLiteral("EEmpresa"), QStringLiteral("EMPRESA: "), true, 20, false);
-    EInstal = fila(QStringLiteral("EInstal"), QStringLiteral("INSTALADOR: "), false, 20, false);
-    ERef = fila(QStringLiteral("ERef"), QStringLiteral("REFERENCIA: "), false, 0, false);
-    EClau = fila(QStringLiteral("EClau"), QStringLiteral("CLAVE:"), true, 20, true);
+    ENickname = fila(QStringLiteral("ENickname"), Tx::mark("ALIAS: "), false, 0, false);
+    EEmpresa = fila(QStringLiteral("EEmpresa"), Tx::mark("EMPRESA: "), true, 20, false);
+    EInstal = fila(QStringLiteral("EInstal"), Tx::mark("INSTALADOR: "), false, 20, false);
+    ERef = fila(QStringLiteral("ERef"), Tx::mark("REFERENCIA: "), false, 0, false);
+    EClau = fila(QStringLiteral("EClau"), Tx::mark("CLAVE:"), true, 20, true);
     for (QLineEdit* e : {EEMail, ENickname, EInstal, ERef, EClau})
-        e->setToolTip(kHint);
+        e->setToolTip(QString::fromUtf8(kHint));
 
     auto ull = [&](const QString& nom, QLineEdit* camp) {
         auto* b = new QToolButton(this);
@@ -157,12 +161,12 @@ void TFRegistre::build()
     BBMostraPassword = ull(QStringLiteral("BBMostraPassword"), EPassword);
     BBMostraClau = ull(QStringLiteral("BBMostraClau"), EClau);
 
-    BActivar = new QPushButton(QStringLiteral("Nuevo usuario"), this);
+    BActivar = new QPushButton(Tx::mark("Nuevo usuario"), this);
     BActivar->setObjectName(QStringLiteral("BActivar"));
     BActivar->setGeometry(xe, y, 150, 30);
     connect(BActivar, &QPushButton::clicked, this, &TFRegistre::BActivarClick);
 
-    auto* nota = new QLabel(QStringLiteral("(*) Campos obligatorios"), this);
+    auto* nota = new QLabel(Tx::mark("(*) Campos obligatorios"), this);
     nota->setObjectName(QStringLiteral("LObligatoris"));
     nota->setGeometry(xl, height() - 34, 300, h);
 
@@ -170,16 +174,16 @@ void TFRegistre::build()
     PIniciaSessio->setObjectName(QStringLiteral("PIniciaSessio"));
     PIniciaSessio->setAutoFillBackground(true);
     PIniciaSessio->setGeometry(0, yPanel, width(), y + 36 - yPanel);
-    BIniciaSessio = new QPushButton(QStringLiteral("Iniciar sesión"), PIniciaSessio);
+    BIniciaSessio = new QPushButton(Tx::mark("Iniciar sesión"), PIniciaSessio);
     BIniciaSessio->setObjectName(QStringLiteral("BIniciaSessio"));
     BIniciaSessio->setGeometry(xe, 20, 150, 30);
     BIniciaSessio->setDefault(true);
     connect(BIniciaSessio, &QPushButton::clicked, this, &TFRegistre::BIniciaSessioClick);
-    LNovaContrasenya = new QLabel(QStringLiteral("<a href=\"#\">¿Olvidó la contraseña?</a>"), PIniciaSessio);
+    LNovaContrasenya = new QLabel(Tx::mark("<a href=\"#\">¿Olvidó la contraseña?</a>"), PIniciaSessio);
     LNovaContrasenya->setObjectName(QStringLiteral("LNovaContrasenya"));
     LNovaContrasenya->setGeometry(xe, 64, 250, h);
     connect(LNovaContrasenya, &QLabel::linkActivated, this, [this] { LNovaContrasenyaClick(); });
-    BNouUsuari = new QPushButton(QStringLiteral("Nuevo usuario"), PIniciaSessio);
+    BNouUsuari = new QPushButton(Tx::mark("Nuevo usuario"), PIniciaSessio);
     BNouUsuari->setObjectName(QStringLiteral("BNouUsuari"));
     BNouUsuari->setGeometry(xe, 110, 150, 30);
     connect(BNouUsuari, &QPushButton::clicked, this, &TFRegistre::BNouUsuariClick);
@@ -233,7 +237,7 @@ void TFRegistre::BNouUsuariClick()
 void TFRegistre::LNovaContrasenyaClick()
 {
     if (EEMail->text().isEmpty()) {
-        caixa(QStringLiteral("¡ ATENCION !\rPara pedir la contraseña debe entrar el Correo electrónico\r"), DlgType::Warning);
+        caixa(Tx::mark("¡ ATENCION !\rPara pedir la contraseña debe entrar el Correo electrónico\r"), DlgType::Warning);
         return;
     }
     ResetPasswordFirebase(EEMail->text());
@@ -243,11 +247,11 @@ void TFRegistre::ResetPasswordFirebase(const QString& email)
 {
     QString error;
     if (client_.sendPasswordReset(email, error))
-        caixa(QStringLiteral("¡ ATENCION !\rSe ha enviado un mensaje a ") + email
-                  + QStringLiteral(" para restablecer la contraseña"), DlgType::Information);
+        caixa(Tx::tr("¡ ATENCION !\rSe ha enviado un mensaje a %1 para restablecer la contraseña").arg(email),
+              DlgType::Information);
     else
-        caixa(QStringLiteral("¡ ERROR !\rNo se podido enviar un mensaje a ") + email
-                  + QStringLiteral(" para restablecer la contraseña"), DlgType::Information);
+        caixa(Tx::tr("¡ ERROR !\rNo se podido enviar un mensaje a %1 para restablecer la contraseña").arg(email),
+              DlgType::Information);
 }
 
 void TFRegistre::signat()
@@ -297,10 +301,10 @@ void TFRegistre::AltaNouUsuariFirebase(const QString& email, const QString& pass
         caixaError(st.ErrorFirebase);
         return;
     }
-    caixa(QStringLiteral("¡ ATENCION !\rSe ha enviado un mensaje a ") + email
-              + QStringLiteral(" para su verificación\rSiga las instrucciones que se indican, y después vuelva a pulsar "
-                               "\"Nuevo Usuario\"\r\r¡ IMPORTANTE !\rSi abandona esta pantalla antes de verificar el "
-                               "correo, se perderán los datos introducidos"),
+    caixa(Tx::tr("¡ ATENCION !\rSe ha enviado un mensaje a %1 para su verificación\rSiga las instrucciones que se "
+                 "indican, y después vuelva a pulsar \"Nuevo Usuario\"\r\r¡ IMPORTANTE !\rSi abandona esta pantalla "
+                 "antes de verificar el correo, se perderán los datos introducidos")
+              .arg(email),
           DlgType::Information);
     const bool verified = accountVerified(client_, error);
     if (!verified) {
@@ -326,7 +330,7 @@ QString TFRegistre::llegeix(const QString& path, bool* existeix)
     JValue v;
     QString error;
     if (!client_.get(GetRTDBPath(path), {}, v, error)) {
-        ctx_.st.ErrorFirebase = kErrorBD + error;
+        ctx_.st.ErrorFirebase = Tx::of(kErrorBD) + error;
         return QString();
     }
     if (existeix)
@@ -393,9 +397,9 @@ void TFRegistre::BIniciaSessioClick()
 {
     State& st = ctx_.st;
     const QString email = EEMail->text(), password = EPassword->text();
-    if (!comprovaCamp(EEMail, email.trimmed().isEmpty(), QStringLiteral("El campo Correo electrónico no puede estar vacío"))
-        || !comprovaCamp(EPassword, password.trimmed().isEmpty(), QStringLiteral("El campo Contraseña no puede estar vacío"))
-        || !comprovaCamp(EPassword, password.size() <= 5, QStringLiteral("Contraseña demasiado corta. Mínimo 6 caracteres")))
+    if (!comprovaCamp(EEMail, email.trimmed().isEmpty(), Tx::mark("El campo Correo electrónico no puede estar vacío"))
+        || !comprovaCamp(EPassword, password.trimmed().isEmpty(), Tx::mark("El campo Contraseña no puede estar vacío"))
+        || !comprovaCamp(EPassword, password.size() <= 5, Tx::mark("Contraseña demasiado corta. Mínimo 6 caracteres")))
         return;
     Cursor cursor;
     LoginFirebase(email, password);
@@ -403,8 +407,8 @@ void TFRegistre::BIniciaSessioClick()
         if (st.ErrorFirebase.contains(kFalloConexio)) {
             caixa(kErrorConnexio, DlgType::Error);
             accept();
-        } else if (st.ErrorFirebase.contains(QStringLiteral("Correo electrónico no registrado"))) {
-            caixa(QStringLiteral("¡ ATENCION !\rUsuario no registrado\r Si desea registrarlo pulse en \"Nuevo usuario\""),
+        } else if (st.ErrorFirebase == kNoRegistrat) {
+            caixa(Tx::mark("¡ ATENCION !\rUsuario no registrado\r Si desea registrarlo pulse en \"Nuevo usuario\""),
                   DlgType::Warning);
         } else {
             caixaError(st.ErrorFirebase);
@@ -420,7 +424,7 @@ void TFRegistre::BIniciaSessioClick()
         LoginEmpresaRTDB(st.EmpresaNom, st.EmpresaInstal, st.EmpresaRef, st.EmpresaClau, st.EmpresaEmail,
                          st.EmpresaPassword, st.EmpresaNickname, false);
     } else {
-        st.ErrorFirebase = QStringLiteral("Faltan datos\rPulse \"Nuevo usuario\" para completar el registro");
+        st.ErrorFirebase = QString::fromUtf8(Tx::mark("Faltan datos\rPulse \"Nuevo usuario\" para completar el registro"));
         caixa(st.ErrorFirebase, DlgType::Error);
     }
     if (st.ErrorFirebase.isEmpty()) {
@@ -436,14 +440,14 @@ void TFRegistre::BActivarClick()
     State& st = ctx_.st;
     st.ErrorFirebase.clear();
     const QString email = EEMail->text(), password = EPassword->text(), clau = EClau->text();
-    if (!comprovaCamp(EEmpresa, EEmpresa->text().trimmed().isEmpty(), QStringLiteral("El campo Empresa no puede estar vacío"))
-        || !comprovaCamp(EEMail, email.trimmed().isEmpty(), QStringLiteral("El campo Correo electrónico no puede estar vacío"))
-        || !comprovaCamp(EPassword, password.trimmed().isEmpty(), QStringLiteral("El campo Contraseña no puede estar vacío"))
-        || !comprovaCamp(EPassword, password.size() <= 5, QStringLiteral("Contraseña demasiado corta. Mínimo 6 caracteres"))
-        || !comprovaCamp(EClau, clau.trimmed().isEmpty(), QStringLiteral("El campo Clave no puede estar vacío"))
-        || !comprovaCamp(EClau, clau.size() <= 5, QStringLiteral("Clave demasiado corta. Mínimo 6 caracteres"))
+    if (!comprovaCamp(EEmpresa, EEmpresa->text().trimmed().isEmpty(), Tx::mark("El campo Empresa no puede estar vacío"))
+        || !comprovaCamp(EEMail, email.trimmed().isEmpty(), Tx::mark("El campo Correo electrónico no puede estar vacío"))
+        || !comprovaCamp(EPassword, password.trimmed().isEmpty(), Tx::mark("El campo Contraseña no puede estar vacío"))
+        || !comprovaCamp(EPassword, password.size() <= 5, Tx::mark("Contraseña demasiado corta. Mínimo 6 caracteres"))
+        || !comprovaCamp(EClau, clau.trimmed().isEmpty(), Tx::mark("El campo Clave no puede estar vacío"))
+        || !comprovaCamp(EClau, clau.size() <= 5, Tx::mark("Clave demasiado corta. Mínimo 6 caracteres"))
         || !comprovaCamp(EInstal, !ERef->text().trimmed().isEmpty() && EInstal->text().trimmed().isEmpty(),
-                         QStringLiteral("No puede haber una referencia sin instalador\rPor favor, entre un instalador o borre la referencia")))
+                         Tx::mark("No puede haber una referencia sin instalador\rPor favor, entre un instalador o borre la referencia")))
         return;
     Cursor cursor;
     LoginFirebase(email, password);
@@ -453,7 +457,7 @@ void TFRegistre::BActivarClick()
             accept();
             return;
         }
-        if (st.ErrorFirebase.contains(QStringLiteral("Correo electrónico no registrado")))
+        if (st.ErrorFirebase == kNoRegistrat)
             AltaNouUsuariFirebase(email, password);
         else
             caixaError(st.ErrorFirebase);
@@ -471,7 +475,7 @@ void TFRegistre::BActivarClick()
     const QString guardada = llegeix(path);
     if (!guardada.isEmpty() && guardada != clau) {
         EClau->setFocus();
-        caixa(QStringLiteral("¡ ERROR !\rEl campo Clave no coincide con el de la base de datos\rPor favor, introduzca la clave correcta"),
+        caixa(Tx::mark("¡ ERROR !\rEl campo Clave no coincide con el de la base de datos\rPor favor, introduzca la clave correcta"),
               DlgType::Error);
         rebutjat();
         return;
@@ -517,9 +521,9 @@ void TFRegistre::LoginEmpresaRTDB(const QString& empresa, const QString& instal,
                 const QString i = llegeix(usuari + QStringLiteral("/installer"));
                 const QString r = llegeix(usuari + QStringLiteral("/reference"));
                 if (st.ErrorFirebase.isEmpty() && (empresaUsuari != empresa || i != instal || r != ref))
-                    st.ErrorFirebase = QStringLiteral(
+                    st.ErrorFirebase = QString::fromUtf8(Tx::mark(
                         "La empresa, el instalador o la referencia no coinciden con los de este usuario.\rPor favor, "
-                        "introduzca los datos correctos o registre un nuevo usuario");
+                        "introduzca los datos correctos o registre un nuevo usuario"));
             }
         }
     }
@@ -553,7 +557,7 @@ bool TFRegistre::patch(const QString& path, const JValue& obj, const QString& no
         return true;
     }
     ctx_.Escriure_REPortserie(QStringLiteral("Patch de ") + nomLog + QStringLiteral(" failed: ") + error);
-    ctx_.st.ErrorFirebase = kErrorBD + error;
+    ctx_.st.ErrorFirebase = Tx::of(kErrorBD) + error;
     return false;
 }
 
@@ -656,7 +660,7 @@ bool TFRegistre::Execute(Context& ctx, CloudClient& client, QWidget* parent)
         w.EEMail->clear();
         w.EPassword->clear();
     } else {
-        ElMeuMessageDlg(QString(), QStringLiteral("Empresa no dada de alta\rPor favor, introduzca los datos que faltan"),
+        ElMeuMessageDlg(QString(), Tx::mark("Empresa no dada de alta\rPor favor, introduzca los datos que faltan"),
                         DlgType::Confirmation, QMessageBox::Ok, {});
         w.EEMail->setText(st.EmpresaEmail);
         w.EPassword->setText(st.EmpresaPassword);

@@ -2,6 +2,7 @@
 // The sign-in and registration window: signs the installer in, registers a new account,
 // asks for a password reset and attaches the account to a company, an installer and a
 // reference through their membership key. Execute() runs at start-up; false ends the program.
+#include "core/Tx.h"
 #include <QDialog>
 #include <QString>
 
@@ -81,17 +82,18 @@ private:
     QPushButton* BNouUsuari = nullptr;
 };
 
-// The texts the window sets in ErrorFirebase and the start-up tests for.
-inline const QString kNoRegistrat = QStringLiteral("Correo electrónico no registrado.\rPor favor, entre los datos solicitados.");
-inline const QString kNoVerificat = QStringLiteral(
+// The texts the window sets in ErrorFirebase and the start-up tests for. They stay in
+// Spanish there (the window decides on them); the boxes show them translated.
+inline const QString kNoRegistrat = QString::fromUtf8(Tx::mark("Correo electrónico no registrado.\rPor favor, entre los datos solicitados."));
+inline const QString kNoVerificat = QString::fromUtf8(Tx::mark(
     "Correo electrónico no verificado.\rSiga las instrucciones recibidas en su correo para realizar la verificación\r"
-    "Y después vuelva a pulsar \"Nuevo Usuario\"\r\r¡ IMPORTANTE !\rSi abandona antes de verificar el correo, se perderán los datos introducidos");
-inline const QString kEmailIncorrecte = QStringLiteral("Correo electrónico incorrecto.\rPor favor, asegúrese de entrar un correo válido.");
-inline const QString kContrasenyaInvalida = QStringLiteral("Contraseña inválida.\rPor favor, introduzca la contraseña correcta.");
-inline const QString kMassaIntents = QStringLiteral("Demasiados intentos de cambio fallidos.\rEspere un momento y vuelva a intentarlo.");
-inline const QString kInhabilitat = QStringLiteral("No se puede acceder ya que este usuario está inhabilitado");
-inline const QString kNoInstalador = QStringLiteral("No puede acceder al programa porque no es instalador");
-inline const QString kSessioTancada = QStringLiteral("Sesión cerrada");
+    "Y después vuelva a pulsar \"Nuevo Usuario\"\r\r¡ IMPORTANTE !\rSi abandona antes de verificar el correo, se perderán los datos introducidos"));
+inline const QString kEmailIncorrecte = QString::fromUtf8(Tx::mark("Correo electrónico incorrecto.\rPor favor, asegúrese de entrar un correo válido."));
+inline const QString kContrasenyaInvalida = QString::fromUtf8(Tx::mark("Contraseña inválida.\rPor favor, introduzca la contraseña correcta."));
+inline const QString kMassaIntents = QString::fromUtf8(Tx::mark("Demasiados intentos de cambio fallidos.\rEspere un momento y vuelva a intentarlo."));
+inline const QString kInhabilitat = QString::fromUtf8(Tx::mark("No se puede acceder ya que este usuario está inhabilitado"));
+inline const QString kNoInstalador = QString::fromUtf8(Tx::mark("No puede acceder al programa porque no es instalador"));
+inline const QString kSessioTancada = QString::fromUtf8(Tx::mark("Sesión cerrada"));
 
 // The window's text for a sign-in (or, signUp true, sign-up) failure of the service.
 QString textErrorCompte(const QString& error, bool signUp);

@@ -138,10 +138,10 @@ DeviceLine classifyDeviceLine(const QString& text)
 QString frameErrorText(DeviceLine kind)
 {
     switch (kind) {
-    case DeviceLine::FrameTimeout: return QStringLiteral("Error Time Out -> trama: ");
-    case DeviceLine::FrameStart: return QStringLiteral("Error en el inicio de la trama: ");
-    case DeviceLine::FrameEnd: return QStringLiteral("Error al final de la trama: ");
-    case DeviceLine::FrameCrc: return QStringLiteral("Error CRC de la trama: ");
+    case DeviceLine::FrameTimeout: return Tx::tr("Error Time Out -> trama: ");
+    case DeviceLine::FrameStart: return Tx::tr("Error en el inicio de la trama: ");
+    case DeviceLine::FrameEnd: return Tx::tr("Error al final de la trama: ");
+    case DeviceLine::FrameCrc: return Tx::tr("Error CRC de la trama: ");
     default: return {};
     }
 }
@@ -163,16 +163,16 @@ QString failureCode(QAbstractSocket::SocketError error, const QString& qtText)
 QString queryFailureText(const QString& code)
 {
     if (code.contains(QLatin1String("10060")) || code.contains(QLatin1String("10061")))
-        return QStringLiteral("No se ha encontrado ninguna actualización");
+        return Tx::tr("No se ha encontrado ninguna actualización");
     if (code.contains(kConnectTimedOut))
-        return QStringLiteral("No se ha podido establecer la comunicación con el servidor\r\n");
+        return Tx::tr("No se ha podido establecer la comunicación con el servidor\r\n");
     if (code.contains(QLatin1String("10051")))
-        return QStringLiteral("No hay conexión a internet");
-    return QStringLiteral("Error en la conexión TCP: \r\n") + code;
+        return Tx::tr("No hay conexión a internet");
+    return Tx::tr("Error en la conexión TCP: \r\n") + Tx::of(code);
 }
 
 namespace {
-const QString kPuertoPC = QStringLiteral(
+constexpr const char* kPuertoPC = Tx::mark(
     "No se ha podido establecer la comunicación con el servidor de actualizaciones\r\n"
     "Compruebe que el puerto del PC esté abierto para recibir datos");
 }
@@ -180,17 +180,17 @@ const QString kPuertoPC = QStringLiteral(
 QString connectFailureText(const QString& code)
 {
     if (code.contains(QLatin1String("10061")))
-        return kPuertoPC;
-    return QStringLiteral("Error de conexión con el servidor de actualizaciones: ") + code;
+        return Tx::of(kPuertoPC);
+    return Tx::tr("Error de conexión con el servidor de actualizaciones: ") + Tx::of(code);
 }
 
 QString writeFailureText(const QString& code)
 {
     if (code.contains(QLatin1String("10061")))
-        return QStringLiteral("Se ha perdido la comunicación con el servidor de Actualizaciones");
+        return Tx::tr("Se ha perdido la comunicación con el servidor de Actualizaciones");
     if (code.contains(QLatin1String("10057")))
-        return kPuertoPC;
-    return QStringLiteral("Error de conexión con el servidor de actualizaciones: \r\n") + code;
+        return Tx::of(kPuertoPC);
+    return Tx::tr("Error de conexión con el servidor de actualizaciones: \r\n") + Tx::of(code);
 }
 
 bool MessageAssembler::next(QByteArray* plain)

@@ -2,6 +2,7 @@
 // The update link's texts, pure: building the requests, reading the server's replies and
 // the communicator's update lines, naming socket failures, and cutting the byte stream
 // into whole messages.
+#include "core/Tx.h"
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QList>
@@ -70,7 +71,7 @@ QString frameErrorText(DeviceLine kind);
 QString failureCode(QAbstractSocket::SocketError error, const QString& qtText);
 inline const QString kConnectTimedOut = QStringLiteral("Connect timed out");
 inline const QString kReadTimedOut = QStringLiteral("Read timed out");
-inline const QString kNotConfigured = QStringLiteral("Servidor de actualizaciones no configurado");
+inline const QString kNotConfigured = QString::fromUtf8(Tx::mark("Servidor de actualizaciones no configurado"));
 // Box text of a failed version query.
 QString queryFailureText(const QString& code);
 // Box text of a failed update link opening.

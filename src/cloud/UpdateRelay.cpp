@@ -11,11 +11,12 @@
 namespace korvel {
 
 namespace {
-const QString kActualitzacio = QStringLiteral("ACTUALIZACION");
-const QString kServidorTallat = QStringLiteral(
-    "Se ha cortado la comunicación entre el equipo Korvel y el servidor de actualizaciones");
-const QString kInfoIncorrecta = QStringLiteral(
-    "La información recibida del servidor de actualizaciones es incorrecta\r\nSe cierra la conexión");
+const QString kActualitzacio = QString::fromUtf8(Tx::mark("ACTUALIZACION"));
+// Reported by the watchdog: the pending error text is kept in the current language.
+constexpr const char* kServidorTallat =
+    Tx::mark("Se ha cortado la comunicación entre el equipo Korvel y el servidor de actualizaciones");
+constexpr const char* kInfoIncorrecta =
+    Tx::mark("La información recibida del servidor de actualizaciones es incorrecta\r\nSe cierra la conexión");
 
 // Runs a local event loop until `done` holds after one of the socket's events, or the
 // (scaled) time runs out. Returns done().
@@ -134,20 +135,20 @@ QString UpdateRelay::BuscaVersions(const QString& filter, const upd::QueryInfo& 
                 result = vl.text;
                 break;
             case upd::VersionList::NotForThisDevice:
-                ElMeuMessageDlgTemps(kActualitzacio, QStringLiteral("No se ha podido conectar a internet"),
+                ElMeuMessageDlgTemps(kActualitzacio, Tx::mark("No se ha podido conectar a internet"),
                                      DlgType::Error, QMessageBox::Ok, {kCerrar}, 8);
                 break;
             case upd::VersionList::ErrorText:
-                ElMeuMessageDlgTemps(QStringLiteral("ERROR EN LA ACTUALIZACION"), vl.text, DlgType::Error,
+                ElMeuMessageDlgTemps(Tx::mark("ERROR EN LA ACTUALIZACION"), vl.text, DlgType::Error,
                                      QMessageBox::Ok, {kAceptar}, 8);
                 break;
             case upd::VersionList::Empty:
-                ElMeuMessageDlgTemps(kTitolAtencio, QStringLiteral(" No hay una nueva actualización"),
+                ElMeuMessageDlgTemps(kTitolAtencio, Tx::mark(" No hay una nueva actualización"),
                                      DlgType::Information, QMessageBox::Ok, {kAceptar}, 5);
                 break;
             case upd::VersionList::BadCrc:
                 ElMeuMessageDlgTemps(kActualitzacio,
-                                     QStringLiteral("Los datos recibidos para la actualización son incorrectos"),
+                                     Tx::mark("Los datos recibidos para la actualización son incorrectos"),
                                      DlgType::Error, QMessageBox::Ok, {kCerrar}, 8);
                 break;
             }
@@ -195,7 +196,7 @@ bool UpdateRelay::startUpdate(const QString& version, const QString& description
     QString wf;
     if (!writeText(msg, &wf)) {
         disconnectAsync();
-        ElMeuMessageDlg(QStringLiteral("ACTUALIZACION DEL KORVEL: ERROR GRAVE"), upd::writeFailureText(wf),
+        ElMeuMessageDlg(Tx::mark("ACTUALIZACION DEL KORVEL: ERROR GRAVE"), upd::writeFailureText(wf),
                         DlgType::Error, QMessageBox::Ok, {kCerrar});
         return false;
     }
@@ -233,7 +234,7 @@ void UpdateRelay::onServerClosed()
     if (!running_ || ending_)
         return;
     // The server left in mid-update: end at once with the watchdog's report.
-    ctx_.st.msgerrorActu = kServidorTallat;
+    ctx_.st.msgerrorActu = Tx::of(kServidorTallat);
     ctx_.st.tempsActu = 1000;
     // Nothing more is relayed: the ticker ends the link on its next tick.
     ending_ = true;
@@ -254,7 +255,7 @@ void UpdateRelay::handleServerMessage(const QByteArray& plain)
         if (crc_.check(text) == 3) {
             onStartReply(text);
         } else if (crc_.check(text) <= 0) {
-            ctx_.st.msgerrorActu = kInfoIncorrecta;
+            ctx_.st.msgerrorActu = Tx::of(kInfoIncorrecta);
             ctx_.st.tempsActu = 1000;
         } else {
             ctx_.Escriure_REPortserie(QStringLiteral(" CRC no coincideix: ") + text);
@@ -265,7 +266,7 @@ void UpdateRelay::handleServerMessage(const QByteArray& plain)
     if (n >= 0) {
         packactual_ = n;
         if (packactual_ < totalpack_)
-            emit progress(label(QStringLiteral("Envío ... (Bloque %1 / %2)").arg(packactual_ + 1).arg(totalpack_)),
+            emit progress(label(Tx::tr("Envío ... (Bloque %1 / %2)").arg(packactual_ + 1).arg(totalpack_)),
                           packactual_ + 1, totalpack_);
     }
     toDevice(plain);
@@ -302,7 +303,7 @@ void UpdateRelay::onStartReply(const QString& text)
     ctx_.Escriure_REPortserie(QStringLiteral(" El fitxer ") + versioActu_ + QStringLiteral(" té ") + r.sizeText +
                               QStringLiteral(" bytes"));
     totalpack_ = upd::totalBlocks(midafitxer_, r.blockSize);
-    emit progress(label(QStringLiteral(" Iniciando la actualización ...")), 0, totalpack_);
+    emit progress(label(Tx::tr(" Iniciando la actualización ...")), 0, totalpack_);
 }
 
 void UpdateRelay::onDeviceUpdateLine(const QString& line)
@@ -328,7 +329,7 @@ void UpdateRelay::relayNow(const QString& text)
     QString failure;
     if (!writeText(text, &failure)) {
         disconnectAsync();
-        ElMeuMessageDlg(QStringLiteral("ACTUALIZACION DEL KORVEL: ERROR GRAVE"), upd::writeFailureText(failure),
+        ElMeuMessageDlg(Tx::mark("ACTUALIZACION DEL KORVEL: ERROR GRAVE"), upd::writeFailureText(failure),
                         DlgType::Error, QMessageBox::Ok, {kCerrar});
         return;
     }
@@ -339,7 +340,7 @@ void UpdateRelay::relayNow(const QString& text)
         if (n >= 0) {
             packactual_ = n;
             if (packactual_ < totalpack_)
-                emit progress(label(QStringLiteral("Petición bloque %1 / %2").arg(packactual_ + 1).arg(totalpack_)),
+                emit progress(label(Tx::tr("Petición bloque %1 / %2").arg(packactual_ + 1).arg(totalpack_)),
                               packactual_ + 1, totalpack_);
         }
         break;
@@ -388,13 +389,13 @@ void UpdateRelay::finishUpdate(upd::DeviceLine kind)
                 ctx_.TimerCircuit.setInterval(3000);
                 ctx_.TimerCircuit.setEnabled(true);
             }
-            const QString msg = QStringLiteral("\r\nKorvel actualizado a la versión ") + versioActu_;
+            const QString msg = Tx::tr("\r\nKorvel actualizado a la versión ") + versioActu_;
             const bool ok = kind == upd::DeviceLine::Done;
             emit updateFinished(ok);
             if (ok)
                 ElMeuMessageDlg(kActualitzacio, msg, DlgType::Information, QMessageBox::Ok, {kCerrar});
             else
-                ElMeuMessageDlg(QStringLiteral("ACTUALIZACION DEL KORVEL: FALLO DE CRC"), msg, DlgType::Warning,
+                ElMeuMessageDlg(Tx::mark("ACTUALIZACION DEL KORVEL: FALLO DE CRC"), msg, DlgType::Warning,
                                 QMessageBox::Ok, {kCerrar});
         });
     });

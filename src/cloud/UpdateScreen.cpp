@@ -1,6 +1,7 @@
 #include "cloud/UpdateScreen.h"
 #include "cloud/UpdateRelay.h"
 #include "core/Context.h"
+#include "core/FormTexts.h"
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
 #include "core/ProgramSettings.h"
@@ -19,8 +20,7 @@ namespace korvel {
 
 namespace {
 const QColor kCapcalera(0x6C, 0xA0, 0xEC);
-const QString kCapVersio[4] = {QStringLiteral("VERSION"), QStringLiteral("DESCRIPCION"), QStringLiteral("BYTES"),
-                               QStringLiteral("DESCARGAR")};
+const char* const kCapVersio[4] = {Tx::mark("VERSION"), Tx::mark("DESCRIPCION"), "BYTES", Tx::mark("DESCARGAR")};
 
 QString textDe(QWidget* root, const char* name)
 {
@@ -59,7 +59,7 @@ UpdateScreen::UpdateScreen(Context& ctx, UpdateRelay& relay, QWidget* parent)
         VLEVersioActual->setItem(r, 1, new QTableWidgetItem());
     }
 
-    LVersionsActualitzar = new QLabel(QStringLiteral("Versiones a actualizar:"), this);
+    LVersionsActualitzar = new QLabel(Tx::mark("Versiones a actualizar:"), this);
     LVersionsActualitzar->setObjectName(QStringLiteral("LVersionsActualitzar"));
     LVersionsActualitzar->setGeometry(20, 86, 300, 28);
     LVersionsActualitzar->setAutoFillBackground(true);
@@ -71,9 +71,9 @@ UpdateScreen::UpdateScreen(Context& ctx, UpdateRelay& relay, QWidget* parent)
     BBuscarVersions = new QPushButton(this);
     BBuscarVersions->setObjectName(QStringLiteral("BBuscarVersions"));
     BBuscarVersions->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    BBuscarVersions->setToolTip(QStringLiteral("Buscar nuevas versiones a actualizar"));
+    BBuscarVersions->setToolTip(Tx::mark("Buscar nuevas versiones a actualizar"));
     BBuscarVersions->setGeometry(330, 86, 40, 28);
-    BTotesVer = new QPushButton(QStringLiteral("Ver"), this);
+    BTotesVer = new QPushButton(Tx::mark("Ver"), this);
     BTotesVer->setObjectName(QStringLiteral("BTotesVer"));
     BTotesVer->setGeometry(378, 86, 62, 28);
     connect(BBuscarVersions, &QPushButton::clicked, this, [this] { BBuscarVersionsClick(); });
@@ -124,6 +124,15 @@ UpdateScreen::UpdateScreen(Context& ctx, UpdateRelay& relay, QWidget* parent)
         ctx_.st.panelmostrat = QStringLiteral("Estat");
     });
     InicialitzaSGVersions();
+    textDeFormulari(this, [this] { posaCapcaleres(); });
+}
+
+void UpdateScreen::posaCapcaleres()
+{
+    QStringList h;
+    for (const char* c : kCapVersio)
+        h << Tx::of(c);
+    SGVersions->setHorizontalHeaderLabels(h);
 }
 
 void UpdateScreen::resizeEvent(QResizeEvent* e)
@@ -149,7 +158,7 @@ void UpdateScreen::InicialitzaSGVersions()
     rows_.clear();
     SGVersions->clearContents();
     SGVersions->setRowCount(1);
-    SGVersions->setHorizontalHeaderLabels({kCapVersio[0], kCapVersio[1], kCapVersio[2], kCapVersio[3]});
+    posaCapcaleres();
     ajustaColumnes();
     SGVersions->clearSelection();
     amagaProgres();
@@ -184,19 +193,20 @@ void UpdateScreen::BBActualitzarClick()
     if (relay_.running())
         return;
     if (!ConnexioInternet(ProgramSettings::instance().value(QStringLiteral("InternetCheckUrl")))) {
+        st.senseInternet = true;
         if (auto* mw = qobject_cast<QMainWindow*>(ctx_.window))
-            mw->setWindowTitle(st.Titol + QStringLiteral("        sin internet"));
+            mw->setWindowTitle(st.Titol + Tx::tr("        sin internet"));
         for (const char* n : {"BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
             habilita(ctx_.window, QString::fromLatin1(n), false);
         if (ctx_.window)
             if (auto* a = ctx_.window->findChild<QAction*>(QStringLiteral("MIBuscar")))
                 a->setEnabled(false);
-        ElMeuMessageDlgTemps(kTitolAtencio, QStringLiteral("No hay conexión a internet"), DlgType::Warning,
+        ElMeuMessageDlgTemps(kTitolAtencio, Tx::mark("No hay conexión a internet"), DlgType::Warning,
                              QMessageBox::Ok, {kAceptar}, 5);
         return;
     }
     if (!st.circuit) {
-        ElMeuMessageDlgTemps(kTitolAtencio, QStringLiteral(" No hay ningún equipo conectado"), DlgType::Warning,
+        ElMeuMessageDlgTemps(kTitolAtencio, Tx::mark(" No hay ningún equipo conectado"), DlgType::Warning,
                              QMessageBox::Ok, {kAceptar}, 5);
         return;
     }
@@ -215,7 +225,7 @@ void UpdateScreen::BBActualitzarClick()
     ctx_.enviaComanda(QStringLiteral("zq+vEr"));
     ctx_.TimerCircuit.setInterval(1000);
     ctx_.TimerCircuit.setEnabled(true);
-    ElMeuMessageDlgTemps(QStringLiteral("ACTUALIZACION"), QStringLiteral(" No hay ningún equipo conectado"),
+    ElMeuMessageDlgTemps(Tx::mark("ACTUALIZACION"), Tx::mark(" No hay ningún equipo conectado"),
                          DlgType::Warning, QMessageBox::Ok, {kCerrar}, 5);
 }
 
@@ -228,7 +238,7 @@ void UpdateScreen::BBuscarVersionsClick()
     if (!st.circuittrobat) {
         VLEVersioActual->item(0, 1)->setText(QString());
         VLEVersioActual->item(1, 1)->setText(QString());
-        ElMeuMessageDlgTemps(kTitolAtencio, QStringLiteral(" No hay ningún equipo conectado"), DlgType::Information,
+        ElMeuMessageDlgTemps(kTitolAtencio, Tx::mark(" No hay ningún equipo conectado"), DlgType::Information,
                              QMessageBox::Ok, {kCerrar}, 5);
         return;
     }
@@ -268,7 +278,7 @@ void UpdateScreen::omplirVersions()
         auto* b = new QPushButton(cell);
         b->setObjectName(QStringLiteral("BDescarregar%1").arg(i + 1));
         b->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-        b->setToolTip(kCapVersio[3]);
+        b->setToolTip(Tx::of(kCapVersio[3]));
         b->setGeometry(10, 3, 50, 24);
         b->setProperty("fila", i + 1);
         connect(b, &QPushButton::clicked, this, [this, row = i + 1] { SGVersionsDblClick(row); });

@@ -34,6 +34,7 @@ public:
     int picarActu() const { return picarActu_; }
 
 private:
+    void posaCapcaleres();
     struct Row { QString version, description, bytes; };
     void omplirVersions();
     void mostraPantalla();

@@ -76,6 +76,7 @@ struct State {
     QString CodiReg;                // cloud user id
     QString token;                  // identity token; empty = not signed in
     QString ErrorFirebase;
+    bool senseInternet = false;     // the caption reads "sin internet" (cloud controls off)
     QString BidiIP, BidiPort;
     QString Idioma;
     bool encrip = true;

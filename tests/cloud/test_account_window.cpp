@@ -142,6 +142,7 @@ TEST_F(AccountWindowTest, KeyPathsAndSuccess)
         {"Pep", "R1", "refkey1", "GET /Companies/Acme/Installers/Pep/References/R1/KeyReference"},
     };
     for (const auto& k : cases) {
+        ctx.st.senseInternet = true;
         omple("Acme", k.instal, k.ref, k.clau);
         e("EAlies")->setText("Anita");
         w->BBAcceptarClick();
@@ -152,6 +153,7 @@ TEST_F(AccountWindowTest, KeyPathsAndSuccess)
         EXPECT_EQ(boxes.shown[0].msg, QStringLiteral("Los cambios realizados se han guardado correctamente"));
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(main.windowTitle(), QStringLiteral("WQR        Registrado por:     <ana@x.com>"));
+        EXPECT_FALSE(ctx.st.senseInternet) << k.path;
         const JValue u = db.at("Users/uid1");
         EXPECT_EQ(u.member("companyKey")->text, "Acme");
         EXPECT_EQ(u.member("installer")->text, QString::fromLatin1(k.instal));

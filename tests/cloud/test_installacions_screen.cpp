@@ -2,6 +2,7 @@
 // expires, the sign-in emulator): the key panel's flows, the listing, the cloud faults.
 #include "CloudTestUtil.h"
 #include "InstallsTestUtil.h"
+#include "ModulProvaNuvol.h"
 #include "cloud/CloudRecords.h"
 #include "cloud/InstallacionsScreen.h"
 #include "core/Context.h"
@@ -432,4 +433,58 @@ TEST_F(LlistaTest, NoInternetAndTheShownKey)
     EXPECT_EQ(boxes.shown[0].msg, "No hay conexión a internet");
     EXPECT_EQ(boxes.shown[0].seconds, 5);
     EXPECT_TRUE(db.requests.isEmpty());
+}
+
+// In another language the screen decides from state, never from the caption's words.
+TEST_F(LlistaTest, DecisionsHoldInAnotherLanguage)
+{
+    test::ModulProvaNuvol modul;
+    int tornada = 0;
+    QObject::connect(screen, &InstallacionsScreen::llistat, [&] { ++tornada; });
+
+    // A failed cloud read: the caption in the language, the state set.
+    db.permissionDenied = true;
+    ctx.st.senseInternet = false;
+    records->GetSynchRTDB(QStringLiteral("Versions/PCNewVersionAvailable"));
+    EXPECT_TRUE(ctx.st.senseInternet);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("WQREN:        sin internet"));
+    EXPECT_EQ(ctx.st.ErrorFirebase, QStringLiteral("EN:Error de conexión con el servidor\r"));
+
+    // A listing after it gives the cloud controls back, whatever the caption says.
+    db.permissionDenied = false;
+    screen->LlistatCircuits("ACME", "", "");
+    EXPECT_EQ(idents().size(), 4);
+    EXPECT_EQ(tornada, 1);
+
+    // Without the state no signal, even with the Spanish words in the caption.
+    ctx.st.senseInternet = false;
+    window.setWindowTitle(QStringLiteral("WQR        sin internet"));
+    screen->LlistatCircuits("ACME", "", "");
+    EXPECT_EQ(tornada, 1);
+
+    // The grid headers and the boxes in the language.
+    EXPECT_EQ(screen->graella()->horizontalHeaderItem(ColInstal)->text(), QStringLiteral("EN:Instalador"));
+    boxes.shown.clear();
+    screen->LlistatCircuits("NADIE", "", "");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].msg, QStringLiteral("EN:") + kNoTrobat);
+
+    // An unreadable reply still gets its own box (not the connection one).
+    boxes.shown.clear();
+    QTcpServer roto;
+    ASSERT_TRUE(roto.listen(QHostAddress::LocalHost));
+    QObject::connect(&roto, &QTcpServer::newConnection, [&] {
+        QTcpSocket* s = roto.nextPendingConnection();
+        QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+            s->readAll();
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 7\r\nConnection: close\r\n\r\n{\"a\":,}");
+            s->disconnectFromHost();
+        });
+    });
+    client->setConfig(test::dbOnly(QStringLiteral("http://127.0.0.1:%1").arg(roto.serverPort())));
+    screen->LlistatCircuits("ACME", "", "");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].type, DlgType::Custom);
+    EXPECT_EQ(boxes.shown[0].msg, QStringLiteral("EN:Error: EN:Respuesta no válida del servidor"));
+    EXPECT_TRUE(client->invalidReply());
 }

@@ -302,6 +302,7 @@ TEST_F(MapScreenTest, ChecksComeFirst)
     EXPECT_EQ(boxes.shown[0].captions, QStringList{kAceptar});
     EXPECT_EQ(boxes.shown[0].seconds, 5);
     EXPECT_EQ(w->windowTitle(), "WQR        sin internet");
+    EXPECT_TRUE(w->ctx().st.senseInternet);   // the installation list decides on this, not on the words
     for (const char* n : {"BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
         EXPECT_FALSE(w->findChild<QWidget*>(n)->isEnabled()) << n;
     EXPECT_FALSE(w->findChild<QAction*>("MIBuscar")->isEnabled());

@@ -1,6 +1,7 @@
 // The sign-in and registration window against the real sign-in emulator and the
 // database stand-in.
 #include "CloudTestUtil.h"
+#include "ModulProvaNuvol.h"
 #include "app/MainWindow.h"
 #include "cloud/CloudGate.h"
 #include "core/ProgramSettings.h"
@@ -251,6 +252,52 @@ TEST_F(SignInTest, RegistrationOfANewCompany)
     w2.BActivarClick();
     EXPECT_NE(w2.result(), QDialog::Accepted);
     EXPECT_EQ(lastBox(), QStringLiteral("¡ ERROR !\rEl campo Clave no coincide con el de la base de datos\rPor favor, introduzca la clave correcta"));
+}
+
+// In another language the window still tells an unknown account from the other refusals
+// (it decides on its own texts, kept in Spanish) and shows them translated.
+TEST_F(SignInTest, DecisionsHoldInAnotherLanguage)
+{
+    test::ModulProvaNuvol modul;
+    const QString verified = mail("ok");
+    seedInstaller(emu->createVerified(verified, kPass));
+    const struct {
+        const char* name;
+        QString email, pass;
+        QString box;
+    } cases[] = {
+        {"unknown e-mail", mail("nadie"), kPass,
+         QStringLiteral("EN:¡ ATENCION !\rUsuario no registrado\r Si desea registrarlo pulse en \"Nuevo usuario\"")},
+        {"wrong password", verified, QStringLiteral("otra123"), QStringLiteral("EN:¡ ERROR !\rEN:") + kContrasenyaInvalida + u'\r'},
+        {"short password", verified, QStringLiteral("12345"), QStringLiteral("EN:Contraseña demasiado corta. Mínimo 6 caracteres")},
+    };
+    for (const auto& c : cases) {
+        ctx.st = State();
+        client->signOut();
+        boxes.shown.clear();
+        TFRegistre w(ctx, *client);
+        w.setVistaIniciSessio(true);
+        fill(w, c.email, c.pass);
+        w.BIniciaSessioClick();
+        EXPECT_NE(w.result(), QDialog::Accepted) << c.name;
+        EXPECT_EQ(lastBox(), c.box) << c.name;
+    }
+
+    // "Nuevo usuario" with an unknown e-mail creates the account.
+    const QString email = mail("nuevo");
+    ctx.st = State();
+    client->signOut();
+    TFRegistre w(ctx, *client);
+    w.BNouUsuariClick();
+    fill(w, email, kPass, QStringLiteral("Otra S.L."), QString(), QString(), QStringLiteral("clave99"));
+    w.BActivarClick();
+    EXPECT_EQ(lastBox(), QStringLiteral("EN:¡ ATENCION !\rSe ha enviado un mensaje a %1 para su verificación\rSiga las "
+                                        "instrucciones que se indican, y después vuelva a pulsar \"Nuevo Usuario\"\r\r¡ "
+                                        "IMPORTANTE !\rSi abandona esta pantalla antes de verificar el correo, se perderán "
+                                        "los datos introducidos").arg(email));
+    EXPECT_EQ(ctx.st.ErrorFirebase, kNoVerificat);
+    const std::vector<OobCode> codes = emu->oobCodes();
+    EXPECT_TRUE(std::any_of(codes.begin(), codes.end(), [&](const OobCode& o) { return o.email == email; }));
 }
 
 TEST_F(SignInTest, RegistrationFailures)

@@ -69,6 +69,7 @@ TEST_F(Screen, ActualChecks)
         EXPECT_EQ(unlockShown, c.unlock) << c.what;
     }
     EXPECT_TRUE(win.windowTitle().endsWith("        sin internet"));
+    EXPECT_TRUE(ctx.st.senseInternet);
 }
 
 TEST_F(Screen, GridRowsButtonsAndDoubleClick)
