@@ -4832,7 +4832,7 @@ Do you want to register them?<byte value="xd" />
     </message>
     <message>
         <source>N.</source>
-        <translation>No.</translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Está conectado remotamente a un equipo<byte value="xd" />
@@ -5197,6 +5197,12 @@ Korvel updated to version </translation>
     <message>
         <source>Ver</source>
         <translation>View</translation>
+    </message>
+    <message>
+        <source>Está conectado remotamente a un equipo<byte value="xd" />
+Antes de cambiar el idioma debe cerrar esta conexión</source>
+        <translation>You are connected remotely to a device<byte value="xd" />
+Close this connection before changing the language</translation>
     </message>
 </context>
 </TS>

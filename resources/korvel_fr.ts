@@ -4832,7 +4832,7 @@ Voulez-vous les inscrire ?<byte value="xd" />
     </message>
     <message>
         <source>N.</source>
-        <translation>N°</translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Está conectado remotamente a un equipo<byte value="xd" />
@@ -5197,6 +5197,12 @@ Korvel mis à jour vers la version </translation>
     <message>
         <source>Ver</source>
         <translation>Voir</translation>
+    </message>
+    <message>
+        <source>Está conectado remotamente a un equipo<byte value="xd" />
+Antes de cambiar el idioma debe cerrar esta conexión</source>
+        <translation>Vous êtes connecté à distance à un équipement<byte value="xd" />
+Fermez cette connexion avant de changer de langue</translation>
     </message>
 </context>
 </TS>

@@ -4832,7 +4832,7 @@ Deseja registá-los?<byte value="xd" />
     </message>
     <message>
         <source>N.</source>
-        <translation>N.º</translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Está conectado remotamente a un equipo<byte value="xd" />
@@ -5197,6 +5197,12 @@ Korvel atualizado para a versão </translation>
     <message>
         <source>Ver</source>
         <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Está conectado remotamente a un equipo<byte value="xd" />
+Antes de cambiar el idioma debe cerrar esta conexión</source>
+        <translation>Está ligado remotamente a um equipamento<byte value="xd" />
+Antes de mudar o idioma deve fechar esta ligação</translation>
     </message>
 </context>
 </TS>

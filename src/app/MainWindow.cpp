@@ -745,10 +745,9 @@ void TFPrincipalKorvelES::FormCreate()
     ctx_.status.setSenseConnexio();
     setPanel(1, QString());
     setPanel(2, QString());
-    // Still the window's design-time caption: the form loader translates it.
     ctx_.status.setRemoteDisconnect(false);
     if (auto* b = findChild<QPushButton*>(QStringLiteral("BBConnectarRemot"))) {
-        b->setText(QString::fromUtf8(Tx::mark("Conectar")));
+        b->setText(Tx::tr("Conectar"));
         b->hide();
     }
     st.numcomponentspag = 0;
@@ -892,7 +891,7 @@ void TFPrincipalKorvelES::SwitchLanguage(QAction* item)
     if (ctx_.remot() && st.circuit) {
         marcaIdiomaActual();
         ElMeuMessageDlg(kTitolAtencio,
-                        QStringLiteral("Está conectado remotamente a un equipo\r\nAntes de cambiar el idioma debe cerrar esta conexión"),
+                        QString::fromUtf8(Tx::mark("Está conectado remotamente a un equipo\r\nAntes de cambiar el idioma debe cerrar esta conexión")),
                         DlgType::Information, QMessageBox::Ok, {kAceptar});
         return;
     }

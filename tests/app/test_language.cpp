@@ -45,7 +45,11 @@ QList<TextVist> textsDe(QMainWindow& w)
     QList<TextVist> r;
     auto afegeix = [&](const QObject* o, const char* que, const QString& t) {
         if (!t.trimmed().isEmpty())
-            r.append({o->objectName() + QLatin1Char('.') + QLatin1String(que), t});
+            r.append({(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) + QStringLiteral(" in ")
+                                                       + (o->parent() ? o->parent()->objectName() : QString())
+                                                 : o->objectName())
+                          + QLatin1Char('.') + QLatin1String(que),
+                      t});
     };
     for (QWidget* c : w.findChildren<QWidget*>()) {
         if (auto* l = qobject_cast<QLabel*>(c)) afegeix(c, "text", l->text());
@@ -84,9 +88,12 @@ Revisio revisa(QMainWindow& w, const QString& codi)
             propis.subtract(textsDelIdioma(QStringLiteral("es")));
         propisPer.insert(codi, propis);
     }
+    // Shown as they stand in every language: the literal grid headers and codes, which
+    // happen to be another language's word for some marked text.
+    static const QSet<QString> literals = {QStringLiteral("Tamper"), QStringLiteral("Test"), QStringLiteral("OK")};
     Revisio r;
     for (const TextVist& t : textsDe(w)) {
-        if (foransPer[codi].contains(t.text))
+        if (foransPer[codi].contains(t.text) && !literals.contains(t.text))
             r.foranis << t.on + QStringLiteral(": \"") + t.text + u'"';
         else if (propisPer[codi].contains(t.text))
             ++r.propisTraduits;
