@@ -4526,7 +4526,7 @@ Concorda?</translation>
     </message>
     <message>
         <source>Contraseña:</source>
-        <translation>Palavra-passe:</translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>Remitente:</source>

@@ -4,11 +4,13 @@
 #include "core/Tx.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QThread>
@@ -140,6 +142,16 @@ TFInfo::TFInfo(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     connect(BUart, &QPushButton::clicked, this, &TFInfo::BUartClick);
     connect(BTest, &QPushButton::clicked, this, &TFInfo::BTestClick);
     carregaFormulari(this);
+    // "Borrar" and "Parar" as wide as their captions need in the language shown.
+    textDeFormulari(this, [this] {
+        int x = BEsborrarREportSerie->x();
+        for (QPushButton* b : {BEsborrarREportSerie, BPararREportSerie}) {
+            const int marge = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+            const int w = std::max(52, b->fontMetrics().horizontalAdvance(b->text()) + 2 * marge + 4);
+            b->setGeometry(x, b->y(), w, b->height());
+            x += w + 4;
+        }
+    });
 }
 
 bool TFInfo::pausat() const

@@ -165,16 +165,17 @@ TYPED_TEST(PantallesSenceres, IdentityAndModemBoxesShowEveryLabelAndValue)
 TYPED_TEST(PantallesSenceres, GaugeLabelsFitAndNeverCoverEachOther)
 {
     // One table: each label and the text the close thresholds give it.
-    const struct { const char* label; const char* text; } taula[] = {
-        {"LTamper", " TAMPER : "}, {"LTamperRest", "28%"}, {"LTamperDisp", "31%"},
-        {"LAlim", " ALIMENTACIÓN : "}, {"LRestBat", "I: 19,4V"}, {"LFunBat", "B: 18,7V"}, {"LVAlim", "25,1 V"},
+    // Each label, its marked text (shown in the language of the suite) and its value.
+    const struct { const char* label; const char* text; const char* value; } taula[] = {
+        {"LTamper", " TAMPER : ", ""}, {"LTamperRest", "", "28%"}, {"LTamperDisp", "", "31%"},
+        {"LAlim", " ALIMENTACIÓN : ", ""}, {"LRestBat", "I: ", "19,4V"}, {"LFunBat", "B: ", "18,7V"}, {"LVAlim", "", "25,1 V"},
     };
     QList<QLabel*> labels;
     QWidget* page = TestFixture::c("PEstatES");
     for (const auto& t : taula) {
         auto* l = TestFixture::template c<QLabel>(t.label);
         ASSERT_NE(l, nullptr) << t.label;
-        EXPECT_EQ(l->text(), Tx::of(QString::fromUtf8(t.text))) << t.label;
+        EXPECT_EQ(l->text(), Tx::of(QString::fromUtf8(t.text)) + QString::fromUtf8(t.value)) << t.label;
         const QFontMetrics fm(l->font());
         const QRect r = l->contentsRect();
         EXPECT_LE(fm.horizontalAdvance(l->text()), r.width()) << t.label;
