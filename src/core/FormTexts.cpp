@@ -17,32 +17,28 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <unordered_map>
+#include <QSet>
 #include <vector>
 
 namespace korvel {
 
 namespace {
 
-// Dynamic properties holding the Spanish sources of an object's design-time texts.
-constexpr const char* kText = "_formText";
-constexpr const char* kTip = "_formTip";
-constexpr const char* kTitle = "_formTitle";
-constexpr const char* kPlaceholder = "_formPlaceholder";
-constexpr const char* kItems = "_formItems";      // combo, list and tab captions
-constexpr const char* kHHeader = "_formHHeader";
-constexpr const char* kVHeader = "_formVHeader";
-constexpr const char* kLoaded = "_formLoaded";
+// Where the Spanish sources of an object's design-time texts are kept.
+enum Slot { kText, kTip, kTitle, kPlaceholder, kNumTexts };
+enum SlotLlista { kItems, kHHeader, kNumLlistes };   // items: combo, list and tab captions
 
 // One text of an object: how to read it and how to set it.
 struct Acces {
-    const char* prop;
+    Slot slot;
     std::function<QString(QObject*)> get;
     std::function<void(QObject*, const QString&)> set;
 };
 
 // A list of texts of an object (items, tabs, headers).
 struct AccesLlista {
-    const char* prop;
+    SlotLlista slot;
     std::function<int(QObject*)> count;   // -1: not this kind of object
     std::function<QString(QObject*, int)> get;
     std::function<void(QObject*, int, const QString&)> set;
@@ -137,36 +133,42 @@ const std::vector<AccesLlista>& llistes()
                  com<QTreeWidget>(o)->headerItem()->setText(i, s);
              }
          }},
-        {kVHeader,
-         [](QObject* o) {
-             auto* t = com<QTableWidget>(o);
-             return t ? t->rowCount() : -1;
-         },
-         [](QObject* o, int i) -> QString {
-             auto* it = com<QTableWidget>(o)->verticalHeaderItem(i);
-             return it ? it->text() : QString();
-         },
-         [](QObject* o, int i, const QString& s) {
-             if (auto* it = com<QTableWidget>(o)->verticalHeaderItem(i))
-                 it->setText(s);
-         }},
     };
     return l;
 }
 
-// Records the marked texts of `o` not recorded yet.
+// The design-time sources recorded for one object (a null text: none).
+struct Registre {
+    QString texts[kNumTexts];
+    QStringList llistes[kNumLlistes];
+};
+
+// Objects loaded, and the sources of those with marked texts. Both forget an object
+// when it is destroyed.
+QSet<const QObject*>& carregats()
+{
+    static QSet<const QObject*> c;
+    return c;
+}
+std::unordered_map<QObject*, Registre>& registres()
+{
+    static std::unordered_map<QObject*, Registre> r;
+    return r;
+}
+
+// Records the marked texts of `o`.
 void registra(QObject* o)
 {
+    Registre r;
+    bool algun = false;
     for (const auto& a : accessos()) {
-        if (o->property(a.prop).isValid())
-            continue;
         const QString t = a.get(o);
-        if (esTextMarcat(t))
-            o->setProperty(a.prop, t);
+        if (esTextMarcat(t)) {
+            r.texts[a.slot] = t;
+            algun = true;
+        }
     }
     for (const auto& l : llistes()) {
-        if (o->property(l.prop).isValid())
-            continue;
         const int n = l.count(o);
         if (n <= 0)
             continue;
@@ -178,24 +180,25 @@ void registra(QObject* o)
             fonts << (marcat ? t : QString());
             alguna = alguna || marcat;
         }
-        if (alguna)
-            o->setProperty(l.prop, fonts);
+        if (alguna) {
+            r.llistes[l.slot] = fonts;
+            algun = true;
+        }
     }
+    if (algun)
+        registres()[o] = std::move(r);
 }
 
 // Shows the recorded texts of `o` in the current language.
-void aplica(QObject* o)
+void aplica(QObject* o, const Registre& r)
 {
-    for (const auto& a : accessos()) {
-        const QVariant v = o->property(a.prop);
-        if (v.isValid())
-            a.set(o, Tx::of(v.toString()));
-    }
+    for (const auto& a : accessos())
+        if (!r.texts[a.slot].isNull())
+            a.set(o, Tx::of(r.texts[a.slot]));
     for (const auto& l : llistes()) {
-        const QVariant v = o->property(l.prop);
-        if (!v.isValid())
+        const QStringList& fonts = r.llistes[l.slot];
+        if (fonts.isEmpty())
             continue;
-        const QStringList fonts = v.toStringList();
         const int n = std::min<int>(l.count(o), int(fonts.size()));
         for (int i = 0; i < n; ++i)
             if (!fonts[i].isNull())
@@ -236,21 +239,26 @@ void carregaFormulari(QWidget* root)
     QObjectList tots{root};
     tots += root->findChildren<QObject*>();
     for (QObject* o : tots) {
-        if (o->property(kLoaded).toBool())
+        if (!o->isWidgetType() && !qobject_cast<QAction*>(o))
             continue;
-        o->setProperty(kLoaded, true);
+        if (carregats().contains(o))
+            continue;
+        carregats().insert(o);
+        QObject::connect(o, &QObject::destroyed, [o] {
+            carregats().remove(o);
+            registres().erase(o);
+        });
         registra(o);
-        aplica(o);
+        auto it = registres().find(o);
+        if (it != registres().end())
+            aplica(o, it->second);
     }
 }
 
 void recarregaFormularis()
 {
-    for (QWidget* w : QApplication::allWidgets()) {
-        aplica(w);
-        for (QAction* a : w->actions())
-            aplica(a);
-    }
+    for (auto& [o, r] : registres())
+        aplica(o, r);
     // Texts built in code, after the plain ones so that they win.
     for (auto& [owner, fs] : generadors())
         for (auto& f : fs)
