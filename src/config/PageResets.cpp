@@ -4,6 +4,7 @@
 #include "config/Binding.h"
 #include "config/Colors.h"
 #include "config/EditMarks.h"
+#include "core/LinkSupervisor.h"
 #include "config/TableRows.h"
 #include "core/Context.h"
 #include "core/Tx.h"
@@ -407,6 +408,7 @@ void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
     clearText(root, REKorvel);
     if (auto* w = findAs<QWidget>(root, REKorvel)) {
         colors::setTextColour(w, QColor(0x00, 0x00, 0xFF));
+        w->setProperty(kLogKorvelBlau, true);
         if (auto* t = qobject_cast<QTextEdit*>(w))
             t->setTextColor(QColor(0x00, 0x00, 0xFF));
     }

@@ -99,7 +99,8 @@ void LinkSupervisor::parseVer(const QStringList& f)
     st.central = f[2];
     if (auto* re = w("REKorvel")) {
         // After a reset the log is grey: the first identification clears it and turns it blue.
-        if (re->palette().color(QPalette::Text) != QColor(0, 0, 0xFF)) {
+        if (!re->property(kLogKorvelBlau).toBool()) {
+            re->setProperty(kLogKorvelBlau, true);
             posaText(re, QString());
             QPalette p = re->palette();
             p.setColor(QPalette::Text, QColor(0, 0, 0xFF));

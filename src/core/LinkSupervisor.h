@@ -8,6 +8,11 @@
 
 namespace korvel {
 
+// Property of the device event log REKorvel: its text is blue (set by the screen reset or
+// the first identification, which also clears the log).
+constexpr const char* kLogKorvelBlau = "logKorvelBlau";
+
+
 // Fields of a version reply after its prefix: trimmed, split at ",", each trimmed, and a
 // field holding ">" reduced to its characters from the second up to the one before ">".
 QStringList campsVersio(const QString& line, const QString& prefix);

@@ -322,7 +322,7 @@ void PanelOrders::ActivarSortida(int n)
                         DlgType::Confirmation, QMessageBox::Ok | QMessageBox::Cancel, {kCambiar, kCancelar})
         != QMessageBox::Ok)
         return;
-    const bool vermell = box && box->palette().color(QPalette::Base) == QColor(0xFF, 0x00, 0x00);
+    const bool vermell = box && box->property(kSortidaActivada).toBool();
     const CanviSortida c = canviSortida(n, vermell, nomRegistre);
     if (QWidget* act = ui(ctx_.window, QStringLiteral("PESActivades")))
         act->setFocus();

@@ -767,6 +767,7 @@ void StatusPage::Estat_Sortides(QLineEdit* EE, const QString& s)
 {
     if (!EE)
         return;
+    EE->setProperty(kSortidaActivada, s == QLatin1String("1"));
     if (s == QLatin1String("0") || s == QLatin1String("1")) {
         posaColorFons(EE, s == QLatin1String("0") ? green : red);
         fontColor(EE, colors::window());

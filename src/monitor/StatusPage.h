@@ -44,6 +44,8 @@ protected:
 // Property of an output box: its name as the device (or the program, in Spanish) gave it,
 // whatever language the box shows it in. The output toggle's record carries it.
 constexpr const char* kNomSortida = "nomSortida";
+// Property of an output box: the output is activated (its last frame said "1"; shown red).
+constexpr const char* kSortidaActivada = "sortidaActivada";
 
 // Supply voltage of a raw level: x * 0.1186 + 0.4.
 double voltsAlimentacio(int raw);

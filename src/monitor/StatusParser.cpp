@@ -519,8 +519,10 @@ void StatusParser::info(const QString& rec)
             st.connex_korvel_Agui = 1;
             ctx_.status.setPanel(2, QString());
             page_.refrescaBarra();
-            if (bc600)
-                posaColorFons(bc600, buttonFace());
+            if (bc600) {
+                posaColorFons(bc600, buttonFace());   // shows the panel link being set up
+                bc600->setProperty(kConnectantBC600, true);
+            }
             color = red;
             if (page_.marcaDarreraLinia() == StatusPage::kConnectantBC600) {
                 page_.afegeixADarreraLinia(QStringLiteral("."));
@@ -536,7 +538,8 @@ void StatusParser::info(const QString& rec)
             msg.clear();
         } else if (c == QLatin1String("8711")) {
             color = blue;
-            if (bc600 && bc600->palette().color(QPalette::Window) == buttonFace()) {
+            if (bc600 && bc600->property(kConnectantBC600).toBool()) {
+                bc600->setProperty(kConnectantBC600, false);
                 posaColorFons(bc600, bc600Connected);
                 msg = Tx::tr("Conectado a la Central BC600");
                 st.connex_korvel_Agui = 2;

@@ -408,7 +408,7 @@ TEST_F(OrdersTest, OutputToggle)
     sim.device().setRecord(QStringLiteral("2"), SimDevice::liveStateRecord(viu));
     root.show();
     auto* es3 = ui<QLineEdit>(&root, QStringLiteral("ES3"));
-    posaColorFons(es3, Qt::red);
+    StatusPage::Estat_Sortides(es3, QStringLiteral("1"));
     boxes.answers = {QMessageBox::Ok};
     orders->ActivarSortida(3);
     ASSERT_EQ(boxes.shown.size(), 1u);

@@ -312,6 +312,7 @@ TEST_F(ParserFixture, PanelLinkInfoCodes)
     QPalette p = bc600->palette();
     p.setColor(QPalette::Window, c::buttonFace());
     bc600->setPalette(p);
+    bc600->setProperty(kConnectantBC600, true);   // as an "8700" leaves it
     frame(QStringLiteral("{#8711:}"));
     EXPECT_EQ(ctx.st.connex_korvel_Agui, 2);
     EXPECT_EQ(bc600->palette().color(QPalette::Window), c::bc600Connected);
