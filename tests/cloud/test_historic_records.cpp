@@ -6,6 +6,7 @@
 #include <QTimeZone>
 #include <QTranslator>
 #include <gtest/gtest.h>
+#include "support/ProbeLanguage.h"
 
 using namespace korvel;
 
@@ -152,18 +153,6 @@ TEST(HistoricRecords, TimeForms)
     EXPECT_FALSE(llegeixHoraHistoric(QString(), QStringLiteral("Europe/Paris")));
 }
 
-namespace {
-// A language module: every text of the Tx context gets "EN:" before it.
-class ModulAngles : public QTranslator {
-public:
-    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
-    {
-        return QByteArray(context) == "Tx" ? QStringLiteral("EN:") + QString::fromUtf8(sourceText) : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-} // namespace
-
 // The event-id texts follow the language in use when the list is read (the table is built
 // once, at start); message texts and door names come from the cloud and the panel as stored.
 TEST(HistoricRecords, TextsInTheLanguageInUse)
@@ -171,8 +160,7 @@ TEST(HistoricRecords, TextsInTheLanguageInUse)
     const TaulaEvents taula = LlistatEvents();
     const QString text = linia("-A1", R"({"created":"2024-05-13T08:20:30","eventid":"55111","buttonnumber":2})")
                          + linia("-A2", R"({"Created":"2024-05-13T08:21:00.000","EventId":"77000","MessageTxt":"Orden de abrir  Puerta"})");
-    ModulAngles modul;
-    QCoreApplication::installTranslator(&modul);
+    test::ProbeLanguage modul;
     const QVector<HistoricRow> angles = llistaHistoric(text, opcions(taula));
     QCoreApplication::removeTranslator(&modul);
     ASSERT_EQ(angles.size(), 2);

@@ -2,7 +2,7 @@
 // expires, the sign-in emulator): the key panel's flows, the listing, the cloud faults.
 #include "CloudTestUtil.h"
 #include "InstallsTestUtil.h"
-#include "ModulProvaNuvol.h"
+#include "support/ProbeLanguage.h"
 #include "cloud/CloudRecords.h"
 #include "cloud/InstallacionsScreen.h"
 #include "core/Context.h"
@@ -438,7 +438,7 @@ TEST_F(LlistaTest, NoInternetAndTheShownKey)
 // In another language the screen decides from state, never from the caption's words.
 TEST_F(LlistaTest, DecisionsHoldInAnotherLanguage)
 {
-    test::ModulProvaNuvol modul;
+    test::ProbeLanguage modul;
     int tornada = 0;
     QObject::connect(screen, &InstallacionsScreen::llistat, [&] { ++tornada; });
 

@@ -19,21 +19,13 @@
 #include <QTranslator>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include "support/ProbeLanguage.h"
 
 using namespace korvel;
 using korvel::test::fakeToken;
 
 namespace {
 
-// A language module: every text of the Tx context gets "EN:" before it.
-class ModulAngles : public QTranslator {
-public:
-    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
-    {
-        return QByteArray(context) == "Tx" ? QStringLiteral("EN:") + QString::fromUtf8(sourceText) : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 class RecordingRemote : public RemoteLink {
 public:
@@ -185,8 +177,7 @@ TEST_F(PortesTest, RefusedClickWritesTheRecordAndSendsNothing)
         EXPECT_EQ(boxes.shown[0].msg, QStringLiteral("Usuario no habilitado"));
     }
     // In another language the box is translated, the record is not.
-    ModulAngles modul;
-    QCoreApplication::installTranslator(&modul);
+    test::ProbeLanguage modul;
     boxes.shown.clear();
     portes->IPBotoClick(1);
     QCoreApplication::removeTranslator(&modul);
@@ -288,8 +279,7 @@ TEST_F(PortesTest, SerialOrderFollowsTheDoorStateNotItsCaption)
     }
     // In another language, after the door panel's reset (closed, no name): the caption is
     // translated, the order and the record are not.
-    ModulAngles modul;
-    QCoreApplication::installTranslator(&modul);
+    test::ProbeLanguage modul;
     portes->reinicia();
     EXPECT_EQ(estat->text(), QStringLiteral("EN:Cerrado"));
     EXPECT_EQ(ctx.st.paraulaPorta[0], 3);

@@ -1,7 +1,7 @@
 // The sign-in and registration window against the real sign-in emulator and the
 // database stand-in.
 #include "CloudTestUtil.h"
-#include "ModulProvaNuvol.h"
+#include "support/ProbeLanguage.h"
 #include "app/MainWindow.h"
 #include "cloud/CloudGate.h"
 #include "core/ProgramSettings.h"
@@ -258,7 +258,7 @@ TEST_F(SignInTest, RegistrationOfANewCompany)
 // (it decides on its own texts, kept in Spanish) and shows them translated.
 TEST_F(SignInTest, DecisionsHoldInAnotherLanguage)
 {
-    test::ModulProvaNuvol modul;
+    test::ProbeLanguage modul;
     const QString verified = mail("ok");
     seedInstaller(emu->createVerified(verified, kPass));
     const struct {

@@ -13,7 +13,7 @@
 #include "core/ReplyDispatcher.h"
 #include "core/Timing.h"
 #include "grid_fixture.h"
-#include "lang_fixture.h"
+#include "support/ProbeLanguage.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -644,7 +644,7 @@ TEST_F(Writer, FieldHelpers)
 
     // In another language the report is built from its parts in that language; the
     // values sent stay as they are.
-    test::ModulAngles modul;
+    test::ProbeLanguage modul;
     EXPECT_EQ(nomFila(grid(GridId::SGOperadores), 10, "850A"), "EN:Tabla Operadoras GPRS, fila 10 (850A)");
     const QString en = textFallades({{Fallada::Diferent, "C (0003)"}}, true);
     EXPECT_TRUE(en.startsWith("EN:Se ha perdido la comunicación")) << en.toStdString();

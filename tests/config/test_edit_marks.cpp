@@ -52,7 +52,7 @@ TEST(ModifiedMark, AfterReadColourPerControl)
 // ---- Behaviours of the programming view --------------------------------------------------
 
 #include "reader_rig.h"
-#include "lang_fixture.h"
+#include "support/ProbeLanguage.h"
 #include "config/ProgramacioView.h"
 #include <QLabel>
 #include <QPushButton>
@@ -224,7 +224,7 @@ TEST(ProgrammingTabs, UsuarioSubTabs)
 
 TEST(ProgrammingTabs, AnotherLanguage)
 {
-    test::ModulAngles modul;
+    test::ProbeLanguage modul;
     EXPECT_EQ(titolPestanyaCentral(QStringLiteral("Puertas"), QString()), QStringLiteral("EN:Accesos"));
     EXPECT_EQ(titolPestanyaCentral(QStringLiteral("AD600"), QString()), QStringLiteral("AD600"));
 

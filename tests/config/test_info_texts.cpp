@@ -3,6 +3,7 @@
 #include "config/InfoTexts.h"
 #include "config/ProgramacioView.h"
 #include <gtest/gtest.h>
+#include "support/ProbeLanguage.h"
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,22 +110,10 @@ TEST(DefInfoResource, LookupCases)
         EXPECT_EQ(l.value(QString::fromLatin1(codi)), QString::fromUtf8(text)) << codi;
 }
 
-// A language module that marks every named text.
-class ModulProva : public QTranslator {
-public:
-    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
-    {
-        if (QByteArray(context) == "NamedResources" || QByteArray(context) == "Tx")
-            return QStringLiteral("EN:") + QString::fromUtf8(sourceText);
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 TEST(DefInfoResource, FollowsTheLanguageModule)
 {
-    ModulProva modul;
-    QCoreApplication::installTranslator(&modul);
+    test::ProbeLanguage modul(test::ProbeLanguage::Named);
     const LlistaNomValor l = Llegir_DefInfo();
     const QString pruebas = l.value(QStringLiteral("8791"));
     const QString adOk = GetNamedResourceString(QStringLiteral("rsADOk"));
@@ -232,8 +221,7 @@ TEST_F(Hints, ControlsOutsideTheViewAndLanguage)
     EXPECT_EQ(Hint(reset), QStringLiteral("Reset a la Central desde PC"));
     EXPECT_TRUE(nomsAmbHint().contains(QStringLiteral("BBLlegirEstat")));
 
-    ModulProva modul;
-    QCoreApplication::installTranslator(&modul);
+    test::ProbeLanguage modul(test::ProbeLanguage::Named);
     InicialitzaHint(view.get());
     QCoreApplication::removeTranslator(&modul);
     EXPECT_TRUE(hint("ECodiProg").startsWith(QStringLiteral("EN:Configuración")));

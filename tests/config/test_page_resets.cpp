@@ -12,7 +12,7 @@
 #include "config/TableRows.h"
 #include "core/Context.h"
 #include "grid_fixture.h"
-#include "lang_fixture.h"
+#include "support/ProbeLanguage.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -478,7 +478,7 @@ TEST(PageResets, WholeWindowReset)
 
 TEST(PageResets, WholeWindowResetInTheCurrentLanguage)
 {
-    test::ModulAngles modul;
+    test::ProbeLanguage modul;
     BoundWindow w;
     ConfigData d;
     Context ctx;

@@ -1,5 +1,6 @@
 #include "support/CaseName.h"
 #include <gtest/gtest.h>
+#include "support/ProbeLanguage.h"
 #include "support/RecordingLink.h"
 #include "core/LinkSupervisor.h"
 #include "core/ReplyDispatcher.h"
@@ -215,25 +216,10 @@ TEST(LinkMenus, RemoteButtonFollowsItsStateNotItsCaption)
     }
 }
 
-namespace {
-// A language module that translates every text of the program's context, installed
-// while it lives.
-class ModulAngles : public QTranslator {
-public:
-    ModulAngles() { QCoreApplication::installTranslator(this); }
-    ~ModulAngles() override { QCoreApplication::removeTranslator(this); }
-    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
-    {
-        return QByteArray(context) == "Tx" ? QStringLiteral("EN:") + QString::fromUtf8(sourceText) : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-} // namespace
-
 // The remote identification offers the disconnection, in the language of the module.
 TEST(LinkMenus, RemoteIdentificationOffersTheDisconnection)
 {
-    ModulAngles modul;
+    test::ProbeLanguage modul;
     Tick t;
     QWidget window;
     auto* boto = new QPushButton(&window);

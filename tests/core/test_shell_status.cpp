@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/ProbeLanguage.h"
 #include "core/ShellStatus.h"
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -50,27 +51,12 @@ TEST(ShellStatus, OneListOfWhatIsLockedWhileBusy)
         EXPECT_TRUE(l.contains(QLatin1String(n))) << n;
 }
 
-namespace {
-// A language module that translates every text of the program's context, installed
-// while it lives.
-class ModulAngles : public QTranslator {
-public:
-    ModulAngles() { QCoreApplication::installTranslator(this); }
-    ~ModulAngles() override { QCoreApplication::removeTranslator(this); }
-    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
-    {
-        return QByteArray(context) == "Tx" ? QStringLiteral("EN:") + QString::fromUtf8(sourceText) : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-} // namespace
-
 // Another language shows its own panel texts; the flags do not change with them.
 TEST(ShellStatus, PanelsInTheLanguageFlagsTheSame)
 {
     ShellStatus s;
     {
-        ModulAngles modul;
+        test::ProbeLanguage modul;
         s.setConnected();
         s.setReading();
         EXPECT_EQ(s.panel(0), "EN:CONECTADO");

@@ -4,7 +4,7 @@
 #include "monitor/DisplayTables.h"
 #include "monitor/LedPainter.h"
 #include "monitor/panels/Aguilera.h"
-#include "ProbeLanguage.h"
+#include "support/ProbeLanguage.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -60,7 +60,7 @@ TEST(AguileraLines, AesaTable)
 // and the test mark is read from the entry itself.
 TEST(AguileraLines, AesaInTheCurrentLanguage)
 {
-    ProbeLanguage en;
+    test::ProbeLanguage en;
     const LiniaAESA l = decodeAESA(QStringLiteral("3|0|0|0:9999=x;12=*Pasillo;4=9999 Zona de sistema|||"));
     EXPECT_EQ(l.zones[0][0], QStringLiteral("9999 Zona de sistema"));
     const LlistaAESA a = llistaAESA(l, 1);
@@ -195,7 +195,7 @@ TEST_F(Vistes, Aec5TagsInterfaceAndTelecontrolNotice)
     EXPECT_EQ(textDe(inter), QStringLiteral("INTERFACE OK"));
     EXPECT_EQ(inter->palette().color(QPalette::Window), QColor(Qt::green));
     {
-        ProbeLanguage en;
+        test::ProbeLanguage en;
         panel->Info_Central_AEC5(QStringLiteral("20|0|0000000|"));
         EXPECT_EQ(textDe(inter), QStringLiteral("EN:ERROR INTERFACE"));
         EXPECT_EQ(inter->palette().color(QPalette::Window), QColor(Qt::red));

@@ -4,7 +4,7 @@
 #include "monitor/panels/AvenarPanel.h"
 #include "monitor/panels/Panels.h"
 #include "support/QStringPrint.h"
-#include "ModulProva.h"
+#include "support/ProbeLanguage.h"
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
@@ -56,7 +56,7 @@ TEST(AvenarDecode, CountsAndLists)
 // control lists stay red: the caption's source decides.
 TEST(AvenarDecode, ListsInAnotherLanguage)
 {
-    prova::ModulProva modul;
+    test::ProbeLanguage modul(test::ProbeLanguage::Upper);
     const AvenarLlista l = formatAvenarLlista(QStringLiteral("0001001A0B: {}\r"), QStringLiteral("Fuego"));
     EXPECT_EQ(l.linies, (QStringList{QStringLiteral("EN:FUEGO\tEN:DIRECCIÓN LÓGICA\t0026-11"), QStringLiteral("#001")}));
     EXPECT_TRUE(l.vermell);

@@ -5,7 +5,7 @@
 #include "monitor/panels/BC600Panel.h"
 #include "monitor/panels/Panels.h"
 #include "support/QStringPrint.h"
-#include "ProbeLanguage.h"
+#include "support/ProbeLanguage.h"
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -204,7 +204,7 @@ TEST_F(BCFixture, ClicksNoticesAndTheBC216Level)
 // The header and the level follow the language; the panel's event texts are shown as received.
 TEST_F(BCFixture, TextsInTheCurrentLanguage)
 {
-    ProbeLanguage en;
+    test::ProbeLanguage en;
     lists[QStringLiteral("Alarm")] = QString::fromLatin1(kBC600Event);
     a("BC600")->Info_Central(QStringLiteral("BC600"), QStringLiteral("0|3|2|0|0|1|0|0"));
     EXPECT_EQ(w<QLabel>("LNumBC600")->text(), "2     EN:Alarmas");

@@ -203,19 +203,19 @@ TEST_F(CofemReplica, OrderControlsNameTheirHandlers)
     expectOrder("SCofemZafirSilenciar", "SCofemZafirSilenciarMouseDown", true);
 }
 
-#include "ModulIdiomaProva.h"
+#include "support/ProbeLanguage.h"
 #include "core/FormTexts.h"
 
 TEST(ZafirLanguage, TheWordTakenOutIsTheTranslatedOne)
 {
     {
         // A table text the module lacks stays Spanish, and loses the Spanish word.
-        const ModulIdiomaProva angles({{"Alarma", "Alarm"}});
+        const test::MappedLanguage angles({{"Alarma", "Alarm"}});
         EXPECT_EQ(decodeZafir(QStringLiteral("000000|A70000")).linies.value(1),
                   QStringLiteral("01") + QString(49, u' ') + QStringLiteral(" HUMO"));
     }
     // The table texts follow the program's language, so does the word of the section.
-    const ModulIdiomaProva modul(
+    const test::MappedLanguage modul(
         {{"Alarma", "Alarme"},
          {"Avería", "Dérangement"},
          {"ALARMAS                                     TIPO:", "ALARMES                                     TYPE:"},
@@ -235,7 +235,7 @@ TEST_F(CofemReplica, TitleFollowsTheModelAcrossALanguageSwitch)
     ctx.st.central = QStringLiteral("Cofem CLVR");
     reg.MostraPEstat(QStringLiteral("MostraPEstatCofem"), true);
     EXPECT_EQ(textOf("LCentralCofemNom"), "CENTRAL DE INCENDIOS CLVR");
-    const ModulIdiomaProva modul({{"CENTRAL DE INCENDIOS CLVR", "CENTRALE INCENDIE CLVR"},
+    const test::MappedLanguage modul({{"CENTRAL DE INCENDIOS CLVR", "CENTRALE INCENDIE CLVR"},
                                   {"CENTRAL DE INCENDIOS K-CONECTA", "CENTRALE INCENDIE K-CONECTA"}});
     recarregaFormularis();
     EXPECT_EQ(textOf("LCentralCofemNom"), "CENTRALE INCENDIE CLVR");

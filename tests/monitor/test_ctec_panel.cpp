@@ -107,14 +107,14 @@ TEST_F(CtecReplica, LineListsTheFourKindsAndNoticesReadAgain)
     setTimeScale(1.0);
 }
 
-#include "ModulIdiomaProva.h"
+#include "support/ProbeLanguage.h"
 #include "core/FormTexts.h"
 #include <QLabel>
 
 TEST(CtecLanguage, ListLinesInTheUsersLanguagePanelTextsAsReceived)
 {
     // The code tables are the panel's own English texts: not translated, whatever the module holds.
-    const ModulIdiomaProva modul({{"Alarma", "Alarme"},
+    const test::MappedLanguage modul({{"Alarma", "Alarme"},
                                   {"ZONA", "ZONE"},
                                   {"Device Activated Fire Level 2 (Action = Fire) ", "x"},
                                   {"Planta 1", "x"}});
@@ -143,7 +143,7 @@ TEST_F(CtecReplica, StatusLedsFollowTheirWordsInAnotherLanguage)
     ASSERT_TRUE(l1);
     EXPECT_EQ(w("SCtecProva")->x(), sota(l1, "PRUEBA"));
     const int alim = w("SCtecAlim")->x();
-    const ModulIdiomaProva modul({{"ALIMENTACIÓN      PRUEBA       ANULADO        EVACUACIÓN",
+    const test::MappedLanguage modul({{"ALIMENTACIÓN      PRUEBA       ANULADO        EVACUACIÓN",
                                    "ALIMENTATION      ESSAI        HORS SERVICE   ÉVACUATION"},
                                   {"PRUEBA", "ESSAI"},
                                   {"ANULADO", "HORS SERVICE"},

@@ -257,12 +257,12 @@ TEST_F(EventReplica, MA2000CountsListsAndNotices)
     EXPECT_EQ(c::background(w("REMA2000")), c::silver);
 }
 
-#include "ModulIdiomaProva.h"
+#include "support/ProbeLanguage.h"
 
 TEST(ID3000Language, PanelCodesAreSoughtInTheSpanishTablesAndShownTranslated)
 {
     // "001:Fuego" becomes an entry of another code: a lookup in translated entries would miss 001.
-    const ModulIdiomaProva modul({{"001:Fuego", "999:Fire"},
+    const test::MappedLanguage modul({{"001:Fuego", "999:Fire"},
                                   {"Alarma", "Alarm"},
                                   {"ZONA", "ZONE"},
                                   {"Sensor Óptico (Fotoeléctrico)", "Optical detector"}});
@@ -288,10 +288,10 @@ TEST(ID3000Language, PanelCodesAreSoughtInTheSpanishTablesAndShownTranslated)
 // Replicas built while a language module is loaded keep their Spanish design texts: the
 // form loader translates them, and again after every switch.
 struct EventReplicaLanguage : EventReplica {
-    std::unique_ptr<ModulIdiomaProva> modul;
+    std::unique_ptr<test::MappedLanguage> modul;
     void SetUp() override
     {
-        modul = std::make_unique<ModulIdiomaProva>(QHash<QString, QString>{
+        modul = std::make_unique<test::MappedLanguage>(QHash<QString, QString>{
             {"Alarma", "Alarm"}, {" ALARMA", " ALARM"}, {"REARME", "RESET"}, {"ALARMA", "ALARM"}});
         EventReplica::SetUp();
     }

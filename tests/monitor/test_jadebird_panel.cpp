@@ -2,7 +2,7 @@
 // the replica fed through the frame reader with the cloud's lists.
 #include "monitor/panels/JadeBirdPanel.h"
 #include "ReplicaTestKit.h"
-#include "ProbeLanguage.h"
+#include "support/ProbeLanguage.h"
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ TEST_F(JadeBirdReplica, LineOpensItsListAndClicksList)
 // The display follows the language; the monitor log and the panel's own texts do not.
 TEST_F(JadeBirdReplica, DisplayInTheCurrentLanguageLogAsItStands)
 {
-    ProbeLanguage en;
+    test::ProbeLanguage en;
     setTimeScale(0.001);
     ctx.st.central = QStringLiteral("JadeBird");
     ctx.st.identConnectar = QStringLiteral("KV1");

@@ -8,7 +8,7 @@
 #include "config/Colors.h"
 #include "monitor/Imatges.h"
 #include "monitor/StatusPage.h"
-#include "ModulProva.h"
+#include "support/ProbeLanguage.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <cmath>
@@ -211,7 +211,7 @@ TEST_F(PageFixture, PanelLinkStateAndStatusBar)
 // text is not read back.
 TEST_F(PageFixture, StatusBarLookFollowsTheStateInAnotherLanguage)
 {
-    prova::ModulProva modul;
+    test::ProbeLanguage modul(test::ProbeLanguage::Upper);
     auto fons = [this] {
         QPixmap px(panels[0]->size());
         panels[0]->render(&px);

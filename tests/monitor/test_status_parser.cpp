@@ -2,7 +2,7 @@
 // ones, info lines of the device event log, doors, panel records to their adapters and
 // the remote link-loss box.
 #include "support/RecordingLink.h"
-#include "ModulProva.h"
+#include "support/ProbeLanguage.h"
 #include "core/MessageDlg.h"
 #include "config/Colors.h"
 #include "monitor/PanelAdapter.h"
@@ -290,7 +290,7 @@ TEST_F(ParserFixture, InfoLines)
 // line carries its own mark, its text is not looked at.
 TEST_F(ParserFixture, InfoLinesInAnotherLanguage)
 {
-    prova::ModulProva modul;
+    test::ProbeLanguage modul(test::ProbeLanguage::Upper);
     frame(QStringLiteral("{#8700:#8700:#8700:}"));
     EXPECT_EQ(texts(), (QStringList{QStringLiteral("EN:CONECTANDO CON BC600  ..")}));
     frame(QStringLiteral("{#8301:#8700:}"));   // another line in between: a new connecting line

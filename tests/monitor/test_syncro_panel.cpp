@@ -9,7 +9,7 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include "support/QStringPrint.h"
-#include "ProbeLanguage.h"
+#include "support/ProbeLanguage.h"
 #include <gtest/gtest.h>
 
 using namespace korvel;
@@ -108,7 +108,7 @@ TEST(SyncroDecode, ListRecordsToText)
 // The program's words follow the language; the panel's own texts and the codes do not.
 TEST(SyncroDecode, TextsInTheCurrentLanguage)
 {
-    ProbeLanguage en;
+    test::ProbeLanguage en;
     struct Case {
         QString text, expected;
     } cases[] = {
@@ -252,7 +252,7 @@ TEST_F(SyncroFixture, NoticeGateAndAppend)
 
 TEST_F(SyncroFixture, DisplayFollowsTheLanguageAndTheLogDoesNot)
 {
-    ProbeLanguage en;
+    test::ProbeLanguage en;
     QStringList log;
     ctx.logSink = [&](const QString& s) { log << s; };
     lists[QStringLiteral("Fire")] = QStringLiteral("00013011020A: d:Pasillo\r");

@@ -336,16 +336,16 @@ TEST_F(TripletReplica, CcdFromAFrame)
     expectOrder("LZ3", "LZ1MouseDown", true);
 }
 
-#include "ModulIdiomaProva.h"
+#include "support/ProbeLanguage.h"
 #include <QLabel>
 
 // Built while a language module is loaded: the design texts stay the Spanish sources for
 // the form loader; the texts set later are in the module's language.
 struct TripletReplicaLanguage : TripletReplica {
-    std::unique_ptr<ModulIdiomaProva> modul;
+    std::unique_ptr<test::MappedLanguage> modul;
     void SetUp() override
     {
-        modul = std::make_unique<ModulIdiomaProva>(QHash<QString, QString>{{"SIN   CONEXION", "NO   CONNECTION"},
+        modul = std::make_unique<test::MappedLanguage>(QHash<QString, QString>{{"SIN   CONEXION", "NO   CONNECTION"},
                                                                            {"ZONA", "ZONE"},
                                                                            {"Zona anulada", "Zone disabled"},
                                                                            {"REARME", "RESET"}});
