@@ -3,6 +3,7 @@
 // setting follow the item; a switch that cannot happen changes nothing.
 #include <gtest/gtest.h>
 #include "support/AppHarness.h"
+#include "support/WindowTest.h"
 #include "support/CaseName.h"
 #include "support/TsFiles.h"
 #include "app/MainWindow.h"
@@ -108,20 +109,8 @@ QAction* item(TFPrincipalKorvelES& w, const Idioma& i)
 
 } // namespace
 
-class LanguageSwitch : public ::testing::Test {
+class LanguageSwitch : public test::WindowTest {
 protected:
-    void SetUp() override
-    {
-        escriuPortAlsAjustos(QString());
-        setMessageDlgBackend(&boxes);
-        carpetes = carpetesModulsIdioma();
-    }
-    void TearDown() override
-    {
-        carpetesModulsIdioma() = carpetes;
-        carregaModulIdioma(3082);
-        setMessageDlgBackend(nullptr);
-    }
     static void comprova(TFPrincipalKorvelES& w, const Idioma& i, const char* despres)
     {
         const Revisio r = revisa(w, QString::fromLatin1(i.codi));
@@ -131,8 +120,6 @@ protected:
         if (QLatin1String(i.codi) != QLatin1String("es"))
             EXPECT_GT(r.propisTraduits, 100) << i.setting << " after " << despres;
     }
-    RecordingMessageDlg boxes;
-    QStringList carpetes;
 };
 
 // From every language to every other, after the first activation, in one window: a reload

@@ -2,6 +2,7 @@
 // the hidden monitor gesture and the language items.
 #include <gtest/gtest.h>
 #include "support/AppHarness.h"
+#include "support/WindowTest.h"
 #include "app/MainWindow.h"
 #include "config/Binding.h"
 #include "core/MessageDlg.h"
@@ -15,23 +16,7 @@
 
 using namespace korvel;
 
-class MainWindowShell : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        escriuPortAlsAjustos(QString());
-        setMessageDlgBackend(&boxes);
-        carpetes = carpetesModulsIdioma();
-    }
-    void TearDown() override
-    {
-        carpetesModulsIdioma() = carpetes;
-        carregaModulIdioma(3082);
-        setMessageDlgBackend(nullptr);
-    }
-    RecordingMessageDlg boxes;
-    QStringList carpetes;
-};
+using MainWindowShell = test::WindowTest;
 
 TEST_F(MainWindowShell, FixedSizeMenusAndStatusBar)
 {
