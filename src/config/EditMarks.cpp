@@ -37,7 +37,7 @@
 
 namespace korvel {
 
-bool guardesProgramacio(Context& ctx, QWidget* root)
+bool guardesProgramacio(Context& ctx, QWidget*)
 {
     if (ctx.status.updateRunning())
         return false;

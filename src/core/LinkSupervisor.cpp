@@ -12,7 +12,6 @@
 namespace korvel {
 
 namespace {
-QString senseConnexio() { return Tx::tr("SIN   CONEXION"); }
 const QColor kBlauClar(0x7D, 0xB8, 0xFF);
 } // namespace
 
