@@ -246,24 +246,45 @@ void Accesos::BBLlegirTelClick()
     Llegir_Telefons();
 }
 
-void Accesos::BBGuardarTelClick()
+bool Accesos::recorreLlista(QTableWidget* g, const std::function<bool(int)>& tria, const std::function<bool(int)>& opera,
+                            const std::function<QString(int)>& nom, const QString& prefix)
 {
-    QTableWidget* g = telefons();
     if (!g || !teIdent())
-        return;
+        return false;
     QStringList fallides;
     {
         Rellotge r(ctx_);
         const int fi = finalLlista(g);
-        for (int row = 1; row < fi; ++row) {
-            if (!difereix(g, row, {1, 2, 3, 4}))
-                continue;
-            QString error;
-            if (!ActualitzaTelefons(cellText(g, 1, row), cellText(g, 2, row), cellText(g, 3, row), cellText(g, 4, row), error))
-                fallides << (cellText(g, 1, row).isEmpty() ? cellText(g, 2, row) : cellText(g, 1, row));
-        }
+        for (int row = 1; row < fi; ++row)
+            if (tria(row) && !opera(row))
+                fallides << nom(row);
     }
-    informaFallides(Tx::tr("No se han podido guardar: "), fallides);
+    informaFallides(prefix, fallides);
+    return true;
+}
+
+namespace {
+// A row whose delete mark (column 0) is set.
+bool perEsborrar(QTableWidget* g, int row) { return cellText(g, 0, row) == QLatin1String("1"); }
+// A telephone named by its number, or by its name when it has none.
+QString nomTelefon(QTableWidget* g, int row)
+{
+    return cellText(g, 1, row).isEmpty() ? cellText(g, 2, row) : cellText(g, 1, row);
+}
+} // namespace
+
+void Accesos::BBGuardarTelClick()
+{
+    QTableWidget* g = telefons();
+    const bool fet = recorreLlista(
+        g, [&](int row) { return difereix(g, row, {1, 2, 3, 4}); },
+        [&](int row) {
+            QString error;
+            return ActualitzaTelefons(cellText(g, 1, row), cellText(g, 2, row), cellText(g, 3, row), cellText(g, 4, row), error);
+        },
+        [g](int row) { return nomTelefon(g, row); }, Tx::tr("No se han podido guardar: "));
+    if (!fet)
+        return;
     Esborra_Portes(root_, data_, 1);
     Llegir_Telefons();
 }
@@ -271,21 +292,15 @@ void Accesos::BBGuardarTelClick()
 void Accesos::BBEliminarTelClick()
 {
     QTableWidget* g = telefons();
-    if (!g || !teIdent())
-        return;
-    QStringList fallides;
-    {
-        Rellotge r(ctx_);
-        const int fi = finalLlista(g);
-        for (int row = 1; row < fi; ++row) {
-            if (cellText(g, 0, row) != QLatin1String("1"))
-                continue;
+    const bool fet = recorreLlista(
+        g, [g](int row) { return perEsborrar(g, row); },
+        [&](int row) {
             QString error;
-            if (!EsborraTelefons(cellText(g, 1, row), error))
-                fallides << (cellText(g, 1, row).isEmpty() ? cellText(g, 2, row) : cellText(g, 1, row));
-        }
-    }
-    informaFallides(Tx::tr("No se han podido borrar: "), fallides);
+            return EsborraTelefons(cellText(g, 1, row), error);
+        },
+        [g](int row) { return nomTelefon(g, row); }, Tx::tr("No se han podido borrar: "));
+    if (!fet)
+        return;
     Esborra_Portes(root_, data_, 1);
     Llegir_Telefons();
 }
@@ -455,21 +470,15 @@ void Accesos::BBLlegirUsuarisClick()
 void Accesos::BbGuardarUsuarisClick()
 {
     QTableWidget* g = usuaris();
-    if (!g || !teIdent())
-        return;
-    QStringList fallides;
-    {
-        Rellotge r(ctx_);
-        const int fi = finalLlista(g);
-        for (int row = 1; row < fi; ++row) {
-            if (!difereix(g, row, {1, 3, 4}))
-                continue;
+    const bool fet = recorreLlista(
+        g, [&](int row) { return difereix(g, row, {1, 3, 4}); },
+        [&](int row) {
             QString error;
-            if (ActualitzaUsuaris(cellText(g, 5, row), cellText(g, 3, row), cellText(g, 4, row), cellText(g, 1, row), error) == 0)
-                fallides << cellText(g, 1, row);
-        }
-    }
-    informaFallides(Tx::tr("No se han podido guardar: "), fallides);
+            return ActualitzaUsuaris(cellText(g, 5, row), cellText(g, 3, row), cellText(g, 4, row), cellText(g, 1, row), error) != 0;
+        },
+        [g](int row) { return cellText(g, 1, row); }, Tx::tr("No se han podido guardar: "));
+    if (!fet)
+        return;
     Esborra_Portes(root_, data_, 2);
     LLegir_Usuaris();
     emit usuarisCanviats();
@@ -478,21 +487,15 @@ void Accesos::BbGuardarUsuarisClick()
 void Accesos::BBEliminarUsuarisClick()
 {
     QTableWidget* g = usuaris();
-    if (!g || !teIdent())
-        return;
-    QStringList fallides;
-    {
-        Rellotge r(ctx_);
-        const int fi = finalLlista(g);
-        for (int row = 1; row < fi; ++row) {
-            if (cellText(g, 0, row) != QLatin1String("1"))
-                continue;
+    const bool fet = recorreLlista(
+        g, [g](int row) { return perEsborrar(g, row); },
+        [&](int row) {
             QString error;
-            if (cellText(g, 5, row).isEmpty() || !EsborraUsuaris(cellText(g, 5, row), error))
-                fallides << cellText(g, 1, row);
-        }
-    }
-    informaFallides(Tx::tr("No se han podido borrar: "), fallides);
+            return !cellText(g, 5, row).isEmpty() && EsborraUsuaris(cellText(g, 5, row), error);
+        },
+        [g](int row) { return cellText(g, 1, row); }, Tx::tr("No se han podido borrar: "));
+    if (!fet)
+        return;
     Esborra_Portes(root_, data_, 2);
     LLegir_Usuaris();
     emit usuarisCanviats();

@@ -5,6 +5,7 @@
 // comma list file. Grid editing: marks, ticks, the key filter, the in-cell door list and
 // the header sort.
 #include <QObject>
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,10 @@ private:
     bool difereix(QTableWidget* g, int row, std::initializer_list<int> cols) const;
     void ordena(QTableWidget* g, int col);
     void informaFallides(const QString& prefix, const QStringList& files);
+    // Runs `opera` on the rows `tria` picks, under the wait cursor, and reports after
+    // `prefix` the rows it failed on (named by `nom`). False without a list or an identifier.
+    bool recorreLlista(QTableWidget* g, const std::function<bool(int)>& tria, const std::function<bool(int)>& opera,
+                       const std::function<QString(int)>& nom, const QString& prefix);
     bool teIdent() const;
     QComboBox* combo() const;
 
