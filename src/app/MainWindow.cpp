@@ -65,11 +65,6 @@
 namespace korvel {
 
 namespace {
-// "SIN   CONEXION" in the current language, wherever it is shown.
-struct SenseConnexio {
-    operator QString() const { return Tx::tr("SIN   CONEXION"); }
-};
-const SenseConnexio kSinConexion{};
 const QColor kGrisPanel(0xD4, 0xD4, 0xD4);
 constexpr int kFranja = 36;   // height of the top strip
 
@@ -786,7 +781,7 @@ void TFPrincipalKorvelES::mostraSenseConnexio()
     mostra(this, QStringLiteral("PEstatES"), false);
     mostra(this, QStringLiteral("PEstatES2"), false);
     if (auto* p = findChild<QLabel*>(QStringLiteral("PEstat")))
-        p->setText(kSinConexion);
+        p->setText(Tx::of(ShellStatus::kSinConexion));
     alFront(this, QStringLiteral("PEstat"));
     botoRemot(ctx_, false);
 }

@@ -13,8 +13,8 @@ class ShellStatus : public QObject {
 public:
     // Spanish sources: the panels show them in the current language.
     static const QString kConectado;   // panel 0 while a communicator is identified
-    static const QString kLeyendo;
-    static const QString kSinConexion;     // panel 1 while a read runs
+    static const QString kLeyendo;       // panel 1 while a read runs
+    static const QString kSinConexion;   // panel 0 without a communicator
 
     // The menus and buttons an engine locks while it is busy, in the order they are
     // disabled.

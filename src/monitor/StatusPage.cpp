@@ -29,7 +29,6 @@ using namespace colors;
 
 namespace {
 
-const QString kSinConexion = QString::fromUtf8(Tx::mark("SIN   CONEXION"));
 
 // Status bar texts the owner draw shows in the current language.
 [[maybe_unused]] const char* const kTextsBarra[] = {Tx::mark("CONECTADO"), Tx::mark("Conectando"), Tx::mark("Leyendo")};
@@ -944,7 +943,7 @@ void StatusPage::BBLlegirEstatClick()
         return;
 
     if (ctx_.status.senseConnexio()) {
-        setText(Tx::of(kSinConexion));
+        setText(Tx::of(ShellStatus::kSinConexion));
         if (QWidget* b = w(QStringLiteral("BBConnectarRemot"))) {
             posaText(b, Tx::tr("Conectar"));
             b->hide();

@@ -128,7 +128,6 @@ TEST_F(LanguageSwitch, EveryTextFollowsEverySwitch)
 {
     TFPrincipalKorvelES w;
     w.FormActivate();
-    const char* despres = "start";
     for (const Idioma& de : kIdiomes) {
         for (const Idioma& a : kIdiomes) {
             if (&de == &a)
@@ -136,10 +135,8 @@ TEST_F(LanguageSwitch, EveryTextFollowsEverySwitch)
             w.SwitchLanguage(item(w, de));
             w.SwitchLanguage(item(w, a));
             comprova(w, a, de.setting);
-            despres = a.setting;
         }
     }
-    (void)despres;
 }
 
 // A window started with a language setting shows that language from the start.
