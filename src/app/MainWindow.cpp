@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "app/Lamp.h"
+#include "app/LinkScreens.h"
 #include "app/Wiring.h"
 #include "cloud/UpdateRelay.h"
 #include "cloud/UpdateScreen.h"
@@ -166,7 +167,6 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     ctx_.serial = serial_.get();
     ctx_.serialLink = serial_.get();
     supervisor_ = std::make_unique<LinkSupervisor>(ctx_);
-    supervisor_->vistesCentral = catalog::views();
     supervisor_->vistaPerCentral = [](const QString& central) {
         const PanelModel* m = catalog::forView(central);
         return m ? VistaCentral{QString::fromLatin1(m->view), QString::fromLatin1(m->viewOp), m->bidi} : VistaCentral{};
@@ -174,6 +174,8 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     mqtt_ = std::make_unique<MqttLink>(ctx_, *dispatcher_);
     mqtt_->setConfig(MqttConfig::fromProgramSettings());
     mqtt_->MIIComunicacioLocalClick = [this] { supervisor_->MIIComunicacioLocalClick(); };
+    linkScreens_ = new LinkScreens(ctx_, this, catalog::views(), this);
+    wireLink(ctx_, *supervisor_, *mqtt_, *linkScreens_);
     ctx_.remote = mqtt_.get();
     ctx_.remoteLink = mqtt_.get();
     ctx_.TimerCircuit.onTimer = [this] { supervisor_->TimerCircuitTimer(); };
@@ -362,6 +364,13 @@ void TFPrincipalKorvelES::buildMenus()
     remota->setVisible(false);
     connect(local, &QAction::triggered, this, [this] { supervisor_->MIIComunicacioLocalClick(); });
     connect(remota, &QAction::triggered, this, [this] { supervisor_->MIIComunicacioRemotaClick(); });
+    // The two choices are the shell status's: a click on an item sets it, and it shows it.
+    local->setChecked(ctx_.status.localChecked());
+    remota->setChecked(ctx_.status.remoteChecked());
+    connect(local, &QAction::toggled, &ctx_.status, &ShellStatus::setLocalChecked);
+    connect(remota, &QAction::toggled, &ctx_.status, &ShellStatus::setRemoteChecked);
+    connect(&ctx_.status, &ShellStatus::localCheckedChanged, local, &QAction::setChecked);
+    connect(&ctx_.status, &ShellStatus::remoteCheckedChanged, remota, &QAction::setChecked);
 
     QAction* info = mb->addAction(QString::fromUtf8(Tx::mark("Acerca de")));
     info->setObjectName(QStringLiteral("MIInfo"));
@@ -409,6 +418,21 @@ void TFPrincipalKorvelES::buildStatusBar()
         if (i >= 0 && i < 3)
             SBPanels[i]->setText(t);
     });
+    connect(&s, &ShellStatus::progressReset, this, [pb](bool visible) {
+        pb->setValue(0);
+        pb->setVisible(visible);
+    });
+    connect(&s, &ShellStatus::lockedReleased, this, [this] {
+        // A menu item found by its own name or by the name of its sub-menu, else a button.
+        for (const QString& n : ShellStatus::lockedWhileBusy()) {
+            if (auto* a = findChild<QAction*>(n))
+                a->setEnabled(true);
+            else if (auto* m = findChild<QMenu*>(n))
+                m->menuAction()->setEnabled(true);
+            else
+                habilita(this, n, true);
+        }
+    });
     connect(&s, &ShellStatus::busyChanged, this, [](bool busy) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
@@ -445,6 +469,10 @@ void TFPrincipalKorvelES::buildLinkPanels()
     bc->setGeometry(160, 3, 94, 26);
     bc->hide();
     connect(bc, &QPushButton::clicked, this, [this] { supervisor_->BBConnectarRemotClick(); });
+    connect(&ctx_.status, &ShellStatus::remoteDisconnectChanged, bc, [bc](bool desconnectar) {
+        bc->setText(desconnectar ? Tx::tr("Desconectar") : Tx::tr("Conectar"));
+        bc->setVisible(desconnectar);
+    });
     for (QFrame* f : {usb, ip}) {
         QPalette p = f->palette();
         p.setColor(QPalette::Window, kGrisPanel);
@@ -497,10 +525,6 @@ void TFPrincipalKorvelES::buildScreens()
     painter_ = std::make_unique<LedPainter>(ctx_);
     painter_->adapters = adapters_.get();
     parser_->textInfo = [this](const QString& codi) { return model_.Llista_DefInfo.value(codi); };
-    estat_->localMarcat = [this] {
-        auto* a = findChild<QAction*>(QStringLiteral("MIIComunicacioLocal"));
-        return !a || a->isChecked();
-    };
 
     programacio_ = new ProgramacioView(screenArea_);
     programacio_->setProperty("ompleArea", true);
@@ -740,11 +764,7 @@ void TFPrincipalKorvelES::FormCreate()
     ctx_.status.setSenseConnexio();
     setPanel(1, QString());
     setPanel(2, QString());
-    ctx_.status.setRemoteDisconnect(false);
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBConnectarRemot"))) {
-        b->setText(Tx::tr("Conectar"));
-        b->hide();
-    }
+    botoRemot(ctx_, false);
     st.numcomponentspag = 0;
     st.ncomponent = 0;
     st.llegirpag = false;
@@ -753,8 +773,7 @@ void TFPrincipalKorvelES::FormCreate()
     st.ncampsGravats = 0;
     st.protegit = false;
     alFront(this, QStringLiteral("PUSB"));
-    if (auto* local = findChild<QAction*>(QStringLiteral("MIIComunicacioLocal")))
-        local->setChecked(true);
+    ctx_.status.setLocalChecked(true);
     placeLamps();
     ctx_.TimerLeds.setEnabled(true);
 }

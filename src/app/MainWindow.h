@@ -35,6 +35,7 @@ class PanelOrders;
 class Telecontrol;
 class SerialLink;
 class LinkSupervisor;
+class LinkScreens;
 class MqttLink;
 class ConfigWriter;
 class ConfigReader;
@@ -141,6 +142,7 @@ private:
     std::unique_ptr<SerialLink> serial_;
     std::unique_ptr<LinkSupervisor> supervisor_;
     std::unique_ptr<MqttLink> mqtt_;
+    LinkScreens* linkScreens_ = nullptr;
     std::unique_ptr<ConfigWriter> writer_;
     std::unique_ptr<ConfigReader> reader_;
     std::unique_ptr<EditMarks> marks_;

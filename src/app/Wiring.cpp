@@ -1,4 +1,6 @@
 #include "app/Wiring.h"
+#include "app/LinkScreens.h"
+#include "core/MqttLink.h"
 #include "cloud/UpdateRelay.h"
 #include "cloud/UpdateScreen.h"
 #include "tables/Tables.h"
@@ -46,6 +48,19 @@ void wireReader(Session& s, ConfigReader& r, ConfigReader* anterior)
     QObject::connect(&s, &Session::programmingRequested, r.vida(), [&r] { r.BBProgClick(); });
     QObject::connect(&s, &Session::dumpLine, r.vida(), [&r](const QString& l) { r.Llegir_pantalla(l); });
     QObject::connect(&s, &Session::operatorsLine, r.vida(), [&r](const QString& l) { r.Llegir_LlistaOper(l); });
+}
+
+void wireLink(Session& s, LinkSupervisor& sup, MqttLink& mqtt, LinkScreens& screens)
+{
+    LinkScreens* v = &screens;
+    QObject::connect(&sup, &LinkSupervisor::versionReply, v, &LinkScreens::versionReply);
+    QObject::connect(&sup, &LinkSupervisor::extendedVersionReply, v, &LinkScreens::extendedVersionReply);
+    QObject::connect(&sup, &LinkSupervisor::panelViewChosen, v, &LinkScreens::panelViewChosen);
+    QObject::connect(&sup, &LinkSupervisor::connectionOpening, v, &LinkScreens::connectionOpening);
+    QObject::connect(&sup, &LinkSupervisor::connectionShown, v, &LinkScreens::connectionShown);
+    QObject::connect(&mqtt, &MqttLink::remoteConnecting, v, &LinkScreens::remoteConnecting);
+    QObject::connect(&mqtt, &MqttLink::remoteLost, v, &LinkScreens::remoteLost);
+    QObject::connect(&s, &Session::panelToFront, v, &LinkScreens::panelToFront);
 }
 
 void wireSession(Session& s, const Engines& e)

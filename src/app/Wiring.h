@@ -5,6 +5,9 @@
 namespace korvel {
 
 class Session;
+class LinkScreens;
+class LinkSupervisor;
+class MqttLink;
 class ConfigReader;
 class ConfigWriter;
 class EditMarks;
@@ -34,6 +37,10 @@ struct Engines {
 };
 
 void wireSession(Session& s, const Engines& e);
+
+// What the screens show of the link: the supervisor's and the remote link's news, and the
+// panels the engines bring to the front.
+void wireLink(Session& s, LinkSupervisor& sup, MqttLink& mqtt, LinkScreens& screens);
 
 // A writer's screen-reset reactions and page write requests (the program's writer is
 // wired by wireSession), taking the requests over from the writer `anterior` when given.

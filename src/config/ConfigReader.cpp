@@ -270,14 +270,12 @@ bool ConfigReader::aguileraVisible() const
 
 bool ConfigReader::localMarcat() const
 {
-    auto* a = root_ ? root_->findChild<QAction*>(QStringLiteral("MIIComunicacioLocal")) : nullptr;
-    return a && a->isChecked();
+    return ctx_.status.localChecked();
 }
 
 bool ConfigReader::remotMarcat() const
 {
-    auto* a = root_ ? root_->findChild<QAction*>(QStringLiteral("MIIComunicacioRemota")) : nullptr;
-    return a && a->isChecked();
+    return ctx_.status.remoteChecked();
 }
 
 void ConfigReader::mostraProgres(int posicio)

@@ -1,27 +1,14 @@
-#include "core/NameIndex.h"
 #include "core/LinkSupervisor.h"
 #include "core/LogMask.h"
 #include "core/MessageDlg.h"
 #include "core/SerialLink.h"
 #include "core/Tx.h"
-#include "core/Ui.h"
-#include <QAction>
-#include <QProgressBar>
-#include <QPushButton>
 
 namespace korvel {
-
-namespace {
-const QColor kBlauClar(0x7D, 0xB8, 0xFF);
-} // namespace
 
 void botoRemot(Context& ctx, bool desconnectar)
 {
     ctx.status.setRemoteDisconnect(desconnectar);
-    if (auto* b = ui<QPushButton>(ctx.window, QStringLiteral("BBConnectarRemot"))) {
-        b->setText(desconnectar ? Tx::tr("Desconectar") : Tx::tr("Conectar"));
-        b->setVisible(desconnectar);
-    }
 }
 
 QStringList campsVersio(const QString& line, const QString& prefix)
@@ -39,42 +26,22 @@ QStringList campsVersio(const QString& line, const QString& prefix)
     return out;
 }
 
-QWidget* LinkSupervisor::w(const char* name) const
-{
-    return ui(ctx_.window, QString::fromLatin1(name));
-}
-
 bool LinkSupervisor::localMarcat() const
 {
-    auto* a = ctx_.window ? troba<QAction>(ctx_.window, QStringLiteral("MIIComunicacioLocal")) : nullptr;
-    return !a || a->isChecked();
+    return ctx_.status.localChecked();
 }
 
 void LinkSupervisor::resetBarraProgres()
 {
-    if (auto* pb = qobject_cast<QProgressBar*>(w("PBEstat"))) {
-        pb->setValue(0);
-        pb->hide();
-    }
+    ctx_.status.resetProgress(false);
 }
 
 void LinkSupervisor::mostraVistaCentral()
 {
-    for (const QString& v : vistesCentral)
-        mostra(ctx_.window, v, false);
-    if (ctx_.window)
-        if (auto* bidi = troba<QAction>(ctx_.window, QStringLiteral("MIBidi")))
-            bidi->setVisible(false);
     const VistaCentral vc = vistaPerCentral ? vistaPerCentral(ctx_.st.central) : VistaCentral{};
-    if (vc.view.isEmpty()) {
-        alFront(ctx_.window, QStringLiteral("PEstatKorvel"));
+    emit panelViewChosen(vc);
+    if (vc.view.isEmpty())
         return;
-    }
-    alFront(ctx_.window, vc.view);
-    alFront(ctx_.window, QStringLiteral("PEstatKorvel"));
-    if (vc.bidi && ctx_.window)
-        if (auto* bidi = troba<QAction>(ctx_.window, QStringLiteral("MIBidi")))
-            bidi->setVisible(true);
     if (vc.operation == QLatin1String("ConnexioAGE44"))
         emit ctx_.age44ConnectionRequested();
     else if (!vc.operation.isEmpty())
@@ -94,18 +61,8 @@ void LinkSupervisor::parseVer(const QStringList& f)
         conflicte = true;
     }
     st.identConnectar = f[1];
-    posaLinia(w("REEmpresa2"), 0, Tx::tr("Identificador: \t") + st.identConnectar);
     st.central = f[2];
-    if (auto* re = w("REKorvel")) {
-        // After a reset the log is grey: the first identification clears it and turns it blue.
-        if (!re->property(kLogKorvelBlau).toBool()) {
-            re->setProperty(kLogKorvelBlau, true);
-            posaText(re, QString());
-            QPalette p = re->palette();
-            p.setColor(QPalette::Text, QColor(0, 0, 0xFF));
-            re->setPalette(p);
-        }
-    }
+    emit versionReply();
     mostraVistaCentral();
     // The box keeps the event loop running: the identification is complete before it shows.
     if (conflicte)
@@ -122,34 +79,8 @@ void LinkSupervisor::parseVEr(const QStringList& f)
     st.firmware = f[0];
     st.identConnectar = f[1];
     st.hardware = f[2];
-    QWidget* re = w("REEmpresa2");
-    posaLinia(re, 0, Tx::tr("Identificador: \t") + st.identConnectar);
-    posaLinia(re, 1, QStringLiteral("Firmware: \t") + st.firmware);
-    posaLinia(re, 2, Tx::tr("Hardware: \t") + st.hardware);
     st.PartsActives = f[3];
-    if (st.PartsActives.size() != 4)
-        return;   // parts unknown
-    const QColor plata(0xC0, 0xC0, 0xC0);
-    if (st.PartsActives[0] == u'0') {
-        posaColorFons(w("REGPRS"), plata);
-        posaText(w("REGPRS"), Tx::tr("GPRS: No disponible"));
-    }
-    if (st.PartsActives[1] == u'0') {
-        posaColorFons(w("READSL"), plata);
-        posaText(w("READSL"), Tx::tr("ADSL : No disponible"));
-    }
-    if (st.PartsActives[2] == u'0') {
-        for (const QString& v : vistesCentral)
-            mostra(ctx_.window, v, false);
-        alFront(ctx_.window, QStringLiteral("PEstatKorvel"));
-    }
-    if (st.PartsActives[3] == u'0') {
-        mostra(ctx_.window, QStringLiteral("PESActivades"), false);
-        for (const char* n : {"PEntradesNoDisp", "PSortidesNoDisp"}) {
-            posaText(w(n), Tx::tr("NO DISPONIBLE"));
-            alFront(ctx_.window, QString::fromLatin1(n));
-        }
-    }
+    emit extendedVersionReply();
 }
 
 void LinkSupervisor::primerSondeig()
@@ -266,7 +197,7 @@ void LinkSupervisor::TimerCircuitTimer()
         ctx_.status.setPanel(1, QString());
         ctx_.status.setPanel(2, QString());
         resetBarraProgres();
-        alFront(ctx_.window, QStringLiteral("PUSB"));
+        emit ctx_.panelToFront(QStringLiteral("PUSB"));
     }
     if (st.circuit) {
         if (!st.circuittrobat || !ctx_.status.connected()) {
@@ -313,30 +244,12 @@ void LinkSupervisor::accionsConnexio()
         delay(500);
     }
     ctx_.sendCommand(QStringLiteral("zq+INf"));
-    mostra(ctx_.window, QStringLiteral("PEstatES"), true);
-    mostra(ctx_.window, QStringLiteral("PEstatES2"), true);
-    posaText(w("PEstat"), QString());
+    emit connectionOpening();
     emit ctx_.identified();
     emit ctx_.statusScreenRequested();
-    if (ctx_.window) {
-        for (const char* n : {"MIILlegir", "MIIGravar", "MIIDefecte", "MIIImportarPlantilla", "MIICrearplantilla"})
-            if (auto* a = troba<QAction>(ctx_.window, QString::fromLatin1(n)))
-                a->setEnabled(true);
-    }
-    for (const char* n : {"BBLlegirPag", "BBGravarPag", "BBEsborraOperadores", "SGOperadores"})
-        habilita(ctx_.window, QString::fromLatin1(n), true);
-    if (!remot) {
-        posaColorFons(w("PUSB"), kBlauClar);
-    } else {
-        posaColorFons(w("PIP"), kBlauClar);
+    if (remot)
         botoRemot(ctx_, true);
-    }
-    posaColorFons(w("REKorvel"), QColor(204, 227, 255));   // the log keeps its pale blue
-    mostra(ctx_.window, QStringLiteral("ComLedRX"), true);
-    mostra(ctx_.window, QStringLiteral("ComLedTX"), true);
-    const bool agui = st.connex_korvel_Agui == 1 || st.connex_korvel_Agui == 2;
-    mostra(ctx_.window, QStringLiteral("ComLedRXAgui"), agui);
-    mostra(ctx_.window, QStringLiteral("ComLedTXAgui"), agui);
+    emit connectionShown(remot);
     delay(200);
 }
 
@@ -363,7 +276,7 @@ void LinkSupervisor::tornaSenseEquip()
     ctx_.status.setBusy(false);
     ctx_.resetScreens();
     st.central.clear();
-    alFront(ctx_.window, QStringLiteral("PEstat"));
+    emit ctx_.panelToFront(QStringLiteral("PEstat"));
     st.panelmostrat = QStringLiteral("Estat");
 }
 
@@ -487,13 +400,9 @@ void LinkSupervisor::MIIComunicacioLocalClick()
         ctx_.remote->DesconnectarMQTT();
     if (st.panelmostrat != QLatin1String("LlistaCircuits") && ctx_.serial)
         ctx_.serial->CCBPortChange();
-    if (ctx_.window) {
-        if (auto* a = troba<QAction>(ctx_.window, QStringLiteral("MIIComunicacioLocal")))
-            a->setChecked(true);
-        if (auto* a = troba<QAction>(ctx_.window, QStringLiteral("MIIComunicacioRemota")))
-            a->setChecked(false);
-    }
-    alFront(ctx_.window, QStringLiteral("PUSB"));
+    ctx_.status.setLocalChecked(true);
+    ctx_.status.setRemoteChecked(false);
+    emit ctx_.panelToFront(QStringLiteral("PUSB"));
 }
 
 void LinkSupervisor::MIIComunicacioRemotaClick()
@@ -501,9 +410,8 @@ void LinkSupervisor::MIIComunicacioRemotaClick()
     State& st = ctx_.st;
     if (ctx_.status.updateRunning())
         return;
-    QAction* local = ctx_.window ? troba<QAction>(ctx_.window, QStringLiteral("MIIComunicacioLocal")) : nullptr;
-    if (local && local->isChecked()) {
-        local->setChecked(false);
+    if (ctx_.status.localChecked()) {
+        ctx_.status.setLocalChecked(false);
         if (ctx_.serial) {
             if (st.circuittrobat) {
                 ctx_.serial->escriu_port(QStringLiteral("\rzq+inf\r"));
@@ -518,10 +426,8 @@ void LinkSupervisor::MIIComunicacioRemotaClick()
         st.tempsllegir = 0;
         ctx_.resetScreens();
     }
-    if (ctx_.window)
-        if (auto* a = troba<QAction>(ctx_.window, QStringLiteral("MIIComunicacioRemota")))
-            a->setChecked(true);
-    alFront(ctx_.window, QStringLiteral("PIP"));
+    ctx_.status.setRemoteChecked(true);
+    emit ctx_.panelToFront(QStringLiteral("PIP"));
 }
 
 void LinkSupervisor::BBConnectarRemotClick()

@@ -3,6 +3,7 @@
 // from its version replies, the panel view, polling, link-up and link-loss, and the
 // head of the 100 ms ticker (lamps and watchdogs).
 #include "core/Context.h"
+#include <QObject>
 #include <QStringList>
 #include <functional>
 
@@ -18,7 +19,8 @@ constexpr const char* kLogKorvelBlau = "logKorvelBlau";
 QStringList campsVersio(const QString& line, const QString& prefix);
 
 // The remote link button BBConnectarRemot: "Desconectar" and shown, or "Conectar" and
-// hidden. The choice is kept in the shell status; the button's click decides on it.
+// hidden. The choice is kept in the shell status, which the button shows; the button's
+// click decides on it.
 void botoRemot(Context& ctx, bool desconnectar);
 
 struct VistaCentral {
@@ -27,9 +29,12 @@ struct VistaCentral {
     bool bidi = false;  // the "Bidi" menu is shown
 };
 
-class LinkSupervisor {
+// It touches no control: what the screens show of the link goes out in its signals and
+// the shell status.
+class LinkSupervisor : public QObject {
+    Q_OBJECT
 public:
-    explicit LinkSupervisor(Context& ctx) : ctx_(ctx) {}
+    explicit LinkSupervisor(Context& ctx, QObject* parent = nullptr) : QObject(parent), ctx_(ctx) {}
 
     void TimerCircuitTimer();
     void TimerLedsTimer();
@@ -41,11 +46,23 @@ public:
     // Closing the program: lock and frames off to an identified communicator, link closed.
     void tancaEnllac();
 
-    // The panel status view of a panel model text, and every panel status view in the
-    // order they are hidden: the panel catalogue's (config/PanelCatalog.h), given by the
-    // window. Unset: the communicator's own view alone.
+    // The panel status view of a panel model text: the panel catalogue's
+    // (config/PanelCatalog.h), given by the window. Unset: the communicator's own view alone.
     std::function<VistaCentral(const QString&)> vistaPerCentral;
-    QStringList vistesCentral;
+
+signals:
+    // A "+ver:" reply named the communicator: st.identConnectar and st.central are set.
+    void versionReply();
+    // A "+vEr:" reply gave st.identConnectar, st.firmware, st.hardware and st.PartsActives.
+    void extendedVersionReply();
+    // The status view of the identified model (empty: the communicator's own view alone);
+    // every other panel view is hidden.
+    void panelViewChosen(const VistaCentral& vista);
+    // An identification opens the status screen: its two views shown, its text cleared.
+    void connectionOpening();
+    // An identification is complete: the programming menus and buttons usable, the link
+    // panel, the log and the lamps as a live link shows them.
+    void connectionShown(bool remote);
 
 private:
     void parseVer(const QStringList& f);
@@ -58,7 +75,6 @@ private:
     void resetBarraProgres();
     void avisaTall();
     bool localMarcat() const;
-    QWidget* w(const char* name) const;
 
     Context& ctx_;
     bool conflicteAvisat_ = false;   // "CONFLICTO DE HARDWARE" shown for this identification

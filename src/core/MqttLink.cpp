@@ -7,22 +7,9 @@
 #include "core/ProgramSettings.h"
 #include "core/ReplyDispatcher.h"
 #include "core/Tx.h"
-#include "core/Ui.h"
-#include <QAction>
-#include <QLabel>
-#include <QMenu>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QThread>
 
 namespace korvel {
-
-namespace {
-const QColor kBlauClar(0x7D, 0xB8, 0xFF);
-const QColor kGrisClar(0xD4, 0xD4, 0xD4);
-
-// One byte per character: the low 8 bits of its code.
-} // namespace
 
 const QString kIdentificadorInvalid = QString::fromUtf8(Tx::mark(
     "El identificador del equipo no es válido.\r\n"
@@ -100,27 +87,6 @@ void MqttLink::lamp(const char* name, int& counter, int ticks)
 void MqttLink::cursorNormal()
 {
     ctx_.status.setBusy(false);
-}
-
-void MqttLink::marcaMenu(const char* name, bool checked)
-{
-    if (ctx_.window)
-        if (auto* a = ctx_.window->findChild<QAction*>(QString::fromLatin1(name)))
-            a->setChecked(checked);
-}
-
-// A menu item found by its own name or by the name of its sub-menu.
-// A menu, menu item or button back to enabled.
-void MqttLink::habilitaMenu(const QString& n)
-{
-    if (!ctx_.window)
-        return;
-    if (auto* a = ctx_.window->findChild<QAction*>(n))
-        a->setEnabled(true);
-    else if (auto* m = ctx_.window->findChild<QMenu*>(n))
-        m->menuAction()->setEnabled(true);
-    else
-        habilita(ctx_.window, n, true);
 }
 
 bool MqttLink::construeixTopics()
@@ -260,15 +226,11 @@ void MqttLink::TMSMQTTClientConnectedStatusChanged(bool connected, MqttStatus st
         if (!fallaMQTT_) {
             ctx_.status.setPanel(0, Tx::tr("Conectando"));
             ctx_.status.setPanel(1, Tx::tr("Conectando con el circuito"));
-            if (auto* pb = ui<QProgressBar>(ctx_.window, QStringLiteral("PBEstat"))) {
-                pb->setValue(0);
-                pb->show();
-            }
-            posaText(ui(ctx_.window, QStringLiteral("LEstat")), QString());
-            posaColorFons(ui(ctx_.window, QStringLiteral("PIP")), kBlauClar);
-            alFront(ctx_.window, QStringLiteral("PIP"));
-            marcaMenu("MIIComunicacioLocal", false);
-            marcaMenu("MIIComunicacioRemota", true);
+            ctx_.status.resetProgress(true);
+            emit remoteConnecting();
+            emit ctx_.panelToFront(QStringLiteral("PIP"));
+            ctx_.status.setLocalChecked(false);
+            ctx_.status.setRemoteChecked(true);
             emit ctx_.statusScreenRequested();
         }
         fallaMQTT_ = false;
@@ -336,17 +298,13 @@ void MqttLink::accionsPerdua()
     ctx_.status.setSenseConnexio();
     ctx_.status.setPanel(1, QString());
     ctx_.status.setPanel(2, QString());
-    if (auto* pb = ui<QProgressBar>(ctx_.window, QStringLiteral("PBEstat"))) {
-        pb->setValue(0);
-        pb->hide();
-    }
+    ctx_.status.resetProgress(false);
     botoRemot(ctx_, false);
-    for (const QString& n : ShellStatus::lockedWhileBusy())
-        habilitaMenu(n);
-    posaColorFons(ui(ctx_.window, QStringLiteral("PIP")), kGrisClar);
+    ctx_.status.releaseLocked();
+    emit remoteLost();
     if (!st.plantillaImportada && MIIComunicacioLocalClick)
         MIIComunicacioLocalClick();
-    alFront(ctx_.window, QStringLiteral("PEstat"));
+    emit ctx_.panelToFront(QStringLiteral("PEstat"));
     st.panelmostrat = QStringLiteral("Estat");
 }
 

@@ -87,14 +87,19 @@ public:
     // false: no client connected.
     std::function<bool(const QByteArray&)> escriuClientAgui;
 
+signals:
+    // The broker took the connection and the communicator is being reached: the remote
+    // panel PIP lit, the progress text cleared.
+    void remoteConnecting();
+    // The remote link was lost: the remote panel PIP greyed.
+    void remoteLost();
+
 private:
     bool publica(const QString& topic, const QString& str);
     bool construeixTopics();
     void lamp(const char* name, int& counter, int ticks);
     void accionsPerdua();
     void cursorNormal();
-    void marcaMenu(const char* name, bool checked);
-    void habilitaMenu(const QString& name);
 
     Context& ctx_;
     ReplyDispatcher& dispatcher_;

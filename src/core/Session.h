@@ -143,6 +143,7 @@ signals:
     void updateLinkCloseRequested();           // end the update server link (DesconnectarTCPAsinActu)
     void age44ConnectionRequested();           // the AGE44 panel link (ConnexioAGE44)
     void brandView(const QString& view);       // a make's status view operation, by name (MostraPEstat)
+    void panelToFront(const QString& name);    // a panel of the main window to the front (alFront)
     void ledTick();                            // the 100 ms LED painter tick (PaintLeds)
 
 private:

@@ -51,6 +51,28 @@ void ShellStatus::setReading()
     reading_ = true;
 }
 
+void ShellStatus::setRemoteDisconnect(bool on)
+{
+    remoteDisconnect_ = on;
+    emit remoteDisconnectChanged(on);
+}
+
+void ShellStatus::setLocalChecked(bool on)
+{
+    if (localChecked_ == on)
+        return;
+    localChecked_ = on;
+    emit localCheckedChanged(on);
+}
+
+void ShellStatus::setRemoteChecked(bool on)
+{
+    if (remoteChecked_ == on)
+        return;
+    remoteChecked_ = on;
+    emit remoteCheckedChanged(on);
+}
+
 void ShellStatus::setUpdateRunning(bool on)
 {
     updateRunning_ = on;

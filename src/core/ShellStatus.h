@@ -43,7 +43,17 @@ public:
     // The remote link button BBConnectarRemot offers to disconnect ("Desconectar", shown)
     // rather than to connect ("Conectar", hidden). Set with its caption, never read from it.
     bool remoteDisconnect() const { return remoteDisconnect_; }
-    void setRemoteDisconnect(bool on) { remoteDisconnect_ = on; }
+    void setRemoteDisconnect(bool on);
+    // The choices "Local" (MIIComunicacioLocal) and "Remota" (MIIComunicacioRemota) of the
+    // Comunicación menu. The menu's items show them and a click on an item sets them.
+    bool localChecked() const { return localChecked_; }
+    void setLocalChecked(bool on);
+    bool remoteChecked() const { return remoteChecked_; }
+    void setRemoteChecked(bool on);
+    // The status bar's progress bar PBEstat back to 0, shown or hidden.
+    void resetProgress(bool visible) { emit progressReset(visible); }
+    // Every menu and button of lockedWhileBusy enabled again.
+    void releaseLocked() { emit lockedReleased(); }
     // A firmware update runs (its progress bar PBActualitzacio shows it).
     bool updateRunning() const { return updateRunning_; }
     void setUpdateRunning(bool on);
@@ -53,6 +63,11 @@ signals:
     void panelChanged(int panel, const QString& text);
     void lampChanged(const QString& name, bool on);
     void updateRunningChanged(bool on);
+    void remoteDisconnectChanged(bool on);
+    void localCheckedChanged(bool on);
+    void remoteCheckedChanged(bool on);
+    void progressReset(bool visible);
+    void lockedReleased();
 
 private:
     bool busy_ = false;
@@ -62,6 +77,8 @@ private:
     bool senseConnexio_ = false;
     bool updateRunning_ = false;
     bool remoteDisconnect_ = false;
+    bool localChecked_ = true;
+    bool remoteChecked_ = false;
 };
 
 } // namespace korvel

@@ -928,12 +928,7 @@ void StatusPage::enviaOrdre(const QString& cmd)
 
 bool StatusPage::esLocalMarcat() const
 {
-    if (localMarcat)
-        return localMarcat();
-    if (ctx_.window)
-        if (auto* a = troba<QAction>(ctx_.window, QStringLiteral("MIIComunicacioLocal")))
-            return a->isChecked();
-    return false;
+    return ctx_.status.localChecked();
 }
 
 void StatusPage::BBLlegirEstatClick()
@@ -944,10 +939,7 @@ void StatusPage::BBLlegirEstatClick()
 
     if (ctx_.status.senseConnexio()) {
         setText(Tx::of(ShellStatus::kSinConexion));
-        if (QWidget* b = w(QStringLiteral("BBConnectarRemot"))) {
-            posaText(b, Tx::tr("Conectar"));
-            b->hide();
-        }
+        ctx_.status.setRemoteDisconnect(false);
         PEstatES_->hide();
         PEstatES2_->hide();
         alFront(ctx_.window, QStringLiteral("PUSB"));

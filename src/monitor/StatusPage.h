@@ -132,8 +132,6 @@ public:
     std::function<void(int)> onSortidaClick;
     // Alarm list of the AE/SA view, reselected by the status bar draw.
     std::function<void()> BBAguiAlarmaClick;
-    // Whether the menu item "Local" is checked (default: the item under the window).
-    std::function<bool()> localMarcat;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

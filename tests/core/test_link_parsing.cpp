@@ -8,10 +8,8 @@
 #include "support/AppHarness.h"
 #include "support/PtySimulator.h"
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QTranslator>
 #include <QSignalSpy>
-#include <QWidget>
 #include "core/Timing.h"
 #include "core/MessageDlg.h"
 #include <functional>
@@ -179,39 +177,25 @@ TEST(LinkMenus, LocalEndsTheRemoteLinkInEveryState)
     }
 }
 
-// The remote button connects or disconnects after the choice its captions are set with,
-// whatever its caption reads (a language module may have translated it, or a screen reset
-// may have put another text there).
-TEST(LinkMenus, RemoteButtonFollowsItsStateNotItsCaption)
+// The remote button connects or disconnects after the choice kept in the shell status
+// (the button only shows it).
+TEST(LinkMenus, RemoteButtonFollowsItsState)
 {
     struct Remot : RecordingLink {
         int connects = 0;
         void BConnectarMQTTClick() override { ++connects; }
     };
-    QWidget window;
-    auto* boto = new QPushButton(&window);
-    boto->setObjectName(QStringLiteral("BBConnectarRemot"));
-    const struct {
-        bool desconnecta;
-        const char* caption;   // what the button reads when it is clicked
-        int connects, disconnects;
-    } casos[] = {
-        {false, "Conectar", 1, 0},    {true, "Desconectar", 0, 1},
-        {false, "Connect", 1, 0},     {true, "Disconnect", 0, 1},
-        {false, "Desconectar", 1, 0}, {true, "Conectar", 0, 1},
-    };
-    for (const auto& c : casos) {
+    for (const bool desconnecta : {false, true}) {
         Tick t;
-        t.ctx.window = &window;
         Remot remot;
         remot.attach(t.ctx);
-        botoRemot(t.ctx, c.desconnecta);
-        EXPECT_EQ(boto->isVisibleTo(&window), c.desconnecta);
-        EXPECT_EQ(boto->text(), c.desconnecta ? "Desconectar" : "Conectar");
-        boto->setText(QString::fromUtf8(c.caption));
+        QSignalSpy shown(&t.ctx.status, &ShellStatus::remoteDisconnectChanged);
+        botoRemot(t.ctx, desconnecta);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0][0].toBool(), desconnecta);
         t.sup.BBConnectarRemotClick();
-        EXPECT_EQ(remot.connects, c.connects) << c.caption;
-        EXPECT_EQ(remot.disconnects, c.disconnects) << c.caption;
+        EXPECT_EQ(remot.connects, desconnecta ? 0 : 1);
+        EXPECT_EQ(remot.disconnects, desconnecta ? 1 : 0);
         RecordingLink::detach(t.ctx);
     }
 }
@@ -221,22 +205,19 @@ TEST(LinkMenus, RemoteIdentificationOffersTheDisconnection)
 {
     test::ProbeLanguage modul;
     Tick t;
-    QWidget window;
-    auto* boto = new QPushButton(&window);
-    boto->setObjectName(QStringLiteral("BBConnectarRemot"));
-    t.ctx.window = &window;
     RecordingLink remot;
     remot.attach(t.ctx);
+    QSignalSpy shown(&t.sup, &LinkSupervisor::connectionShown);
     EXPECT_FALSE(t.ctx.status.remoteDisconnect());
     t.ctx.st.StrCom = "+ver:Korvel_v8.7.1,KRV1,Syncro\r";
     t.sup.TimerCircuitTimer();
     ASSERT_TRUE(t.ctx.st.circuittrobat);
     EXPECT_TRUE(t.ctx.status.remoteDisconnect());
-    EXPECT_EQ(boto->text(), "EN:Desconectar");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0][0].toBool());   // shown as a remote link
     EXPECT_EQ(t.panels[0], "EN:CONECTADO");
     t.sup.BBConnectarRemotClick();
     EXPECT_EQ(remot.disconnects, 1);
-    t.ctx.window = nullptr;
     RecordingLink::detach(t.ctx);
 }
 

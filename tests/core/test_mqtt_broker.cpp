@@ -8,11 +8,7 @@
 #include "core/Timing.h"
 #include "support/Broker.h"
 #include "support/MqttSimPeer.h"
-#include <QAction>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTest>
 #include <thread>
 
@@ -230,9 +226,8 @@ TEST_F(MqttBroker, ReconnectsEveryIntervalUntilTheBrokerIsBack)
 
 namespace {
 
-// The remote link as the program wires it, in front of a window with its controls.
+// The remote link as the program wires it.
 struct RemoteSession {
-    QWidget window;
     Context ctx;
     ReplyDispatcher dispatcher{ctx};
     LinkSupervisor supervisor{ctx};
@@ -248,7 +243,6 @@ struct RemoteSession {
     {
         clock.start();
         setMessageDlgBackend(&boxes);
-        ctx.window = &window;
         ctx.remote = &link;
         ctx.remoteLink = &link;
         ctx.logSink = [this](const QString& s) {
@@ -259,14 +253,6 @@ struct RemoteSession {
         QObject::connect(&ctx, &Session::statusFrame, &ctx, [this](const QString& f) { frames << f; });
         ctx.TimerCircuit.onTimer = [this] { supervisor.TimerCircuitTimer(); };
         link.MIIComunicacioLocalClick = [this] { supervisor.MIIComunicacioLocalClick(); };
-        (new QLabel(&window))->setObjectName(QStringLiteral("PIP"));
-        (new QProgressBar(&window))->setObjectName(QStringLiteral("PBEstat"));
-        (new QPushButton(QStringLiteral("Conectar"), &window))->setObjectName(QStringLiteral("BBConnectarRemot"));
-        for (const char* n : {"MIIComunicacioLocal", "MIIComunicacioRemota"}) {
-            auto* a = new QAction(&window);
-            a->setObjectName(QString::fromLatin1(n));
-            a->setCheckable(true);
-        }
         ctx.st.identConnectar = ident;
         ctx.st.CodiReg = QStringLiteral("uid42");
         ctx.st.panelmostrat = QStringLiteral("Estat");
@@ -323,7 +309,8 @@ TEST_F(MqttBroker, RemoteSessionIdentifiesShowsFramesAndDisconnects)
     EXPECT_TRUE(s.ctx.st.connex_remota.isEmpty());
     EXPECT_FALSE(s.ctx.st.circuittrobat);
     EXPECT_EQ(s.panels[0], QLatin1String("SIN   CONEXION"));
-    EXPECT_TRUE(s.window.findChild<QAction*>(QStringLiteral("MIIComunicacioLocal"))->isChecked());
+    EXPECT_TRUE(s.ctx.status.localChecked());
+    EXPECT_FALSE(s.ctx.status.remoteChecked());
     // A link ended on purpose is not reconnected.
     QTest::qWait(scaledMs(5000) * 3);
     EXPECT_EQ(s.count(kReconnectar), 0);

@@ -6,24 +6,17 @@
 #include "core/ProgramSettings.h"
 #include "core/ReplyDispatcher.h"
 #include "core/Timing.h"
-#include <QAction>
 #include <QCoreApplication>
-#include <QLabel>
-#include <QMenu>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <thread>
 
 using namespace korvel;
 
 namespace {
 
-// A window with the controls the link touches, the session's requests recorded.
+// The link with the session's requests and what it tells the screens recorded.
 struct LinkFixture {
-    QWidget window;
     Context ctx;
     ReplyDispatcher dispatcher{ctx};
     MqttLink link{ctx, dispatcher};
@@ -32,6 +25,7 @@ struct LinkFixture {
     QStringList called;
     QStringList strComs;
     QString panels[3];
+    QStringList screens;   // what the link tells the screens, in order
     bool hourglass = false;
     QList<QByteArray> tunnel;
     bool clientAgui = false;
@@ -39,7 +33,6 @@ struct LinkFixture {
     LinkFixture()
     {
         setMessageDlgBackend(&boxes);
-        ctx.window = &window;
         ctx.logSink = [this](const QString& s) { log << s; };
         auto rec = [this](const char* n) {
             return [this, n] {
@@ -60,35 +53,18 @@ struct LinkFixture {
             tunnel << b;
             return true;
         };
-        for (const char* n : {"PIP", "PEstat", "LEstat"})
-            (new QLabel(&window))->setObjectName(QString::fromLatin1(n));
-        auto* b = new QPushButton(QStringLiteral("Conectar"), &window);
-        b->setObjectName(QStringLiteral("BBConnectarRemot"));
-        (new QProgressBar(&window))->setObjectName(QStringLiteral("PBEstat"));
-        for (const char* n : {"BBLlegirEstat", "BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"}) {
-            auto* pb = new QPushButton(&window);
-            pb->setObjectName(QString::fromLatin1(n));
-            pb->setEnabled(false);
-        }
-        for (const char* n : {"MIIComunicacioLocal", "MIIComunicacioRemota", "MIEstat", "MIBuscar", "MIBidi", "MIInfo"}) {
-            auto* a = new QAction(&window);
-            a->setObjectName(QString::fromLatin1(n));
-            a->setCheckable(true);
-            a->setEnabled(false);
-        }
-        for (const char* n : {"MISistema", "MIProgramacio", "MIComunicacio"}) {
-            auto* m = new QMenu(&window);
-            m->setObjectName(QString::fromLatin1(n));
-            m->menuAction()->setEnabled(false);
-        }
+        auto note = [this](const QString& what) { screens << what; };
+        ShellStatus* s = &ctx.status;
+        QObject::connect(s, &ShellStatus::progressReset, &ctx, [note](bool v) { note(v ? "progress shown" : "progress hidden"); });
+        QObject::connect(s, &ShellStatus::lockedReleased, &ctx, [note] { note("locked released"); });
+        QObject::connect(&link, &MqttLink::remoteConnecting, &ctx, [note] { note("remoteConnecting"); });
+        QObject::connect(&link, &MqttLink::remoteLost, &ctx, [note] { note("remoteLost"); });
+        QObject::connect(&ctx, &Session::panelToFront, &ctx, [note](const QString& p) { note("front " + p); });
         ctx.st.identConnectar = QStringLiteral("KRV0000001");
         ctx.st.CodiReg = QStringLiteral("uid42");
     }
     ~LinkFixture() { setMessageDlgBackend(nullptr); }
 
-    template <class T = QWidget>
-    T* w(const char* name) { return window.findChild<T*>(QString::fromLatin1(name)); }
-    QAction* action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
     int logIndex(const QString& line) const { return int(log.indexOf(line)); }
 };
 
@@ -358,9 +334,7 @@ TEST(MqttLinkEvents, LossActions)
         st.plantillaImportada = plantilla;
         f.ctx.TimerCircuit.setEnabled(true);
         f.ctx.TimerLlegir.setEnabled(true);
-        f.w<QPushButton>("BBConnectarRemot")->setText(QStringLiteral("Desconectar"));
-        f.w<QPushButton>("BBConnectarRemot")->show();
-        f.w<QProgressBar>("PBEstat")->setValue(40);
+        f.ctx.status.setRemoteDisconnect(true);
         f.panels[0] = QStringLiteral("CONECTADO");
         f.panels[1] = QStringLiteral("Leyendo");
 
@@ -375,17 +349,10 @@ TEST(MqttLinkEvents, LossActions)
         EXPECT_EQ(st.connex_korvel_Agui, 0);
         EXPECT_EQ(f.panels[0], QLatin1String("SIN   CONEXION"));
         EXPECT_TRUE(f.panels[1].isEmpty());
-        EXPECT_EQ(f.w<QProgressBar>("PBEstat")->value(), 0);
-        EXPECT_TRUE(f.w<QProgressBar>("PBEstat")->isHidden());
-        EXPECT_EQ(f.w<QPushButton>("BBConnectarRemot")->text(), QLatin1String("Conectar"));
-        EXPECT_TRUE(f.w<QPushButton>("BBConnectarRemot")->isHidden());
-        for (const char* n : {"BBLlegirEstat", "BBBuscar", "BBMapa", "BBActualitzar", "BBEvents"})
-            EXPECT_TRUE(f.w(n)->isEnabled()) << n;
-        for (const char* n : {"MIEstat", "MIBuscar", "MIBidi", "MIInfo"})
-            EXPECT_TRUE(f.action(n)->isEnabled()) << n;
-        for (const char* n : {"MISistema", "MIProgramacio", "MIComunicacio"})
-            EXPECT_TRUE(f.w<QMenu>(n)->menuAction()->isEnabled()) << n;
-        EXPECT_EQ(f.w("PIP")->palette().color(QPalette::Window), QColor(0xD4, 0xD4, 0xD4));
+        EXPECT_FALSE(f.ctx.status.remoteDisconnect());
+        // Progress bar to 0 and hidden, the locked menus and buttons usable again, the
+        // remote panel greyed, the status panel in front.
+        EXPECT_EQ(f.screens, (QStringList{"progress hidden", "locked released", "remoteLost", "front PEstat"}));
         EXPECT_EQ(st.panelmostrat, QLatin1String("Estat"));
         const QStringList expected = plantilla ? QStringList{"Esborra_Camps"}
                                                : QStringList{"Esborra_Camps", "MIIComunicacioLocalClick"};
@@ -397,22 +364,19 @@ TEST(MqttLinkEvents, ConnectedShowsTheRemotePanel)
 {
     LinkFixture f;
     f.hourglass = true;
-    f.action("MIIComunicacioLocal")->setChecked(true);
+    f.ctx.status.setLocalChecked(true);
     f.link.TMSMQTTClientConnectedStatusChanged(true, MqttStatus::Connected);
     EXPECT_FALSE(f.hourglass);
     EXPECT_EQ(f.ctx.st.connex_remota, QLatin1String("MQTT"));
     EXPECT_EQ(f.log.value(0), QStringLiteral("Connexió SERVER: CONNECTAT"));
     EXPECT_EQ(f.link.topic_publish_cfg(), QLatin1String("scfg/KRV0000001/."));
     EXPECT_EQ(f.link.topic_publish_sts(), QLatin1String("ssts/KRV0000001/."));
-    auto* b = f.w<QPushButton>("BBConnectarRemot");
-    EXPECT_EQ(b->text(), QLatin1String("Desconectar"));
-    EXPECT_FALSE(b->isHidden());
+    EXPECT_TRUE(f.ctx.status.remoteDisconnect());
     EXPECT_EQ(f.panels[0], QLatin1String("Conectando"));
     EXPECT_EQ(f.panels[1], QLatin1String("Conectando con el circuito"));
-    EXPECT_FALSE(f.w("PBEstat")->isHidden());
-    EXPECT_EQ(f.w("PIP")->palette().color(QPalette::Window), QColor(0x7D, 0xB8, 0xFF));
-    EXPECT_FALSE(f.action("MIIComunicacioLocal")->isChecked());
-    EXPECT_TRUE(f.action("MIIComunicacioRemota")->isChecked());
+    EXPECT_EQ(f.screens, (QStringList{"progress shown", "remoteConnecting", "front PIP"}));
+    EXPECT_FALSE(f.ctx.status.localChecked());
+    EXPECT_TRUE(f.ctx.status.remoteChecked());
     EXPECT_EQ(f.called, QStringList{"BBLlegirEstatClick"});
 }
 
@@ -422,7 +386,8 @@ TEST(MqttLinkEvents, ConnectedAfterAMessageWithoutTopicKeepsTheScreens)
     f.link.TMSMQTTClientPublishReceived(0, QString(), "x");
     f.called.clear();
     f.link.TMSMQTTClientConnectedStatusChanged(true, MqttStatus::Connected);
-    EXPECT_EQ(f.w<QPushButton>("BBConnectarRemot")->text(), QLatin1String("Desconectar"));
+    EXPECT_TRUE(f.ctx.status.remoteDisconnect());
+    EXPECT_TRUE(f.screens.isEmpty());
     EXPECT_TRUE(f.panels[0].isEmpty());
     EXPECT_TRUE(f.called.isEmpty());
     EXPECT_FALSE(f.link.fallaMQTT());
