@@ -2,7 +2,7 @@
 // line, one of 100 kB of short lines; the log keeps its last lines only.
 #include <benchmark/benchmark.h>
 #include "core/Context.h"
-#include "core/Info.h"
+#include "core/ui/Info.h"
 #include <QApplication>
 #include <QPlainTextEdit>
 

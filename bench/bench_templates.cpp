@@ -48,7 +48,7 @@ struct Banc {
     void desa()
     {
         seams();
-        rig.boxes.answers = {QMessageBox::No, QMessageBox::Yes};   // "Todo", overwrite
+        rig.boxes.answers = {mbNo, mbYes};   // "Todo", overwrite
         rig.dialogs.answers = {fitxer};
         rig.plantilles->MIICrearplantillaClick();
     }

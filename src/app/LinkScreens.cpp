@@ -1,6 +1,6 @@
 #include "app/LinkScreens.h"
 #include "core/Tx.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include <QAction>
 #include <QPalette>
 

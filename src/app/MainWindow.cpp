@@ -43,10 +43,10 @@
 #include "core/ProgramSettings.h"
 #include "core/ReplyDispatcher.h"
 #include "core/SerialLink.h"
-#include "core/FormTexts.h"
+#include "core/ui/FormTexts.h"
 #include "core/Translator.h"
 #include "core/Tx.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -727,7 +727,7 @@ void TFPrincipalKorvelES::FormCreate()
     FIniFile = openLocalSettings();
     carregarConfigInicial(st, *FIniFile);   // writes at most once: never loops on a read-only store
     if (!passphraseUsable())
-        ElMeuMessageDlg(kTitolAtencio, kTextSenseAjustosPrograma, DlgType::Warning, QMessageBox::Ok, {kAceptar});
+        ElMeuMessageDlg(kTitolAtencio, kTextSenseAjustosPrograma, DlgType::Warning, mbOk, {kAceptar});
     // The list shows the stored port only when the system lists it.
     const QString shown = serial_->selectPort(st.ComUSB);
     if (!shown.isEmpty())
@@ -906,7 +906,7 @@ void TFPrincipalKorvelES::SwitchLanguage(QAction* item)
         marcaIdiomaActual();
         ElMeuMessageDlg(kTitolAtencio,
                         QString::fromUtf8(Tx::mark("Está conectado remotamente a un equipo\r\nAntes de cambiar el idioma debe cerrar esta conexión")),
-                        DlgType::Information, QMessageBox::Ok, {kAceptar});
+                        DlgType::Information, mbOk, {kAceptar});
         return;
     }
     if (!carregaModulIdioma(item->data().toInt())) {

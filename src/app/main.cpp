@@ -2,26 +2,12 @@
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 #include "app/StopSignals.h"
-#include "core/Info.h"
-#include "core/MessageDlg.h"
+#include "core/ui/Info.h"
+#include "core/ui/QtMessageDlg.h"
 #include <QApplication>
 #include <QCursor>
 #include <QSessionManager>
 #include <QTimer>
-#include <cstdio>
-
-namespace {
-// Test seam: answers every box at once, printing it on standard error.
-class AutoAnswer : public korvel::MessageDlgBackend {
-public:
-    int show(const korvel::DlgRequest& r) override
-    {
-        std::fprintf(stderr, "BOX [%s] %s\n", r.titol.toUtf8().constData(), r.msg.toUtf8().constData());
-        std::fflush(stderr);
-        return korvel::mrClose;
-    }
-};
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -29,14 +15,15 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Korvel WQR"));
-    static AutoAnswer autoAnswer;
-    if (qEnvironmentVariableIntValue("KORVEL_AUTO_ANSWER") == 1)
-        korvel::setMessageDlgBackend(&autoAnswer);
+    // Test seam: without the real boxes every box is printed on standard error and
+    // answered at once.
+    if (qEnvironmentVariableIntValue("KORVEL_AUTO_ANSWER") != 1)
+        korvel::usaCaixesQt();
 
     korvel::SingleInstance instance(korvel::kNomMutex);
     if (!instance.first()) {
         korvel::ElMeuMessageDlg(QString(), korvel::kTextSegonaInstancia, korvel::DlgType::Information,
-                                QMessageBox::Ok, {});
+                                korvel::mbOk, {});
         return 0;
     }
 

@@ -8,7 +8,7 @@
 #include "core/Context.h"
 #include "core/MessageDlg.h"
 #include "core/Tx.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "tables/CellDraw.h"
 #include "tables/FileDialogs.h"
 #include "tables/TableFormats.h"
@@ -179,7 +179,7 @@ void Accesos::informaFallides(const QString& prefix, const QStringList& files)
     if (files.isEmpty())
         return;
     ElMeuMessageDlg(kError, prefix + files.join(QStringLiteral(", ")), DlgType::Error,
-                    QMessageBox::Ok, {kAceptar});
+                    mbOk, {kAceptar});
 }
 
 // ---- telephones -------------------------------------------------------------------------
@@ -211,7 +211,7 @@ void Accesos::Llegir_Telefons()
     }
     if (!st.ErrorFirebase.isEmpty())
         ElMeuMessageDlgTemps(kError, QString::fromUtf8(Tx::mark("Sin conexión a internet no se puede leer el listado de teléfonos")),
-                             DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
+                             DlgType::Error, mbOk, {kAceptar}, 8);
     mostraBoto(root_, "BBFletxa", false);
 }
 
@@ -320,7 +320,7 @@ void Accesos::BBImportarTelClick()
     const std::optional<QVector<QStringList>> files = linies ? acces::filesImport(*linies) : std::nullopt;
     if (!files) {
         ElMeuMessageDlg(QString::fromUtf8(Tx::mark("Fichero error")), fitxer + Tx::tr("\r\n\r\nEste fichero no es correcto"),
-                        DlgType::Error, QMessageBox::Ok, {kCerrar});
+                        DlgType::Error, mbOk, {kCerrar});
         return;
     }
     Rellotge r(ctx_);
@@ -347,9 +347,9 @@ void Accesos::BBExportarTelClick()
     if (QFileInfo::exists(fitxer)
         && ElMeuMessageDlg(QString::fromUtf8(Tx::mark("CONFIRMACION")),
                            QString::fromUtf8(Tx::mark("Este fichero ya existe, ¿desea sobreescribirlo?")),
-                           DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No,
+                           DlgType::Confirmation, mbYes | mbNo,
                            {QString::fromUtf8(Tx::mark("     Sí    ")), QString::fromUtf8(Tx::mark("    No    "))})
-               != QMessageBox::Yes)
+               != mbYes)
         return;
     QVector<QStringList> files{kCapcaleraFitxer};
     for (int row = 1; row <= g->rowCount(); ++row) {
@@ -363,7 +363,7 @@ void Accesos::BBExportarTelClick()
     const std::optional<QStringList> linies = acces::liniesExport(files);
     auto falla = [&](const QString& why) {
         ElMeuMessageDlgTemps(kError, Tx::tr("Exportar el listado de teléfonos") + fitxer + u'\r' + why,
-                             DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
+                             DlgType::Error, mbOk, {kAceptar}, 8);
     };
     if (!linies) {
         falla(Tx::tr("Una celda contiene \",\""));
@@ -411,7 +411,7 @@ void Accesos::LLegir_Usuaris()
     }
     if (!st.ErrorFirebase.isEmpty())
         ElMeuMessageDlgTemps(kError, QString::fromUtf8(Tx::mark("Sin conexión a internet no se puede leer el listado de usuarios")),
-                             DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
+                             DlgType::Error, mbOk, {kAceptar}, 8);
     mostraBoto(root_, "BBFletxa", false);
 }
 
@@ -426,7 +426,7 @@ int Accesos::ActualitzaUsuaris(const QString& uidFila, const QString& habilitat,
         uid = acces::uidPerEmail(users, email);
         if (uid.isEmpty()) {
             ElMeuMessageDlg(kError, QString::fromUtf8(Tx::mark("Este email no existe")), DlgType::Error,
-                            QMessageBox::Ok, {kAceptar});
+                            mbOk, {kAceptar});
             return -1;
         }
     }

@@ -2,7 +2,7 @@
 #include "cloud/CloudRecords.h"
 #include "cloud/TFRegistre.h"
 #include "core/Context.h"
-#include "core/FormTexts.h"
+#include "core/ui/FormTexts.h"
 #include "core/MessageDlg.h"
 #include <QFile>
 #include <QFrame>
@@ -179,7 +179,7 @@ void TFAjuda::BBGuardarCanvisClick()
 
 void TFAjuda::errorBox(const QString& text)
 {
-    ElMeuMessageDlg(Tx::mark("ERROR"), text, DlgType::Error, QMessageBox::Ok, {kAceptar});
+    ElMeuMessageDlg(Tx::mark("ERROR"), text, DlgType::Error, mbOk, {kAceptar});
 }
 
 QString TFAjuda::BuscaClauRTDB()
@@ -258,7 +258,7 @@ void TFAjuda::BBAcceptarClick()
     if (main_)
         main_->setWindowTitle(st.Titol + Tx::tr("        Registrado por: ") + QStringLiteral("    <") + st.EmpresaEmail + u'>');
     ElMeuMessageDlg(Tx::mark("INFORMACION"), Tx::mark("Los cambios realizados se han guardado correctamente"),
-                    DlgType::Information, QMessageBox::Ok, {kAceptar});
+                    DlgType::Information, mbOk, {kAceptar});
     close();
     if (mostraEstat)
         mostraEstat();

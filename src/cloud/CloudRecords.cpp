@@ -2,7 +2,7 @@
 
 #include "cloud/CloudPath.h"
 #include "core/Context.h"
-#include "core/Helpers.h"
+#include "core/ui/WidgetHelpers.h"
 #include "core/LocalSettings.h"
 #include "core/MessageDlg.h"
 #include "core/ProgramSettings.h"
@@ -26,7 +26,7 @@ QString unquote(QString s)
 
 void boxConnexio(const QString& msg)
 {
-    ElMeuMessageDlgTemps(Tx::mark("ERROR"), msg, DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
+    ElMeuMessageDlgTemps(Tx::mark("ERROR"), msg, DlgType::Error, mbOk, {kAceptar}, 8);
 }
 
 } // namespace
@@ -211,7 +211,7 @@ QString CloudRecords::BuscaClauRTDB(const QString& empresa, const QString& insta
     if (empresa.isEmpty()) {
         emit amagaPanelClau();
         ElMeuMessageDlg(Tx::mark("ERROR"), Tx::mark("El campo Empresa no puede estar vacío\r\n"),
-                        DlgType::Error, QMessageBox::Ok, {kCerrar});
+                        DlgType::Error, mbOk, {kCerrar});
         emit focusEmpresa();
         return kError;
     }
@@ -220,7 +220,7 @@ QString CloudRecords::BuscaClauRTDB(const QString& empresa, const QString& insta
     if (!camiClau(empresa, instal, ref, path, refusal)) {
         emit amagaPanelClau();
         ElMeuMessageDlg(Tx::mark("ERROR"), refusal + QStringLiteral("\r\n"), DlgType::Error,
-                        QMessageBox::Ok, {kCerrar});
+                        mbOk, {kCerrar});
         emit focusEmpresa();
         return kError;
     }
@@ -327,7 +327,7 @@ bool CloudRecords::ComprovaVersioRTDB()
     const CloudConfig& cfg = client_.config();
     if (!cfg.authConfigured() || !cfg.databaseConfigured()) {
         ctx_.Escriure_REPortserie(QStringLiteral("Núvol no configurat a korvel.ini"));
-        ElMeuMessageDlgTemps(Tx::mark("ERROR"), kSinConfigurar, DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
+        ElMeuMessageDlgTemps(Tx::mark("ERROR"), kSinConfigurar, DlgType::Error, mbOk, {kAceptar}, 8);
         return true;
     }
     ConnexioFireBase();

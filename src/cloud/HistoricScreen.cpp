@@ -126,17 +126,17 @@ void HistoricScreen::BBEventsClick()
     if (!ConnexioInternet(ProgramSettings::instance().value(QStringLiteral("InternetCheckUrl")))) {
         emit senseInternet();
         ElMeuMessageDlgTemps(kTitolAtencio, QString::fromUtf8(Tx::mark("No hay conexión a internet")), DlgType::Warning,
-                             QMessageBox::Ok, {kAceptar}, 5);
+                             mbOk, {kAceptar}, 5);
         return;
     }
     if (st.bidiCentral) {
         ElMeuMessageDlg(kTitolAtencio, QString::fromUtf8(Tx::mark("Central en telecontrol\rNo se puede acceder a la programación")),
-                        DlgType::Warning, QMessageBox::Ok, {kAceptar});
+                        DlgType::Warning, mbOk, {kAceptar});
         return;
     }
     if (!st.circuit) {
         ElMeuMessageDlgTemps(kTitolAtencio, QString::fromUtf8(Tx::mark(" No hay ningún equipo conectado")), DlgType::Warning,
-                             QMessageBox::Ok, {kAceptar}, 5);
+                             mbOk, {kAceptar}, 5);
         return;
     }
     if (st.protegit) {
@@ -192,7 +192,7 @@ void HistoricScreen::LLegir_Historic()
     if (!st.ErrorFirebase.isEmpty())
         ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")),
                              QString::fromUtf8(Tx::mark("Sin conexión a internet no se puede leer el histórico")),
-                             DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
+                             DlgType::Error, mbOk, {kAceptar}, 8);
 }
 
 void HistoricScreen::mostraLlista(const QString& text)
@@ -230,14 +230,14 @@ void HistoricScreen::mostraLlista(const QString& text)
 void HistoricScreen::errorExportacio(const QString& motiu)
 {
     ElMeuMessageDlg(QString::fromUtf8(Tx::mark("ERROR")), Tx::tr("No se ha podido exportar el registro: ") + motiu,
-                    DlgType::Error, QMessageBox::Ok, {kAceptar});
+                    DlgType::Error, mbOk, {kAceptar});
 }
 
 void HistoricScreen::BBExportarHistClick()
 {
     if (!ExcelInstallat()) {
         ElMeuMessageDlg(kTitolAtencio, QString::fromUtf8(Tx::mark("No se puede exportar a Excel porque no está instalado")),
-                        DlgType::Warning, QMessageBox::Ok, {kAceptar});
+                        DlgType::Warning, mbOk, {kAceptar});
         return;
     }
     QVector<QStringList> files;

@@ -1,11 +1,11 @@
 #include "cloud/InstallacionsScreen.h"
 
 #include "cloud/CloudRecords.h"
-#include "core/FormTexts.h"
+#include "core/ui/FormTexts.h"
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
 #include "core/ProgramSettings.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -278,9 +278,9 @@ void InstallacionsScreen::obrePanelClau()
 
 void InstallacionsScreen::demanaAlta(bool /*obreSiNo*/)
 {
-    const int r = ElMeuMessageDlg(kTitolAtencio, kDemanaAlta, DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No,
+    const int r = ElMeuMessageDlg(kTitolAtencio, kDemanaAlta, DlgType::Confirmation, mbYes | mbNo,
                                   {Tx::mark("     Sí    "), Tx::mark("    No    ")});
-    if (r == QMessageBox::Yes)
+    if (r == mbYes)
         obrePanelClau();
 }
 
@@ -292,13 +292,13 @@ void InstallacionsScreen::MIBuscarClick()
     if (!ConnexioInternet(ProgramSettings::instance().value(QStringLiteral("InternetCheckUrl")))) {
         emit senseInternet();
         ElMeuMessageDlgTemps(kTitolAtencio, Tx::mark("No hay conexión a internet"), DlgType::Warning,
-                             QMessageBox::Ok, {kAceptar}, 5);
+                             mbOk, {kAceptar}, 5);
         return;
     }
     if (!st.connex_remota.isEmpty()) {
         ElMeuMessageDlgTemps(kTitolAtencio,
                              Tx::mark("Está conectado remotamente a un equipo\r\nSi desea acceder a otros equipos, primero debe cerrar esta conexión"),
-                             DlgType::Confirmation, QMessageBox::Ok, {kAceptar}, 8);
+                             DlgType::Confirmation, mbOk, {kAceptar}, 8);
         return;
     }
     if (st.circuittrobat && deixaSerie)
@@ -321,7 +321,7 @@ void InstallacionsScreen::MIBuscarClick()
         LlistatCircuits(empresa_->text(), instal_->text(), ref_->text());
     } else if (clau != kClauError) {
         ElMeuMessageDlg(kTitolAtencio, Tx::mark("\r\nLa clave es incorrecta.\r\nPor favor, entre la clave\r\n"),
-                        DlgType::Warning, QMessageBox::Ok, {kAceptar});
+                        DlgType::Warning, mbOk, {kAceptar});
         obrePanelClau();
     }
 }
@@ -336,7 +336,7 @@ void InstallacionsScreen::BBLlistatBuscaClick()
         instal_->setFocus();
         ElMeuMessageDlg(kTitolAtencio,
                         Tx::mark("\r\nNo puede haber una referencia sin instalador\r\nPor favor, entre un instalador o borre la referencia\r\n"),
-                        DlgType::Error, QMessageBox::Ok, {kCerrar});
+                        DlgType::Error, mbOk, {kCerrar});
         return;
     }
     if (empresa_->text() != st.EmpresaNom) {
@@ -357,9 +357,9 @@ void InstallacionsScreen::BBLlistatBuscaClick()
         return;
     }
     if (clau.isEmpty()) {
-        const int r = ElMeuMessageDlg(kTitolAtencio, kDemanaAlta, DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No,
+        const int r = ElMeuMessageDlg(kTitolAtencio, kDemanaAlta, DlgType::Confirmation, mbYes | mbNo,
                                       {Tx::mark("     Sí    "), Tx::mark("    No    ")});
-        if (r != QMessageBox::Yes)
+        if (r != mbYes)
             return;
     }
     obrePanelClau();
@@ -374,7 +374,7 @@ void InstallacionsScreen::BBAcceptarPasswordClick()
     if (clau.size() <= 5) {
         clau_->setFocus();
         ElMeuMessageDlg(kTitolAtencio, Tx::mark("\r\nClave demasiado corta. Mínimo 6 caracteres\r\n"),
-                        DlgType::Error, QMessageBox::Ok, {kCerrar});
+                        DlgType::Error, mbOk, {kCerrar});
         return;
     }
     ocupat_ = true;
@@ -395,11 +395,11 @@ void InstallacionsScreen::BBAcceptarPasswordClick()
         clauPanel_->hide();
         clauPanel_->lower();
         ElMeuMessageDlg(Tx::mark("ERROR"), Tx::mark("Programa no registrado\r\nNo se puede acceder al servidor"),
-                        DlgType::Error, QMessageBox::Ok, {kCerrar});
+                        DlgType::Error, mbOk, {kCerrar});
     } else {
         ElMeuMessageDlg(Tx::mark("ERROR"),
                         Tx::mark("\r\nLa clave entrada no coincide con la registrada\r\nPor favor, introduzca la clave correcta"),
-                        DlgType::Error, QMessageBox::Ok, {kCerrar});
+                        DlgType::Error, mbOk, {kCerrar});
         clauPanel_->show();
         clauPanel_->raise();
         clau_->setFocus();
@@ -435,7 +435,7 @@ void InstallacionsScreen::LlistatCircuits(const QString& emp, const QString& ins
     if (regs.isEmpty()) {
         if (errorMostrat_)   // the failure has had its box
             return;
-        ElMeuMessageDlg(kTitolAtencio, kNoTrobat, DlgType::Warning, QMessageBox::Ok, {kAceptar});
+        ElMeuMessageDlg(kTitolAtencio, kNoTrobat, DlgType::Warning, mbOk, {kAceptar});
         return;
     }
     if (st.senseInternet)
@@ -481,11 +481,11 @@ QList<RegistreInstal> InstallacionsScreen::BuscaCircuits(const QString& empresa,
         // An expired token has already been renewed once by the client.
         errorMostrat_ = true;
         if (client.invalidReply()) {
-            ElMeuMessageDlg(QString(), Tx::tr("Error: ") + error, DlgType::Custom, QMessageBox::Ok, {kAceptar});
+            ElMeuMessageDlg(QString(), Tx::tr("Error: ") + error, DlgType::Custom, mbOk, {kAceptar});
         } else {
             ElMeuMessageDlgTemps(Tx::mark("ERROR"),
                                  Tx::tr("Error de conexión con el servidor: \r") + error + Tx::tr("\rCompruebe la conexión a internet"),
-                                 DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
+                                 DlgType::Error, mbOk, {kAceptar}, 8);
         }
         return {};
     }
@@ -530,7 +530,7 @@ void InstallacionsScreen::SGLListatCircuitsDblClick(int fila, int columna)
     if (st.circuit) {
         ElMeuMessageDlg(kTitolAtencio,
                         Tx::mark("Hay un equipo conectado al puerto USB.\r\nDesconecte el puerto USB antes de conectar por internet"),
-                        DlgType::Warning, QMessageBox::Ok, {kAceptar});
+                        DlgType::Warning, mbOk, {kAceptar});
         return;
     }
     if (columna == ColEthernet || columna == ColGprs) {
@@ -545,7 +545,7 @@ void InstallacionsScreen::SGLListatCircuitsDblClick(int fila, int columna)
                             columna == ColEthernet
                                 ? Tx::mark("Este equipo no está conectado por ADSL pero sí por GPRS\r\nSi quiere acceder al equipo haga doble click en la casilla de GPRS")
                                 : Tx::mark("Este equipo no está conectado por GPRS pero sí por ADSL\r\nSi quiere acceder al equipo haga doble click en la casilla de ADSL"),
-                            DlgType::Information, QMessageBox::Ok, {kAceptar});
+                            DlgType::Information, mbOk, {kAceptar});
         } else {
             st.equipdesconnectat = true;
             st.identConnectar = text(ColIdent);
@@ -558,9 +558,9 @@ void InstallacionsScreen::SGLListatCircuitsDblClick(int fila, int columna)
     if (columna == ColN && text(ColN) == kEsborrar) {
         const int r = ElMeuMessageDlg(kTitolAtencio,
                                       Tx::tr("¿Está seguro que quiere eliminar el equipo %1 ?").arg(text(ColRef)),
-                                      DlgType::Warning, QMessageBox::Yes | QMessageBox::Cancel,
+                                      DlgType::Warning, mbYes | mbCancel,
                                       {Tx::mark("Borrar"), Tx::mark(" Cancelar ")});
-        if (r == QMessageBox::Yes) {
+        if (r == mbYes) {
             ocupat_ = true;
             records_.EsborrarEquip(text(ColIdent));
             ocupat_ = false;

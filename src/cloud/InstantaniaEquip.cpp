@@ -6,7 +6,7 @@
 #include "config/PanelCatalog.h"
 #include "core/Helpers.h"
 #include "core/Tx.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/PanelAdapter.h"
 #include "monitor/StatusPage.h"
 

@@ -3,7 +3,7 @@
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
 #include "core/ProgramSettings.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -67,12 +67,12 @@ void MapScreen::BBMapaClick()
         desactiva();
         emit senseInternet();
         ElMeuMessageDlgTemps(kTitolAtencio, Tx::mark("No hay conexión a internet"), DlgType::Warning,
-                             QMessageBox::Ok, {kAceptar}, 5);
+                             mbOk, {kAceptar}, 5);
         return;
     }
     if (coordenades_->text().isEmpty()) {
         ElMeuMessageDlgTemps(Tx::mark("INFO GPS"), Tx::mark("No se dispone de las coordenadas del equipo"),
-                             DlgType::Information, QMessageBox::Ok, {kAceptar}, 5);
+                             DlgType::Information, mbOk, {kAceptar}, 5);
         return;
     }
     mostraMapa();
@@ -85,7 +85,7 @@ void MapScreen::mostraMapa()
     const std::optional<MapPunt> p = llegeixCoordenadesMapa(text);
     if (!p) {
         ElMeuMessageDlgTemps(Tx::mark("ERROR"), Tx::tr("Las coordenadas del equipo no son válidas: ") + text,
-                             DlgType::Error, QMessageBox::Ok, {kAceptar}, 5);
+                             DlgType::Error, mbOk, {kAceptar}, 5);
         return;
     }
     show();
@@ -113,7 +113,7 @@ bool MapScreen::creaNavegador()
     if (!view_) {
         pendent_.clear();
         ElMeuMessageDlgTemps(Tx::mark("ERROR"), Tx::tr("No se puede mostrar el mapa: ") + error,
-                             DlgType::Error, QMessageBox::Ok, {kAceptar}, 5);
+                             DlgType::Error, mbOk, {kAceptar}, 5);
         return false;
     }
     view_->widget()->setGeometry(area_->rect());

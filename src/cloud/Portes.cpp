@@ -8,7 +8,7 @@
 #include "core/ProgramSettings.h"
 #include "core/SerialLink.h"
 #include "core/Tx.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include <QBitmap>
 #include <QHash>
 #include <QLabel>
@@ -142,7 +142,7 @@ bool Portes::llest() const
 void Portes::boxLectura()
 {
     ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")), ctx_.st.ErrorFirebase + Tx::tr("\rCompruebe la conexión a internet"),
-                         DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
+                         DlgType::Error, mbOk, {kAceptar}, 8);
 }
 
 int Portes::AgafaNumBotons()
@@ -253,12 +253,12 @@ void Portes::IPBotoClick(int porta)
         if (!st.identConnectar.isEmpty())
             rec_.ActualitzaEventsRTDB(st.identConnectar, QStringLiteral("Usuario no habilitado"), kEvent);
         ElMeuMessageDlg(kTitolAtencio, QString::fromUtf8(Tx::mark("Usuario no habilitado")), DlgType::Error,
-                        QMessageBox::Ok, {kAceptar});
+                        mbOk, {kAceptar});
         return;
     }
     auto noEnviada = [] {
         ElMeuMessageDlg(QString::fromUtf8(Tx::mark("ERROR")), QString::fromUtf8(Tx::mark("No se ha podido enviar la orden")),
-                        DlgType::Error, QMessageBox::Ok, {kAceptar});
+                        DlgType::Error, mbOk, {kAceptar});
     };
     if (!ctx_.remot()) {
         // From the door's state, never from its caption (which is in the user's language).

@@ -5,7 +5,7 @@
 #include "cloud/CloudRecords.h"
 #include "cloud/Json.h"
 #include "core/Context.h"
-#include "core/FormTexts.h"
+#include "core/ui/FormTexts.h"
 #include "core/LocalSettings.h"
 #include "core/MessageDlg.h"
 
@@ -32,7 +32,7 @@ constexpr const char* kHint = Tx::mark("Para acceder remotamente al circuito es 
 // in Spanish); texts joined from parts come translated.
 void caixa(const QString& msg, DlgType t)
 {
-    ElMeuMessageDlg(QString(), msg, t, QMessageBox::Ok, {});
+    ElMeuMessageDlg(QString(), msg, t, mbOk, {});
 }
 
 void caixaError(const QString& msg)
@@ -651,17 +651,17 @@ bool TFRegistre::Execute(Context& ctx, CloudClient& client, QWidget* parent)
         w.EPassword->clear();
         w.setVistaIniciSessio(true);
     } else if (st.ErrorFirebase == kNoVerificat) {
-        ElMeuMessageDlg(QString(), st.ErrorFirebase, DlgType::Error, QMessageBox::Close, {});
+        ElMeuMessageDlg(QString(), st.ErrorFirebase, DlgType::Error, mbClose, {});
         return false;
     } else if (!st.ErrorFirebase.isEmpty()) {
         const QString e = st.ErrorFirebase;
         w.setVistaIniciSessio(e == kNoInstalador || e == kEmailIncorrecte || e == kContrasenyaInvalida || e == kMassaIntents);
-        ElMeuMessageDlg(QString(), e, DlgType::Confirmation, QMessageBox::Ok, {});
+        ElMeuMessageDlg(QString(), e, DlgType::Confirmation, mbOk, {});
         w.EEMail->clear();
         w.EPassword->clear();
     } else {
         ElMeuMessageDlg(QString(), Tx::mark("Empresa no dada de alta\rPor favor, introduzca los datos que faltan"),
-                        DlgType::Confirmation, QMessageBox::Ok, {});
+                        DlgType::Confirmation, mbOk, {});
         w.EEMail->setText(st.EmpresaEmail);
         w.EPassword->setText(st.EmpresaPassword);
         w.setVistaIniciSessio(false);

@@ -5,7 +5,7 @@
 #include "core/MqttLink.h"
 #include "core/Timing.h"
 #include "core/Tx.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -92,7 +92,7 @@ void Telecontrol::ConnexioAGE44()
     ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")),
                          error + QStringLiteral("\r\n") + st.BidiIP + u':' + st.BidiPort + QStringLiteral("\r\n")
                              + Tx::tr("Asegúrese que la IP y el puerto coinciden con los del programa AGE44"),
-                         DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
+                         DlgType::Error, mbOk, {kCerrar}, 5);
 }
 
 void Telecontrol::nouClient()
@@ -321,7 +321,7 @@ void Telecontrol::BBidiAcceptarClick()
     const QString port = EBidiPort_->text();
     if (port.isEmpty()) {
         ElMeuMessageDlg(kTitolAtencio, QString::fromUtf8(Tx::mark("El puerto no puede estar vacío\r")), DlgType::Warning,
-                        QMessageBox::Ok, {kAceptar});
+                        mbOk, {kAceptar});
         EBidiPort_->setFocus();
         return;
     }
@@ -329,7 +329,7 @@ void Telecontrol::BBidiAcceptarClick()
     QString error;
     if (!escolta(ip, port, &error)) {
         ElMeuMessageDlg(QString::fromUtf8(Tx::mark("ERROR")), Tx::tr("Error al acceder a la IP de la Central : \r") + error,
-                        DlgType::Error, QMessageBox::Ok, {kCerrar});
+                        DlgType::Error, mbOk, {kCerrar});
         // The previous binding stays: in memory, in the settings and listening.
         QString e2;
         if (escoltava)

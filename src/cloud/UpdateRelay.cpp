@@ -136,26 +136,26 @@ QString UpdateRelay::BuscaVersions(const QString& filter, const upd::QueryInfo& 
                 break;
             case upd::VersionList::NotForThisDevice:
                 ElMeuMessageDlgTemps(kActualitzacio, Tx::mark("No se ha podido conectar a internet"),
-                                     DlgType::Error, QMessageBox::Ok, {kCerrar}, 8);
+                                     DlgType::Error, mbOk, {kCerrar}, 8);
                 break;
             case upd::VersionList::ErrorText:
                 ElMeuMessageDlgTemps(Tx::mark("ERROR EN LA ACTUALIZACION"), vl.text, DlgType::Error,
-                                     QMessageBox::Ok, {kAceptar}, 8);
+                                     mbOk, {kAceptar}, 8);
                 break;
             case upd::VersionList::Empty:
                 ElMeuMessageDlgTemps(kTitolAtencio, Tx::mark(" No hay una nueva actualización"),
-                                     DlgType::Information, QMessageBox::Ok, {kAceptar}, 5);
+                                     DlgType::Information, mbOk, {kAceptar}, 5);
                 break;
             case upd::VersionList::BadCrc:
                 ElMeuMessageDlgTemps(kActualitzacio,
                                      Tx::mark("Los datos recibidos para la actualización son incorrectos"),
-                                     DlgType::Error, QMessageBox::Ok, {kCerrar}, 8);
+                                     DlgType::Error, mbOk, {kCerrar}, 8);
                 break;
             }
         }
     }
     if (!failure.isEmpty())
-        ElMeuMessageDlgTemps(kActualitzacio, upd::queryFailureText(failure), DlgType::Error, QMessageBox::Ok,
+        ElMeuMessageDlgTemps(kActualitzacio, upd::queryFailureText(failure), DlgType::Error, mbOk,
                              {kCerrar}, 5);
     setBusy(false, false);
     return result;
@@ -176,7 +176,7 @@ bool UpdateRelay::startUpdate(const QString& version, const QString& description
     if (!openSocket(*s, &failure)) {
         delete s;
         setBusy(false, false);
-        ElMeuMessageDlgTemps(kActualitzacio, upd::connectFailureText(failure), DlgType::Error, QMessageBox::Ok,
+        ElMeuMessageDlgTemps(kActualitzacio, upd::connectFailureText(failure), DlgType::Error, mbOk,
                              {kCerrar}, 5);
         return false;
     }
@@ -197,7 +197,7 @@ bool UpdateRelay::startUpdate(const QString& version, const QString& description
     if (!writeText(msg, &wf)) {
         disconnectAsync();
         ElMeuMessageDlg(Tx::mark("ACTUALIZACION DEL KORVEL: ERROR GRAVE"), upd::writeFailureText(wf),
-                        DlgType::Error, QMessageBox::Ok, {kCerrar});
+                        DlgType::Error, mbOk, {kCerrar});
         return false;
     }
     // No valid start reply within 30 s ends the update through the watchdog.
@@ -330,7 +330,7 @@ void UpdateRelay::relayNow(const QString& text)
     if (!writeText(text, &failure)) {
         disconnectAsync();
         ElMeuMessageDlg(Tx::mark("ACTUALIZACION DEL KORVEL: ERROR GRAVE"), upd::writeFailureText(failure),
-                        DlgType::Error, QMessageBox::Ok, {kCerrar});
+                        DlgType::Error, mbOk, {kCerrar});
         return;
     }
     const upd::DeviceLine kind = upd::classifyDeviceLine(text);
@@ -393,10 +393,10 @@ void UpdateRelay::finishUpdate(upd::DeviceLine kind)
             const bool ok = kind == upd::DeviceLine::Done;
             emit updateFinished(ok);
             if (ok)
-                ElMeuMessageDlg(kActualitzacio, msg, DlgType::Information, QMessageBox::Ok, {kCerrar});
+                ElMeuMessageDlg(kActualitzacio, msg, DlgType::Information, mbOk, {kCerrar});
             else
                 ElMeuMessageDlg(Tx::mark("ACTUALIZACION DEL KORVEL: FALLO DE CRC"), msg, DlgType::Warning,
-                                QMessageBox::Ok, {kCerrar});
+                                mbOk, {kCerrar});
         });
     });
 }

@@ -1,11 +1,11 @@
 #include "cloud/UpdateScreen.h"
 #include "cloud/UpdateRelay.h"
 #include "core/Context.h"
-#include "core/FormTexts.h"
+#include "core/ui/FormTexts.h"
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
 #include "core/ProgramSettings.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
@@ -202,12 +202,12 @@ void UpdateScreen::BBActualitzarClick()
             if (auto* a = ctx_.window->findChild<QAction*>(QStringLiteral("MIBuscar")))
                 a->setEnabled(false);
         ElMeuMessageDlgTemps(kTitolAtencio, Tx::mark("No hay conexión a internet"), DlgType::Warning,
-                             QMessageBox::Ok, {kAceptar}, 5);
+                             mbOk, {kAceptar}, 5);
         return;
     }
     if (!st.circuit) {
         ElMeuMessageDlgTemps(kTitolAtencio, Tx::mark(" No hay ningún equipo conectado"), DlgType::Warning,
-                             QMessageBox::Ok, {kAceptar}, 5);
+                             mbOk, {kAceptar}, 5);
         return;
     }
     if (st.protegit) {
@@ -226,7 +226,7 @@ void UpdateScreen::BBActualitzarClick()
     ctx_.TimerCircuit.setInterval(1000);
     ctx_.TimerCircuit.setEnabled(true);
     ElMeuMessageDlgTemps(Tx::mark("ACTUALIZACION"), Tx::mark(" No hay ningún equipo conectado"),
-                         DlgType::Warning, QMessageBox::Ok, {kCerrar}, 5);
+                         DlgType::Warning, mbOk, {kCerrar}, 5);
 }
 
 void UpdateScreen::BBuscarVersionsClick()
@@ -239,7 +239,7 @@ void UpdateScreen::BBuscarVersionsClick()
         VLEVersioActual->item(0, 1)->setText(QString());
         VLEVersioActual->item(1, 1)->setText(QString());
         ElMeuMessageDlgTemps(kTitolAtencio, Tx::mark(" No hay ningún equipo conectado"), DlgType::Information,
-                             QMessageBox::Ok, {kCerrar}, 5);
+                             mbOk, {kCerrar}, 5);
         return;
     }
     upd::QueryInfo q;

@@ -12,7 +12,7 @@
 #include "core/Context.h"
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -622,7 +622,7 @@ void ConfigReader::lecturaSenseResposta()
     ctx_.TimerCircuit.setEnabled(true);
     ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")),
                          QString::fromUtf8(Tx::mark("La lectura de la configuración no ha terminado: el equipo no responde")),
-                         DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
+                         DlgType::Error, mbOk, {kCerrar}, 5);
 }
 
 void ConfigReader::vigila()

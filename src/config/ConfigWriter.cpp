@@ -6,7 +6,7 @@
 #include "config/ProgramacioView.h"
 #include "config/TableRows.h"
 #include "core/MessageDlg.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -339,7 +339,7 @@ void ConfigWriter::despresEsborrar()
     const bool restauracio = sessio_ == Sessio::Restauracio;
     QTimer::singleShot(0, &guard_, [f, restauracio] {
         ElMeuMessageDlg(kTitolAtencio, restauracio ? kTextRestauracioFallida : textFallades(f, true),
-                        DlgType::Warning, QMessageBox::Ok, {kAceptar});
+                        DlgType::Warning, mbOk, {kAceptar});
     });
 }
 
@@ -437,9 +437,9 @@ void ConfigWriter::MIIDefecteClick()
         QString::fromUtf8(Tx::mark("CONFIRMACION")),
         QString::fromUtf8(Tx::mark("Se borrarán los valores actuales y se restaurarán los valores de fábrica\r\n\r\n"
                                    "¿Está  usted de acuerdo?")),
-        DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No,
+        DlgType::Confirmation, mbYes | mbNo,
         {QString::fromUtf8(Tx::mark("     Sí    ")), QString::fromUtf8(Tx::mark("    No    "))});
-    if (r == QMessageBox::Yes)
+    if (r == mbYes)
         GravarperDefecte();
 }
 
@@ -550,7 +550,7 @@ void ConfigWriter::TimerGravarTimer()
         perduaEnllac();
         ElMeuMessageDlg(kTitolAtencio,
                         sessio_ == Sessio::Restauracio ? kTextRestauracioFallida : textFallades(fallades_, true),
-                        DlgType::Warning, QMessageBox::Ok, {kAceptar});
+                        DlgType::Warning, mbOk, {kAceptar});
         return;
     }
     // A version reply that arrives during the write restarts the link timer; it stays
@@ -847,7 +847,7 @@ void ConfigWriter::finalitza()
     if (!tancaSessio(gen, 2000, f))
         return;
     if (!f.empty())
-        ElMeuMessageDlg(kTitolAtencio, textFallades(f, false), DlgType::Warning, QMessageBox::Ok, {kAceptar});
+        ElMeuMessageDlg(kTitolAtencio, textFallades(f, false), DlgType::Warning, mbOk, {kAceptar});
 }
 
 // The common end of a write session: the version request, the link timer back, the
@@ -889,7 +889,7 @@ void ConfigWriter::avorta()
     // A communicator that stopped answering is usually gone: the screen reset that
     // follows keeps what was not written.
     conserva_ = true;
-    ElMeuMessageDlg(kTitolAtencio, textFallades(f, false), DlgType::Warning, QMessageBox::Ok, {kAceptar});
+    ElMeuMessageDlg(kTitolAtencio, textFallades(f, false), DlgType::Warning, mbOk, {kAceptar});
 }
 
 void ConfigWriter::restauracioFallida()
@@ -903,7 +903,7 @@ void ConfigWriter::restauracioFallida()
     st.vegades_no_gravat = 3;
     reactivaMenus();
     acabaSessio();
-    ElMeuMessageDlg(kTitolAtencio, kTextRestauracioFallida, DlgType::Warning, QMessageBox::Ok, {kAceptar});
+    ElMeuMessageDlg(kTitolAtencio, kTextRestauracioFallida, DlgType::Warning, mbOk, {kAceptar});
     envia(QStringLiteral("zq+vEr"));
     ctx_.TimerCircuit.setInterval(1000);
     ctx_.TimerCircuit.setEnabled(true);

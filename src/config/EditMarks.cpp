@@ -8,10 +8,10 @@
 #include "config/UnlockPanel.h"
 #include "core/Tx.h"
 #include "core/Context.h"
-#include "core/Helpers.h"
+#include "core/ui/WidgetHelpers.h"
 #include "core/MessageDlg.h"
 #include "core/State.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,7 +43,7 @@ bool guardesProgramacio(Context& ctx, QWidget*)
         return false;
     if (ctx.st.bidiCentral) {
         ElMeuMessageDlg(kTitolAtencio, QString::fromUtf8(Tx::mark("Central en telecontrol\rNo se puede acceder a la programación")),
-                        DlgType::Warning, QMessageBox::Ok, {kAceptar});
+                        DlgType::Warning, mbOk, {kAceptar});
         return false;
     }
     if (ctx.st.protegit) {
@@ -397,7 +397,7 @@ void EditMarks::ECodiProgExit(QLineEdit* edit)
     const int n = int(edit->text().size());
     if (n > 0 && n < 4) {
         edit->setFocus();
-        ElMeuMessageDlg(kTitolAtencio, kCodiProgramacioCurt, DlgType::Error, QMessageBox::Ok, {kCerrar});
+        ElMeuMessageDlg(kTitolAtencio, kCodiProgramacioCurt, DlgType::Error, mbOk, {kCerrar});
     }
 }
 

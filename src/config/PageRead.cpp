@@ -11,7 +11,7 @@
 #include "config/TableRows.h"
 #include "core/Context.h"
 #include "core/MessageDlg.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
 #include "core/State.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -99,7 +99,7 @@ void UnlockPanel::BBDesbloqueigAcceptarClick()
         return;
     if (codi->text().size() <= 3) {
         codi->setFocus();
-        ElMeuMessageDlgTemps(kTitolAtencio, kCodiProgramacioCurt, DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
+        ElMeuMessageDlgTemps(kTitolAtencio, kCodiProgramacioCurt, DlgType::Error, mbOk, {kCerrar}, 5);
         return;
     }
     // The code goes to the communicator, which checks it; nothing of it is kept here.
@@ -113,7 +113,7 @@ void UnlockPanel::BBDesbloqueigAcceptarClick()
             ctx_.sendCommand(ordre);
         else
             ctx_.escriu_port(u'\r' + ordre);
-        ElMeuMessageDlgTemps(kTitolAtencio, comprovant, DlgType::Information, QMessageBox::Ok, {kCerrar}, 1);
+        ElMeuMessageDlgTemps(kTitolAtencio, comprovant, DlgType::Information, mbOk, {kCerrar}, 1);
         ctx_.sendCommand(QStringLiteral("zq+INf"));
     }
     ordre.fill(u'*');

@@ -68,7 +68,7 @@ void LinkSupervisor::parseVer(const QStringList& f)
     if (conflicte)
         ElMeuMessageDlgTemps(st.Titol,
                              QString::fromUtf8(Tx::mark("\tCONFLICTO DE HARDWARE\r\n\r\nEste circuito no puede leerse con este programa\r\n")),
-                             DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
+                             DlgType::Error, mbOk, {kCerrar}, 5);
 }
 
 void LinkSupervisor::parseVEr(const QStringList& f)
@@ -263,7 +263,7 @@ void LinkSupervisor::avisaTall()
     enCaixa_ = true;
     ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")),
                          QString::fromUtf8(Tx::mark("Se ha cortado la comunicación con el equipo Korvel")),
-                         DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
+                         DlgType::Error, mbOk, {kCerrar}, 5);
     enCaixa_ = false;
 }
 
@@ -354,7 +354,7 @@ void LinkSupervisor::TimerLedsTimer()
             st.msgerrorActu.clear();
             // The pending text may be a marked text or one already translated by its setter.
             ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")), Tx::tr("ERROR EN LA ACTUALIZACION\r\n") + Tx::of(msg),
-                                 DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
+                                 DlgType::Error, mbOk, {kCerrar}, 5);
         }
     }
 

@@ -1,56 +1,32 @@
 #include "core/MessageDlg.h"
 #include "core/Tx.h"
-#include "core/Timing.h"
-#include <QAbstractButton>
-#include <QApplication>
-#include <QPointer>
-#include <QTimer>
+#include <cstdio>
 
 namespace korvel {
 
-static QtMessageDlgBackend g_qtBackend;
-static MessageDlgBackend* g_backend = nullptr;
-
-void setMessageDlgBackend(MessageDlgBackend* backend) { g_backend = backend; }
-MessageDlgBackend& messageDlgBackend() { return g_backend ? *g_backend : g_qtBackend; }
-
-static QMessageBox::Icon iconOf(DlgType t)
-{
-    switch (t) {
-    case DlgType::Warning: return QMessageBox::Warning;
-    case DlgType::Error: return QMessageBox::Critical;
-    case DlgType::Information: return QMessageBox::Information;
-    case DlgType::Confirmation: return QMessageBox::Question;
-    case DlgType::Custom: return QMessageBox::NoIcon;
-    }
-    return QMessageBox::NoIcon;
-}
-
-int QtMessageDlgBackend::show(const DlgRequest& r)
-{
-    QMessageBox box(iconOf(r.type), r.titol, QString(r.msg).replace("\r\n", "\n").replace('\r', '\n'),
-                    r.buttons, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);   // texts may come from servers: never markup
-    // Custom captions go to the buttons in their order.
-    const auto buttons = box.buttons();
-    for (int i = 0; i < buttons.size() && i < r.captions.size(); ++i)
-        buttons[i]->setText(r.captions[i]);
-    QPointer<QMessageBox> guard(&box);
-    bool closedByTimer = false;
-    if (r.seconds > 0) {
-        QTimer::singleShot(scaledMs(r.seconds * 1000), &box, [&] {
-            if (guard) {
-                closedByTimer = true;
-                guard->done(mrClose);
-            }
-        });
-    }
-    const int res = box.exec();
-    if (closedByTimer)
+namespace {
+// No window to show a box in: the box goes to standard error, closed at once.
+class StderrMessageDlg : public MessageDlgBackend {
+public:
+    int show(const DlgRequest& r) override
+    {
+        std::fprintf(stderr, "BOX [%s] %s\n", r.titol.toUtf8().constData(), r.msg.toUtf8().constData());
+        std::fflush(stderr);
         return mrClose;
-    if (QAbstractButton* b = box.clickedButton())
-        return box.standardButton(b);
-    return res;
+    }
+};
+StderrMessageDlg g_stderrBackend;
+MessageDlgBackend* g_default = nullptr;
+MessageDlgBackend* g_backend = nullptr;
+} // namespace
+
+void setDefaultMessageDlgBackend(MessageDlgBackend* backend) { g_default = backend; }
+void setMessageDlgBackend(MessageDlgBackend* backend) { g_backend = backend; }
+MessageDlgBackend& messageDlgBackend()
+{
+    if (g_backend)
+        return *g_backend;
+    return g_default ? *g_default : g_stderrBackend;
 }
 
 int RecordingMessageDlg::show(const DlgRequest& r)
@@ -76,7 +52,7 @@ namespace {
 // A box's texts in the current language: marked texts are translated here, texts built
 // by the caller come already translated (and find no entry).
 DlgRequest traduida(const QString& titol, const QString& msg, DlgType type,
-                    QMessageBox::StandardButtons buttons, const QStringList& captions, int temps)
+                    DlgButtons buttons, const QStringList& captions, int temps)
 {
     QStringList c;
     for (const QString& s : captions)
@@ -86,13 +62,13 @@ DlgRequest traduida(const QString& titol, const QString& msg, DlgType type,
 } // namespace
 
 int ElMeuMessageDlg(const QString& titol, const QString& msg, DlgType type,
-                    QMessageBox::StandardButtons buttons, const QStringList& captions)
+                    DlgButtons buttons, const QStringList& captions)
 {
     return messageDlgBackend().show(traduida(titol, msg, type, buttons, captions, 0));
 }
 
 int ElMeuMessageDlgTemps(const QString& titol, const QString& msg, DlgType type,
-                         QMessageBox::StandardButtons buttons, const QStringList& captions, int temps)
+                         DlgButtons buttons, const QStringList& captions, int temps)
 {
     return messageDlgBackend().show(traduida(titol, msg, type, buttons, captions, temps));
 }

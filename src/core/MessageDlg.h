@@ -4,13 +4,23 @@
 #include "core/Tx.h"
 #include <QString>
 #include <QStringList>
-#include <QMessageBox>
 #include <memory>
 #include <vector>
 
 namespace korvel {
 
 enum class DlgType { Warning, Error, Information, Confirmation, Custom };
+
+// The buttons of a box, with the values of Qt's standard buttons; a box answers with the
+// button pressed.
+enum DlgButton : int {
+    mbOk = 0x00000400,
+    mbYes = 0x00004000,
+    mbNo = 0x00010000,
+    mbClose = 0x00200000,
+    mbCancel = 0x00400000,
+};
+using DlgButtons = int;   // DlgButton values or-ed together
 
 // Result of a box closed without a button (by its timer or the window's close).
 constexpr int mrClose = -1;
@@ -19,7 +29,7 @@ struct DlgRequest {
     QString titol;
     QString msg;
     DlgType type = DlgType::Information;
-    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    DlgButtons buttons = mbOk;
     QStringList captions;
     int seconds = 0;     // 0: stays until answered
 };
@@ -28,12 +38,6 @@ class MessageDlgBackend {
 public:
     virtual ~MessageDlgBackend() = default;
     virtual int show(const DlgRequest& r) = 0;
-};
-
-// Shows real modal boxes (custom captions, self-closing ones close after their time).
-class QtMessageDlgBackend : public MessageDlgBackend {
-public:
-    int show(const DlgRequest& r) override;
 };
 
 // Tests: records every box and answers with a queued result (default: the box's close).
@@ -45,13 +49,16 @@ public:
     int count(const QString& fragment) const;
 };
 
-void setMessageDlgBackend(MessageDlgBackend* backend);   // nullptr restores the Qt backend
+// The program's boxes (core/ui/QtMessageDlg.h installs the real ones at start). Without
+// them a box is written on standard error and answered at once with mrClose.
+void setDefaultMessageDlgBackend(MessageDlgBackend* backend);
+void setMessageDlgBackend(MessageDlgBackend* backend);   // nullptr restores the program's boxes
 MessageDlgBackend& messageDlgBackend();
 
 int ElMeuMessageDlg(const QString& titol, const QString& msg, DlgType type,
-                    QMessageBox::StandardButtons buttons, const QStringList& captions);
+                    DlgButtons buttons, const QStringList& captions);
 int ElMeuMessageDlgTemps(const QString& titol, const QString& msg, DlgType type,
-                         QMessageBox::StandardButtons buttons, const QStringList& captions, int temps);
+                         DlgButtons buttons, const QStringList& captions, int temps);
 
 // The boxes translate their title, text and captions: these go in as they stand.
 inline const QString kTitolAtencio = QString::fromUtf8(Tx::mark("¡ ATENCIÓN !"));

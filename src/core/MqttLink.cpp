@@ -108,7 +108,7 @@ void MqttLink::BConnectarMQTTClick()
 {
     State& st = ctx_.st;
     if (!identificadorValid(st.identConnectar)) {
-        ElMeuMessageDlg(kTitolAtencio, kIdentificadorInvalid, DlgType::Warning, QMessageBox::Ok, {kAceptar});
+        ElMeuMessageDlg(kTitolAtencio, kIdentificadorInvalid, DlgType::Warning, mbOk, {kAceptar});
         return;
     }
     if (client_.isConnected()) {
@@ -214,7 +214,7 @@ void MqttLink::TMSMQTTClientConnectedStatusChanged(bool connected, MqttStatus st
         log("CONNECTAT");
         if (!construeixTopics()) {
             // The identifier changed since the connection was asked for.
-            ElMeuMessageDlg(kTitolAtencio, kIdentificadorInvalid, DlgType::Warning, QMessageBox::Ok, {kAceptar});
+            ElMeuMessageDlg(kTitolAtencio, kIdentificadorInvalid, DlgType::Warning, mbOk, {kAceptar});
             client_.disconnectFromHost();
             return;
         }

@@ -251,7 +251,7 @@ void SerialLink::CCBPortClick()
         if (!obrir(text, &err) && err == QSerialPort::DeviceNotFoundError) {
             ElMeuMessageDlg(kTitolAtencio,
                             QString::fromUtf8(Tx::mark("No se puede abrir este puerto\r\nDesconecte el cable y vuelva a conectarlo")),
-                            DlgType::Warning, QMessageBox::Ok, {kAceptar});
+                            DlgType::Warning, mbOk, {kAceptar});
         }
     }
     ctx_.st.ComUSB = text;

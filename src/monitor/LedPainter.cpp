@@ -1,7 +1,7 @@
 #include "core/NameIndex.h"
 #include "monitor/LedPainter.h"
 #include "core/Tx.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "config/Colors.h"
 #include "monitor/DisplayTables.h"
 #include "monitor/PanelAdapter.h"

@@ -7,7 +7,7 @@
 #include "core/Tx.h"
 #include "core/ProgramSettings.h"
 #include "core/SerialLink.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/StatusPage.h"
 
 #include <QAbstractButton>
@@ -183,12 +183,12 @@ bool PanelOrders::offline() const
 
 void PanelOrders::refus()
 {
-    ElMeuMessageDlgTemps(kTitolRefus, kCentralNoConnectada, DlgType::Warning, QMessageBox::Ok, {}, 5);
+    ElMeuMessageDlgTemps(kTitolRefus, kCentralNoConnectada, DlgType::Warning, mbOk, {}, 5);
 }
 
 void PanelOrders::noEnviada()
 {
-    ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")), kOrdreNoEnviada, DlgType::Error, QMessageBox::Ok, {kCerrar}, 5);
+    ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")), kOrdreNoEnviada, DlgType::Error, mbOk, {kCerrar}, 5);
 }
 
 void PanelOrders::registre(const QString& text)
@@ -215,9 +215,9 @@ void PanelOrders::executa(Ordre o, const QString& zona, const QString& textPropi
         return;
     }
     if (!v.pregunta.isEmpty()
-        && ElMeuMessageDlg(kTitolConfirmacio, v.pregunta, DlgType::Confirmation, QMessageBox::Ok | QMessageBox::Cancel,
+        && ElMeuMessageDlg(kTitolConfirmacio, v.pregunta, DlgType::Confirmation, mbOk | mbCancel,
                            {kSi, kCancelar})
-               != QMessageBox::Ok)
+               != mbOk)
         return;
     const QString paraula = v.paraula + zona;
     if (!envia(tramaSerieOrdre(paraula), textStsOrdre(paraula))) {
@@ -229,7 +229,7 @@ void PanelOrders::executa(Ordre o, const QString& zona, const QString& textPropi
     if (text.isEmpty())
         return;
     registre(text);
-    ElMeuMessageDlgTemps(QStringLiteral("  "), text, DlgType::Information, QMessageBox::Ok, {}, 5);
+    ElMeuMessageDlgTemps(QStringLiteral("  "), text, DlgType::Information, mbOk, {}, 5);
 }
 
 void PanelOrders::SBRearmeClick()
@@ -242,16 +242,16 @@ void PanelOrders::SBRearmeClick()
         refus();
     } else {
         const VariantOrdre& v = variantOrdre(Ordre::RearmeA);
-        if (ElMeuMessageDlg(kTitolConfirmacio, v.pregunta, DlgType::Confirmation, QMessageBox::Ok | QMessageBox::Cancel,
+        if (ElMeuMessageDlg(kTitolConfirmacio, v.pregunta, DlgType::Confirmation, mbOk | mbCancel,
                             {kSi, kCancelar})
-            != QMessageBox::Ok)
+            != mbOk)
             return;   // a cancelled question keeps tempsRearme
         if (!envia(tramaSerieOrdre(v.paraula), textStsOrdre(v.paraula))) {
             noEnviada();
         } else {
             emit ordreEnviada(v.paraula);
             registre(v.text);
-            ElMeuMessageDlgTemps(QStringLiteral("  "), v.text, DlgType::Information, QMessageBox::Ok, {}, 5);
+            ElMeuMessageDlgTemps(QStringLiteral("  "), v.text, DlgType::Information, mbOk, {}, 5);
         }
     }
     st.tempsRearme = ara();
@@ -319,8 +319,8 @@ void PanelOrders::ActivarSortida(int n)
     else if (nomRegistre.isEmpty())
         nomRegistre = nom;
     if (ElMeuMessageDlg(kTitolConfirmacio, Tx::tr(" Se cambiará el estado de la salida ") + nom + QStringLiteral("      "),
-                        DlgType::Confirmation, QMessageBox::Ok | QMessageBox::Cancel, {kCambiar, kCancelar})
-        != QMessageBox::Ok)
+                        DlgType::Confirmation, mbOk | mbCancel, {kCambiar, kCancelar})
+        != mbOk)
         return;
     const bool vermell = box && box->property(kSortidaActivada).toBool();
     const CanviSortida c = canviSortida(n, vermell, nomRegistre);

@@ -1,6 +1,6 @@
 #include "monitor/ReplicaKit.h"
 #include "config/Colors.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/panels/PanelOrderRelay.h"
 
 namespace korvel {

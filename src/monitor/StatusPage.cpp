@@ -1,10 +1,10 @@
 #include "core/NameIndex.h"
 #include "monitor/StatusPage.h"
 #include "config/PanelCatalog.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "config/Colors.h"
 #include "monitor/Imatges.h"
-#include "core/FormTexts.h"
+#include "core/ui/FormTexts.h"
 #include "core/Tx.h"
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
 #include "core/Tx.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "config/Colors.h"
 #include "monitor/Imatges.h"
 #include "monitor/PanelAdapter.h"
@@ -446,7 +446,7 @@ StatusParser::Resultat StatusParser::estatViu(const QString& rec)
         if (ctx_.remote)
             ctx_.remote->DesconnectarMQTT();
         ElMeuMessageDlg(kTitolAtencio, QString::fromUtf8(Tx::mark("Se ha cortado la comunicación con el equipo Korvel")),
-                        DlgType::Information, QMessageBox::Ok, {kAceptar});
+                        DlgType::Information, mbOk, {kAceptar});
         avisPerdua_ = false;
         return Resultat::Atura;
     }

@@ -222,7 +222,7 @@ void TableFiles::wire()
 void TableFiles::fitxerIncorrecte(const QString& fitxer)
 {
     ElMeuMessageDlg(kFicheroError, fitxer + QStringLiteral("\r\n\r\n") + kFicheroIncorrecto, DlgType::Error,
-                    QMessageBox::Ok, {kCerrar});
+                    mbOk, {kCerrar});
 }
 
 void TableFiles::importa(GridId id)
@@ -332,20 +332,20 @@ void TableFiles::exporta(GridId id)
     const QString nom = QFileInfo(fitxer).fileName();
     if (QFileInfo::exists(fitxer)) {
         const int r = operadores
-            ? ElMeuMessageDlg(kConfirmacio, kJaExisteix, DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No,
+            ? ElMeuMessageDlg(kConfirmacio, kJaExisteix, DlgType::Confirmation, mbYes | mbNo,
                               {kSi, kNo})
-            : ElMeuMessageDlg(QString(), kJaExisteix, DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No, {});
-        if (operadores ? r == QMessageBox::No : r != QMessageBox::Yes)
+            : ElMeuMessageDlg(QString(), kJaExisteix, DlgType::Confirmation, mbYes | mbNo, {});
+        if (operadores ? r == mbNo : r != mbYes)
             return;
     }
     auto error = [&](const QString& missatge) {
         if (operadores)
             ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")),
                                  Tx::tr("Exportar el listado de operadoras") + nom + u'\r' + missatge,
-                                 DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
+                                 DlgType::Error, mbOk, {kAceptar}, 8);
         else
             ElMeuMessageDlg(QString(), Tx::tr("Error al guardar : ") + nom + u'\r' + missatge, DlgType::Error,
-                            QMessageBox::Ok, {});
+                            mbOk, {});
     };
     const auto linies = liniesExport(*t, g);
     if (!linies) {
@@ -387,8 +387,8 @@ void TableFiles::esborra(GridId id)
     const QString text = id == GridId::SGLlistatZonesAgui
         ? QString::fromUtf8(Tx::mark("Se borrarán todas las zonas programadas del circuito\r\n¿Está seguro?"))
         : QString::fromUtf8(Tx::mark("Se borrarán todos los eventos programados del circuito\r\n¿Está seguro?"));
-    if (ElMeuMessageDlg(kConfirmacio, text, DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No, {kSi, kNo})
-        == QMessageBox::No)
+    if (ElMeuMessageDlg(kConfirmacio, text, DlgType::Confirmation, mbYes | mbNo, {kSi, kNo})
+        == mbNo)
         return;
     esborrant_ = id;
     pendents_.clear();
@@ -451,7 +451,7 @@ void TableFiles::acabaEsborrat(bool ok)
     } else {
         // Not inside the reply handler that ended it.
         QTimer::singleShot(0, this, [] {
-            ElMeuMessageDlg(kTitolAtencio, kNoEsborrat, DlgType::Warning, QMessageBox::Ok, {kAceptar});
+            ElMeuMessageDlg(kTitolAtencio, kNoEsborrat, DlgType::Warning, mbOk, {kAceptar});
         });
     }
     emit esborratAcabat(id, ok);
@@ -464,8 +464,8 @@ void TableFiles::BBEsborraOperadoresClick()
     if (!guardesProgramacio(ctx_, root_))
         return;
     if (ElMeuMessageDlg(kConfirmacio, QString::fromUtf8(Tx::mark("Se borrarán todas las operadoras del circuito\r\n¿Está seguro?")),
-                        DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No, {kSi, kNo})
-        == QMessageBox::No)
+                        DlgType::Confirmation, mbYes | mbNo, {kSi, kNo})
+        == mbNo)
         return;
     QTableWidget* g = findGrid(root_, GridId::SGOperadores);
     if (!g)

@@ -7,7 +7,7 @@
 #include "config/TableRows.h"
 #include "core/Context.h"
 #include "core/MessageDlg.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "tables/FileDialogs.h"
 #include "tables/TableFormats.h"
 
@@ -60,7 +60,7 @@ int portaTemps(const QString& nom)
 
 void errorBox(const QString& text)
 {
-    ElMeuMessageDlg(kError, text, DlgType::Error, QMessageBox::Ok, {kAceptar});
+    ElMeuMessageDlg(kError, text, DlgType::Error, mbOk, {kAceptar});
 }
 
 } // namespace
@@ -96,17 +96,17 @@ void Plantilles::MIICrearplantillaClick()
         ElMeuMessageDlg(kTitolAtencio,
                         QString::fromUtf8(Tx::mark("Si desea guardar una plantilla con todos los campos, pulse [Todo]\r\n"
                                                    "Si desea guardar una plantilla con los campos marcados, pulse [Rojo]")),
-                        DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No,
+                        DlgType::Confirmation, mbYes | mbNo,
                         {QString::fromUtf8(Tx::mark("Rojo")), QString::fromUtf8(Tx::mark("Todo"))})
-        == QMessageBox::Yes;
+        == mbYes;
     const QString fitxer = triaFitxer({true, Tx::tr("Crear plantilla "), Tx::tr("Plantilla (*.pla)"),
                                        QStringLiteral("STFDPlantilla"), QStringLiteral("pla")});
     if (fitxer.isEmpty())
         return;
     if (QFileInfo::exists(fitxer)
         && ElMeuMessageDlg(kConfirmacio, QString::fromUtf8(Tx::mark("Esta plantilla ya existe, ¿desea sobreescribirla?")),
-                           DlgType::Confirmation, QMessageBox::Yes | QMessageBox::No, {kSi, kNo})
-               != QMessageBox::Yes)
+                           DlgType::Confirmation, mbYes | mbNo, {kSi, kNo})
+               != mbYes)
         return;
 
     auto falla = [](const QString& missatge) {
@@ -130,7 +130,7 @@ void Plantilles::MIICrearplantillaClick()
         return;
     }
     ElMeuMessageDlg(kConfirmacio, QFileInfo(fitxer).absoluteFilePath() + QStringLiteral("\r\n\r\n") + Tx::of(kPlantillaCreada),
-                    DlgType::Information, QMessageBox::Ok, {kAceptar});
+                    DlgType::Information, mbOk, {kAceptar});
 }
 
 // ---- Load ---------------------------------------------------------------------------------
@@ -175,7 +175,7 @@ void Plantilles::MIIImportarPlantillaClick()
     if (!omesos.isEmpty())
         text = complet + QStringLiteral("\r\n\r\n") + Tx::tr("    Plantilla cargada con errores    ")
                + QStringLiteral("\r\n\r\n") + Tx::tr("Líneas no aplicadas: ") + omesos.join(QStringLiteral(", "));
-    ElMeuMessageDlg(kConfirmacio, text, omesos.isEmpty() ? DlgType::Information : DlgType::Warning, QMessageBox::Ok,
+    ElMeuMessageDlg(kConfirmacio, text, omesos.isEmpty() ? DlgType::Information : DlgType::Warning, mbOk,
                     {kAceptar});
 }
 

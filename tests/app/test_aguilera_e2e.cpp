@@ -15,7 +15,7 @@
 #include "core/MessageDlg.h"
 #include "core/MqttLink.h"
 #include "core/Timing.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include <QAction>
 #include <QDir>
 #include <QFrame>
@@ -123,7 +123,7 @@ TEST_F(AguileraE2E, AesaReplicaOrdersAndTelecontrolOverEthernet)
     // A confirmed re-arm: the order, then one action record, then the box.
     w.ctx().st.tempsRearme = QDateTime::currentDateTime().addSecs(-10);
     boxes.shown.clear();
-    boxes.answers = {QMessageBox::Ok};
+    boxes.answers = {mbOk};
     w.findChild<QPushButton*>("SBRearme")->click();
     ASSERT_TRUE(esperaFins([&] { return rebut(sts() + "{#Rearme}") >= 0; }, 5000));
     EXPECT_EQ(events(), QStringList{QStringLiteral("Rearmando la Central desde PC|77000")});
@@ -219,7 +219,7 @@ TEST_F(AguileraE2E, Aec5ReplicaOrdersAndTelecontrolOverGprs)
     EXPECT_TRUE(z1->isVisible());
     desa(w, QStringLiteral("aguilera_aec5"));
 
-    boxes.answers = {QMessageBox::Ok};
+    boxes.answers = {mbOk};
     QTest::mouseClick(ui(&w, "PSirenes"), Qt::LeftButton, Qt::NoModifier, QPoint(60, 10));
     ASSERT_TRUE(esperaFins([&] { return rebut(sts() + "{#Silensir}") >= 0; }, 5000));
     const size_t n = boxes.shown.size();

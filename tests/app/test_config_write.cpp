@@ -211,7 +211,7 @@ TEST_F(WriteE2E, FactoryRestoreThenFullRead)
     const QMap<QString, QString> fabrica{{"0102", ""}, {"0120", "1"}, {"3001", ";;0;"}};
     sim.device().setFactoryParams(fabrica);
     sim.device().clearCommands();
-    boxes.answers = {QMessageBox::Yes};
+    boxes.answers = {mbYes};
     w->findChild<QAction*>("MIIDefecte")->trigger();
     EXPECT_EQ(panellEstat(*w, 1), "Restaurando");
     ASSERT_TRUE(esperaFins([&] { return llegits == 1; }, 10000));

@@ -21,7 +21,7 @@
 #include "core/MqttLink.h"
 #include "core/ProgramSettings.h"
 #include "core/Timing.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/PanelAdapter.h"
 #include <QAction>
 #include <QApplication>
@@ -222,7 +222,7 @@ TEST_F(InstallsE2E, ListOpenOverEthernetSnapshotAndDelete)
 
     // "Esborrar" and "Borrar": the node goes, the list is read again.
     busca(w);
-    boxes.answers = {QMessageBox::Yes};
+    boxes.answers = {mbYes};
     w.llistaCircuits()->SGLListatCircuitsDblClick(fila(w, "K0003"), ColN);
     EXPECT_TRUE(db.at("Equipments/K0003").isNull());
     EXPECT_EQ(fila(w, "K0003"), -1);

@@ -7,7 +7,7 @@
 #include "core/LinkSupervisor.h"
 #include "core/MqttLink.h"
 #include "config/PanelCatalog.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include <QAction>
 #include <QLabel>
 #include <QMenu>

@@ -8,7 +8,7 @@
 #include "app/MainWindow.h"
 #include "cloud/CloudGate.h"
 #include "core/MessageDlg.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -42,7 +42,7 @@ TEST_F(OrdersPty, AesaRearmAndOutputToggle)
 
     w.ctx().st.tempsRearme = QDateTime::currentDateTime().addSecs(-10);
     boxes.shown.clear();
-    boxes.answers = {QMessageBox::Ok};
+    boxes.answers = {mbOk};
     w.findChild<QPushButton*>("SBRearme")->click();
     ASSERT_TRUE(esperaFins([&] { return index("zq+ord=Rearme") >= 0; }, 5000));
     const JValue ev = db.at(QStringLiteral("Events/") + dev.identifier());
@@ -56,10 +56,10 @@ TEST_F(OrdersPty, AesaRearmAndOutputToggle)
     auto* es3 = w.findChild<QLineEdit*>("ES3");
     auto* es1 = w.findChild<QLineEdit*>("ES1");
     ASSERT_TRUE(esperaFins([&] { return es3->palette().color(QPalette::Base) == QColor(Qt::red); }, 5000));
-    boxes.answers = {QMessageBox::Ok};
+    boxes.answers = {mbOk};
     QTest::mouseClick(es3, Qt::LeftButton);
     ASSERT_TRUE(esperaFins([&] { return index("zq+sor=..0.") >= 0; }, 5000));
-    boxes.answers = {QMessageBox::Ok};
+    boxes.answers = {mbOk};
     QTest::mouseClick(es1, Qt::LeftButton);
     ASSERT_TRUE(esperaFins([&] { return index("zq+sor=1...") >= 0; }, 5000));
     // The next live state shows the change.

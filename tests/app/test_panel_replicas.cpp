@@ -4,7 +4,7 @@
 #include "app/MainWindow.h"
 #include "core/LinkSupervisor.h"
 #include "core/MessageDlg.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/PanelAdapter.h"
 #include "support/AppHarness.h"
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "support/AppHarness.h"
 #include "support/Pantalles.h"
 #include "app/MainWindow.h"
-#include "core/Info.h"
+#include "core/ui/Info.h"
 #include "core/Translator.h"
 #include "core/Tx.h"
 #include "monitor/StatusPage.h"

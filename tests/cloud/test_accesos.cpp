@@ -314,7 +314,7 @@ TEST_F(AccesosTest, TelephoneFilesBothWays)
     // Overwrite question: "No" keeps the file.
     setCellText(tel(), 2, 1, "Changed");
     files.answers << out;
-    boxes.answers = {QMessageBox::No};
+    boxes.answers = {mbNo};
     a().BBExportarTelClick();
     EXPECT_EQ(boxes.count(QStringLiteral("Este fichero ya existe, ¿desea sobreescribirlo?")), 1);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

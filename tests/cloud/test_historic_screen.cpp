@@ -11,7 +11,7 @@
 #include "config/GridTables.h"
 #include "core/MessageDlg.h"
 #include "core/ProgramSettings.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/StatusPage.h"
 #include "support/AppHarness.h"
 #include "support/AuthEmulator.h"

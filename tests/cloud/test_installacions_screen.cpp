@@ -147,7 +147,7 @@ TEST_F(LlistaTest, KeyPanelFlows)
         {"empty stored key asks, Sí opens the panel; a short key is refused, a new one creates and lists", [&] {
              ctx.st.EmpresaInstal = "Instal1";
              ctx.st.EmpresaRef = "alfa";
-             boxes.answers = {QMessageBox::Yes};
+             boxes.answers = {mbYes};
              screen->MIBuscarClick();
              ASSERT_EQ(boxes.shown.size(), 1u);
              EXPECT_EQ(boxes.shown[0].msg, kAlta);
@@ -169,7 +169,7 @@ TEST_F(LlistaTest, KeyPanelFlows)
          }},
         {"No leaves the panel closed", [&] {
              ctx.st.EmpresaInstal = "Nadie";
-             boxes.answers = {QMessageBox::No};
+             boxes.answers = {mbNo};
              screen->MIBuscarClick();
              ASSERT_EQ(boxes.shown.size(), 1u);
              EXPECT_FALSE(panell());
@@ -341,13 +341,13 @@ TEST_F(LlistaTest, DoubleClicks)
     ctx.st.circuit = false;
     // "Esborrar": "Cancelar" keeps it, "Borrar" deletes the node and lists again.
     boxes.shown.clear();
-    boxes.answers = {QMessageBox::Cancel};
+    boxes.answers = {mbCancel};
     screen->SGLListatCircuitsDblClick(1, ColN);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].msg, QStringLiteral("¿Está seguro que quiere eliminar el equipo Beta ?"));
     EXPECT_EQ(boxes.shown[0].captions, (QStringList{"Borrar", " Cancelar "}));
     EXPECT_FALSE(db.at("Equipments/K0003").isNull());
-    boxes.answers = {QMessageBox::Yes};
+    boxes.answers = {mbYes};
     screen->SGLListatCircuitsDblClick(1, ColN);
     EXPECT_TRUE(db.at("Equipments/K0003").isNull());
     EXPECT_EQ(idents(), (QStringList{"K0002", "K0001", "K0004"}));

@@ -6,7 +6,7 @@
 #include "cloud/InstantaniaEquip.h"
 #include "core/MessageDlg.h"
 #include "core/ProgramSettings.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/PanelAdapter.h"
 #include "monitor/StatusPage.h"
 #include "support/AppHarness.h"

@@ -13,7 +13,7 @@
 #include "support/RtdbStandIn.h"
 #include "core/MessageDlg.h"
 #include "core/ProgramSettings.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 #include "CloudTestUtil.h"
 #include "cloud/CloudRecords.h"
 #include "core/Context.h"
-#include "core/Helpers.h"
+#include "core/ui/WidgetHelpers.h"
 #include "core/MessageDlg.h"
 #include "support/RtdbStandIn.h"
 #include <QRegularExpression>

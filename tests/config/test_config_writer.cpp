@@ -480,7 +480,7 @@ TEST_F(Writer, GuardsBeforeAFullWrite)
 TEST_F(Writer, FactoryRestoreAsksThenRestoresAndReads)
 {
     QSignalSpy passa(&ctx(), &Session::programmingViewRequested);
-    boxes.answers = {QMessageBox::No};
+    boxes.answers = {mbNo};
     writer->MIIDefecteClick();
     EXPECT_EQ(passa.count(), 1);
     EXPECT_EQ(boxes.count("Se borrarán los valores actuales y se restaurarán los valores de fábrica"), 1);
@@ -488,7 +488,7 @@ TEST_F(Writer, FactoryRestoreAsksThenRestoresAndReads)
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_FALSE(ctx().TimerGravar.enabled());
 
-    boxes.answers = {QMessageBox::Yes};
+    boxes.answers = {mbYes};
     writer->MIIDefecteClick();
     EXPECT_EQ(ctx().status.panel(1), "Restaurando");
     EXPECT_EQ(st().puntercamp, "xxxx");

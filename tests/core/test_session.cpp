@@ -6,6 +6,7 @@
 #include "support/AppHarness.h"
 #include "support/PtySimulator.h"
 #include "support/RecordingLink.h"
+#include "core/MessageDlg.h"
 #include <QSignalSpy>
 #include <memory>
 
@@ -107,4 +108,17 @@ TEST(SessionReset, ScreensResettingThenScreensReset)
     QObject::connect(&ctx, &Session::screensReset, &ctx, [&] { order << "reset"; });
     ctx.resetScreens();
     EXPECT_EQ(order, (QStringList{"resetting", "reset"}));
+}
+
+// Without the program's boxes (no window system) a box is answered at once, closed.
+TEST(MessageBoxes, WithoutTheProgramsBoxesABoxClosesAtOnce)
+{
+    EXPECT_EQ(ElMeuMessageDlg("ERROR", "Se ha cortado la comunicación", DlgType::Error, mbOk, {kCerrar}), mrClose);
+    RecordingMessageDlg boxes;
+    boxes.answers = {mbYes};
+    setMessageDlgBackend(&boxes);
+    EXPECT_EQ(ElMeuMessageDlg("?", "¿Seguro?", DlgType::Confirmation, mbYes | mbNo, {}), mbYes);
+    setMessageDlgBackend(nullptr);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(ElMeuMessageDlg("?", "¿Seguro?", DlgType::Confirmation, mbYes | mbNo, {}), mrClose);
 }

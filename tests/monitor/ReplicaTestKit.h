@@ -5,7 +5,7 @@
 #include "config/PanelCatalog.h"
 #include "core/Context.h"
 #include "core/MessageDlg.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/LedPainter.h"
 #include "monitor/PanelAdapter.h"
 #include "monitor/ReplicaKit.h"

@@ -1,6 +1,6 @@
 // The Aguilera panel lines as tables, and their replicas on a status page.
 #include "core/Context.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/DisplayTables.h"
 #include "monitor/LedPainter.h"
 #include "monitor/panels/Aguilera.h"

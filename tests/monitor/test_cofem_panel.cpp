@@ -204,7 +204,7 @@ TEST_F(CofemReplica, OrderControlsNameTheirHandlers)
 }
 
 #include "support/ProbeLanguage.h"
-#include "core/FormTexts.h"
+#include "core/ui/FormTexts.h"
 
 TEST(ZafirLanguage, TheWordTakenOutIsTheTranslatedOne)
 {

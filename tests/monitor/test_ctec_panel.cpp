@@ -108,7 +108,7 @@ TEST_F(CtecReplica, LineListsTheFourKindsAndNoticesReadAgain)
 }
 
 #include "support/ProbeLanguage.h"
-#include "core/FormTexts.h"
+#include "core/ui/FormTexts.h"
 #include <QLabel>
 
 TEST(CtecLanguage, ListLinesInTheUsersLanguagePanelTextsAsReceived)

@@ -6,7 +6,7 @@
 #include "core/MessageDlg.h"
 #include "core/ReplyDispatcher.h"
 #include "core/SerialLink.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/PanelOrders.h"
 #include "monitor/StatusPage.h"
 #include "support/PtySimulator.h"
@@ -199,7 +199,7 @@ TEST_F(OrdersTest, EveryVariantOnBothLinks)
                 ctx.st.connex_remota.clear();
             boxes.shown.clear();
             boxes.requestsAt.clear();
-            boxes.answers = {QMessageBox::Ok};
+            boxes.answers = {mbOk};
             sim.device().clearCommands();
             remote.sts.clear();
             const int abans = int(db.requests.size());
@@ -268,7 +268,7 @@ TEST_F(OrdersTest, ZoneButtonsAndCofemText)
     auto* lamp = new QLabel(&root);
     lamp->setObjectName(QStringLiteral("SLSilenSir"));
     lamp->setProperty("Tag", 1);
-    boxes.answers = {QMessageBox::Ok};
+    boxes.answers = {mbOk};
     orders->PCofemSilenciarSirenesClick();
     EXPECT_EQ(boxes.shown.back().msg, QStringLiteral("Activar sirenas desde PC"));
     EXPECT_EQ(missatges().last(), QStringLiteral("Activar sirenas desde PC|77000"));
@@ -297,7 +297,7 @@ TEST_F(OrdersTest, SendsThatFailGiveTheErrorBoxAndNoRecord)
                                        &PanelOrders::PProvaClick, &PanelOrders::SBRearmeClick}) {
             ctx.st.tempsRearme = QDateTime();
             boxes.shown.clear();
-            boxes.answers = {QMessageBox::Ok};
+            boxes.answers = {mbOk};
             const int abans = int(db.requests.size());
             (orders->*h)();
             EXPECT_EQ(int(db.requests.size()), abans);
@@ -311,7 +311,7 @@ TEST_F(OrdersTest, SendsThatFailGiveTheErrorBoxAndNoRecord)
         }
         ctx.st.circuit = true;   // a failed serial write took it down
         boxes.shown.clear();
-        boxes.answers = {QMessageBox::Ok};
+        boxes.answers = {mbOk};
         orders->ActivarSortida(2);
         ASSERT_EQ(boxes.shown.size(), 2u);
         EXPECT_EQ(boxes.shown[1].msg, QStringLiteral("No se ha podido enviar la orden"));
@@ -334,7 +334,7 @@ TEST_F(OrdersTest, RearmGuard)
         ara = t0.addMSecs(c.ms);
         remote.sts.clear();
         boxes.shown.clear();
-        boxes.answers = {QMessageBox::Ok};
+        boxes.answers = {mbOk};
         orders->SBRearmeClick();
         EXPECT_EQ(remote.sts.size(), c.allowed ? 1 : 0);
         if (!c.allowed) {
@@ -346,7 +346,7 @@ TEST_F(OrdersTest, RearmGuard)
     // A cancelled question keeps the old time.
     ctx.st.tempsRearme = t0;
     ara = t0.addSecs(10);
-    boxes.answers = {QMessageBox::Cancel};
+    boxes.answers = {mbCancel};
     orders->SBRearmeClick();
     EXPECT_EQ(ctx.st.tempsRearme, t0);
     // A window activation (it sets tempsRearme) restarts the 3 seconds.
@@ -409,7 +409,7 @@ TEST_F(OrdersTest, OutputToggle)
     root.show();
     auto* es3 = ui<QLineEdit>(&root, QStringLiteral("ES3"));
     StatusPage::Estat_Sortides(es3, QStringLiteral("1"));
-    boxes.answers = {QMessageBox::Ok};
+    boxes.answers = {mbOk};
     orders->ActivarSortida(3);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].msg, QStringLiteral(" Se cambiará el estado de la salida Salida 3      "));
@@ -424,7 +424,7 @@ TEST_F(OrdersTest, OutputToggle)
     es3->setText(QStringLiteral("EN:SALIDA 3"));
     es3->setProperty(kNomSortida, QStringLiteral("Salida 3"));
     boxes.shown.clear();
-    boxes.answers = {QMessageBox::Ok};
+    boxes.answers = {mbOk};
     orders->ActivarSortida(3);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].msg, QStringLiteral(" Se cambiará el estado de la salida EN:SALIDA 3      "));
@@ -435,13 +435,13 @@ TEST_F(OrdersTest, OutputToggle)
     ui<QLineEdit>(&root, QStringLiteral("ES2"))->clear();
     internet = false;
     boxes.shown.clear();
-    boxes.answers = {QMessageBox::Ok};
+    boxes.answers = {mbOk};
     orders->ActivarSortida(2);
     EXPECT_EQ(boxes.shown[0].msg, QStringLiteral(" Se cambiará el estado de la salida 2      "));
     EXPECT_EQ(remote.sts, QStringList{QStringLiteral("{#S.1..}")});
     EXPECT_EQ(missatges().size(), 2);
     // Cancelled: nothing sent.
-    boxes.answers = {QMessageBox::Cancel};
+    boxes.answers = {mbCancel};
     orders->ActivarSortida(1);
     EXPECT_EQ(remote.sts.size(), 1);
     // No communicator, or a snapshot: nothing at all.

@@ -6,7 +6,7 @@
 #include "support/Pantalles.h"
 #include "app/MainWindow.h"
 #include "core/Context.h"
-#include "core/Info.h"
+#include "core/ui/Info.h"
 #include "config/ProgramacioView.h"
 #include <QApplication>
 #include <QDir>

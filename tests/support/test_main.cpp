@@ -1,7 +1,14 @@
-// Test main: an offscreen QApplication, settings and config in a private temporary folder.
+// Test main: an offscreen QApplication (a QCoreApplication for the core's tests), settings
+// and config in a private temporary folder.
 #include <gmock/gmock.h>
-#include <QApplication>
 #include <QTemporaryDir>
+#ifdef KORVEL_TEST_WITHOUT_WIDGETS
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#else
+#include <QApplication>
+using TestApplication = QApplication;
+#endif
 #include "core/Timing.h"
 
 int main(int argc, char** argv)
@@ -22,6 +29,6 @@ int main(int argc, char** argv)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     ::testing::InitGoogleMock(&argc, argv);
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

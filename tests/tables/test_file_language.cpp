@@ -58,7 +58,7 @@ void ompleProgramacio(TemplateRig& r)
 
 QByteArray plantilla(TemplateRig& r, const QString& fitxer)
 {
-    r.boxes.answers = {QMessageBox::No};   // "Todo": every field
+    r.boxes.answers = {mbNo};   // "Todo": every field
     r.dialogs.answers = {fitxer};
     r.plantilles->MIICrearplantillaClick();
     return llegeixBytes(fitxer);

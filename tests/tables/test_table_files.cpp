@@ -263,13 +263,13 @@ TEST_F(TableFilesTest, OperatorsBothWays)
 TEST_F(TableFilesTest, OverwriteQuestionAndFailedSave)
 {
     const QString p = fitxer("viejo.txt", "contenido viejo");
-    boxes.answers = {QMessageBox::No};
+    boxes.answers = {mbNo};
     dialogs.answers << p;
     rig.files->exporta(GridId::SGCentralBC600);
     EXPECT_EQ(llegeix(p), "contenido viejo");
     EXPECT_EQ(boxes.count("Este fichero ya existe, ¿desea sobreescribirlo?"), 1);
 
-    boxes.answers = {QMessageBox::Yes};
+    boxes.answers = {mbYes};
     dialogs.answers << p;
     rig.files->exporta(GridId::SGCentralBC600);
     EXPECT_NE(llegeix(p), "contenido viejo");
@@ -278,7 +278,7 @@ TEST_F(TableFilesTest, OverwriteQuestionAndFailedSave)
     const QString carpeta = dir.filePath("carpeta.txt");
     QDir().mkpath(carpeta);
     boxes.shown.clear();
-    boxes.answers = {QMessageBox::Yes};
+    boxes.answers = {mbYes};
     dialogs.answers << carpeta;
     rig.files->exporta(GridId::SGCentralBC600);
     EXPECT_EQ(boxes.count("Error al guardar : carpeta.txt\r"), 1);
@@ -318,7 +318,7 @@ TEST(TableErase, RemoteLinkPublishesTheBareCommandsWithTheSameWaits)
 
     // The answer No ends it before anything is sent.
     remote.texts.clear();
-    boxes.answers = {QMessageBox::No};
+    boxes.answers = {mbNo};
     rig.files->BBEsborrarFitxerCtecClick();
     EXPECT_TRUE(remote.texts.isEmpty());
     // Tables without "Borrar" send nothing.

@@ -97,7 +97,7 @@ protected:
     }
     void desa(const QString& fitxer, bool parcial)
     {
-        boxes.answers = {parcial ? QMessageBox::Yes : QMessageBox::No};
+        boxes.answers = {parcial ? mbYes : mbNo};
         dialogs.answers = {fitxer};
         w->findChild<QAction*>("MIICrearplantilla")->trigger();
     }

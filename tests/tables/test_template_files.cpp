@@ -22,8 +22,8 @@ using namespace korvel::test;
 
 namespace {
 
-constexpr int kRojo = QMessageBox::Yes;
-constexpr int kTodo = QMessageBox::No;
+constexpr int kRojo = mbYes;
+constexpr int kTodo = mbNo;
 
 struct TemplateFiles : ::testing::Test {
     TemplateRig r;
@@ -88,12 +88,12 @@ TEST_F(TemplateFiles, CancelOrNoKeepsTheOldFile)
     EXPECT_EQ(llegeixBytes(fitxer), vell);
     EXPECT_EQ(r.boxes.shown.size(), 1u);
     r.boxes.shown.clear();
-    desa(kTodo, fitxer, {QMessageBox::No});
+    desa(kTodo, fitxer, {mbNo});
     EXPECT_EQ(llegeixBytes(fitxer), vell);
     ASSERT_EQ(r.boxes.shown.size(), 2u);
     EXPECT_EQ(r.boxes.shown[1].msg, QString::fromUtf8("Esta plantilla ya existe, ¿desea sobreescribirla?"));
     EXPECT_EQ(r.boxes.shown[1].captions, (QStringList{QString::fromUtf8("     Sí    "), "    No    "}));
-    desa(kTodo, fitxer, {QMessageBox::Yes});
+    desa(kTodo, fitxer, {mbYes});
     EXPECT_TRUE(llegeixBytes(fitxer).startsWith("PLANTILLA COMPLETA\r\n102=Nueva {"));
 }
 
@@ -104,7 +104,7 @@ TEST_F(TemplateFiles, FailuresKeepTheOldFileAndSayWhy)
     escriuBytes(fitxer, vell);
     // A value the code page cannot hold.
     r.edit("EProgEmpresa")->setText(QString::fromUtf8("火災"));
-    desa(kTodo, fitxer, {QMessageBox::Yes});
+    desa(kTodo, fitxer, {mbYes});
     EXPECT_EQ(llegeixBytes(fitxer), vell);
     ASSERT_EQ(r.boxes.shown.size(), 3u);
     EXPECT_EQ(r.boxes.shown[2].titol, "ERROR");
@@ -123,7 +123,7 @@ TEST_F(TemplateFiles, FailuresKeepTheOldFileAndSayWhy)
         bloquejat = chattr && !QFile(cami("prova")).open(QIODevice::WriteOnly);
     }
     if (bloquejat) {
-        desa(kTodo, fitxer, {QMessageBox::Yes});
+        desa(kTodo, fitxer, {mbYes});
         EXPECT_EQ(llegeixBytes(fitxer), vell);
         EXPECT_EQ(r.boxes.count("Se ha producido un error al guardar la plantilla"), 1);
         EXPECT_EQ(r.boxes.count("Plantilla creada"), 0);

@@ -1,7 +1,7 @@
 // Fire-panel pages: the baud-rate edit, the event table in its own panel, the
 // table-file name, the panel address and the table-file buttons of each model.
 #include "config/pages/Pages.h"
-#include "core/Helpers.h"
+#include "core/ui/WidgetHelpers.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // Pages "Config. hard" (PConfig) and "Config. soft" (PConfigSoft).
 #include "config/pages/Pages.h"
-#include "core/Helpers.h"
+#include "core/ui/WidgetHelpers.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // Page "Accesos" (PPortes): the four door buttons and the cloud lists of
 // telephones and app users.
 #include "config/pages/Pages.h"
-#include "core/FormTexts.h"
-#include "core/Helpers.h"
+#include "core/ui/FormTexts.h"
+#include "core/ui/WidgetHelpers.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // Page "Usuario" (PUsuari): the inputs, outputs and system tables under three
 // header panels that act as tabs.
 #include "config/pages/Pages.h"
-#include "core/FormTexts.h"
+#include "core/ui/FormTexts.h"
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>

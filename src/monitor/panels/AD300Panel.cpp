@@ -6,7 +6,7 @@
 #include "core/Context.h"
 #include "core/Helpers.h"
 #include "core/Tx.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/LedPainter.h"
 #include "monitor/panels/NoticeGate.h"
 #include "monitor/panels/PanelEventList.h"

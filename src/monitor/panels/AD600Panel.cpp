@@ -6,7 +6,7 @@
 #include "core/Context.h"
 #include "core/Helpers.h"
 #include "core/Tx.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/ReplicaKit.h"
 #include "monitor/panels/CategoryCounts.h"
 #include "monitor/panels/NoticeGate.h"

@@ -6,7 +6,7 @@
 #include "config/Colors.h"
 #include "core/Context.h"
 #include "core/Helpers.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/LedPainter.h"
 #include "monitor/PanelOrders.h"
 

@@ -5,10 +5,10 @@
 #include "config/Colors.h"
 #include "config/InfoTexts.h"
 #include "core/Context.h"
-#include "core/FormTexts.h"
+#include "core/ui/FormTexts.h"
 #include "core/Helpers.h"
 #include "core/Tx.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/ReplicaKit.h"
 #include "monitor/StatusParser.h"
 

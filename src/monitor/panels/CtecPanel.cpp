@@ -4,10 +4,10 @@
 
 #include "config/Colors.h"
 #include "core/Context.h"
-#include "core/FormTexts.h"
+#include "core/ui/FormTexts.h"
 #include "core/Timing.h"
 #include "core/Tx.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/ReplicaKit.h"
 #include "monitor/StatusParser.h"
 #include "monitor/panels/NoticeGate.h"

@@ -4,7 +4,7 @@
 
 #include "core/Context.h"
 #include "core/Helpers.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/StatusParser.h"
 
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "config/Colors.h"
 #include "core/Context.h"
 #include "core/Tx.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/ReplicaKit.h"
 #include "monitor/StatusParser.h"
 #include "monitor/panels/CategoryCounts.h"

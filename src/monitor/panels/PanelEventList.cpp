@@ -77,7 +77,7 @@ void mostraErrorLlista(const QString& errorFirebase)
     obert = true;
     ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")),
                          errorFirebase + QLatin1Char('\r') + Tx::tr("Compruebe la conexión a internet"),
-                         DlgType::Error, QMessageBox::Ok, {kAceptar}, 8);
+                         DlgType::Error, mbOk, {kAceptar}, 8);
     obert = false;
 }
 

@@ -7,7 +7,7 @@
 #include "core/Helpers.h"
 #include "core/Timing.h"
 #include "core/Tx.h"
-#include "core/Ui.h"
+#include "core/ui/Ui.h"
 #include "monitor/LedPainter.h"
 #include "monitor/panels/NoticeGate.h"
 #include "monitor/panels/PanelEventList.h"

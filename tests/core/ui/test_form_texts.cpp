@@ -2,7 +2,7 @@
 // reload puts the design texts back as a reloaded form would.
 #include <gtest/gtest.h>
 #include "support/TsFiles.h"
-#include "core/FormTexts.h"
+#include "core/ui/FormTexts.h"
 #include "core/Translator.h"
 #include "core/Tx.h"
 #include <QAction>

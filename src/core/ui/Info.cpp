@@ -1,6 +1,6 @@
-#include "core/Info.h"
+#include "core/ui/Info.h"
 #include "core/Context.h"
-#include "core/FormTexts.h"
+#include "core/ui/FormTexts.h"
 #include "core/Tx.h"
 
 #include <QApplication>

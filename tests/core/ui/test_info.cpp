@@ -14,7 +14,7 @@
 #include <thread>
 #include "support/RecordingLink.h"
 #include "core/Context.h"
-#include "core/Info.h"
+#include "core/ui/Info.h"
 #include "core/ReplyDispatcher.h"
 #include "core/SerialLink.h"
 

@@ -1,4 +1,4 @@
-#include "core/FormTexts.h"
+#include "core/ui/FormTexts.h"
 #include "core/Tx.h"
 #include <QAbstractButton>
 #include <QAction>

@@ -1,0 +1,59 @@
+#include "core/ui/QtMessageDlg.h"
+#include "core/Timing.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+namespace korvel {
+
+static_assert(mbOk == QMessageBox::Ok && mbYes == QMessageBox::Yes && mbNo == QMessageBox::No &&
+              mbClose == QMessageBox::Close && mbCancel == QMessageBox::Cancel);
+
+static QMessageBox::Icon iconOf(DlgType t)
+{
+    switch (t) {
+    case DlgType::Warning: return QMessageBox::Warning;
+    case DlgType::Error: return QMessageBox::Critical;
+    case DlgType::Information: return QMessageBox::Information;
+    case DlgType::Confirmation: return QMessageBox::Question;
+    case DlgType::Custom: return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int QtMessageDlgBackend::show(const DlgRequest& r)
+{
+    QMessageBox box(iconOf(r.type), r.titol, QString(r.msg).replace("\r\n", "\n").replace('\r', '\n'),
+                    QMessageBox::StandardButtons(r.buttons), QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);   // texts may come from servers: never markup
+    // Custom captions go to the buttons in their order.
+    const auto buttons = box.buttons();
+    for (int i = 0; i < buttons.size() && i < r.captions.size(); ++i)
+        buttons[i]->setText(r.captions[i]);
+    QPointer<QMessageBox> guard(&box);
+    bool closedByTimer = false;
+    if (r.seconds > 0) {
+        QTimer::singleShot(scaledMs(r.seconds * 1000), &box, [&] {
+            if (guard) {
+                closedByTimer = true;
+                guard->done(mrClose);
+            }
+        });
+    }
+    const int res = box.exec();
+    if (closedByTimer)
+        return mrClose;
+    if (QAbstractButton* b = box.clickedButton())
+        return box.standardButton(b);
+    return res;
+}
+
+void usaCaixesQt()
+{
+    static QtMessageDlgBackend backend;
+    setDefaultMessageDlgBackend(&backend);
+}
+
+} // namespace korvel
