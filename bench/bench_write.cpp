@@ -84,7 +84,7 @@ struct Bench {
         State& st = w->ctx().st;
         for (QLineEdit* e : edits) {
             e->setText(QStringLiteral("v%1").arg(round));
-            marcaModificat(st, e);
+            marcaModificat(st, w->model().data, e);
         }
         QTableWidget* g = findGrid(w.get(), GridId::SGLlistatZonesAgui);
         for (int r = 1; r <= kRows; ++r) {

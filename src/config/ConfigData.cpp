@@ -1,5 +1,7 @@
 #include "config/ConfigData.h"
 
+#include <algorithm>
+
 namespace korvel {
 
 ConfigData::ConfigData()
@@ -136,6 +138,25 @@ bool ConfigData::anyMark(GridId id) const
             if (m(c, r) == kChangedMark)
                 return true;
     return false;
+}
+
+MarcaEdicio ConfigData::editMark(const QString& control) const
+{
+    const auto it = editMarks_.find(control);
+    return it == editMarks_.end() ? MarcaEdicio::Cap : it->second;
+}
+
+void ConfigData::setEditMark(const QString& control, MarcaEdicio m)
+{
+    if (m == MarcaEdicio::Cap)
+        editMarks_.erase(control);
+    else if (!control.isEmpty())
+        editMarks_[control] = m;
+}
+
+int ConfigData::editMarkCount(MarcaEdicio m) const
+{
+    return int(std::count_if(editMarks_.begin(), editMarks_.end(), [m](const auto& e) { return e.second == m; }));
 }
 
 } // namespace korvel

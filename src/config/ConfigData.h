@@ -1,12 +1,14 @@
 #pragma once
-// What the configuration tables hold beside their grids: the shadow arrays (the values
+// What the configuration holds beside its controls: the shadow arrays (the values
 // last read from or confirmed by the communicator), the row and cell flags of the check
-// columns (bit 0 ticked, bit 1 changed by the user) and the changed-cell marks that
+// columns (bit 0 ticked, bit 1 changed by the user), the changed-cell marks that
 // imports and templates leave so that a row is written even where it equals its
-// shadow. One instance, owned by the main window and passed by reference.
+// shadow, and the edit marks of the bound controls. One instance, owned by the main
+// window and passed by reference.
 #include "config/GridTables.h"
 #include <QString>
 #include <array>
+#include <map>
 #include <vector>
 
 namespace korvel {
@@ -71,6 +73,10 @@ using CellFlags = Table2<int>;
 constexpr int kFlagTicked = 1;      // bit 0: ticked
 constexpr int kFlagChanged = 2;     // bit 1: changed by the user since read or written
 constexpr quint8 kChangedMark = 255;
+
+// The edit mark of a bound control: modified (changed by the user, or a table replaced
+// by an import or a template) or refused by the communicator at the last write.
+enum class MarcaEdicio { Cap, Modificat, Refusat };
 
 struct ConfigData {
     ConfigData();
@@ -139,8 +145,15 @@ struct ConfigData {
     void clearRowMarks(GridId id, int row);
     bool anyMark(GridId id) const;
 
+    // Edit marks of the bound controls, by the control's objectName. An empty name holds
+    // no mark: setting one there does nothing.
+    MarcaEdicio editMark(const QString& control) const;
+    void setEditMark(const QString& control, MarcaEdicio m);
+    int editMarkCount(MarcaEdicio m) const;
+
 private:
     std::array<Table2<quint8>, kGridCount> marks_;
+    std::map<QString, MarcaEdicio> editMarks_;   // no entry: MarcaEdicio::Cap
 };
 
 } // namespace korvel

@@ -433,7 +433,7 @@ void ConfigReader::omple(const QString& clau, const QString& valor)
                 } else {
                     e->setText(valor);
                 }
-                posaColorDespresLectura(e);
+                posaColorDespresLectura(model_.data, e);
             }
         }
         if (QComboBox* c = combos_.value(n)) {
@@ -449,7 +449,7 @@ void ConfigReader::omple(const QString& clau, const QString& valor)
                 if (!digitAscii(valor[i]) || i >= l->count())
                     break;
                 l->item(i)->setCheckState(valor[i] == u'1' ? Qt::Checked : Qt::Unchecked);
-                posaColorDespresLectura(l);
+                posaColorDespresLectura(model_.data, l);
             }
             return;
         }
@@ -457,7 +457,7 @@ void ConfigReader::omple(const QString& clau, const QString& valor)
             if (const std::optional<int> v = valorEnter(valor)) {
                 const QSignalBlocker block(c);
                 c->setChecked(*v == 1);
-                posaColorDespresLectura(c);
+                posaColorDespresLectura(model_.data, c);
             }
             return;
         }
@@ -467,7 +467,7 @@ void ConfigReader::omple(const QString& clau, const QString& valor)
         if (it == graelles_.cend() || !it->grid)
             return;
         Llegir_StringGrid(it->grid, valor, gridNumber(it->grid, it->id) + r.fila - 1, model_.data, st.central);
-        reactivaTaulaLlegida(it->grid);
+        reactivaTaulaLlegida(model_.data, it->grid);
     }
 }
 
@@ -509,17 +509,18 @@ void ConfigReader::finalLectura()
 void ConfigReader::CampsPantallaCLWindow()
 {
     const Punters& p = model_.punters;
-    auto torna = [](QWidget* c) {
-        if (c && esModificat(c))
-            posaColorDespresLectura(c);
+    ConfigData& d = model_.data;
+    auto torna = [&d](QWidget* c) {
+        if (c && esModificat(d, c))
+            posaColorDespresLectura(d, c);
     };
     for (QLineEdit* e : p.PunterEdit) torna(e);
     for (QComboBox* c : p.PunterComboBox) torna(c);
     for (QListWidget* l : p.PunterCheckListBox) torna(l);
     for (QCheckBox* c : p.PunterCheckBox) torna(c);
     for (QTableWidget* g : p.PunterStringGrid)
-        if (g && tableReplaced(g))
-            setTableReplaced(g, false);
+        if (g && tableReplaced(d, g))
+            setTableReplaced(d, g, false);
 }
 
 // ---- Operators -----------------------------------------------------------------------------
@@ -540,7 +541,7 @@ void ConfigReader::Llegir_LlistaOper(const QString& linia)
             setCellText(grid, 1, 0, QStringLiteral("APN"));
             setCellText(grid, 2, 0, Tx::tr("Usuario"));
             setCellText(grid, 3, 0, QStringLiteral("Password"));
-            posaMarcaEdicio(grid, MarcaEdicio::Cap, colors::window());
+            posaMarcaEdicio(model_.data, grid, MarcaEdicio::Cap, colors::window());
         }
         ctx_.status.setBusy(false);
         ctx_.status.setPanel(1, QString());
@@ -579,7 +580,7 @@ void ConfigReader::Llegir_LlistaOper(const QString& linia)
         model_.data.Operadores(col, fila) = camps[col];
         setCellText(grid, col, fila, camps[col]);
     }
-    reactivaTaulaLlegida(grid);
+    reactivaTaulaLlegida(model_.data, grid);
 }
 
 // ---- Idle, silence and the lock ----------------------------------------------------------

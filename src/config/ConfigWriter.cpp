@@ -643,7 +643,7 @@ void ConfigWriter::brancaEco()
             rebutja(c);
             avanca(true);
         } else if (*v == valorCamp(root_, c)) {
-            posaMarcaEdicio(c, MarcaEdicio::Cap, colorDespresLectura(c));
+            posaMarcaEdicio(model_.data, c, MarcaEdicio::Cap, colorDespresLectura(c));
             c->update();
             avanca(true);
         } else {
@@ -671,7 +671,7 @@ void ConfigWriter::brancaEco()
             Llegir_StringGrid(g, *v, rowNumber(numero, st.punterfila), model_.data, st.central);
             ++st.punterfila;
             if (st.punterfila > filesDe(g, id)) {
-                setTableReplaced(g, false);
+                setTableReplaced(model_.data, g, false);
                 st.punterfila = 1;
                 ++st.punteri;
             }
@@ -720,7 +720,7 @@ bool ConfigWriter::enviaControl()
     const int n = midaTaula();
     for (; st.punteri < n; ++st.punteri) {
         QWidget* c = controlTaula(st.punteri);
-        if (!esModificat(c))
+        if (!esModificat(model_.data, c))
             continue;
         const int numero = Tag(c);
         const bool pres = st.numcomponentspag == 0 ? (st.camp_inici < numero && numero < st.camp_final) : aLaPagina(c);
@@ -807,7 +807,7 @@ void ConfigWriter::avanca(bool control)
 void ConfigWriter::rebutja(QWidget* control)
 {
     // The text stays as typed; the field is greyed and cannot be used.
-    posaMarcaEdicio(control, MarcaEdicio::Refusat);
+    posaMarcaEdicio(model_.data, control, MarcaEdicio::Refusat);
     control->setEnabled(false);
     control->update();
 }
@@ -1029,7 +1029,7 @@ void ConfigWriter::guardaMarques()
     substituides_.clear();
     const Punters& p = model_.punters;
     auto guarda = [this](QWidget* w) {
-        if (!esModificat(w))
+        if (!esModificat(model_.data, w))
             return;
         MarcaControl m;
         m.w = w;
@@ -1063,7 +1063,7 @@ void ConfigWriter::guardaMarques()
         const Shadow* sh = d.shadow(id);
         if (!g || !gs.layout || !sh)
             continue;
-        if (tableReplaced(g) && esborrada_ != id)
+        if (tableReplaced(d, g) && esborrada_ != id)
             substituides_ << id;   // an erased table is not erased again
         const int files = filesDe(g, id);
         for (int r = 1; r <= files; ++r) {
@@ -1101,7 +1101,7 @@ void ConfigWriter::restauraMarques()
         } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
             cb->setChecked(m.checked);
         }
-        posaMarcaEdicio(w, MarcaEdicio::Modificat);
+        posaMarcaEdicio(model_.data, w, MarcaEdicio::Modificat);
         w->update();
     }
     ConfigData& d = model_.data;
@@ -1121,7 +1121,7 @@ void ConfigWriter::restauraMarques()
     }
     for (GridId id : std::as_const(substituides_))
         if (QTableWidget* g = findGrid(root_, id))
-            setTableReplaced(g, true);
+            setTableReplaced(d, g, true);
     marquesControls_.clear();
     marquesFiles_.clear();
     substituides_.clear();
@@ -1131,9 +1131,9 @@ int ConfigWriter::compteMarques() const
 {
     const Punters& p = model_.punters;
     int n = 0;
-    auto compta = [&n](const auto& taula) {
+    auto compta = [this, &n](const auto& taula) {
         for (auto* w : taula)
-            if (esModificat(w))
+            if (esModificat(model_.data, w))
                 ++n;
     };
     compta(p.PunterEdit);

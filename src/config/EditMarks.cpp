@@ -53,20 +53,18 @@ bool guardesProgramacio(Context& ctx, QWidget*)
     return true;
 }
 
-namespace {
-constexpr const char* kMarca = "marcaEdicio";
-}
-
-MarcaEdicio marcaEdicio(const QWidget* w)
+MarcaEdicio marcaEdicio(const ConfigData& d, const QWidget* w)
 {
-    return w ? MarcaEdicio(w->property(kMarca).toInt()) : MarcaEdicio::Cap;
+    return w ? d.editMark(w->objectName()) : MarcaEdicio::Cap;
 }
 
-void posaMarcaEdicio(QWidget* w, MarcaEdicio m, const QColor& colorSenseMarca)
+void posaMarcaEdicio(ConfigData& d, QWidget* w, MarcaEdicio m, const QColor& colorSenseMarca)
 {
     if (!w)
         return;
-    w->setProperty(kMarca, int(m));
+    if (w->objectName().isEmpty())
+        m = MarcaEdicio::Cap;   // nowhere to keep it: the colour shows no mark
+    d.setEditMark(w->objectName(), m);
     switch (m) {
     case MarcaEdicio::Modificat: colors::setBackground(w, colors::red); break;
     case MarcaEdicio::Refusat: colors::setBackground(w, colors::buttonFace()); break;
@@ -77,16 +75,16 @@ void posaMarcaEdicio(QWidget* w, MarcaEdicio m, const QColor& colorSenseMarca)
     }
 }
 
-bool esModificat(const QWidget* w)
+bool esModificat(const ConfigData& d, const QWidget* w)
 {
-    return marcaEdicio(w) == MarcaEdicio::Modificat;
+    return marcaEdicio(d, w) == MarcaEdicio::Modificat;
 }
 
-bool marcaModificat(State& st, QWidget* w)
+bool marcaModificat(State& st, ConfigData& d, QWidget* w)
 {
-    if (!w || esModificat(w))
+    if (!w || w->objectName().isEmpty() || esModificat(d, w))
         return false;
-    posaMarcaEdicio(w, MarcaEdicio::Modificat);
+    posaMarcaEdicio(d, w, MarcaEdicio::Modificat);
     ++st.ncampsModificats;
     w->update();
     return true;
@@ -101,23 +99,23 @@ QColor colorDespresLectura(const QWidget* w)
     return colors::window();
 }
 
-void posaColorDespresLectura(QWidget* w)
+void posaColorDespresLectura(ConfigData& d, QWidget* w)
 {
     if (!w)
         return;
-    posaMarcaEdicio(w, MarcaEdicio::Cap, colorDespresLectura(w));
+    posaMarcaEdicio(d, w, MarcaEdicio::Cap, colorDespresLectura(w));
     if (!qobject_cast<QTableWidget*>(w))
         w->setEnabled(true);
     w->update();
 }
 
 
-void reactivaTaulaLlegida(QTableWidget* grid)
+void reactivaTaulaLlegida(ConfigData& d, QTableWidget* grid)
 {
     if (!grid || grid->isEnabled())
         return;
-    if (marcaEdicio(grid) == MarcaEdicio::Refusat)
-        posaMarcaEdicio(grid, MarcaEdicio::Cap, colors::window());
+    if (marcaEdicio(d, grid) == MarcaEdicio::Refusat)
+        posaMarcaEdicio(d, grid, MarcaEdicio::Cap, colors::window());
     grid->setEnabled(true);
 }
 
@@ -348,7 +346,7 @@ void EditMarks::EditChange(QLineEdit* edit)
     const State& st = ctx_.st;
     if (!edit || ctx_.status.busy() || !st.circuit || !edit->isModified())
         return;
-    marcaModificat(ctx_.st, edit);
+    marcaModificat(ctx_.st, model_.data, edit);
     edit->update();
 }
 
@@ -356,7 +354,7 @@ void EditMarks::CheckBoxClick(QCheckBox* box)
 {
     if (!box)
         return;
-    if (marcaEdicio(box) == MarcaEdicio::Refusat) {
+    if (marcaEdicio(model_.data, box) == MarcaEdicio::Refusat) {
         // A parameter the firmware refused cannot be ticked.
         const QSignalBlocker block(box);
         box->setChecked(false);
@@ -364,7 +362,7 @@ void EditMarks::CheckBoxClick(QCheckBox* box)
     }
     if (ctx_.status.busy() || !ctx_.st.circuit)
         return;
-    marcaModificat(ctx_.st, box);
+    marcaModificat(ctx_.st, model_.data, box);
     box->update();
 }
 
@@ -373,7 +371,7 @@ void EditMarks::CLBPartsActivesClick()
     QWidget* l = w("CLBPartsActives");
     if (!l || ctx_.status.busy() || !ctx_.st.circuit)
         return;
-    marcaModificat(ctx_.st, l);
+    marcaModificat(ctx_.st, model_.data, l);
     l->update();
 }
 

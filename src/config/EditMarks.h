@@ -1,7 +1,9 @@
 #pragma once
-// The modified mark of the bound controls (a control drawn red was changed by the user
-// since it was last read or written; st.ncampsModificats counts the marks) and the
+// The modified mark of the bound controls (kept in ConfigData, drawn red: the control was
+// changed by the user since it was last read or written; st.ncampsModificats counts the
+// marks) and the
 // colour a control gets back when a read or a write fills it.
+#include "config/ConfigData.h"
 #include <QColor>
 #include <QPointer>
 #include <QString>
@@ -23,17 +25,17 @@ struct State;
 struct Context;
 struct ConfigModel;
 
-// The edit mark of a bound control is kept with the control; its colour only shows it:
-// red when modified (changed by the user, or a table replaced by an import or a
-// template), the button face when the communicator refused it at the last write.
-enum class MarcaEdicio { Cap, Modificat, Refusat };
-MarcaEdicio marcaEdicio(const QWidget* w);
+// The edit mark of a bound control is kept in ConfigData under the control's objectName;
+// its colour only shows it: red when modified, the button face when refused. An
+// unnamed control has nowhere to keep a mark and carries none.
+MarcaEdicio marcaEdicio(const ConfigData& d, const QWidget* w);
 // Sets the mark and the colour that shows it; with no mark the control gets
-// `colorSenseMarca` (none given: its colour stays).
-void posaMarcaEdicio(QWidget* w, MarcaEdicio m, const QColor& colorSenseMarca = QColor());
+// `colorSenseMarca` (none given: its colour stays). An unnamed control only gets the
+// colour of no mark.
+void posaMarcaEdicio(ConfigData& d, QWidget* w, MarcaEdicio m, const QColor& colorSenseMarca = QColor());
 
 // The control carries the modified mark.
-bool esModificat(const QWidget* w);
+bool esModificat(const ConfigData& d, const QWidget* w);
 
 // The guards of the protected operations (read, programming view, write, factory restore):
 // nothing while a firmware update runs, a warning while the fire panel is in telecontrol,
@@ -43,7 +45,7 @@ bool guardesProgramacio(Context& ctx, QWidget* root);
 // Marks the control modified and counts the mark once: a control already marked is
 // left as it is.
 // Returns true when the mark is new.
-bool marcaModificat(State& st, QWidget* w);
+bool marcaModificat(State& st, ConfigData& d, QWidget* w);
 
 // The colour a control gets when a read fills it: an edit the window colour, or the
 // inactive-caption colour when read-only; check boxes and check lists #7DB8FF; combo
@@ -51,12 +53,12 @@ bool marcaModificat(State& st, QWidget* w);
 QColor colorDespresLectura(const QWidget* w);
 
 // Gives the control its after-read colour; edits, combo boxes, check lists and check
-// boxes are also enabled (grids keep their state).
-void posaColorDespresLectura(QWidget* w);
+// boxes are also enabled (grids keep their state). Its mark goes.
+void posaColorDespresLectura(ConfigData& d, QWidget* w);
 
 // A table a write left greyed and disabled (the communicator refused a row) that a read
 // fills again can be used again: enabled, and the window colour instead of the grey.
-void reactivaTaulaLlegida(QTableWidget* grid);
+void reactivaTaulaLlegida(ConfigData& d, QTableWidget* grid);
 
 // Caption of the door or fire-panel tab (the fourth tab) for a panel model text:
 // `central`, or the text of ECentral when `central` is empty.

@@ -261,18 +261,18 @@ void PageRead::prenResposta(QWidget* c, const QString& valor)
         const int n = Tag(e);
         const int part = n >= 4040 && n <= 4043 ? partTempsPorta(e) : -1;
         e->setText(part >= 0 ? tempsPorta(valor)[part] : valor);
-        posaColorDespresLectura(e);
+        posaColorDespresLectura(model_.data, e);
         baixaMarca();
     } else if (auto* l = qobject_cast<QListWidget*>(c)) {
         const QSignalBlocker block(l);
         for (int i = 0; i < valor.size() && i < l->count(); ++i)
             l->item(i)->setCheckState(valor[i] == u'0' ? Qt::Unchecked : Qt::Checked);
-        posaColorDespresLectura(l);
+        posaColorDespresLectura(model_.data, l);
         baixaMarca();
     } else if (auto* b = qobject_cast<QCheckBox*>(c)) {
         const QSignalBlocker block(b);
         b->setChecked(valor == QLatin1String("1"));
-        posaColorDespresLectura(b);
+        posaColorDespresLectura(model_.data, b);
         baixaMarca();
     } else if (qobject_cast<QTableWidget*>(c)) {
         QTableWidget* g = nullptr;
@@ -282,7 +282,7 @@ void PageRead::prenResposta(QWidget* c, const QString& valor)
             g = findGrid(root_, GridId::SGBCApp);
         if (g) {
             Llegir_StringGrid(g, valor, 1, model_.data, st.central);
-            reactivaTaulaLlegida(g);
+            reactivaTaulaLlegida(model_.data, g);
         }
     } else if (auto* cb = qobject_cast<QComboBox*>(c); cb && pagina == QLatin1String("PConfig")) {
         const QSignalBlocker block(cb);

@@ -236,7 +236,7 @@ void resetGrid(QWidget* root, ConfigData& d, GridId id, const QString& central)
     d.clearMarks(id);
     hideCombo(root, g);
     if (grid && g.resetsColour && id != GridId::SGHistoric)
-        setTableReplaced(grid, false);
+        setTableReplaced(d, grid, false);
 }
 
 void Esborra_operadores(QWidget* root, ConfigData& d)
@@ -337,7 +337,7 @@ void Esborra_param(QWidget* root, ConfigData& d, const QString& central)
         case TipusVinculat::Edit:
             if (auto* e = findAs<QLineEdit>(root, name)) {
                 e->clear();
-                posaMarcaEdicio(e, MarcaEdicio::Cap, e->isReadOnly() ? colors::inactiveCaption : colors::window());
+                posaMarcaEdicio(d, e, MarcaEdicio::Cap, e->isReadOnly() ? colors::inactiveCaption : colors::window());
                 colors::setTextColour(e, colors::windowText());
             }
             break;
@@ -352,14 +352,14 @@ void Esborra_param(QWidget* root, ConfigData& d, const QString& central)
                 const QSignalBlocker block(l);
                 for (int i = 0; i < l->count(); ++i)
                     l->item(i)->setCheckState(Qt::Unchecked);
-                posaMarcaEdicio(l, MarcaEdicio::Cap, colors::page);
+                posaMarcaEdicio(d, l, MarcaEdicio::Cap, colors::page);
             }
             break;
         case TipusVinculat::CheckBox:
             if (auto* c = findAs<QCheckBox>(root, name)) {
                 const QSignalBlocker block(c);
                 c->setChecked(false);
-                posaMarcaEdicio(c, MarcaEdicio::Cap, colors::page);
+                posaMarcaEdicio(d, c, MarcaEdicio::Cap, colors::page);
             }
             break;
         case TipusVinculat::StringGrid:

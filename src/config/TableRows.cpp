@@ -233,7 +233,7 @@ TGravaSG Grava_StringGrid(Context& ctx, QWidget* root, ConfigData& d)
             const int col = modifiedColumn(grid, id, d, row);
             if (col < 0)
                 continue;
-            if (row == 1 && g.erase != EraseKind::None && tableReplaced(grid) && !st.esborra_zones)
+            if (row == 1 && g.erase != EraseKind::None && tableReplaced(d, grid) && !st.esborra_zones)
                 sendTableErase(ctx, g.erase);
             const QString value = fullRowValue(grid, id, d, row);
             r.camp_trobat = true;
@@ -253,8 +253,8 @@ TGravaSG Grava_StringGrid(Context& ctx, QWidget* root, ConfigData& d)
         }
         if (!r.camp_trobat) {
             st.punterfila = 1;
-            if (tableReplaced(grid))
-                setTableReplaced(grid, false);
+            if (tableReplaced(d, grid))
+                setTableReplaced(d, grid, false);
             ++st.punteri;
         }
     }
@@ -269,14 +269,14 @@ bool Verifica_StringGrid(const QTableWidget* grid, const QString& s, int punterf
     return rowValue(grid, *id, d, punterfila) == s;
 }
 
-bool tableReplaced(const QTableWidget* grid)
+bool tableReplaced(const ConfigData& d, const QTableWidget* grid)
 {
-    return esModificat(grid);
+    return esModificat(d, grid);
 }
 
-void setTableReplaced(QTableWidget* grid, bool replaced)
+void setTableReplaced(ConfigData& d, QTableWidget* grid, bool replaced)
 {
-    posaMarcaEdicio(grid, replaced ? MarcaEdicio::Modificat : MarcaEdicio::Cap, colors::window());
+    posaMarcaEdicio(d, grid, replaced ? MarcaEdicio::Modificat : MarcaEdicio::Cap, colors::window());
 }
 
 void sendTableErase(Context& ctx, EraseKind kind)

@@ -54,8 +54,8 @@ TGravaSG Grava_StringGrid(Context& ctx, QWidget* root, ConfigData& d);
 bool Verifica_StringGrid(const QTableWidget* grid, const QString& s, int punterfila, const ConfigData& d);
 
 // A table replaced by an import or a template: marked modified (shown red) as a whole.
-bool tableReplaced(const QTableWidget* grid);
-void setTableReplaced(QTableWidget* grid, bool replaced);
+bool tableReplaced(const ConfigData& d, const QTableWidget* grid);
+void setTableReplaced(ConfigData& d, QTableWidget* grid, bool replaced);
 
 // Erase of a whole table on the communicator before its first row is written again
 // (sets st.esborra_zones; waits 300 ms after each command on the serial link).

@@ -300,7 +300,7 @@ void GridEditors::wireCBHora()
 void GridEditors::CBHoraChange()
 {
     if (auto* c = root_->findChild<QComboBox*>(QStringLiteral("CBHora")))
-        marcaModificat(ctx_.st, c);
+        marcaModificat(ctx_.st, data_, c);
 }
 
 QComboBox* GridEditors::comboDe(GridId id) const

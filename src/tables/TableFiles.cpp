@@ -284,7 +284,7 @@ void TableFiles::importa(GridId id)
     } else {
         if (auto* e = root_->findChild<QLineEdit*>(QLatin1String(t->edit))) {
             e->setText(QFileInfo(fitxer).fileName());
-            marcaModificat(ctx_.st, e);
+            marcaModificat(ctx_.st, data_, e);
         }
         // The rows the file leaves empty keep their shadow entries: the next write
         // clears them on the communicator.
@@ -313,7 +313,7 @@ void TableFiles::importa(GridId id)
             }
         }
     }
-    setTableReplaced(g, true);
+    setTableReplaced(data_, g, true);
     g->viewport()->update();
     if (recompta_)
         recompta_();
@@ -471,7 +471,7 @@ void TableFiles::BBEsborraOperadoresClick()
     if (!g)
         return;
     ctx_.status.setBusy(true);
-    setTableReplaced(g, true);
+    setTableReplaced(data_, g, true);
     {
         const QSignalBlocker b(g);
         for (int r = 1; r <= 16; ++r)

@@ -240,7 +240,7 @@ ResultatPlantilla construeixPlantilla(QWidget* root, const Punters& p, const Con
             continue;
         if (auto it = deTab.constFind(nom); it != deTab.constEnd() && *it != pestanya)
             continue;
-        if (parcial && !esModificat(e) && Tag(e) != kTagCentral)
+        if (parcial && !esModificat(d, e) && Tag(e) != kTagCentral)
             continue;
         if (const int porta = portaDeTemps(nom)) {
             if (portaEscrita[porta])
@@ -260,7 +260,7 @@ ResultatPlantilla construeixPlantilla(QWidget* root, const Punters& p, const Con
         out << linia(QString::number(Tag(e)), valor, segonaLinia(e));
     }
     for (QComboBox* c : p.PunterComboBox) {
-        if (!c || Tag(c) < 1 || (parcial && !esModificat(c)))
+        if (!c || Tag(c) < 1 || (parcial && !esModificat(d, c)))
             continue;
         QString valor = c->currentText();
         if (c->objectName() == QLatin1String("CBHora")) {
@@ -271,13 +271,13 @@ ResultatPlantilla construeixPlantilla(QWidget* root, const Punters& p, const Con
         out << linia(QString::number(Tag(c)), valor, segonaLinia(c));
     }
     for (QCheckBox* c : p.PunterCheckBox) {
-        if (!c || Tag(c) < 1 || (parcial && !esModificat(c)))
+        if (!c || Tag(c) < 1 || (parcial && !esModificat(d, c)))
             continue;
         out << linia(QString::number(Tag(c)), c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
                      segonaLinia(c));
     }
     for (QListWidget* l : p.PunterCheckListBox) {
-        if (!l || Tag(l) < 1 || (parcial && !esModificat(l)))
+        if (!l || Tag(l) < 1 || (parcial && !esModificat(d, l)))
             continue;
         QString valor;
         for (int i = 0; i < l->count(); ++i)

@@ -264,8 +264,8 @@ void Plantilles::carregaControls(const LlistaPlantilla& l, QStringList& omesos)
 {
     State& st = ctx_.st;
     const Punters& p = model_.punters;
-    auto marca = [&st](QWidget* w) {
-        marcaModificat(st, w);
+    auto marca = [&st, this](QWidget* w) {
+        marcaModificat(st, model_.data, w);
         w->setEnabled(true);
     };
     for (QLineEdit* e : p.PunterEdit) {
@@ -463,7 +463,7 @@ void Plantilles::carregaTaula(const TaulaPlantilla& t, const LlistaPlantilla& l,
     case ColorPlantilla::Sempre: vermell = true; break;
     }
     if (vermell)
-        setTableReplaced(g, true);
+        setTableReplaced(model_.data, g, true);
     g->viewport()->update();
 }
 

@@ -57,6 +57,7 @@ protected:
         return ok;
     }
     State& st() { return w->ctx().st; }
+    ConfigData& data() { return w->model().data; }
     template <class T = QWidget>
     T* find(const char* name) { return w->findChild<T*>(QLatin1String(name)); }
     QTableWidget* grid(GridId id) { return findGrid(w.get(), id); }
@@ -68,15 +69,15 @@ protected:
                                  {"EEMailSMTP", "2001"}})
             find<QLineEdit>(nom)->setText(sim.device().param(clau));
         find<QComboBox>("CBHora")->setCurrentIndex(11);
-        Llegir_StringGrid(grid(GridId::SGEntrades), sim.device().param("3001"), 3001, w->model().data, st().central);
-        Llegir_StringGrid(grid(GridId::SGOperadores), sim.device().param("8501"), 8501, w->model().data, st().central);
+        Llegir_StringGrid(grid(GridId::SGEntrades), sim.device().param("3001"), 3001, data(), st().central);
+        Llegir_StringGrid(grid(GridId::SGOperadores), sim.device().param("8501"), 8501, data(), st().central);
         st().ncampsModificats = 0;
     }
     QLineEdit* edita(const char* name, const QString& text)
     {
         auto* e = find<QLineEdit>(name);
         e->setText(text);
-        marcaModificat(st(), e);
+        marcaModificat(st(), data(), e);
         return e;
     }
     void programa() { w->findChild<QAction*>("MIIGravar")->trigger(); }
@@ -115,7 +116,7 @@ TEST_F(WriteE2E, WritesTheEditsAndNothingElse)
     QMap<QString, QString> esperat = sim.device().params();
     edita("EProgEmpresa", "Bomberos SA");
     find<QComboBox>("CBHora")->setCurrentIndex(7);
-    marcaModificat(st(), find("CBHora"));
+    marcaModificat(st(), data(), find("CBHora"));
     setCellText(grid(GridId::SGEntrades), 1, 1, "Hall");
     ++st().ncampsModificats;
     sim.device().clearCommands();
@@ -129,9 +130,9 @@ TEST_F(WriteE2E, WritesTheEditsAndNothingElse)
     EXPECT_EQ(escriptures(), QStringList({"0102", "0120", "3001"}));
     EXPECT_TRUE(sim.device().received("zq+inf"));
     EXPECT_TRUE(sim.device().received("zq+vEr"));
-    EXPECT_FALSE(esModificat(find("EProgEmpresa")));
-    EXPECT_FALSE(esModificat(find("CBHora")));
-    EXPECT_EQ(modifiedColumn(grid(GridId::SGEntrades), GridId::SGEntrades, w->model().data, 1), -1);
+    EXPECT_FALSE(esModificat(data(), find("EProgEmpresa")));
+    EXPECT_FALSE(esModificat(data(), find("CBHora")));
+    EXPECT_EQ(modifiedColumn(grid(GridId::SGEntrades), GridId::SGEntrades, data(), 1), -1);
     EXPECT_EQ(st().ncampsModificats, 0);
     EXPECT_TRUE(boxes.shown.empty());
     // The link timer takes over again.
@@ -164,11 +165,11 @@ TEST_F(WriteE2E, DroppedEchoIsReportedAndKeepsTheMark)
     ASSERT_TRUE(acabat());
     ASSERT_TRUE(esperaFins([&] { return boxes.count("Sin respuesta del equipo") == 1; }, 3000)) << caixes().toStdString();
     EXPECT_EQ(boxes.count("(0103)"), 1);
-    EXPECT_TRUE(esModificat(find("EProgInstal")));
+    EXPECT_TRUE(esModificat(data(), find("EProgInstal")));
     EXPECT_EQ(find<QLineEdit>("EProgInstal")->text(), "Joan");
-    EXPECT_TRUE(esModificat(find("EProgRef")));
+    EXPECT_TRUE(esModificat(data(), find("EProgRef")));
     EXPECT_EQ(sim.device().param("0104"), "R1");   // the write ended at the silent field
-    EXPECT_FALSE(esModificat(find("EProgEmpresa")));
+    EXPECT_FALSE(esModificat(data(), find("EProgEmpresa")));
 }
 
 TEST_F(WriteE2E, LinkLostMidWriteKeepsTheUnwrittenMarks)
@@ -186,23 +187,23 @@ TEST_F(WriteE2E, LinkLostMidWriteKeepsTheUnwrittenMarks)
     ASSERT_TRUE(esperaFins([&] { return panellEstat(*w, 0) == "SIN   CONEXION"; }, 5000));
     EXPECT_EQ(sim.device().param("0102"), "Bomberos SA");
     for (auto [nom, text] : {std::pair{"EProgInstal", "Joan"}, {"EProgRef", "R2"}}) {
-        EXPECT_TRUE(esModificat(find(nom))) << nom;
+        EXPECT_TRUE(esModificat(data(), find(nom))) << nom;
         EXPECT_EQ(find<QLineEdit>(nom)->text(), text);
     }
-    EXPECT_FALSE(esModificat(find("EProgEmpresa")));
+    EXPECT_FALSE(esModificat(data(), find("EProgEmpresa")));
 
     // The communicator answers again: the marks are still there and are written.
     sim.device().setLoseLinkAfterWrites(-1);
     sim.device().setSilent(false);
     ASSERT_TRUE(connectat());
-    EXPECT_TRUE(esModificat(find("EProgInstal")));
+    EXPECT_TRUE(esModificat(data(), find("EProgInstal")));
     EXPECT_EQ(st().ncampsModificats, 2);
     boxes.shown.clear();
     programa();
     ASSERT_TRUE(acabat());
     EXPECT_EQ(sim.device().param("0103"), "Joan");
     EXPECT_EQ(sim.device().param("0104"), "R2");
-    EXPECT_FALSE(esModificat(find("EProgInstal")));
+    EXPECT_FALSE(esModificat(data(), find("EProgInstal")));
     EXPECT_EQ(boxes.count("No se han podido programar"), 0);
 }
 

@@ -105,11 +105,11 @@ TEST_F(RemoteE2E, FullReadAndWriteOfOneField)
     empresa->setFocus();
     empresa->selectAll();
     QTest::keyClicks(empresa, "Remota SA");
-    ASSERT_TRUE(esModificat(empresa));
+    ASSERT_TRUE(esModificat(w.model().data, empresa));
     w.findChild<QAction*>("MIIGravar")->trigger();
     EXPECT_TRUE(esperaFins([&] { return dev.param("0102") == "Remota SA" && !w.ctx().TimerGravar.enabled(); }, 20000));
     EXPECT_TRUE(peer.received().contains(cfg() + "zq+0102=Remota SA"));
-    EXPECT_TRUE(esperaFins([&] { return !esModificat(empresa); }, 3000));
+    EXPECT_TRUE(esperaFins([&] { return !esModificat(w.model().data, empresa); }, 3000));
     EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : boxes.shown.front().msg.toStdString());
 }
 

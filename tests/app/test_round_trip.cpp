@@ -53,7 +53,7 @@ TEST_F(RoundTrip, TypedEditIsWrittenAndReadBack)
     empresa->setFocus();
     empresa->selectAll();
     QTest::keyClicks(empresa, "Bombers Nord");
-    EXPECT_TRUE(esModificat(empresa));
+    EXPECT_TRUE(esModificat(w.model().data, empresa));
     EXPECT_EQ(w.ctx().st.ncampsModificats, 1);
     if (!qEnvironmentVariableIsEmpty("KORVEL_SCREENSHOT"))
         w.grab().save(qEnvironmentVariable("KORVEL_SCREENSHOT"));
@@ -62,7 +62,7 @@ TEST_F(RoundTrip, TypedEditIsWrittenAndReadBack)
     ASSERT_TRUE(esperaFins([&] { return sim.device().param("0102") == "Bombers Nord" && !w.ctx().TimerGravar.enabled(); },
                            15000));
     esperaFins([] { return false; }, 300);
-    EXPECT_FALSE(esModificat(empresa));
+    EXPECT_FALSE(esModificat(w.model().data, empresa));
     // Nothing else changed on the communicator.
     QMap<QString, QString> despres = sim.device().params();
     despres.remove("0102");
@@ -76,6 +76,6 @@ TEST_F(RoundTrip, TypedEditIsWrittenAndReadBack)
     w.findChild<QAction*>("MIILlegir")->trigger();
     ASSERT_TRUE(llegit(w));
     EXPECT_EQ(empresa->text(), "Bombers Nord");
-    EXPECT_FALSE(esModificat(empresa));
+    EXPECT_FALSE(esModificat(w.model().data, empresa));
     EXPECT_EQ(w.ctx().st.ncampsModificats, 0);
 }

@@ -68,6 +68,7 @@ struct ReaderRig {
     }
     Context& ctx() { return w.ctx(); }
     State& st() { return w.ctx().st; }
+    ConfigData& data() { return w.model().data; }
     template <class T = QWidget>
     T* c(const char* nom) { return w.findChild<T*>(QString::fromLatin1(nom)); }
     // One dump line through the dispatcher in dump mode.

@@ -265,7 +265,7 @@ TEST(DumpReader, PlainControlsOfEveryKind)
 
     // Text set by a read is no user change.
     EXPECT_EQ(r.st().ncampsModificats, 0);
-    EXPECT_FALSE(esModificat(empresa));
+    EXPECT_FALSE(esModificat(r.data(), empresa));
 }
 
 TEST(DumpReader, EventTablesFollowTheShownTab)
@@ -299,7 +299,7 @@ TEST(DumpReader, ATableTheCommunicatorRefusedIsUsableAgainOnceRead)
     auto* syncro = r.c<QTableWidget>("SGCentralSyncro");
     auto* bc600 = r.c<QTableWidget>("SGCentralBC600");
     for (QTableWidget* g : {syncro, bc600}) {
-        posaMarcaEdicio(g, MarcaEdicio::Refusat);
+        posaMarcaEdicio(r.data(), g, MarcaEdicio::Refusat);
         g->setEnabled(false);
     }
     r.dump("9602", "5:1;0;0;000;Fuego");
@@ -478,12 +478,12 @@ TEST(FullRead, ColourResetAtTheEnd)
     auto* g = r.c<QTableWidget>("SGEntrades");
     for (QWidget* c : {static_cast<QWidget*>(e), static_cast<QWidget*>(mac), static_cast<QWidget*>(box),
                        static_cast<QWidget*>(g)})
-        posaMarcaEdicio(c, MarcaEdicio::Modificat);
+        posaMarcaEdicio(r.data(), c, MarcaEdicio::Modificat);
     r.reader.CampsPantallaCLWindow();
     EXPECT_EQ(colors::background(e), colors::window());
     EXPECT_EQ(colors::background(mac), colors::inactiveCaption);
     EXPECT_EQ(colors::background(box), colors::page);
-    EXPECT_FALSE(tableReplaced(g));
+    EXPECT_FALSE(tableReplaced(r.data(), g));
 }
 
 // ---- Operators ----------------------------------------------------------------------------
@@ -493,7 +493,7 @@ TEST(OperatorsRead, RowsByTheirKeyAndItsOwnEnd)
     ReaderRig r("Syncro");
     r.st().espero = "+85xx";
     auto* g = r.c<QTableWidget>("SGOperadores");
-    posaMarcaEdicio(g, MarcaEdicio::Refusat);   // refused by an earlier write
+    posaMarcaEdicio(r.data(), g, MarcaEdicio::Refusat);   // refused by an earlier write
     g->setEnabled(false);
     const struct { const char* linia; int fila; const char* op; } cases[] = {
         {"+8501:Movistar;movistar.es;mov;mov;\r", 1, "Movistar"},
@@ -599,7 +599,7 @@ TEST(FullRead, ValuesHoldingReplyWordsReadAndWriteBack)
         for (const auto& c : cases) {
             auto* e = r.c<QLineEdit>(c.edit);
             e->setText(e->text() + "2");
-            marcaModificat(r.st(), e);
+            marcaModificat(r.st(), r.data(), e);
         }
         r.w.writer().BBGravarClick();
         ASSERT_TRUE(r.espera([&] { return !r.w.writer().enCurs() && !r.ctx().status.busy(); }, 5000)) << extra;

@@ -94,7 +94,7 @@ struct Writer : ::testing::Test {
     QTableWidget* grid(GridId id) { return findGrid(w.get(), id); }
 
     // The user's edits: a new value and the modified mark.
-    void marca(QWidget* c) { marcaModificat(st(), c); }
+    void marca(QWidget* c) { marcaModificat(st(), data(), c); }
     QLineEdit* edita(const char* name, const QString& text)
     {
         auto* e = find<QLineEdit>(name);
@@ -203,12 +203,12 @@ TEST_F(Writer, SendsMarkedControlsThenRowsInWriteOrder)
     fila(GridId::SGOperadores, 10, "Movi;apn.movi;u;p;", 3, "q");
     fila(GridId::SGEntrades, 1, "20;4;1;Pasillo", 1, "Hall");
     // Two replaced tables of the same block: only the first is erased.
-    setTableReplaced(grid(GridId::SGCentralBC600), true);
+    setTableReplaced(data(), grid(GridId::SGCentralBC600), true);
     for (int c = 1; c <= 6; ++c)
         setCellText(grid(GridId::SGCentralBC600), c, 1, QStringList{"", "0005", "1", "0", "0", "000", "Fuego"}[c]);
     ++st().ncampsModificats;
     fila(GridId::SGCentralBC600, 3, QString(), 6, "Avería");
-    setTableReplaced(grid(GridId::SGCentralSyncro), true);
+    setTableReplaced(data(), grid(GridId::SGCentralSyncro), true);
     fila(GridId::SGCentralSyncro, 1, QString(), 6, "Alarma");
 
     writer->BBGravarClick();
@@ -228,8 +228,8 @@ TEST_F(Writer, SendsMarkedControlsThenRowsInWriteOrder)
     EXPECT_EQ(colors::background(dhcp), colors::page);
     EXPECT_EQ(modifiedColumn(grid(GridId::SGEntrades), GridId::SGEntrades, data(), 1), -1);
     EXPECT_EQ((*data().shadow(GridId::SGOperadores))(3, 10), "q");
-    EXPECT_FALSE(tableReplaced(grid(GridId::SGCentralBC600)));
-    EXPECT_FALSE(tableReplaced(grid(GridId::SGCentralSyncro)));
+    EXPECT_FALSE(tableReplaced(data(), grid(GridId::SGCentralBC600)));
+    EXPECT_FALSE(tableReplaced(data(), grid(GridId::SGCentralSyncro)));
     EXPECT_FALSE(st().progllegida);   // the panel model was written
     EXPECT_EQ(find<QLabel>("LEstat")->text(), "100%");
     EXPECT_EQ(st().ncampsModificats, 0);
@@ -533,9 +533,9 @@ TEST_F(Writer, LinkLostMidWriteKeepsEveryUnwrittenMark)
     fila(GridId::SGEntrades, 2, "20;4;1;Cocina", 1, "Patio");
     // The BC600 table is erased and written; the link goes at the Syncro table, which
     // was not erased and so stays replaced.
-    setTableReplaced(grid(GridId::SGCentralBC600), true);
+    setTableReplaced(data(), grid(GridId::SGCentralBC600), true);
     fila(GridId::SGCentralBC600, 1, QString(), 6, "Fuego");
-    setTableReplaced(grid(GridId::SGCentralSyncro), true);
+    setTableReplaced(data(), grid(GridId::SGCentralSyncro), true);
     fila(GridId::SGCentralSyncro, 1, QString(), 6, "Alarma");
     answer = [](const QString& k, const QString& v) {
         return k == "0103" ? std::optional<QString>() : std::optional<QString>(v);
@@ -557,15 +557,15 @@ TEST_F(Writer, LinkLostMidWriteKeepsEveryUnwrittenMark)
     EXPECT_EQ(colors::background(find("EProgRef")), colors::red);
     EXPECT_EQ(cellText(grid(GridId::SGEntrades), 1, 2), "Patio");
     EXPECT_EQ(modifiedColumn(grid(GridId::SGEntrades), GridId::SGEntrades, data(), 2), 1);
-    EXPECT_TRUE(tableReplaced(grid(GridId::SGCentralBC600)));   // not reached: no erase sent yet
-    EXPECT_TRUE(tableReplaced(grid(GridId::SGCentralSyncro)));
+    EXPECT_TRUE(tableReplaced(data(), grid(GridId::SGCentralBC600)));   // not reached: no erase sent yet
+    EXPECT_TRUE(tableReplaced(data(), grid(GridId::SGCentralSyncro)));
     EXPECT_EQ(st().ncampsModificats, 5);
     EXPECT_TRUE(boxes.shown.empty());   // shown once the reset is over
     QCoreApplication::processEvents();
     // The link timer's own reset of the lost communicator keeps them as well.
     ctx().resetScreens();
     EXPECT_EQ(find<QLineEdit>("EProgInstal")->text(), "Joan");
-    EXPECT_TRUE(esModificat(find("EProgRef")));
+    EXPECT_TRUE(esModificat(data(), find("EProgRef")));
     EXPECT_EQ(st().ncampsModificats, 5);
     ASSERT_EQ(boxes.count("Se ha perdido la comunicación con el equipo durante la programación"), 1);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -585,7 +585,7 @@ TEST_F(Writer, LinkLostMidWriteKeepsEveryUnwrittenMark)
 
 TEST_F(Writer, ErasedTableIsNotShownReplacedAgainAfterALostLink)
 {
-    setTableReplaced(grid(GridId::SGCentralBC600), true);
+    setTableReplaced(data(), grid(GridId::SGCentralBC600), true);
     fila(GridId::SGCentralBC600, 1, QString(), 6, "Fuego");
     fila(GridId::SGCentralBC600, 2, QString(), 6, "Avería");
     answer = [](const QString& k, const QString& v) {
@@ -595,7 +595,7 @@ TEST_F(Writer, ErasedTableIsNotShownReplacedAgainAfterALostLink)
     while (st().espero != "+9602")
         run(1);
     ctx().resetScreens();
-    EXPECT_FALSE(tableReplaced(grid(GridId::SGCentralBC600)));
+    EXPECT_FALSE(tableReplaced(data(), grid(GridId::SGCentralBC600)));
     EXPECT_EQ(cellText(grid(GridId::SGCentralBC600), 6, 2), "Avería");
     EXPECT_EQ(cellText(grid(GridId::SGCentralBC600), 6, 1), "");
     EXPECT_EQ(count("zq+96xx=0"), 1);
@@ -661,10 +661,10 @@ TEST_F(Writer, KeptMarksEndWithTheNextRead)
     writer->BBGravarClick();
     run(2);
     ctx().resetScreens();
-    ASSERT_TRUE(esModificat(find("EProgEmpresa")));
+    ASSERT_TRUE(esModificat(data(), find("EProgEmpresa")));
     st().progllegida = true;   // a read filled the screens since
     ctx().resetScreens();
-    EXPECT_FALSE(esModificat(find("EProgEmpresa")));
+    EXPECT_FALSE(esModificat(data(), find("EProgEmpresa")));
     EXPECT_EQ(find<QLineEdit>("EProgEmpresa")->text(), "");
     EXPECT_EQ(st().ncampsModificats, 0);
 }

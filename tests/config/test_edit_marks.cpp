@@ -9,51 +9,120 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
+#include <optional>
 
 using namespace korvel;
 
 TEST(ModifiedMark, PaintsOnceAndCountsOnce)
 {
     State st;
+    ConfigData d;
     QLineEdit e;
-    EXPECT_FALSE(esModificat(&e));
-    EXPECT_TRUE(marcaModificat(st, &e));
-    EXPECT_TRUE(esModificat(&e));
+    e.setObjectName("EProgEmpresa");
+    EXPECT_FALSE(esModificat(d, &e));
+    EXPECT_TRUE(marcaModificat(st, d, &e));
+    EXPECT_TRUE(esModificat(d, &e));
+    EXPECT_EQ(d.editMark("EProgEmpresa"), MarcaEdicio::Modificat);
     EXPECT_EQ(colors::background(&e), colors::red);
-    EXPECT_FALSE(marcaModificat(st, &e));
+    EXPECT_FALSE(marcaModificat(st, d, &e));
     EXPECT_EQ(st.ncampsModificats, 1);
-    EXPECT_FALSE(marcaModificat(st, nullptr));
-    EXPECT_FALSE(esModificat(nullptr));
+    EXPECT_FALSE(marcaModificat(st, d, nullptr));
+    EXPECT_FALSE(esModificat(d, nullptr));
+    EXPECT_EQ(st.ncampsModificats, 1);
 }
 
 TEST(ModifiedMark, AfterReadColourPerControl)
 {
+    ConfigData d;
     QLineEdit edit, readOnly;
     readOnly.setReadOnly(true);
     QCheckBox box;
     QListWidget list;
     QComboBox combo;
     QTableWidget grid;
-    const struct { QWidget* w; QColor c; bool enables; } cases[] = {
-        {&edit, colors::window(), true},          {&readOnly, colors::inactiveCaption, true},
-        {&box, colors::page, true},             {&list, colors::page, true},
-        {&combo, colors::window(), true},         {&grid, colors::window(), false},
+    const struct { QWidget* w; const char* nom; QColor c; bool enables; } cases[] = {
+        {&edit, "EProgEmpresa", colors::window(), true},      {&readOnly, "EMAC", colors::inactiveCaption, true},
+        {&box, "CBHexaCra", colors::page, true},              {&list, "CLBPartsActives", colors::page, true},
+        {&combo, "CBHora", colors::window(), true},           {&grid, "SGCentralSyncro", colors::window(), false},
     };
     for (const auto& c : cases) {
+        c.w->setObjectName(QLatin1String(c.nom));
         c.w->setEnabled(false);
-        posaMarcaEdicio(c.w, MarcaEdicio::Modificat);
-        posaColorDespresLectura(c.w);
-        EXPECT_EQ(colors::background(c.w), c.c) << c.w->metaObject()->className();
-        EXPECT_FALSE(esModificat(c.w));
-        EXPECT_EQ(c.w->isEnabled(), c.enables) << c.w->metaObject()->className();
+        posaMarcaEdicio(d, c.w, MarcaEdicio::Modificat);
+        ASSERT_TRUE(esModificat(d, c.w)) << c.nom;
+        posaColorDespresLectura(d, c.w);
+        EXPECT_EQ(colors::background(c.w), c.c) << c.nom;
+        EXPECT_FALSE(esModificat(d, c.w)) << c.nom;
+        EXPECT_EQ(d.editMark(QLatin1String(c.nom)), MarcaEdicio::Cap) << c.nom;
+        EXPECT_EQ(c.w->isEnabled(), c.enables) << c.nom;
     }
+    EXPECT_EQ(d.editMarkCount(MarcaEdicio::Modificat), 0);
+}
+
+// The mark is what ConfigData holds for the control's name: its colour only shows it, and
+// the control itself carries nothing.
+TEST(ModifiedMark, KeptInTheDataNotOnTheControl)
+{
+    const QColor blau(0x7D, 0xB8, 0xFF);
+    const struct Cas {
+        const char* cas;
+        const char* nom;                 // "" for an unnamed control
+        MarcaEdicio posada;              // set through posaMarcaEdicio (Cap: none set)
+        std::optional<QColor> aMa;       // background set by hand afterwards
+        MarcaEdicio esperada;
+        std::optional<QColor> color;     // the background expected at the end
+    } cases[] = {
+        {"red by hand is no mark", "EProgEmpresa", MarcaEdicio::Cap, colors::red, MarcaEdicio::Cap, colors::red},
+        {"a mark survives a repaint", "EProgEmpresa", MarcaEdicio::Modificat, blau, MarcaEdicio::Modificat, blau},
+        {"a refusal survives red", "CBHexaCra", MarcaEdicio::Refusat, colors::red, MarcaEdicio::Refusat, colors::red},
+        {"a refusal is shown", "CBHexaCra", MarcaEdicio::Refusat, std::nullopt, MarcaEdicio::Refusat,
+         colors::buttonFace()},
+        {"unnamed: no mark, no red", "", MarcaEdicio::Modificat, std::nullopt, MarcaEdicio::Cap, std::nullopt},
+        {"unnamed: no refusal", "", MarcaEdicio::Refusat, std::nullopt, MarcaEdicio::Cap, std::nullopt},
+    };
+    for (const Cas& c : cases) {
+        ConfigData d;
+        QLineEdit e;
+        e.setObjectName(QLatin1String(c.nom));
+        const QColor abans = colors::background(&e);
+        const auto propietats = e.dynamicPropertyNames();
+        if (c.posada != MarcaEdicio::Cap)
+            posaMarcaEdicio(d, &e, c.posada);
+        if (c.aMa)
+            colors::setBackground(&e, *c.aMa);
+        EXPECT_EQ(marcaEdicio(d, &e), c.esperada) << c.cas;
+        EXPECT_EQ(esModificat(d, &e), c.esperada == MarcaEdicio::Modificat) << c.cas;
+        EXPECT_EQ(colors::background(&e), c.color.value_or(abans)) << c.cas;
+        EXPECT_EQ(e.dynamicPropertyNames(), propietats) << c.cas;
+        EXPECT_EQ(d.editMarkCount(c.esperada), c.esperada == MarcaEdicio::Cap ? 0 : 1) << c.cas;
+    }
+
+    // An unnamed control is never counted; without a mark it still takes its colour.
+    State st;
+    ConfigData d;
+    QLineEdit senseNom;
+    EXPECT_FALSE(marcaModificat(st, d, &senseNom));
+    EXPECT_EQ(st.ncampsModificats, 0);
+    posaMarcaEdicio(d, &senseNom, MarcaEdicio::Cap, blau);
+    EXPECT_EQ(colors::background(&senseNom), blau);
+
+    // Two configurations do not share their marks.
+    QLineEdit e;
+    e.setObjectName("EProgTel");
+    ConfigData altra;
+    EXPECT_TRUE(marcaModificat(st, d, &e));
+    EXPECT_TRUE(esModificat(d, &e));
+    EXPECT_FALSE(esModificat(altra, &e));
 }
 
 // ---- Behaviours of the programming view --------------------------------------------------
 
 #include "reader_rig.h"
 #include "support/ProbeLanguage.h"
+#include "config/PageResets.h"
 #include "config/ProgramacioView.h"
+#include "config/TableRows.h"
+#include <functional>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -65,9 +134,9 @@ TEST(EditChange, UserTypingMarksOnceAndOnlyWithACommunicator)
     ReaderRig r("Syncro");
     auto* e = r.c<QLineEdit>("EProgEmpresa");
     e->setText("Korvel");                  // set by the program: no mark
-    EXPECT_FALSE(esModificat(e));
+    EXPECT_FALSE(esModificat(r.data(), e));
     QTest::keyClicks(e, "ab");
-    EXPECT_TRUE(esModificat(e));
+    EXPECT_TRUE(esModificat(r.data(), e));
     EXPECT_EQ(r.st().ncampsModificats, 1);
     QTest::keyClicks(e, "c");
     EXPECT_EQ(r.st().ncampsModificats, 1);
@@ -78,11 +147,11 @@ TEST(EditChange, UserTypingMarksOnceAndOnlyWithACommunicator)
     auto* tel = r.c<QLineEdit>("EProgTel");
     r.st().circuit = false;
     QTest::keyClicks(tel, "6");
-    EXPECT_FALSE(esModificat(tel));
+    EXPECT_FALSE(esModificat(r.data(), tel));
     r.st().circuit = true;
     r.ctx().status.setBusy(true);
     QTest::keyClicks(tel, "6");
-    EXPECT_FALSE(esModificat(tel));
+    EXPECT_FALSE(esModificat(r.data(), tel));
     r.ctx().status.setBusy(false);
     EXPECT_EQ(r.st().ncampsModificats, 2);
 }
@@ -92,18 +161,77 @@ TEST(EditChange, CheckBoxesAndThePartsList)
     ReaderRig r("Syncro");
     auto* dhcp = r.c<QCheckBox>("CBConfigADSLDHCP");
     dhcp->click();
-    EXPECT_TRUE(esModificat(dhcp));
+    EXPECT_TRUE(esModificat(r.data(), dhcp));
     EXPECT_EQ(r.st().ncampsModificats, 1);
     // A refused parameter cannot be ticked.
     auto* hexa = r.c<QCheckBox>("CBHexaCra");
-    posaMarcaEdicio(hexa, MarcaEdicio::Refusat);
+    posaMarcaEdicio(r.data(), hexa, MarcaEdicio::Refusat);
     hexa->click();
     EXPECT_FALSE(hexa->isChecked());
-    EXPECT_FALSE(esModificat(hexa));
+    EXPECT_FALSE(esModificat(r.data(), hexa));
     r.marks.CLBPartsActivesClick();
     r.marks.CLBPartsActivesClick();
-    EXPECT_TRUE(esModificat(r.c("CLBPartsActives")));
+    EXPECT_TRUE(esModificat(r.data(), r.c("CLBPartsActives")));
     EXPECT_EQ(r.st().ncampsModificats, 2);
+}
+
+// Every bound control has a name of its own: the name is where its mark is kept.
+TEST(EditChange, BoundControlsHaveNamesOfTheirOwn)
+{
+    ReaderRig r("Syncro");
+    const Punters& p = r.w.model().punters;
+    QStringList noms;
+    auto afegeix = [&noms](const auto& taula) {
+        for (auto* c : taula)
+            if (c)
+                noms << c->objectName();
+    };
+    afegeix(p.PunterEdit);
+    afegeix(p.PunterComboBox);
+    afegeix(p.PunterCheckListBox);
+    afegeix(p.PunterCheckBox);
+    afegeix(p.PunterStringGrid);
+    ASSERT_GT(noms.size(), 100);
+    EXPECT_FALSE(noms.contains(QString()));
+    QStringList repetits;
+    for (const QString& n : noms)
+        if (noms.count(n) > 1 && !repetits.contains(n))
+            repetits << n;
+    EXPECT_TRUE(repetits.isEmpty()) << repetits.join(u' ').toStdString();
+}
+
+// The end of a read and the page reset take the marks out of the data, not only the red.
+TEST(EditChange, ResetsClearTheMarksInTheData)
+{
+    const struct {
+        const char* cas;
+        std::function<void(ReaderRig&)> reset;
+        QStringList controls;
+    } cases[] = {
+        {"end of a read", [](ReaderRig& r) { r.reader.CampsPantallaCLWindow(); },
+         {"EProgEmpresa", "CBConfigADSLDHCP", "CLBPartsActives", "CBHora", "SGCentralSyncro"}},
+        {"page reset", [](ReaderRig& r) { Esborra_param(&r.w, r.data(), r.st().central); },
+         {"EProgEmpresa", "CBConfigADSLDHCP", "CLBPartsActives", "SGCentralSyncro"}},
+    };
+    for (const auto& c : cases) {
+        ReaderRig r("Syncro");
+        for (const QString& n : c.controls) {
+            QWidget* w = r.c(n.toLatin1().constData());
+            ASSERT_NE(w, nullptr) << n.toStdString();
+            if (auto* g = qobject_cast<QTableWidget*>(w))
+                setTableReplaced(r.data(), g, true);
+            else
+                EXPECT_TRUE(marcaModificat(r.st(), r.data(), w)) << n.toStdString();
+        }
+        ASSERT_EQ(r.data().editMarkCount(MarcaEdicio::Modificat), c.controls.size()) << c.cas;
+        c.reset(r);
+        EXPECT_EQ(r.data().editMarkCount(MarcaEdicio::Modificat), 0) << c.cas;
+        for (const QString& n : c.controls) {
+            QWidget* w = r.c(n.toLatin1().constData());
+            EXPECT_FALSE(esModificat(r.data(), w)) << c.cas << " " << n.toStdString();
+            EXPECT_NE(colors::background(w), colors::red) << c.cas << " " << n.toStdString();
+        }
+    }
 }
 
 TEST(FieldHelpers, AddressesCodeAndPassword)

@@ -111,7 +111,7 @@ TEST(PageRead, ConfigSoftReadsItsGridBySingleRead)
     triaPestanya(r, "TSConfigSoft");
     r.c<QLineEdit>("EApp1")->setText("app");
     auto* cra = r.c<QTableWidget>("SGCra");
-    posaMarcaEdicio(cra, MarcaEdicio::Refusat);   // refused by an earlier write
+    posaMarcaEdicio(r.data(), cra, MarcaEdicio::Refusat);   // refused by an earlier write
     cra->setEnabled(false);
     r.page.BBLlegirPagClick();
     ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }, 5000));
@@ -223,7 +223,7 @@ TEST(PageRead, AnEndedReadMarksNothing)
         EXPECT_EQ(r.st().ncampsModificats, 0) << bloquejat;
         int marcats = 0;
         for (QLineEdit* e : r.w.findChildren<QLineEdit*>())
-            marcats += esModificat(e) ? 1 : 0;
+            marcats += esModificat(r.data(), e) ? 1 : 0;
         EXPECT_EQ(marcats, 0) << bloquejat;
         // The next write has nothing to send.
         const int abans = r.remot.texts.size();

@@ -112,7 +112,7 @@ void dirty(QWidget* root, ConfigData& d, const GridSpec& g)
         }
     if (Shadow* sh = d.shadow(g.id))
         sh->fill(QStringLiteral("y"));
-    setTableReplaced(t, true);
+    setTableReplaced(d, t, true);
     if (g.combo)
         if (auto* c = root->findChild<QWidget*>(QLatin1String(g.combo)))
             c->show();
@@ -183,7 +183,7 @@ TEST(PageResets, EveryGridLayoutAfterItsReset)
         EXPECT_EQ(modifiedColumn(t, rc.id, d, 1), -1);
         // The door grids keep their colour through their reset.
         const bool door = rc.id >= GridId::SGBoto1 && rc.id <= GridId::SGBoto4;
-        EXPECT_EQ(tableReplaced(t), door);
+        EXPECT_EQ(tableReplaced(d, t), door);
         if (g.combo) {
             EXPECT_FALSE(gr.w()->findChild<QWidget*>(QLatin1String(g.combo))->isVisible());
         }
@@ -246,7 +246,7 @@ TEST(PageResets, ResetClearsMarksFlagsAndTheReplacedColour)
     Esborra_param(gr.w(), d, QString());
     for (GridId id : {GridId::SGCentralSyncro, GridId::SGCentralCofem, GridId::SGEntradesOpc}) {
         d.setMark(id, 3, 7);
-        setTableReplaced(gr.grid(id), true);
+        setTableReplaced(d, gr.grid(id), true);
     }
     d.SortidesOpc(2, 3) = 3;
     d.TamperNO = 2;
@@ -257,7 +257,7 @@ TEST(PageResets, ResetClearsMarksFlagsAndTheReplacedColour)
     Esborra_Tamper(gr.w(), d);
     for (GridId id : {GridId::SGCentralSyncro, GridId::SGCentralCofem, GridId::SGEntradesOpc}) {
         EXPECT_FALSE(d.anyMark(id)) << gridSpec(id).name;
-        EXPECT_FALSE(tableReplaced(gr.grid(id))) << gridSpec(id).name;
+        EXPECT_FALSE(tableReplaced(d, gr.grid(id))) << gridSpec(id).name;
     }
     EXPECT_EQ(d.SortidesOpc(2, 3), 0);
     EXPECT_EQ(d.TamperNO, 0);
@@ -315,6 +315,7 @@ namespace {
 
 // A window with a few bound controls of each kind next to the grids.
 struct BoundWindow : GridRoot {
+    ConfigData d;
     QLineEdit* empresa = add<QLineEdit>("EProgEmpresa");
     QLineEdit* mac = add<QLineEdit>("EMAC");
     QLineEdit* baud = add<QLineEdit>("EBaudsBC600");
@@ -335,7 +336,7 @@ struct BoundWindow : GridRoot {
         mac->setReadOnly(true);
         for (QLineEdit* e : {empresa, mac, baud})
             e->setText(QStringLiteral("valor"));
-        posaMarcaEdicio(empresa, MarcaEdicio::Modificat);
+        posaMarcaEdicio(d, empresa, MarcaEdicio::Modificat);
         hora->addItems({QStringLiteral("a"), QStringLiteral("b")});
         hora->setCurrentIndex(1);
         for (const char* s : {"GPRS", "Ethernet"}) {
@@ -370,8 +371,11 @@ QStringList snapshot(const BoundWindow& w, const ConfigData& d)
 TEST(PageResets, BoundControlsAreEmptiedAndTwiceIsOnce)
 {
     BoundWindow w;
-    ConfigData d;
+    ConfigData& d = w.d;
+    ASSERT_TRUE(esModificat(d, w.empresa));
     Esborra_param(w.w(), d, QString());
+    EXPECT_FALSE(esModificat(d, w.empresa));
+    EXPECT_EQ(d.editMarkCount(MarcaEdicio::Modificat), 0);
     EXPECT_EQ(w.empresa->text(), QString());
     EXPECT_EQ(w.baud->text(), QString());
     EXPECT_EQ(colors::background(w.empresa), colors::window());
@@ -390,7 +394,7 @@ TEST(PageResets, BoundControlsAreEmptiedAndTwiceIsOnce)
 TEST(PageResets, WholeWindowReset)
 {
     BoundWindow w;
-    ConfigData d;
+    ConfigData& d = w.d;
     Context ctx;
     State& st = ctx.st;
     st.EmpresaNom = QStringLiteral("Empresa");
@@ -480,7 +484,7 @@ TEST(PageResets, WholeWindowResetInTheCurrentLanguage)
 {
     test::ProbeLanguage modul;
     BoundWindow w;
-    ConfigData d;
+    ConfigData& d = w.d;
     Context ctx;
     QStringList panels(3);
     QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [&](int i, const QString& t) { panels[i] = t; });

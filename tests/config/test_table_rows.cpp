@@ -426,8 +426,8 @@ TEST_F(Tables, MarkedEmptyRowEndsTheMA2000Table)
 
 TEST_F(Tables, ReplacedTableIsErasedOnceBeforeItsFirstRow)
 {
-    setTableReplaced(grid(GridId::SGCentralBC600), true);
-    setTableReplaced(grid(GridId::SGCentralSyncro), true);
+    setTableReplaced(d, grid(GridId::SGCentralBC600), true);
+    setTableReplaced(d, grid(GridId::SGCentralSyncro), true);
     for (GridId id : {GridId::SGCentralBC600, GridId::SGCentralSyncro}) {
         setCellText(grid(id), 6, 1, QStringLiteral("Uno"));
         setCellText(grid(id), 6, 2, QStringLiteral("Dos"));
@@ -440,7 +440,7 @@ TEST_F(Tables, ReplacedTableIsErasedOnceBeforeItsFirstRow)
     EXPECT_EQ(remote.texts, QStringList{QStringLiteral("zq+96xx=0")});
     EXPECT_TRUE(ctx.st.esborra_zones);
     EXPECT_FALSE(ctx.st.llegirpag);
-    EXPECT_TRUE(tableReplaced(grid(GridId::SGCentralBC600)));
+    EXPECT_TRUE(tableReplaced(d, grid(GridId::SGCentralBC600)));
 
     // Confirm both rows; when the walk leaves the table it gets the window colour back.
     for (int i = 0; i < 2; ++i) {
@@ -448,7 +448,7 @@ TEST_F(Tables, ReplacedTableIsErasedOnceBeforeItsFirstRow)
         ++ctx.st.punterfila;
         r = next();
     }
-    EXPECT_FALSE(tableReplaced(grid(GridId::SGCentralBC600)));
+    EXPECT_FALSE(tableReplaced(d, grid(GridId::SGCentralBC600)));
     // The second replaced table gets no erase in the same write.
     EXPECT_EQ(r.camp, QStringLiteral("9601"));
     EXPECT_EQ(ctx.st.punteri, idx(GridId::SGCentralSyncro));
@@ -457,7 +457,7 @@ TEST_F(Tables, ReplacedTableIsErasedOnceBeforeItsFirstRow)
 
 TEST_F(Tables, ZoneListEraseSendsFourCommands)
 {
-    setTableReplaced(grid(GridId::SGLlistatZonesAgui), true);
+    setTableReplaced(d, grid(GridId::SGLlistatZonesAgui), true);
     setCellText(grid(GridId::SGLlistatZonesAgui), 2, 1, QStringLiteral("Sala"));
     startWalk();
     const TGravaSG r = next();
@@ -467,7 +467,7 @@ TEST_F(Tables, ZoneListEraseSendsFourCommands)
 
 TEST_F(Tables, NoEraseWhenTheFirstModifiedRowIsNotRowOne)
 {
-    setTableReplaced(grid(GridId::SGCentralAvenarBosch), true);
+    setTableReplaced(d, grid(GridId::SGCentralAvenarBosch), true);
     setCellText(grid(GridId::SGCentralAvenarBosch), 6, 3, QStringLiteral("Tres"));
     startWalk();
     EXPECT_EQ(next().camp, QStringLiteral("9603"));

@@ -177,10 +177,10 @@ TEST(GridEditors, CBHoraMarkedOnlyWhenTheUserChooses)
     tables::GridEditors ed(r.ctx, r.w(), r.data, [] {});
     ed.wire();
     h->setCurrentIndex(1);   // a read
-    EXPECT_FALSE(esModificat(h));
+    EXPECT_FALSE(esModificat(r.data, h));
     EXPECT_EQ(r.ctx.st.ncampsModificats, 0);
     emit h->activated(0);
-    EXPECT_TRUE(esModificat(h));
+    EXPECT_TRUE(esModificat(r.data, h));
     EXPECT_EQ(r.ctx.st.ncampsModificats, 1);
     emit h->activated(1);
     EXPECT_EQ(r.ctx.st.ncampsModificats, 1);

@@ -82,10 +82,10 @@ TEST_F(TableFilesTest, EventImportFillsTheRowsAndMarksThem)
     EXPECT_EQ(cellText(g, 6, 1), "Alarma zona 1");
     EXPECT_EQ(cellText(g, 0, 1), "1");
     EXPECT_TRUE(rig.data.marked(GridId::SGCentralBC600, 6, 2));
-    EXPECT_TRUE(tableReplaced(g));
+    EXPECT_TRUE(tableReplaced(rig.data, g));
     auto* e = rig.find<QLineEdit>("EImportarFitxerBC600");
     EXPECT_EQ(e->text(), "bc.txt");
-    EXPECT_TRUE(esModificat(e));
+    EXPECT_TRUE(esModificat(rig.data, e));
     // Filled rows start from empty shadows; the row the file leaves empty keeps its
     // shadow, so the next write clears it.
     EXPECT_EQ(rig.data.ABC600(6, 1), "");
@@ -128,7 +128,7 @@ TEST_F(TableFilesTest, BadFilesChangeNothing)
         EXPECT_EQ(boxes.shown[0].titol, "Fichero error") << c.cas;
         EXPECT_EQ(boxes.shown[0].msg, p + "\r\n\r\nEste fichero no es correcto") << c.cas;
         EXPECT_EQ(cellText(g, 6, 1), "Viejo") << c.cas;
-        EXPECT_FALSE(tableReplaced(rig.grid(c.id))) << c.cas;
+        EXPECT_FALSE(tableReplaced(rig.data, rig.grid(c.id))) << c.cas;
     }
     EXPECT_EQ(rig.find<QLineEdit>("EImportarFitxerBC600")->text(), "");
     boxes.shown.clear();
@@ -143,12 +143,12 @@ TEST_F(TableFilesTest, HeaderOnlyOrEmptyFileEmptiesTheTable)
 {
     for (QByteArray bytes : {QByteArray("cabecera\r\n"), QByteArray()}) {
         QTableWidget* g = rig.grid(GridId::SGCentralAD300);
-        setTableReplaced(g, false);
+        setTableReplaced(rig.data, g, false);
         setCellText(g, 6, 1, "algo");
         importa(GridId::SGCentralAD300, fitxer("h.txt", bytes));
         EXPECT_EQ(cellText(g, 6, 1), "");
-        EXPECT_TRUE(tableReplaced(g));
-        EXPECT_TRUE(esModificat(rig.find<QLineEdit>("EImportarFitxerAD300")));
+        EXPECT_TRUE(tableReplaced(rig.data, g));
+        EXPECT_TRUE(esModificat(rig.data, rig.find<QLineEdit>("EImportarFitxerAD300")));
     }
 }
 
@@ -165,7 +165,7 @@ TEST_F(TableFilesTest, EventExportIsByteExactAndKeepsGaps)
     EXPECT_EQ(dialogs.shown.back().titol, "Exportar el listado de eventos");
     EXPECT_TRUE(dialogs.shown.back().desa);
     EXPECT_EQ(rig.find<QLineEdit>("EImportarFitxerBC600")->text(), "out.txt");
-    EXPECT_FALSE(esModificat(rig.find<QLineEdit>("EImportarFitxerBC600")));
+    EXPECT_FALSE(esModificat(rig.data, rig.find<QLineEdit>("EImportarFitxerBC600")));
 }
 
 TEST_F(TableFilesTest, CofemAndZafirExportEveryRow)
@@ -224,7 +224,7 @@ TEST_F(TableFilesTest, ZoneListBothWays)
     EXPECT_EQ(cellText(g, 2, 3), "Garaje norte");
     EXPECT_EQ(cellText(g, 2, 4), "x");
     EXPECT_FALSE(rig.data.anyMark(GridId::SGLlistatZonesAgui));
-    EXPECT_TRUE(tableReplaced(g));
+    EXPECT_TRUE(tableReplaced(rig.data, g));
     EXPECT_EQ(rig.find<QLineEdit>("EImportarFitxer")->text(), "z.txt");
     setCellText(g, 1, 2, "");
     setCellText(g, 2, 2, "");
@@ -242,7 +242,7 @@ TEST_F(TableFilesTest, OperatorsBothWays)
     EXPECT_EQ(cellText(g, 0, 2), "");
     EXPECT_EQ(cellText(g, 0, 5), "Queda");   // rows beyond the file keep their content
     EXPECT_EQ(cellText(g, 1, 0), "  APN");
-    EXPECT_TRUE(tableReplaced(g));
+    EXPECT_TRUE(tableReplaced(rig.data, g));
     const QByteArray b = exporta(GridId::SGOperadores, "oo.txt");
     const QList<QByteArray> l = b.split('\n');
     ASSERT_EQ(l.size(), 18);   // 17 lines

@@ -246,7 +246,7 @@ TEST_F(TablesE2E, OperatorsEraseWritesThroughTheEngine)
     clic("BBEsborraOperadores");
     EXPECT_EQ(boxes.count("Se borrarán todas las operadoras del circuito\r\n¿Está seguro?"), 1);
     EXPECT_EQ(panell, "Borrando el listado de operadoras");
-    EXPECT_TRUE(tableReplaced(grid(GridId::SGOperadores)));
+    EXPECT_TRUE(tableReplaced(w->model().data, grid(GridId::SGOperadores)));
     ASSERT_TRUE(acabat());
     EXPECT_EQ(sim.device().param("8501"), ";;;;");
     EXPECT_EQ(sim.device().param("8502"), ";;;;");

@@ -141,7 +141,7 @@ TEST_F(TemplateE2E, CompleteTemplateOfAMakesBHoldA)
     ASSERT_EQ(boxes.count("    Plantilla cargada    "), 1) << boxes.shown.back().msg.toStdString();
     EXPECT_TRUE(st().plantillaImportada);
     EXPECT_GT(st().ncampsModificats, 0);
-    EXPECT_TRUE(tableReplaced(findGrid(w.get(), GridId::SGCentralSyncro)));
+    EXPECT_TRUE(tableReplaced(w->model().data, findGrid(w.get(), GridId::SGCentralSyncro)));
     auto* res = w->findChild<QWidget*>("PRes");
     ASSERT_NE(res, nullptr);
     if (!qEnvironmentVariableIsEmpty("KORVEL_SCREENSHOT"))
@@ -168,7 +168,7 @@ TEST_F(TemplateE2E, PartialTemplateChangesOnlyItsMarkedFieldsAndRows)
     empresa->setFocus();
     empresa->selectAll();
     QTest::keyClicks(empresa, "Parcial SA");
-    ASSERT_TRUE(esModificat(empresa));
+    ASSERT_TRUE(esModificat(w->model().data, empresa));
     setCellText(findGrid(w.get(), GridId::SGEntrades), 1, 2, "Cambiada");
     const QString fitxer = dir.filePath("p.pla");
     desa(fitxer, true);
@@ -180,7 +180,7 @@ TEST_F(TemplateE2E, PartialTemplateChangesOnlyItsMarkedFieldsAndRows)
     boxes.shown.clear();
     importa(fitxer);
     ASSERT_EQ(boxes.count("    Plantilla cargada    "), 1);
-    EXPECT_FALSE(tableReplaced(findGrid(w.get(), GridId::SGCentralSyncro)));
+    EXPECT_FALSE(tableReplaced(w->model().data, findGrid(w.get(), GridId::SGCentralSyncro)));
     ASSERT_TRUE(programa());
     QMap<QString, QString> esperat = abans;
     esperat["0102"] = "Parcial SA";

@@ -71,7 +71,7 @@ TEST_F(TemplateFiles, SavedBytesDialogAndBox)
     EXPECT_EQ(r.boxes.shown[1].msg, QFileInfo(fitxer).absoluteFilePath() + "\r\n\r\n    Plantilla creada correctamente    ");
 
     // "Rojo": a partial template of the marked fields.
-    marcaModificat(r.ctx.st, r.edit("EProgEmpresa"));
+    marcaModificat(r.ctx.st, r.model.data, r.edit("EProgEmpresa"));
     desa(kRojo, cami("roja.pla"));
     EXPECT_EQ(llegeixBytes(cami("roja.pla")),
               QByteArray("PLANTILLA PARCIAL\r\n102=A\xF1o \x80 {Nombre de la empresa instaladora}\r\n"

@@ -113,7 +113,7 @@ TEST(TemplateLoader, TimeZoneValues)
         QStringList omesos;
         ASSERT_TRUE(r.aplica(plantilla("Estandar", {QString::number(Tag(hora)) + "=" + c.valor + " {Zona}"}), &omesos));
         EXPECT_EQ(hora->currentIndex(), c.index) << c.valor;
-        EXPECT_EQ(esModificat(hora), c.index >= 0) << c.valor;
+        EXPECT_EQ(esModificat(r.model.data, hora), c.index >= 0) << c.valor;
         EXPECT_EQ(omesos.contains(QString::number(Tag(hora))), c.omes) << c.valor;
     }
 }
@@ -131,20 +131,20 @@ TEST(TemplateLoader, ControlsMarkedAndNeverTheModelOrTheMac)
                        "4040=1;2 {puerta}"};
     ASSERT_TRUE(r.aplica(plantilla("Supra", linies)));
     EXPECT_EQ(empresa->text(), "Korvel");
-    EXPECT_TRUE(esModificat(empresa));
+    EXPECT_TRUE(esModificat(r.model.data, empresa));
     EXPECT_TRUE(empresa->isEnabled());
     EXPECT_EQ(r.edit("ECentral")->text(), "BC600");
     EXPECT_EQ(mac->text(), "AA");
-    EXPECT_FALSE(esModificat(mac));
+    EXPECT_FALSE(esModificat(r.model.data, mac));
     EXPECT_TRUE(r.edit("EProgInstal")->text().isEmpty());   // a line without " {" is ignored
-    EXPECT_FALSE(esModificat(r.edit("EProgInstal")));
+    EXPECT_FALSE(esModificat(r.model.data, r.edit("EProgInstal")));
     // A door-time line with two fields empties the third edit.
     r.edit("ETDesactivantB1")->setText("9");
     ASSERT_TRUE(r.aplica(plantilla("Supra", linies)));
     EXPECT_EQ(r.edit("ETActivantB1")->text(), "1");
     EXPECT_EQ(r.edit("ETActivatB1")->text(), "2");
     EXPECT_EQ(r.edit("ETDesactivantB1")->text(), "");
-    EXPECT_TRUE(esModificat(r.edit("ETDesactivantB1")));
+    EXPECT_TRUE(esModificat(r.model.data, r.edit("ETDesactivantB1")));
 }
 
 TEST(TemplateLoader, CheckBoxesListsAndSkippedValuesNamed)
@@ -166,8 +166,8 @@ TEST(TemplateLoader, CheckBoxesListsAndSkippedValuesNamed)
                                                 "3001=Uno;1;2;1 {e}", "9601=1:2;;;;;Mal {f}"}),
                          &omesos));
     EXPECT_TRUE(cb->isChecked());
-    EXPECT_TRUE(esModificat(cb));
-    EXPECT_FALSE(esModificat(cb2));
+    EXPECT_TRUE(esModificat(r.model.data, cb));
+    EXPECT_FALSE(esModificat(r.model.data, cb2));
     EXPECT_EQ(ll->item(0)->checkState(), Qt::Checked);
     EXPECT_EQ(ll->item(1)->checkState(), Qt::Unchecked);
     EXPECT_EQ(ll->item(2)->checkState(), Qt::Checked);
@@ -180,7 +180,7 @@ TEST(TemplateLoader, CheckBoxesListsAndSkippedValuesNamed)
     QListWidget* l2 = r2.find<QListWidget>(ll->objectName().toLatin1().constData());
     ASSERT_TRUE(r2.aplica(plantilla("Estandar", {kll + "=" + QString(l2->count() + 1, u'1') + " {c}"}), &omesos2));
     EXPECT_EQ(omesos2, QStringList{kll});
-    EXPECT_FALSE(esModificat(l2));
+    EXPECT_FALSE(esModificat(r2.model.data, l2));
 }
 
 TEST(TemplateLoader, CheckColumnRuleAndApplyingAgain)
@@ -230,7 +230,7 @@ TEST(TemplateLoader, CompleteAgainstPartialColours)
         ASSERT_TRUE(r.aplica(plantilla("BC600", {"3001=a;1;2;1 {e}", "3601=a;1;1;1;Ini {i}", "3503=a;1;2;3;4;1 {t}",
                                                  "1131=1 {c}", "9601=10:1;1;1;E1;Uno {b}"},
                                        c.completa)));
-        EXPECT_EQ(tableReplaced(r.grid(c.id)), c.vermell) << idx(c.id) << " " << c.completa;
+        EXPECT_EQ(tableReplaced(r.model.data, r.grid(c.id)), c.vermell) << idx(c.id) << " " << c.completa;
     }
 }
 
@@ -257,7 +257,7 @@ TEST(TemplateLoader, PanelTablesPartialChangesOnlyItsRowsCompleteKeepsShadows)
     EXPECT_EQ(d.ABC600(6, 3), "Fila 3");
     EXPECT_GE(modifiedColumn(g, GridId::SGCentralBC600, d, 3), 1);
     EXPECT_GE(modifiedColumn(g, GridId::SGCentralBC600, d, 1), 1);   // the reset emptied its shadow
-    EXPECT_TRUE(tableReplaced(g));
+    EXPECT_TRUE(tableReplaced(r.model.data, g));
 }
 
 TEST(TemplateLoader, DoorRowsAndEventTypeSeparator)
@@ -274,9 +274,9 @@ TEST(TemplateLoader, DoorRowsAndEventTypeSeparator)
     EXPECT_EQ(cellText(r.grid(GridId::SGBoto1), 2, 1), "E1");
     EXPECT_EQ(d.ABoto4(1, 4), "0");
     EXPECT_EQ(d.ABoto4Opc[4], 2);
-    EXPECT_TRUE(tableReplaced(r.grid(GridId::SGBoto1)));
-    EXPECT_TRUE(tableReplaced(r.grid(GridId::SGBoto4)));
-    EXPECT_FALSE(tableReplaced(r.grid(GridId::SGBoto2)));
+    EXPECT_TRUE(tableReplaced(r.model.data, r.grid(GridId::SGBoto1)));
+    EXPECT_TRUE(tableReplaced(r.model.data, r.grid(GridId::SGBoto4)));
+    EXPECT_FALSE(tableReplaced(r.model.data, r.grid(GridId::SGBoto2)));
 
     TemplateRig s;
     s.ctx.st.circuittrobat = true;

@@ -16,7 +16,7 @@ const QString kDescCentral = QStringLiteral("{Modelo de Central conectada al pue
 
 void vermell(TemplateRig& r, const char* nom)
 {
-    marcaModificat(r.ctx.st, r.find<QWidget>(nom));
+    marcaModificat(r.ctx.st, r.model.data, r.find<QWidget>(nom));
 }
 
 } // namespace
@@ -80,8 +80,8 @@ TEST(TemplateWriter, DoorLinesAndTheHiddenDoorTab)
     EXPECT_EQ(TemplateRig::amb(l, "404"), QStringList{"4041=1;5;9 {Tiempo que está abierto, botón 2 }"});
     // The next door's first time edit is still looked at.
     vermell(r, "ETActivantB3");
-    ASSERT_TRUE(esModificat(r.edit("ETActivatB2")));
-    ASSERT_TRUE(esModificat(r.edit("ETActivantB3")));
+    ASSERT_TRUE(esModificat(r.model.data, r.edit("ETActivatB2")));
+    ASSERT_TRUE(esModificat(r.model.data, r.edit("ETActivantB3")));
     EXPECT_EQ(TemplateRig::claus(TemplateRig::amb(r.linies(true, "Puertas"), "404")), (QStringList{"4041", "4042"}));
 
     // With another panel's tab no door line at all.
@@ -156,7 +156,7 @@ TEST(TemplateWriter, WriterLeavesTheScreenAsItWas)
     r.linies(true, "BC600");
     EXPECT_EQ(cellText(r.grid(GridId::SGEntrades), 1, 1), "Uno");
     EXPECT_EQ(r.model.data.Entrades(1, 1), "");
-    EXPECT_FALSE(esModificat(r.edit("EBaudsBC600")));
+    EXPECT_FALSE(esModificat(r.model.data, r.edit("EBaudsBC600")));
     EXPECT_EQ(r.ctx.st.ncampsModificats, antes);
 }
 
