@@ -173,7 +173,6 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     };
     mqtt_ = std::make_unique<MqttLink>(ctx_, *dispatcher_);
     mqtt_->setConfig(MqttConfig::fromProgramSettings());
-    mqtt_->MIIComunicacioLocalClick = [this] { supervisor_->MIIComunicacioLocalClick(); };
     linkScreens_ = new LinkScreens(ctx_, this, catalog::views(), this);
     wireLink(ctx_, *supervisor_, *mqtt_, *linkScreens_);
     ctx_.remote = mqtt_.get();

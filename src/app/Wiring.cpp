@@ -60,6 +60,7 @@ void wireLink(Session& s, LinkSupervisor& sup, MqttLink& mqtt, LinkScreens& scre
     QObject::connect(&sup, &LinkSupervisor::connectionShown, v, &LinkScreens::connectionShown);
     QObject::connect(&mqtt, &MqttLink::remoteConnecting, v, &LinkScreens::remoteConnecting);
     QObject::connect(&mqtt, &MqttLink::remoteLost, v, &LinkScreens::remoteLost);
+    QObject::connect(&mqtt, &MqttLink::localRequested, &sup, &LinkSupervisor::MIIComunicacioLocalClick);
     QObject::connect(&s, &Session::panelToFront, v, &LinkScreens::panelToFront);
 }
 

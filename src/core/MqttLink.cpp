@@ -302,8 +302,8 @@ void MqttLink::accionsPerdua()
     botoRemot(ctx_, false);
     ctx_.status.releaseLocked();
     emit remoteLost();
-    if (!st.plantillaImportada && MIIComunicacioLocalClick)
-        MIIComunicacioLocalClick();
+    if (!st.plantillaImportada)
+        emit localRequested();
     emit ctx_.panelToFront(QStringLiteral("PEstat"));
     st.panelmostrat = QStringLiteral("Estat");
 }

@@ -81,8 +81,6 @@ public:
     bool fallaMQTT() const { return fallaMQTT_; }
     int FSubscribeRequestPacketId1() const { return FSubscribeRequestPacketId1_; }
 
-    // Wired by the main window.
-    std::function<void()> MIIComunicacioLocalClick;
     // Writes panel answers to the connected telecontrol client; unset or returning
     // false: no client connected.
     std::function<bool(const QByteArray&)> escriuClientAgui;
@@ -93,6 +91,9 @@ signals:
     void remoteConnecting();
     // The remote link was lost: the remote panel PIP greyed.
     void remoteLost();
+    // After the loss, back to the serial link (MIIComunicacioLocalClick), unless a
+    // template is being imported.
+    void localRequested();
 
 private:
     bool publica(const QString& topic, const QString& str);

@@ -252,7 +252,7 @@ struct RemoteSession {
         QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [this](int i, const QString& t) { panels[i] = t; });
         QObject::connect(&ctx, &Session::statusFrame, &ctx, [this](const QString& f) { frames << f; });
         ctx.TimerCircuit.onTimer = [this] { supervisor.TimerCircuitTimer(); };
-        link.MIIComunicacioLocalClick = [this] { supervisor.MIIComunicacioLocalClick(); };
+        QObject::connect(&link, &MqttLink::localRequested, &supervisor, &LinkSupervisor::MIIComunicacioLocalClick);
         ctx.st.identConnectar = ident;
         ctx.st.CodiReg = QStringLiteral("uid42");
         ctx.st.panelmostrat = QStringLiteral("Estat");

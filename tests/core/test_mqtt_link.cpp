@@ -46,7 +46,7 @@ struct LinkFixture {
         QObject::connect(&ctx, &Session::statusFrame, &ctx, [this](const QString& l) { called << "statusFrame"; strComs << l; });
         QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [this](int i, const QString& t) { panels[i] = t; });
         QObject::connect(&ctx.status, &ShellStatus::busyChanged, &ctx, [this](bool on) { hourglass = on; });
-        link.MIIComunicacioLocalClick = rec("MIIComunicacioLocalClick");
+        QObject::connect(&link, &MqttLink::localRequested, &ctx, rec("MIIComunicacioLocalClick"));
         link.escriuClientAgui = [this](const QByteArray& b) {
             if (!clientAgui)
                 return false;
