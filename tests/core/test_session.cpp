@@ -92,8 +92,9 @@ TEST_P(SessionOverLink, RepliesReachTheirSignals)
         r.respon(c.line);
         ASSERT_TRUE(esperaFins([&] { return spy.count() > 0; }, 2000)) << c.name;
         EXPECT_EQ(spy.count(), 1) << c.name;
-        if (!spy.first().isEmpty())
+        if (!spy.first().isEmpty()) {
             EXPECT_EQ(spy.first().first().toString(), c.line) << c.name;
+        }
     }
 }
 

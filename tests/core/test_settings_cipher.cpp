@@ -179,8 +179,9 @@ TEST(SettingsCipher, DecodedTextOrNothing)
         const QString stored = EncriptarCadenaAes(fromAnsi(c.plain), kPass);
         const std::optional<QString> t = DesxifrarText(stored, kPass);
         EXPECT_EQ(t.has_value(), c.text) << c.plain.toHex().toStdString();
-        if (t)
+        if (t) {
             EXPECT_EQ(*t, DesencriptarCadenaAes(stored, kPass));
+        }
     }
     for (const char* bad : {"", "A", "AAA", "%%%", "EAAAAA=="})
         EXPECT_FALSE(DesxifrarText(QString::fromLatin1(bad), kPass).has_value()) << bad;

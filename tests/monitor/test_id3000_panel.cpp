@@ -48,8 +48,9 @@ TEST(ID3000Decode, CountLines)
         const PlaID3000 p = planID3000(QString::fromLatin1(r.line));
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(p.etiquetes[i].visible, r.visible[i]) << r.line << i;
-            if (r.visible[i])
+            if (r.visible[i]) {
                 EXPECT_EQ(p.etiquetes[i].left, r.left[i]) << r.line << i;
+            }
             EXPECT_EQ(p.etiquetes[i].bold, i == r.bold) << r.line << i;
         }
         EXPECT_EQ(p.llista, QString::fromLatin1(r.llista)) << r.line;

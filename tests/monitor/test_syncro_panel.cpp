@@ -158,8 +158,9 @@ TEST(SyncroDecode, NoticesToText)
     for (const Case& c : cases) {
         const SyncroAvis a = formatSyncroAvis(QString::fromLatin1(c.notice));
         EXPECT_EQ(a.text.has_value(), c.text != nullptr) << c.notice;
-        if (c.text && a.text)
+        if (c.text && a.text) {
             EXPECT_EQ(*a.text, QString::fromUtf8(c.text)) << c.notice;
+        }
         EXPECT_EQ(!a.error.isEmpty(), c.error) << c.notice;
     }
 }

@@ -42,7 +42,8 @@ TEST(AccessCells, ChecksFromTextAndTheHourglassRule)
         EXPECT_EQ(d.casella, c.casella) << name;
         EXPECT_EQ(d.marcada, c.marcada) << name;
         EXPECT_EQ(d.vermell, c.vermell) << name;
-        if (!c.casella)
+        if (!c.casella) {
             EXPECT_EQ(d.alineacio & Qt::AlignHorizontal_Mask, c.h) << name;
+        }
     }
 }

@@ -105,8 +105,9 @@ TEST(KeyFilter, Cases)
     for (const auto& c : casos) {
         const Tecla t = filtraTecla(c.id, c.col, c.cella, c.tecla, c.clip);
         EXPECT_EQ(t.accio, c.accio) << c.cas;
-        if (c.accio == V)
+        if (c.accio == V) {
             EXPECT_EQ(t.text, c.clip) << c.cas;
+        }
     }
 }
 

@@ -8,8 +8,9 @@
 
 namespace korvel {
 
-static_assert(mbOk == QMessageBox::Ok && mbYes == QMessageBox::Yes && mbNo == QMessageBox::No &&
-              mbClose == QMessageBox::Close && mbCancel == QMessageBox::Cancel);
+static_assert(int(mbOk) == int(QMessageBox::Ok) && int(mbYes) == int(QMessageBox::Yes)
+              && int(mbNo) == int(QMessageBox::No) && int(mbClose) == int(QMessageBox::Close)
+              && int(mbCancel) == int(QMessageBox::Cancel));
 
 static QMessageBox::Icon iconOf(DlgType t)
 {
