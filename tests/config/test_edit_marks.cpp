@@ -448,3 +448,22 @@ TEST(UnlockPanel, ShortCodesRefusedRightLengthSentNothingKept)
     EXPECT_TRUE(panel->isHidden());
     EXPECT_EQ(codi->text(), "");
 }
+
+// On the serial link the code goes out framed by its leading "\r" alone: the status poll's
+// own leading "\r" ends it.
+TEST(UnlockPanel, SerialCodeEndsWithTheNextCommand)
+{
+    ReaderRig r("Syncro");
+    RecordingLink serie;
+    DeviceLink* abans = r.ctx().serialLink;
+    r.ctx().serialLink = &serie;
+    r.st().connex_remota.clear();
+    r.st().protegit = true;
+    r.marks.unlock().MostraDesbloqueig();
+    r.c<QLineEdit>("ECodiDesbloqueig")->setText("1234");
+    r.c<QPushButton>("BBDesbloqueigAcceptar")->click();
+    EXPECT_EQ(serie.raw, QList<QByteArray>{QByteArray("\rzq+cdp=1234")});
+    EXPECT_EQ(serie.commands, QStringList{"zq+INf"});
+    EXPECT_TRUE(r.remot.texts.filter("cdp").isEmpty());
+    r.ctx().serialLink = abans;
+}
