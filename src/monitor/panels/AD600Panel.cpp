@@ -9,6 +9,7 @@
 #include "core/ui/Ui.h"
 #include "monitor/ReplicaKit.h"
 #include "monitor/panels/CategoryCounts.h"
+#include "monitor/panels/GatedPanel.h"
 #include "monitor/panels/NoticeGate.h"
 #include "monitor/panels/PanelEventList.h"
 
@@ -262,9 +263,10 @@ private:
     std::function<void(QObject*)> f_;
 };
 
-class AD600Panel : public PanelAdapter {
+class AD600Panel : public GatedPanel {
 public:
-    explicit AD600Panel(const PanelContext& pc) : ctx_(pc.ctx), llista_(pc.ctx, pc.GetSynchRTDB)
+    explicit AD600Panel(const PanelContext& pc)
+        : GatedPanel(QStringLiteral("AgafaEventsAD600")), ctx_(pc.ctx), llista_(pc.ctx, pc.GetSynchRTDB)
     {
         if (!ctx_.window)
             return;
@@ -293,31 +295,12 @@ public:
             view_->offline_->setVisible(ctx_.st.equipdesconnectat);
         return true;
     }
-    bool AgafaEvents(const QString& op, const QString& kind, const QString&) override
-    {
-        if (op != QLatin1String("AgafaEventsAD600"))
-            return false;
-        gate_.run([this, kind] { Agafa(kind); });
-        return true;
-    }
-    void Info_Central(const QString&, const QString& line) override
-    {
-        gate_.run([this, line] { Info(line); });
-    }
-    void Event_Central(const QString&, const QString&) override
-    {
-        gate_.run([this] {
-            if (!avisPermes(ctx_.st, QStringLiteral("AD600")))
-                return;
-            if (const QString linia = llista_.rellegeixComptadors(); !linia.isEmpty())
-                Info(linia);
-        });
-    }
 
     int numAD600Events = 0, nAD600Events = 1;
 
 private:
-    void Info(const QString& line)
+    void Event(const QString&) override { recompta(ctx_.st, llista_, QStringLiteral("AD600")); }
+    void Info(const QString& line) override
     {
         if (!view_)
             return;
@@ -349,7 +332,7 @@ private:
         if (pla_.ievent > 0)
             Agafa(QStringLiteral("TechAlarm"));
     }
-    void Agafa(const QString& kind)
+    void Agafa(const QString& kind) override
     {
         if (!view_)
             return;
@@ -384,7 +367,6 @@ private:
 
     Context& ctx_;
     PanelEventList llista_;
-    DecodeGate gate_;
     QPointer<AD600View> view_;
     PlaAD600 pla_;
 };

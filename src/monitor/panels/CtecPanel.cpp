@@ -10,6 +10,7 @@
 #include "core/ui/Ui.h"
 #include "monitor/ReplicaKit.h"
 #include "monitor/StatusParser.h"
+#include "monitor/panels/GatedPanel.h"
 #include "monitor/panels/NoticeGate.h"
 #include "monitor/panels/PanelEventList.h"
 
@@ -260,9 +261,10 @@ public:
     QFrame* offline_ = nullptr;
 };
 
-class CtecPanel : public PanelAdapter {
+class CtecPanel : public GatedPanel {
 public:
-    explicit CtecPanel(const PanelContext& pc) : ctx_(pc.ctx), llista_(pc.ctx, pc.GetSynchRTDB)
+    explicit CtecPanel(const PanelContext& pc)
+        : GatedPanel(QStringLiteral("AgafaEventsCtec")), ctx_(pc.ctx), llista_(pc.ctx, pc.GetSynchRTDB)
     {
         if (!ctx_.window)
             return;
@@ -287,29 +289,10 @@ public:
         view_->offline_->setVisible(off);
         return true;
     }
-    bool AgafaEvents(const QString& op, const QString& kind, const QString&) override
-    {
-        if (op != QLatin1String("AgafaEventsCtec"))
-            return false;
-        gate_.run([this, kind] { Agafa(kind); });
-        return true;
-    }
-    void Info_Central(const QString&, const QString& line) override
-    {
-        gate_.run([this, line] { Info(line); });
-    }
-    void Event_Central(const QString&, const QString&) override
-    {
-        gate_.run([this] {
-            if (!avisPermes(ctx_.st, QStringLiteral("C-TecXFP")))
-                return;
-            if (const QString linia = llista_.rellegeixComptadors(); !linia.isEmpty())
-                Info(linia);
-        });
-    }
 
 private:
-    void Info(const QString& line)
+    void Event(const QString&) override { recompta(ctx_.st, llista_, QStringLiteral("C-TecXFP")); }
+    void Info(const QString& line) override
     {
         if (!view_)
             return;
@@ -327,7 +310,7 @@ private:
         for (const char* k : {"Fire", "Fault", "Disablement", "Test"})
             Agafa(QString::fromLatin1(k));
     }
-    void Agafa(const QString& kind)
+    void Agafa(const QString& kind) override
     {
         if (!view_)
             return;
@@ -342,7 +325,6 @@ private:
 
     Context& ctx_;
     PanelEventList llista_;
-    DecodeGate gate_;
     QPointer<CtecView> view_;
 };
 

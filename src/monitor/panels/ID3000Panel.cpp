@@ -9,6 +9,7 @@
 #include "monitor/ReplicaKit.h"
 #include "monitor/StatusParser.h"
 #include "monitor/panels/CategoryCounts.h"
+#include "monitor/panels/GatedPanel.h"
 #include "monitor/panels/NoticeGate.h"
 #include "monitor/panels/PanelEventList.h"
 
@@ -591,10 +592,11 @@ EventView* vistaMA2000()
     return v;
 }
 
-class EventPanel : public PanelAdapter {
+class EventPanel : public GatedPanel {
 public:
     EventPanel(const PanelContext& pc, bool ma2000)
-        : ctx_(pc.ctx), ma2000_(ma2000), llista_(pc.ctx, pc.GetSynchRTDB), painter_(pc.painter)
+        : GatedPanel(ma2000 ? QStringLiteral("AgafaEventsMA2000") : QStringLiteral("AgafaEventsID3000")),
+          ctx_(pc.ctx), ma2000_(ma2000), llista_(pc.ctx, pc.GetSynchRTDB), painter_(pc.painter)
     {
         if (!ctx_.window)
             return;
@@ -618,21 +620,6 @@ public:
             return false;
         Mostra(mostra);
         return true;
-    }
-    bool AgafaEvents(const QString& op, const QString& kind, const QString&) override
-    {
-        if (op != (ma2000_ ? QLatin1String("AgafaEventsMA2000") : QLatin1String("AgafaEventsID3000")))
-            return false;
-        gate_.run([this, kind] { Agafa(kind); });
-        return true;
-    }
-    void Info_Central(const QString&, const QString& line) override
-    {
-        gate_.run([this, line] { ma2000_ ? InfoMA2000(line) : InfoID3000(line); });
-    }
-    void Event_Central(const QString&, const QString& notice) override
-    {
-        gate_.run([this, notice] { Event(notice); });
     }
 
     int numEvent = 0;
@@ -719,7 +706,9 @@ private:
         gate_.run([this, kind] { Agafa(kind); });
     }
 
-    void Agafa(const QString& kind)
+    void Info(const QString& line) override { ma2000_ ? InfoMA2000(line) : InfoID3000(line); }
+
+    void Agafa(const QString& kind) override
     {
         if (!view_)
             return;
@@ -734,7 +723,7 @@ private:
         for (const QString& r : registresLlista(text)) {
             if (r.trimmed().isEmpty())
                 continue;
-            if (!Event(r, true))
+            if (!EventRegistre(r, true))
                 break;
             if (ma2000_)
                 ++numEvent;
@@ -742,8 +731,10 @@ private:
         llista_.acaba();
     }
 
+    void Event(const QString& notice) override { EventRegistre(notice, false); }
+
     // One notice or record; false when it cannot be decoded.
-    bool Event(const QString& text, bool deLlista = false)
+    bool EventRegistre(const QString& text, bool deLlista)
     {
         const QString model = ma2000_ ? QStringLiteral("MA-2000") : QStringLiteral("ID3000");
         if (!view_ || !avisPermes(ctx_.st, model))
@@ -769,7 +760,6 @@ private:
     bool ma2000_;
     PanelEventList llista_;
     std::function<LedPainter*()> painter_;
-    DecodeGate gate_;
     QPointer<EventView> view_;
     bool gris_ = true;
 };

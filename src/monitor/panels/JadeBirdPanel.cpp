@@ -9,6 +9,7 @@
 #include "core/ui/Ui.h"
 #include "monitor/ReplicaKit.h"
 #include "monitor/StatusParser.h"
+#include "monitor/panels/GatedPanel.h"
 #include "monitor/panels/NoticeGate.h"
 #include "monitor/panels/PanelEventList.h"
 
@@ -203,9 +204,10 @@ private:
     std::function<void(int)> f_;
 };
 
-class JadeBirdPanel : public PanelAdapter {
+class JadeBirdPanel : public GatedPanel {
 public:
-    explicit JadeBirdPanel(const PanelContext& pc) : ctx_(pc.ctx), llista_(pc.ctx, pc.GetSynchRTDB)
+    explicit JadeBirdPanel(const PanelContext& pc)
+        : GatedPanel(QStringLiteral("AgafaEventsJadeBird")), ctx_(pc.ctx), llista_(pc.ctx, pc.GetSynchRTDB)
     {
         if (!ctx_.window)
             return;
@@ -238,24 +240,9 @@ public:
         view_->offline_->setVisible(off);
         return true;
     }
-    bool AgafaEvents(const QString& op, const QString& kind, const QString&) override
-    {
-        if (op != QLatin1String("AgafaEventsJadeBird"))
-            return false;
-        gate_.run([this, kind] { Agafa(kind); });
-        return true;
-    }
-    void Info_Central(const QString&, const QString& line) override
-    {
-        gate_.run([this, line] { Info(line); });
-    }
-    void Event_Central(const QString&, const QString& notice) override
-    {
-        gate_.run([this, notice] { Event(notice); });
-    }
 
 private:
-    void Info(const QString& line)
+    void Info(const QString& line) override
     {
         if (!view_)
             return;
@@ -285,7 +272,7 @@ private:
         }
         Agafa(QString::fromLatin1(kLlistesJadeBird[i]));
     }
-    void Agafa(const QString& kind)
+    void Agafa(const QString& kind) override
     {
         if (!view_)
             return;
@@ -297,7 +284,7 @@ private:
         mostra(t, text.isEmpty() ? Tx::of(t) : t);
         llista_.acaba();
     }
-    void Event(const QString& text) { mostra(text, text); }
+    void Event(const QString& text) override { mostra(text, text); }
     // The log keeps `text` as it is; the display shows `shown`.
     void mostra(const QString& text, const QString& shown)
     {
@@ -309,7 +296,6 @@ private:
 
     Context& ctx_;
     PanelEventList llista_;
-    DecodeGate gate_;
     QPointer<JadeBirdView> view_;
 };
 
