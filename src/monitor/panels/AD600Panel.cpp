@@ -11,6 +11,7 @@
 #include "monitor/panels/CategoryCounts.h"
 #include "monitor/panels/GatedPanel.h"
 #include "monitor/panels/NoticeGate.h"
+#include "monitor/panels/Clics.h"
 #include "monitor/panels/PanelEventList.h"
 
 #include <QEvent>
@@ -245,24 +246,6 @@ public:
     QFrame* offline_ = nullptr;
 };
 
-class Clic : public QObject {
-public:
-    Clic(QObject* parent, std::function<void(QObject*)> f) : QObject(parent), f_(std::move(f)) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease) {
-            f_(o);
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void(QObject*)> f_;
-};
-
 class AD600Panel : public GatedPanel {
 public:
     explicit AD600Panel(const PanelContext& pc)
@@ -275,15 +258,16 @@ public:
             view_->setParent(ctx_.window);
             view_->hide();
         }
-        auto* clic = new Clic(view_, [this](QObject* o) {
-            if (o == view_->botons_[0] || o == view_->categories_[0])
+        // The fire button and the fire count show the fires; the other two counts the faults.
+        auto* clics = new Clics(view_, [this](int i) {
+            if (i == 0)
                 gate_.run([this] { clicFoc(); });
             else
                 gate_.run([this] { clicAvaries(); });
         });
-        for (QObject* o : {static_cast<QObject*>(view_->botons_[0]), static_cast<QObject*>(view_->categories_[0]),
-                           static_cast<QObject*>(view_->categories_[1]), static_cast<QObject*>(view_->categories_[2])})
-            o->installEventFilter(clic);
+        clics->segueix(view_->botons_[0], 0);
+        for (int i = 0; i < 3; ++i)
+            clics->segueix(view_->categories_[i], i);
     }
 
     bool handles(const QString& model) const override { return model == QLatin1String("AD600"); }

@@ -11,6 +11,7 @@
 #include "monitor/panels/CategoryCounts.h"
 #include "monitor/panels/GatedPanel.h"
 #include "monitor/panels/NoticeGate.h"
+#include "monitor/panels/Clics.h"
 #include "monitor/panels/PanelEventList.h"
 
 #include <QCoreApplication>
@@ -428,30 +429,6 @@ LedShape* formaOrdre(ReplicaView* v, const char* nom, const QString& text, int x
     v->ordreEn(s, QString::fromLatin1(handler), true);
     return s;
 }
-
-// Clicks on the category labels of a view.
-class Clics : public QObject {
-public:
-    Clics(QObject* parent, std::function<void(int)> f) : QObject(parent), f_(std::move(f)) {}
-    void segueix(QLabel* l, int i)
-    {
-        l->setProperty("korvelCategoria", i);
-        l->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease) {
-            f_(o->property("korvelCategoria").toInt());
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void(int)> f_;
-};
 
 void posaBold(QLabel* l, bool b)
 {

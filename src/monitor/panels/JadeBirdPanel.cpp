@@ -11,6 +11,7 @@
 #include "monitor/StatusParser.h"
 #include "monitor/panels/GatedPanel.h"
 #include "monitor/panels/NoticeGate.h"
+#include "monitor/panels/Clics.h"
 #include "monitor/panels/PanelEventList.h"
 
 #include <QEvent>
@@ -186,24 +187,6 @@ public:
     QFrame* offline_ = nullptr;
 };
 
-class Clic : public QObject {
-public:
-    Clic(QObject* parent, std::function<void(int)> f) : QObject(parent), f_(std::move(f)) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease) {
-            f_(o->property("korvelCategoria").toInt());
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void(int)> f_;
-};
-
 class JadeBirdPanel : public GatedPanel {
 public:
     explicit JadeBirdPanel(const PanelContext& pc)
@@ -216,11 +199,9 @@ public:
             view_->setParent(ctx_.window);
             view_->hide();
         }
-        auto* clic = new Clic(view_, [this](int i) { gate_.run([this, i] { obre(i); }); });
-        for (int i = 0; i < 4; ++i) {
-            view_->etiquetes_[i]->setProperty("korvelCategoria", i);
-            view_->etiquetes_[i]->installEventFilter(clic);
-        }
+        auto* clics = new Clics(view_, [this](int i) { gate_.run([this, i] { obre(i); }); });
+        for (int i = 0; i < 4; ++i)
+            clics->segueix(view_->etiquetes_[i], i);
     }
 
     bool handles(const QString& model) const override { return model == QLatin1String("JadeBird"); }
