@@ -386,11 +386,6 @@ void ConfigReader::BBLlegirClick()
     st.StrCom.clear();
 }
 
-const QString& ConfigReader::ctxStrCom() const
-{
-    return ctx_.st.StrCom;
-}
-
 // ---- Dump lines ----------------------------------------------------------------------------
 
 void ConfigReader::Llegir_pantalla(const QString& linia)

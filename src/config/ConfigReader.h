@@ -93,13 +93,10 @@ public:
 
     void BBLlegirClick();
     // One dump line / operators line, end character included (the session's dumpLine
-    // and operatorsLine); without an argument, the line in StrCom.
+    // and operatorsLine).
     void Llegir_pantalla(const QString& linia);
     void Llegir_LlistaOper(const QString& linia);
-    void Llegir_pantalla() { Llegir_pantalla(QString(ctxStrCom())); }
-    void Llegir_LlistaOper() { Llegir_LlistaOper(QString(ctxStrCom())); }
     void CampsPantallaCLWindow();
-    const QString& ctxStrCom() const;
     void BBProgClick();
 
     // Starts a table read in dump mode (page read): "xxx" mode, espero "+" + request,

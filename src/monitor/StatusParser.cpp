@@ -295,11 +295,6 @@ void StatusParser::noValid(const QString& rec, const QString& why)
     ctx_.Escriure_REPortserie(QStringLiteral("Registre de trama no vàlid (") + why + QStringLiteral("): ") + rec);
 }
 
-const QString& StatusParser::strCom() const
-{
-    return ctx_.st.StrCom;
-}
-
 void StatusParser::Llegir_In(const QString& frame)
 {
     State& st = ctx_.st;

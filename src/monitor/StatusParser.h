@@ -100,10 +100,8 @@ class StatusParser {
 public:
     StatusParser(Context& ctx, StatusPage& page, PanelRegistry& adapters);
 
-    // Applies one status frame (the session's statusFrame) and empties StrCom; without
-    // an argument, the frame in StrCom.
+    // Applies one status frame (the session's statusFrame) and empties StrCom.
     void Llegir_In(const QString& frame);
-    void Llegir_In() { Llegir_In(QString(strCom())); }
 
     // Info code to text (the info texts list); empty when unknown.
     std::function<QString(const QString& codi)> textInfo;
@@ -111,7 +109,6 @@ public:
     std::function<bool()> AgafaPotObrirPortes;
 
 private:
-    const QString& strCom() const;
     enum class Resultat { Fet, Atura };
     Resultat aplica(const QString& rec);
     void porta(const QString& frame);

@@ -359,7 +359,7 @@ TEST(DumpReader, ProgressShownPerLine)
     // Lines that are not "+id:" are left as they are.
     r.st().puntercamp = "xxx";
     r.st().StrCom = "+inf:Disabled\r";
-    r.reader.Llegir_pantalla();
+    r.reader.Llegir_pantalla(QStringLiteral("+inf:Disabled\r"));
     EXPECT_EQ(r.st().StrCom, "+inf:Disabled\r");
 }
 

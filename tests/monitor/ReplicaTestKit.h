@@ -56,8 +56,8 @@ struct ReplicaFixture : ::testing::Test {
 
     void frame(const char* f)
     {
-        ctx.st.StrCom = QString::fromUtf8(f);
-        parser->Llegir_In();
+        ctx.st.StrCom = QString::fromUtf8(f);   // as the session hands it on
+        parser->Llegir_In(QString::fromUtf8(f));
     }
     QWidget* view(const char* n)
     {

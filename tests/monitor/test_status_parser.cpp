@@ -131,8 +131,8 @@ struct ParserFixture : ::testing::Test {
     }
     void frame(const QString& f)
     {
-        ctx.st.StrCom = f;
-        parser->Llegir_In();
+        ctx.st.StrCom = f;   // as the session hands it on
+        parser->Llegir_In(f);
     }
     QWidget* ctl(const char* n) { return page->control(QString::fromLatin1(n)); }
     QWidget* top(const QString& n) { return root.findChild<QWidget*>(n); }
@@ -338,8 +338,7 @@ TEST_F(ParserFixture, RemoteLinkLossShowsOneBoxAndStopsTheFrame)
     ctx.st.connexADSL = false;
     // A second frame arrives while the box is open.
     boxes.during = [&] {
-        ctx.st.StrCom = QStringLiteral("{#") + kLive.left(17) + QStringLiteral("|0000|3631|31:}");
-        parser->Llegir_In();
+        frame(QStringLiteral("{#") + kLive.left(17) + QStringLiteral("|0000|3631|31:}"));
     };
     const QString lost = kLive.left(17) + QStringLiteral("|0000|3631|31:");
     frame(QStringLiteral("{#") + lost + QStringLiteral("#0211224103059x+05}"));
