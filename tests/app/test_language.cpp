@@ -117,8 +117,9 @@ protected:
         EXPECT_TRUE(r.foranis.isEmpty()) << i.setting << " after " << despres << ", " << r.foranis.size()
                                          << " texts of another language, e.g.\n"
                                          << r.foranis.mid(0, 25).join(u'\n').toStdString();
-        if (QLatin1String(i.codi) != QLatin1String("es"))
+        if (QLatin1String(i.codi) != QLatin1String("es")) {
             EXPECT_GT(r.propisTraduits, 100) << i.setting << " after " << despres;
+        }
     }
 };
 
@@ -178,8 +179,9 @@ TEST_F(LanguageSwitch, ASwitchThatCannotHappenChangesNothing)
         item(w, altre)->trigger();
         ASSERT_FALSE(boxes.shown.empty());
         EXPECT_EQ(boxes.shown.back().msg, Tx::of(font)) << i.setting;
-        if (QLatin1String(i.codi) != QLatin1String("es"))
+        if (QLatin1String(i.codi) != QLatin1String("es")) {
             EXPECT_NE(boxes.shown.back().msg, font) << i.setting;
+        }
         EXPECT_EQ(w.ctx().st.Idioma, QLatin1String(i.setting));
         EXPECT_TRUE(item(w, i)->isChecked());
         EXPECT_FALSE(item(w, altre)->isChecked());

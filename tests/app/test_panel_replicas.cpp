@@ -95,9 +95,10 @@ TEST(PanelReplicas, NamedControlsShownInsideTheirViewAndRendered)
                 EXPECT_TRUE(view->rect().contains(g)) << n;
                 for (QObject* o : c->parentWidget()->children()) {
                     auto* s = qobject_cast<QWidget*>(o);
-                    if (s && s != c && s->isVisible())
+                    if (s && s != c && s->isVisible()) {
                         EXPECT_FALSE(s->geometry().intersects(c->geometry()))
                             << n << " overlaps " << s->objectName().toStdString();
+                    }
                 }
             }
             const QString png = QStringLiteral("panel-renders/%1.png").arg(QString::fromLatin1(r.model));

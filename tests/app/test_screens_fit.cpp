@@ -221,8 +221,9 @@ TYPED_TEST(PantallesSenceres, OnlyTheBoxesTheRulesMakeBoldAreBold)
     for (const char* n : {"REEmpresa", "REEmpresa2", "REGPRS", "READSL", "RECOM", "REGSM", "LTamper", "LAlim",
                           "LEntrades", "LSortides", "LEstatKorvel", "REKorvel", "MDataHora", "PEntradesNoDisp",
                           "PSortidesNoDisp", "ES1", "EE1"})
-        if (QWidget* w = TestFixture::c(n))
+        if (QWidget* w = TestFixture::c(n)) {
             EXPECT_FALSE(w->font().bold()) << n;
+        }
     EXPECT_TRUE(TestFixture::c("PEstat")->font().bold());
     EXPECT_EQ(TestFixture::c("REKorvel")->palette().color(QPalette::Base), QColor(204, 227, 255));
 }

@@ -44,7 +44,8 @@ TEST(HistoricRecords, OneRecordPerCase)
         const char* name;
         const char* json;
         bool shown;
-        const char *data, *hora, *usuari, *nom, *descripcio;
+        // What a shown record holds; a hidden one leaves them out.
+        const char *data = "", *hora = "", *usuari = "", *nom = "", *descripcio = "";
     } cases[] = {
         {"own record, UTC shown in the device zone",
          R"({"ClientId":"K1","Created":"2024-05-13T08:20:30.123","EventId":"77000","MessageTxt":"Orden: Rearme","UserName":"Ana","UserMail":"ana@example.com","UserId":"uid1"})",

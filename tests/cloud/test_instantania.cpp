@@ -62,8 +62,9 @@ TEST(Instantania, TimeOfTheLastData)
     for (const auto& c : cases) {
         const auto d = dataUltimDada(QString::fromUtf8(c.text));
         ASSERT_EQ(d.has_value(), c.ok) << c.text;
-        if (d)
+        if (d) {
             EXPECT_EQ(d->toUTC().toString("yyyy-MM-dd hh:mm:ss"), QString::fromUtf8(c.utc)) << c.text;
+        }
     }
     // Missing and malformed Updated members.
     JValue sense = sampleEquip();

@@ -190,8 +190,9 @@ TEST(AccesosRules, FileLines)
     for (const auto& c : cases) {
         const auto f = acces::filesImport(c.lines);
         EXPECT_EQ(bool(f), c.ok) << c.name;
-        if (f)
+        if (f) {
             EXPECT_EQ(f->size(), c.rows) << c.name;
+        }
     }
     QStringList many{"h"};
     for (int i = 0; i < 1025; ++i)
