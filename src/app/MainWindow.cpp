@@ -163,7 +163,7 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
         serial_->CCBPortClick();
         serial_->CCBPortChange();
     });
-    serial_->guardarConfig = [this] { guardarConfig(); };
+    connect(serial_.get(), &SerialLink::guardarConfig, this, [this] { guardarConfig(); });
     ctx_.serial = serial_.get();
     ctx_.serialLink = serial_.get();
     supervisor_ = std::make_unique<LinkSupervisor>(ctx_);
@@ -253,8 +253,8 @@ void TFPrincipalKorvelES::wireHistoric()
 void TFPrincipalKorvelES::wireAjuda()
 {
     ajuda_ = new TFAjuda(ctx_, cloud_->records(), this);
-    ajuda_->mostraEstat = [this] { emit ctx_.statusScreenRequested(); };
-    ajuda_->registre = [this] { TFRegistre::Execute(ctx_, cloud_->client(), this); };
+    connect(ajuda_, &TFAjuda::mostraEstat, &ctx_, &Session::statusScreenRequested);
+    connect(ajuda_, &TFAjuda::registre, this, [this] { TFRegistre::Execute(ctx_, cloud_->client(), this); });
     showAbout = [this] {
         ajuda_->show();
         ajuda_->raise();
@@ -616,16 +616,16 @@ void TFPrincipalKorvelES::wireInstallacions()
     llista_->setProperty("ompleArea", true);
     llista_->setGeometry(screenArea_->rect());
     instantania_ = new InstantaniaEquip(ctx_, cloud_->records(), *estat_, *adapters_, mapa_, this);
-    instantania_->comptadors = [this](const QString& vista, const QStringList& c) {
+    connect(instantania_, &InstantaniaEquip::comptadors, this, [this](const QString& vista, const QStringList& c) {
         const auto& l = vista == QLatin1String("PEstatBC216") ? model_.punters.display.PunterNumBC216
                                                                 : model_.punters.display.PunterNumBC600;
         for (int i = 1; i <= 6 && i < l.size(); ++i)
             posaText(l[i], c.value(i - 1));
-    };
-    llista_->deixaSerie = [this] {
+    });
+    connect(llista_, &InstallacionsScreen::deixaSerie, this, [this] {
         serial_->netejaBuffers();
         serial_->tancar();
-    };
+    });
     connect(llista_, &InstallacionsScreen::obreRemot, this, [this] {
         if (ctx_.remote)
             ctx_.remote->BConnectarMQTTClick();
@@ -648,11 +648,11 @@ void TFPrincipalKorvelES::wireInstallacions()
 void TFPrincipalKorvelES::wirePanelOrders()
 {
     ordres_ = new PanelOrders(ctx_, &cloud_->records(), this);
-    estat_->onSortidaClick = [this](int n) { ordres_->ActivarSortida(n); };
+    connect(estat_, &StatusPage::sortidaClicada, ordres_, [this](int n) { ordres_->ActivarSortida(n); });
     if (auto* a = dynamic_cast<panels::AguileraPanel*>(adapters_->find(QStringLiteral("AESA")))) {
         a->reiniciaLedEstat = [this] { painter_->tempsLedEstat = 6; };
         a->reiniciaLedZones = [this] { painter_->tempsLedZones = 6; };
-        estat_->BBAguiAlarmaClick = [a] { a->BBAguiAlarmaClick(); };
+        connect(estat_, &StatusPage::BBAguiAlarmaClick, this, [a] { a->BBAguiAlarmaClick(); });
     }
 }
 
@@ -846,8 +846,7 @@ void TFPrincipalKorvelES::closeEvent(QCloseEvent* e)
         FormClose();
     }
     QMainWindow::closeEvent(e);
-    if (setMonitorVisible)
-        setMonitorVisible(false);
+    emit monitorVisibilityRequested(false);
 }
 
 void TFPrincipalKorvelES::FormClose()
@@ -864,8 +863,8 @@ void TFPrincipalKorvelES::InformacioClick()
 {
     if (picar > 9 || !Informacio->text().trimmed().isEmpty()) {
         picar = 0;
-        if (setMonitorVisible && monitorVisible)
-            setMonitorVisible(!monitorVisible());
+        if (monitorVisible)
+            emit monitorVisibilityRequested(!monitorVisible());
     } else {
         ++picar;
     }

@@ -83,8 +83,8 @@ public:
     void MIInfoClick();
     void SwitchLanguage(QAction* item);
 
-    // The monitor window is created after the main window (hooked in by main()).
-    std::function<void(bool)> setMonitorVisible;
+    // The monitor window is created after the main window (connected by main()): whether it
+    // shows, and the request to show or hide it (monitorVisibilityRequested).
     std::function<bool()> monitorVisible;
     // Version gate and sign-in at first activation (false ends the program).
     std::function<bool()> cloudGate;
@@ -108,6 +108,9 @@ public:
     Telecontrol* telecontrol() const { return telecontrol_; }
 
     ConfigModel& model() { return model_; }
+
+signals:
+    void monitorVisibilityRequested(bool visible);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     korvel::TFPrincipalKorvelES main;
     korvel::TFInfo info(main.ctx());
     main.ctx().logSink = [&info](const QString& s) { info.Escriure_REPortserie(s); };
-    main.setMonitorVisible = [&info](bool v) { info.setVisible(v); };
+    QObject::connect(&main, &korvel::TFPrincipalKorvelES::monitorVisibilityRequested, &info, &QWidget::setVisible);
     main.monitorVisible = [&info] { return info.isVisible(); };
     QApplication::restoreOverrideCursor();
     main.show();

@@ -260,15 +260,13 @@ void TFAjuda::BBAcceptarClick()
     ElMeuMessageDlg(Tx::mark("INFORMACION"), Tx::mark("Los cambios realizados se han guardado correctamente"),
                     DlgType::Information, mbOk, {kAceptar});
     close();
-    if (mostraEstat)
-        mostraEstat();
+    emit mostraEstat();
 }
 
 void TFAjuda::BBRegistreClick()
 {
     hide();
-    if (registre)
-        registre();
+    emit registre();
 }
 
 void TFAjuda::BBMostraClauMouseDown()

@@ -34,10 +34,11 @@ public:
 
     // Full height, recorded at the main window's first activation.
     int mida_pantalla = 0;
+signals:
     // Shows the main window's status page after a saved change.
-    std::function<void()> mostraEstat;
+    void mostraEstat();
     // Runs the sign-in window (its result is ignored).
-    std::function<void()> registre;
+    void registre();
 
 protected:
     void showEvent(QShowEvent* e) override;

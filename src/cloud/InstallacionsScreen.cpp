@@ -301,8 +301,8 @@ void InstallacionsScreen::MIBuscarClick()
                              DlgType::Confirmation, mbOk, {kAceptar}, 8);
         return;
     }
-    if (st.circuittrobat && deixaSerie)
-        deixaSerie();
+    if (st.circuittrobat)
+        emit deixaSerie();
     ctx_.TimerCircuit.setEnabled(false);
     st.circuittrobat = false;
     st.circuit = false;

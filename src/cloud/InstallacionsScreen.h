@@ -46,10 +46,9 @@ public:
     // The grid's rows as texts, row 0 = first communicator.
     QList<QStringList> files() const;
 
-    // Gives up the serial link before a listing (port buffers cleared, port closed).
-    std::function<void()> deixaSerie;
-
 signals:
+    // Gives up the serial link before a listing (port buffers cleared, port closed).
+    void deixaSerie();
     // Open the communicator `identConnectar` over the remote link (connexADSL set).
     void obreRemot();
     // Show the cloud snapshot of a communicator (equipdesconnectat and identConnectar set).

@@ -173,11 +173,10 @@ void InstantaniaEquip::vistaPanell(const Instantania& s)
     if (vi->comptadors) {
         const QString bc = s.valor(QStringLiteral("buzzerAndcounts"));
         if (!bc.isEmpty()) {
-            if (comptadors)
-                comptadors(vista, comptadorsBC(bc));
-            const auto& agafa = vi->ordre == 1 ? AgafaEventsBC600 : AgafaEventsBC216;
-            if (agafa)
-                agafa();
+            emit comptadors(vista, comptadorsBC(bc));
+            // The selected category's list, read from the cloud by the view's decoder.
+            adapters_.AgafaEvents(vi->ordre == 1 ? QStringLiteral("AgafaEventsBC600") : QStringLiteral("AgafaEventsBC216"),
+                                  QString());
         }
         return;
     }
@@ -188,8 +187,10 @@ void InstantaniaEquip::vistaPanell(const Instantania& s)
         else
             emit logLinia(QStringLiteral("Sense adaptador de central per a ") + model);
     }
-    if (vi->ordre == 9 && AgafaEventsAvenarBosch)
-        AgafaEventsAvenarBosch(QStringLiteral("Fire"), QStringLiteral("Fuego"));
+    // The Bosch view shows its fire list at once.
+    if (vi->ordre == 9)
+        adapters_.AgafaEvents(QStringLiteral("AgafaEventsAvenarBosch"), QStringLiteral("Fire"),
+                              QString::fromUtf8(Tx::mark("Fuego")));
 }
 
 void InstantaniaEquip::aspecteDesconnectat()

@@ -26,15 +26,10 @@ public:
     // Shows an already read member text (what AgafaEstatEquipments reads).
     void mostra(const QString& textMembres);
 
-    // The BC600 / BC216 counter captions (parts 1 to 6), by view.
-    std::function<void(const QString& vista, const QStringList& comptadors)> comptadors;
-    // Event categories of the BC600, BC216 and Avenar views, read from the cloud by their decoders.
-    std::function<void()> AgafaEventsBC600;
-    std::function<void()> AgafaEventsBC216;
-    std::function<void(const QString& tipus, const QString& titol)> AgafaEventsAvenarBosch;
-
 signals:
     void logLinia(const QString& linia);
+    // The BC600 / BC216 counter captions (parts 1 to 6), by view.
+    void comptadors(const QString& vista, const QStringList& comptadors);
 
 private:
     void paginaEstat(const Instantania& s);

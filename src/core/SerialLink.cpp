@@ -227,8 +227,7 @@ void SerialLink::CCBPortChange()
     if (!text.isEmpty())
         obrir(text);
     ctx_.st.ComUSB = text;
-    if (guardarConfig)
-        guardarConfig();
+    emit guardarConfig();
     ctx_.st.protegit = false;
     ctx_.resetScreens();
     ctx_.st.espero = QStringLiteral("+ver");
@@ -255,8 +254,7 @@ void SerialLink::CCBPortClick()
         }
     }
     ctx_.st.ComUSB = text;
-    if (guardarConfig)
-        guardarConfig();
+    emit guardarConfig();
 }
 
 void SerialLink::CCBPortDropDown()

@@ -63,7 +63,6 @@ public:
     // Tests and the benchmark feed bytes as if they had arrived.
     void rebut(const QByteArray& bytes);
 
-    std::function<void()> guardarConfig;     // saves the local settings
 
     QSerialPort ComPort;
     LineAssembler assembler;
@@ -71,6 +70,8 @@ public:
 signals:
     // The list to show and the entry shown (empty: none).
     void portsListed(const QStringList& ports, const QString& shown);
+    // The chosen port changed: the local settings are to be saved.
+    void guardarConfig();
 
 private:
     void ComPortRxChar();

@@ -536,8 +536,7 @@ bool StatusPage::eventFilter(QObject* o, QEvent* e)
     case QEvent::MouseButtonPress:
         for (int i = 0; i < 4; ++i)
             if (o == ES_[i]) {
-                if (onSortidaClick)
-                    onSortidaClick(i + 1);
+                emit sortidaClicada(i + 1);
                 return true;
             }
         break;
@@ -903,8 +902,8 @@ void StatusPage::SBEstatDrawPanel(QWidget* panelWidget, int index, QPainter& p, 
         for (const char* n : {"ComLedRXAgui", "ComLedTXAgui"})
             if (QWidget* lamp = w(QString::fromLatin1(n)))
                 lamp->setVisible(a.lamps == 1);
-    if (a.aguiAlarma && BBAguiAlarmaClick)
-        BBAguiAlarmaClick();
+    if (a.aguiAlarma)
+        emit BBAguiAlarmaClick();
 
     p.setFont(lletraBarra(panelWidget));
     p.fillRect(r, a.brush);

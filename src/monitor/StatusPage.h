@@ -128,10 +128,11 @@ public:
 
     int picarinfo = 0;
 
+signals:
     // Output box click (output toggle), with the box's number 1..4.
-    std::function<void(int)> onSortidaClick;
+    void sortidaClicada(int numero);
     // Alarm list of the AE/SA view, reselected by the status bar draw.
-    std::function<void()> BBAguiAlarmaClick;
+    void BBAguiAlarmaClick();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -64,7 +64,7 @@ TEST_F(MainWindowShell, EleventhClickShowsTheMonitor)
 {
     TFPrincipalKorvelES w;
     bool visible = false;
-    w.setMonitorVisible = [&](bool v) { visible = v; };
+    QObject::connect(&w, &TFPrincipalKorvelES::monitorVisibilityRequested, &w, [&](bool v) { visible = v; });
     w.monitorVisible = [&] { return visible; };
     // The item has a blank caption: it counts as caption-less.
     for (int i = 0; i < 10; ++i)

@@ -40,7 +40,7 @@ protected:
         records = std::make_unique<CloudRecords>(ctx, *client);
         setMessageDlgBackend(&boxes);
         w = new TFAjuda(ctx, *records, &main);
-        w->mostraEstat = [this] { ++estat; };
+        QObject::connect(w, &TFAjuda::mostraEstat, w, [this] { ++estat; });
         db.requests.clear();
     }
     void TearDown() override

@@ -27,7 +27,13 @@ class Enregistrador : public PanelAdapter {
 public:
     bool handles(const QString& m) const override { return m == "AESA" || m == "Syncro"; }
     void Info_Central(const QString& m, const QString& line) override { lines << m + u'|' + line; }
-    QStringList lines;
+    // The list readers' requests are taken here, before the real adapters.
+    bool AgafaEvents(const QString& op, const QString& kind, const QString& caption) override
+    {
+        llistes << op + u'|' + kind + u'|' + caption;
+        return true;
+    }
+    QStringList lines, llistes;
 };
 
 class InstantaniaVista : public ::testing::Test {
@@ -113,6 +119,30 @@ TEST_F(InstantaniaVista, AESAViewAndNoReadableTime)
     EXPECT_EQ(w->estat()->REKorvel()->toPlainText(), "DESACTIVADO");
     EXPECT_EQ(panellEstat(*w, 0), "SIN   CONEXION");
     EXPECT_EQ(w->ctx().st.refmap, " Nave 3");
+}
+
+// The BC600 and BC216 views list their selected category from the cloud, after their
+// counters; the Bosch view lists its fires at once.
+TEST_F(InstantaniaVista, ViewsThatListTheirEventsAtOnce)
+{
+    const struct {
+        const char* central;
+        const char* node;
+        const char* json;
+        const char* llista;   // nullptr: no list read
+    } cases[] = {
+        {"BC600", "BC600", R"({"buzzerAndcounts":"F|1|2|3|4|5|6|7"})", "AgafaEventsBC600||"},
+        {"BC216", "BC600", R"({"buzzerAndcounts":"F|6|5|4|3|2|1|0"})", "AgafaEventsBC216||"},
+        {"BC600", "BC600", R"({"buzzerAndcounts":""})", nullptr},
+        {"Bosch", "Bosch", R"({"buzzerAndNums":"0|1|0|0|0"})", "AgafaEventsAvenarBosch|Fire|Fuego"},
+    };
+    for (const auto& c : cases) {
+        rec->llistes.clear();
+        w->instantania().mostra(memberText(sampleVariant(c.central, c.node, c.json)));
+        EXPECT_EQ(rec->llistes, c.llista ? QStringList{QString::fromLatin1(c.llista)} : QStringList()) << c.central;
+    }
+    // The counters went to the BC216 view's count labels.
+    EXPECT_EQ(textDe(w->findChild<QWidget*>("LBC216NumAlarmes")), "6");
 }
 
 TEST_F(InstantaniaVista, EmptySnapshotChangesNothing)

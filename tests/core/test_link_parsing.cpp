@@ -247,7 +247,7 @@ TEST(LinkMenus, LocalFromTheRemoteLinkRunsOnce)
     t.ctx.serial = &serial;
     t.ctx.serialLink = &serial;
     int guardats = 0;
-    serial.guardarConfig = [&] { ++guardats; };
+    QObject::connect(&serial, &SerialLink::guardarConfig, &serial, [&] { ++guardats; });
     struct Remot : RecordingLink {
         Tick* t = nullptr;
         void DesconnectarMQTT() override

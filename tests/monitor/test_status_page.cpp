@@ -275,7 +275,7 @@ TEST(StatusBarLook, PanelsAndBrandTexts)
 TEST_F(PageFixture, AguileraPanelReselectsItsAlarmListOnRepaint)
 {
     int calls = 0;
-    page->BBAguiAlarmaClick = [&] { ++calls; };
+    QObject::connect(page, &StatusPage::BBAguiAlarmaClick, page, [&] { ++calls; });
     ctx.st.central = QStringLiteral("AE/SA");
     ctx.st.connex_korvel_Agui = 1;
     draw(2);
@@ -338,7 +338,7 @@ TEST_F(PageFixture, InputAndOutputBoxes)
     EXPECT_EQ(font(s), c::windowText());
 
     int clicked = 0;
-    page->onSortidaClick = [&](int n) { clicked = n; };
+    QObject::connect(page, &StatusPage::sortidaClicada, page, [&](int n) { clicked = n; });
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(page->sortida(3), &press);
     EXPECT_EQ(clicked, 3);
