@@ -1,16 +1,11 @@
 #include "app/LinkScreens.h"
+#include "config/Colors.h"
 #include "core/Tx.h"
 #include "core/ui/Ui.h"
 #include <QAction>
 #include <QPalette>
 
 namespace korvel {
-
-namespace {
-const QColor kBlauClar(0x7D, 0xB8, 0xFF);
-const QColor kGrisClar(0xD4, 0xD4, 0xD4);
-const QColor kPlata(0xC0, 0xC0, 0xC0);
-} // namespace
 
 LinkScreens::LinkScreens(Context& ctx, QWidget* window, QStringList views, QObject* parent)
     : QObject(parent), ctx_(ctx), window_(window), views_(std::move(views))
@@ -43,12 +38,12 @@ void LinkScreens::extendedVersionReply()
         return;   // parts unknown
     if (st.PartsActives[0] == u'0') {
         QWidget* gprs = ui(window_, QStringLiteral("REGPRS"));
-        posaColorFons(gprs, kPlata);
+        posaColorFons(gprs, colors::silver);
         posaText(gprs, Tx::tr("GPRS: No disponible"));
     }
     if (st.PartsActives[1] == u'0') {
         QWidget* adsl = ui(window_, QStringLiteral("READSL"));
-        posaColorFons(adsl, kPlata);
+        posaColorFons(adsl, colors::silver);
         posaText(adsl, Tx::tr("ADSL : No disponible"));
     }
     if (st.PartsActives[2] == u'0') {
@@ -99,8 +94,8 @@ void LinkScreens::connectionShown(bool remote)
             a->setEnabled(true);
     for (const char* n : {"BBLlegirPag", "BBGravarPag", "BBEsborraOperadores", "SGOperadores"})
         habilita(window_, QString::fromLatin1(n), true);
-    posaColorFons(ui(window_, remote ? QStringLiteral("PIP") : QStringLiteral("PUSB")), kBlauClar);
-    posaColorFons(ui(window_, QStringLiteral("REKorvel")), QColor(204, 227, 255));   // the log keeps its pale blue
+    posaColorFons(ui(window_, remote ? QStringLiteral("PIP") : QStringLiteral("PUSB")), colors::lightBlue);
+    posaColorFons(ui(window_, QStringLiteral("REKorvel")), colors::paleBlue);   // the log keeps its pale blue
     mostra(window_, QStringLiteral("ComLedRX"), true);
     mostra(window_, QStringLiteral("ComLedTX"), true);
     const int agui = ctx_.st.connex_korvel_Agui;
@@ -111,12 +106,12 @@ void LinkScreens::connectionShown(bool remote)
 void LinkScreens::remoteConnecting()
 {
     posaText(ui(window_, QStringLiteral("LEstat")), QString());
-    posaColorFons(ui(window_, QStringLiteral("PIP")), kBlauClar);
+    posaColorFons(ui(window_, QStringLiteral("PIP")), colors::lightBlue);
 }
 
 void LinkScreens::remoteLost()
 {
-    posaColorFons(ui(window_, QStringLiteral("PIP")), kGrisClar);
+    posaColorFons(ui(window_, QStringLiteral("PIP")), colors::panelGrey);
 }
 
 void LinkScreens::panelToFront(const QString& name)

@@ -2,6 +2,7 @@
 #include "app/Lamp.h"
 #include "app/LinkScreens.h"
 #include "app/Wiring.h"
+#include "config/Colors.h"
 #include "cloud/UpdateRelay.h"
 #include "cloud/UpdateScreen.h"
 #include "cloud/CloudGate.h"
@@ -66,7 +67,6 @@
 namespace korvel {
 
 namespace {
-const QColor kGrisPanel(0xD4, 0xD4, 0xD4);
 constexpr int kFranja = 36;   // height of the top strip
 
 // Keeps the screen area filling the central widget below the top strip, and the screens
@@ -474,7 +474,7 @@ void TFPrincipalKorvelES::buildLinkPanels()
     });
     for (QFrame* f : {usb, ip}) {
         QPalette p = f->palette();
-        p.setColor(QPalette::Window, kGrisPanel);
+        p.setColor(QPalette::Window, colors::panelGrey);
         f->setPalette(p);
     }
 

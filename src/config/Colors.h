@@ -33,6 +33,7 @@ inline const QColor paleRed(255, 176, 176);
 inline const QColor paleGreen(170, 255, 170);
 inline const QColor bc600Connected(0xC4, 0xE6, 0xF4);
 inline const QColor resetGrey(0xDB, 0xDB, 0xDB);
+inline const QColor panelGrey(0xD4, 0xD4, 0xD4);        // a link panel (PUSB, PIP) without a live link
 inline const QColor ctecDark(0x32, 0x32, 0x32);
 // Qt has no caption colours; this is the usual value of the platform's inactive caption
 // (background of read-only edits).

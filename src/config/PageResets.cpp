@@ -479,7 +479,7 @@ void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
     for (const char* n : {"PUSB", "PIP"})
         if (auto* w = findAs<QWidget>(root, QLatin1String(n))) {
             w->setAutoFillBackground(true);
-            colors::setBackground(w, QColor(0xD4, 0xD4, 0xD4));
+            colors::setBackground(w, colors::panelGrey);
         }
 
     for (const char* n : {"MIILlegir", "MIIGravar", "MIIDefecte", "BBLlegirPag", "BBGravarPag", "BBEsborraOperadores"})

@@ -163,23 +163,6 @@ int digit(const QString& s, bool* ok)
     return *ok ? v : -1;
 }
 
-// Enables a control, a menu action or a menu found by name.
-void habilitaNom(QWidget* root, const QString& name)
-{
-    if (!root)
-        return;
-    if (auto* a = troba<QAction>(root, name)) {
-        a->setEnabled(true);
-        return;
-    }
-    if (auto* m = troba<QMenu>(root, name)) {
-        m->menuAction()->setEnabled(true);
-        return;
-    }
-    if (auto* wd = troba<QWidget>(root, name))
-        wd->setEnabled(true);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -993,8 +976,7 @@ void StatusPage::BBLlegirEstatClick()
         if (auto* info = troba<QWidget>(top, QStringLiteral("BInfo")))
             fontColor(info, red);
 
-    for (const QString& n : ShellStatus::lockedWhileBusy())
-        habilitaNom(ctx_.window, n);
+    ctx_.status.releaseLocked();
     if (QWidget* b = w(QStringLiteral("BBLlegirEstat")))
         b->setFocus();
 }

@@ -297,8 +297,11 @@ TEST_F(HistoricScreenTest, RefusalsInTheirOrder)
     EXPECT_EQ(boxes.shown[0].seconds, 0);
     st.bidiCentral = false;
 
-    // No communicator answering (it stays silent while the click runs), lock on too.
+    // No communicator answering (it stays silent while the click runs), lock on too. A reply
+    // already on its way is taken first: the click's internet check runs the event loop,
+    // and a version reply arriving there would find the communicator again.
     sim.device().setSilent(true);
+    esperaFins([] { return false; }, 300);
     st.circuit = false;
     st.protegit = true;
     boxes.shown.clear();
