@@ -29,6 +29,15 @@ MessageDlgBackend& messageDlgBackend()
     return g_default ? *g_default : g_stderrBackend;
 }
 
+std::vector<DlgButton> captionOrder(DlgButtons buttons)
+{
+    std::vector<DlgButton> out;
+    for (DlgButton b : {mbYes, mbNo, mbOk, mbCancel, mbClose})
+        if (buttons & b)
+            out.push_back(b);
+    return out;
+}
+
 int RecordingMessageDlg::show(const DlgRequest& r)
 {
     shown.push_back(r);

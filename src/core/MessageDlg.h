@@ -22,6 +22,10 @@ enum DlgButton : int {
 };
 using DlgButtons = int;   // DlgButton values or-ed together
 
+// The buttons of a set in the order their custom captions name them: Yes, No, Ok, Cancel,
+// Close (the first caption captions the first of these the box has, and so on).
+std::vector<DlgButton> captionOrder(DlgButtons buttons);
+
 // Result of a box closed without a button (by its timer or the window's close).
 constexpr int mrClose = -1;
 

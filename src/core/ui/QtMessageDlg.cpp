@@ -29,10 +29,11 @@ int QtMessageDlgBackend::show(const DlgRequest& r)
     QMessageBox box(iconOf(r.type), r.titol, QString(r.msg).replace("\r\n", "\n").replace('\r', '\n'),
                     QMessageBox::StandardButtons(r.buttons), QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);   // texts may come from servers: never markup
-    // Custom captions go to the buttons in their order.
-    const auto buttons = box.buttons();
-    for (int i = 0; i < buttons.size() && i < r.captions.size(); ++i)
-        buttons[i]->setText(r.captions[i]);
+    // Each caption goes to the button of its answer, whatever order the layout gives.
+    const std::vector<DlgButton> answers = captionOrder(r.buttons);
+    for (size_t i = 0; i < answers.size() && i < size_t(r.captions.size()); ++i)
+        if (QAbstractButton* b = box.button(QMessageBox::StandardButton(answers[i])))
+            b->setText(r.captions[qsizetype(i)]);
     QPointer<QMessageBox> guard(&box);
     bool closedByTimer = false;
     if (r.seconds > 0) {
