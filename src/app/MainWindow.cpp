@@ -193,7 +193,7 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     pageRead_->wire();
     writer_->wire();
     // Table editors, files and erases (src/tables).
-    taules_ = std::make_unique<tables::Tables>(ctx_, this, model_, *writer_);
+    taules_ = std::make_unique<tables::Tables>(ctx_, this, model_, *reader_, *writer_);
     taules_->wire();
     // Templates: "Guardar plantilla" and "Importar datos de plantilla".
     connect(findChild<QAction*>(QStringLiteral("MIICrearplantilla")), &QAction::triggered, this,

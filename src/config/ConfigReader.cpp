@@ -583,7 +583,7 @@ void ConfigReader::Llegir_LlistaOper(const QString& linia)
 void ConfigReader::tornaARepos()
 {
     State& st = ctx_.st;
-    const bool enCurs = ocupat_ || st.puntercamp == kXxx || st.llegirpag || ctx_.TimerLlegir.enabled();
+    const bool enCurs = ocupat_ || st.puntercamp == kXxx || ctx_.TimerLlegir.enabled();
     vigilant_.stop();
     lectures_.clear();
     ocupat_ = false;

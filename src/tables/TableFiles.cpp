@@ -188,8 +188,9 @@ std::optional<QStringList> liniesExport(const TaulaFitxer& t, const QTableWidget
 }
 
 TableFiles::TableFiles(Context& ctx, QWidget* root, ConfigData& data, std::function<void()> recompta,
-                       std::function<void(int, int, const QString&)> gravaTaules)
-    : ctx_(ctx), root_(root), data_(data), recompta_(std::move(recompta)), gravaTaules_(std::move(gravaTaules))
+                       std::function<void(int, int, const QString&)> gravaTaules, std::function<bool()> enCurs)
+    : ctx_(ctx), root_(root), data_(data), recompta_(std::move(recompta)), gravaTaules_(std::move(gravaTaules)),
+      enCurs_(std::move(enCurs))
 {
     espera_.onTimer = [this] { acabaEsborrat(false); };
 }
@@ -369,10 +370,10 @@ void TableFiles::exporta(GridId id)
 
 // ---- Erase --------------------------------------------------------------------------------
 
+// No erase while another one, a read or a write runs now.
 bool TableFiles::lliure() const
 {
-    const State& st = ctx_.st;
-    if (esborrant_ || st.llegir || st.llegirpag || st.puntercamp == QLatin1String("xxx") || ctx_.TimerGravar.enabled())
+    if (esborrant_ || (enCurs_ && enCurs_()) || ctx_.TimerGravar.enabled())
         return false;
     return !(ctx_.status.busy());
 }

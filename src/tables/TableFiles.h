@@ -58,8 +58,10 @@ class TableFiles : public QObject {
 public:
     // recompta: ncampsModificats from the write engine's count of the marks.
     // gravaTaules: the write engine over the tables numbered strictly between the bounds.
+    // enCurs: whether a read or a write of the configuration engine runs now.
     TableFiles(Context& ctx, QWidget* root, ConfigData& data, std::function<void()> recompta,
-               std::function<void(int, int, const QString&)> gravaTaules);
+               std::function<void(int, int, const QString&)> gravaTaules,
+               std::function<bool()> enCurs = {});
     ~TableFiles() override;
 
     // Connects every table button found under root by objectName.
@@ -122,6 +124,7 @@ private:
     ConfigData& data_;
     std::function<void()> recompta_;
     std::function<void(int, int, const QString&)> gravaTaules_;
+    std::function<bool()> enCurs_;
     bool wired_ = false;
     std::optional<GridId> esborrant_;
     QSet<QString> pendents_;     // erase patterns not answered yet

@@ -7,6 +7,7 @@
 #include <memory>
 
 namespace korvel {
+class ConfigReader;
 class ConfigWriter;
 struct ConfigModel;
 }
@@ -15,7 +16,7 @@ namespace korvel::tables {
 
 class Tables {
 public:
-    Tables(Context& ctx, QWidget* root, ConfigModel& model, ConfigWriter& writer);
+    Tables(Context& ctx, QWidget* root, ConfigModel& model, ConfigReader& reader, ConfigWriter& writer);
     void wire();
 
     GridEditors& editors() { return editors_; }
