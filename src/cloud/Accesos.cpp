@@ -135,13 +135,16 @@ void Accesos::wire()
         connect(t, &QTableWidget::currentCellChanged, this, [this](int r, int c) { SGTelefonsSelectCell(c, r + 1); });
         connect(t->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { SGTelefonsTopLeftChanged(); });
         connect(t->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortStringGrid(c); });
-        connect(t, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
-            if (it->column() != 1)
-                return;
-            QString s = it->text();
-            SGTelefonsKeyPress(1, s);
-            if (s != it->text())
-                it->setText(s);
+        connect(t, &QTableWidget::itemChanged, this, [this, t](QTableWidgetItem* it) {
+            if (it->column() == 1) {
+                QString s = it->text();
+                SGTelefonsKeyPress(1, s);
+                if (s != it->text()) {
+                    it->setText(s);
+                    return;   // the filtered text comes back here
+                }
+            }
+            celaCanviada(t, it);
         });
     }
     if (QTableWidget* u = usuaris()) {
@@ -151,6 +154,7 @@ void Accesos::wire()
                 SGUsuarisMouseDown(c, r + 1);
         });
         connect(u->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortStringGridUsuaris(c); });
+        connect(u, &QTableWidget::itemChanged, this, [this, u](QTableWidgetItem* it) { celaCanviada(u, it); });
     }
     if (QComboBox* cb = combo())
         connect(cb, &QComboBox::activated, this, [this] { CBSGTelefonsChange(); });
@@ -172,6 +176,17 @@ bool Accesos::difereix(QTableWidget* g, int row, std::initializer_list<int> cols
         if (cellText(g, c, row) != (*s)(c, row))
             return true;
     return false;
+}
+
+// A cell edited in place (typed or pasted) or toggled: as the lists paint it, a cell that
+// differs from its shadow shows its list's "Guardar" while a communicator answers and no
+// hourglass shows.
+void Accesos::celaCanviada(QTableWidget* g, const QTableWidgetItem* it)
+{
+    const int row = it->row() + 1;
+    if (!ctx_.st.circuit || ctx_.status.busy() || !difereix(g, row, {it->column()}))
+        return;
+    mostraBoto(root_, g == telefons() ? "BBGuardarTel" : "BbGuardarUsuaris", true);
 }
 
 void Accesos::informaFallides(const QString& prefix, const QStringList& files)

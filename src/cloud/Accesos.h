@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QTableWidget;
+class QTableWidgetItem;
 class QWidget;
 
 namespace korvel {
@@ -66,6 +67,7 @@ signals:
 private:
     int finalLlista(QTableWidget* g) const;   // rows 1.. before the first with cols 1 and 2 empty
     bool difereix(QTableWidget* g, int row, std::initializer_list<int> cols) const;
+    void celaCanviada(QTableWidget* g, const QTableWidgetItem* it);
     void ordena(QTableWidget* g, int col);
     void informaFallides(const QString& prefix, const QStringList& files);
     // Runs `opera` on the rows `tria` picks, under the wait cursor, and reports after

@@ -12,6 +12,12 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QLineEdit>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include "config/GridTables.h"
 #include <gtest/gtest.h>
 
 using namespace korvel;
@@ -83,5 +89,103 @@ TEST_F(DoorsE2E, LayoutNamesStateAndASerialClick)
         w.accesos().BBLlegirUsuarisClick();
         esperaFins([] { return false; }, 300);
         w.grab().save(shots + "/accesos.png");
+    }
+}
+
+// The "Accesos" lists of a door communicator: an edit typed or pasted into a cell and
+// confirmed with Return, or a tick, shows the list's "Guardar"; "Guardar" sends that row.
+TEST_F(DoorsE2E, EveryEditOfTheAccessListsShowsGuardarAndSavesItsRow)
+{
+    RtdbStandIn db;
+    ASSERT_TRUE(db.start());
+    const QByteArray seed = R"({
+      "Users":{"u1":{"email":"ana@x.com","nickname":"Ana","Modulos":{"K0001":{"b1Enabled":true,"enabled":true,"numButtonsEnabled":1}}}},
+      "Equipments":{"K0001":{"Users":{"u1":true},
+        "MobileNumbers":{"600111222":{"UserName":"Portero","Enabled":true,"Button":"1"}}}}})";
+    sim.device().setModel("Puertas");
+    sim.device().setIdentifier("K0001");
+    TFPrincipalKorvelES w;
+    w.cloudGate = nullptr;
+    CloudClient& c = w.cloud().client();
+    c.setConfig(test::dbOnly(db.url()));
+    c.setSession(test::fakeToken("uid1"), QString(), "uid1");
+    w.ctx().st.token = c.token();
+    w.ctx().st.CodiReg = "uid1";
+    w.portes().internet = [] { return true; };
+    w.show();
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO" && w.ctx().st.circuit; }, 10000));
+    emit w.ctx().programmingViewRequested();
+    auto* pestanyes = w.findChild<QTabWidget*>("PCProgramacio");
+    ASSERT_NE(pestanyes, nullptr);
+    pestanyes->setCurrentWidget(w.findChild<QWidget*>("TSPortes"));
+    QTableWidget* tel = w.accesos().telefons();
+    QTableWidget* usu = w.accesos().usuaris();
+    ASSERT_TRUE(esperaFins([&] { return tel->isVisible() && usu->isVisible(); }, 3000));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    auto centre = [](QTableWidget* g, int col) { return g->visualRect(g->model()->index(0, col)).center(); };
+    // Typed (or pasted) into the cell's editor over its text and confirmed with Return.
+    auto escriu = [&](QTableWidget* g, int col, const QString& text, bool enganxa) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, col));
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centre(g, col));
+        QLineEdit* e = nullptr;
+        for (QLineEdit* l : g->viewport()->findChildren<QLineEdit*>())
+            if (l->isVisible())
+                e = l;
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        if (enganxa) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(e, text);
+        }
+        QTest::keyClick(e, Qt::Key_Return);
+    };
+    const struct {
+        const char* nom;
+        bool usuaris;
+        int col;
+        const char* text;   // nullptr: a tick
+        bool enganxa;
+        const char* cami;   // the node the row is saved to
+        const char* guardat;
+    } casos[] = {
+        {"telephone name typed", false, 2, "Conserje", false, "Equipments/K0001/MobileNumbers/600111222",
+         R"({"Button":"1","Enabled":true,"UserName":"Conserje"})"},
+        {"telephone name pasted", false, 2, "Vecino", true, "Equipments/K0001/MobileNumbers/600111222",
+         R"({"Button":"1","Enabled":true,"UserName":"Vecino"})"},
+        {"telephone number typed", false, 1, "611222333", false, "Equipments/K0001/MobileNumbers/611222333",
+         R"({"Button":"1","Enabled":true,"UserName":"Portero"})"},
+        {"telephone ticked off", false, 3, nullptr, false, "Equipments/K0001/MobileNumbers/600111222",
+         R"({"Button":"1","Enabled":false,"UserName":"Portero"})"},
+        {"user buttons typed", true, 4, "1,2", false, "Users/u1/Modulos/K0001",
+         R"({"b1Enabled":true,"b2Enabled":true,"b3Enabled":false,"b4Enabled":false,"enabled":true,"numButtonsEnabled":2})"},
+        {"user buttons pasted", true, 4, "3", true, "Users/u1/Modulos/K0001",
+         R"({"b1Enabled":false,"b2Enabled":false,"b3Enabled":true,"b4Enabled":false,"enabled":true,"numButtonsEnabled":1})"},
+        {"user ticked off", true, 3, nullptr, false, "Users/u1/Modulos/K0001",
+         R"({"b1Enabled":true,"b2Enabled":false,"b3Enabled":false,"b4Enabled":false,"enabled":false,"numButtonsEnabled":1})"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nom);
+        ASSERT_TRUE(db.load(seed));
+        QTableWidget* g = k.usuaris ? usu : tel;
+        auto* guardar = w.findChild<QAbstractButton*>(k.usuaris ? "BbGuardarUsuaris" : "BBGuardarTel");
+        QTest::mouseClick(w.findChild<QAbstractButton*>(k.usuaris ? "BBLlegirUsuaris" : "BBLlegirTel"), Qt::LeftButton);
+        ASSERT_EQ(cellText(g, 1, 1), k.usuaris ? "ana@x.com" : "600111222");
+        EXPECT_TRUE(guardar->isHidden());
+        if (k.text)
+            escriu(g, k.col, QString::fromUtf8(k.text), k.enganxa);
+        else
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, k.col));
+        if (k.text)   // the editor hands its text over once back in the event loop
+            ASSERT_TRUE(esperaFins([&] { return cellText(g, k.col, 1) == QString::fromUtf8(k.text); }, 2000));
+        ASSERT_TRUE(esperaFins([&] { return guardar->isVisible(); }, 2000));
+        db.requests.clear();
+        QTest::mouseClick(guardar, Qt::LeftButton);
+        EXPECT_TRUE(db.requests.join(" ; ").contains(QStringLiteral("PATCH /") + k.cami)) << db.requests.join(" ; ").toStdString();
+        EXPECT_EQ(db.jsonAt(k.cami), QString::fromUtf8(k.guardat));
+        EXPECT_TRUE(guardar->isHidden());   // emptied and read again
     }
 }
