@@ -14,14 +14,11 @@ QString cami(std::initializer_list<PathPiece> pieces)
 bool llegeix(Context& ctx, CloudRecords& rec, const QString& path, JValue& out)
 {
     out = JValue();
-    QString error;
-    if (path.isEmpty() || !rec.CheckAndCreateRealTimeDBClass()
-        || !rec.client().get(GetRTDBPath(path), {}, out, error)) {
+    if (path.isEmpty()) {   // a refused piece: no request
         ctx.st.ErrorFirebase = Tx::tr("Error de conexión con el servidor\r");
-        out = JValue();
         return false;
     }
-    return true;
+    return rec.llegeixNode(path, {}, out);
 }
 
 bool modifica(CloudRecords& rec, const QString& path, const JValue& object, QString& error)

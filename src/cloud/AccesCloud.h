@@ -16,7 +16,8 @@ namespace acces {
 // Path from pieces; empty when a piece is refused.
 QString cami(std::initializer_list<PathPiece> pieces);
 
-// Reads the node (null when missing). False on a failure: st.ErrorFirebase is set.
+// Reads the node (null when missing) through the window's reader. False on a failure:
+// st.ErrorFirebase is set (and the title says "sin internet" when the read was made).
 bool llegeix(Context& ctx, CloudRecords& rec, const QString& path, JValue& out);
 // Patch and delete; false with the failure text in error.
 bool modifica(CloudRecords& rec, const QString& path, const JValue& object, QString& error);

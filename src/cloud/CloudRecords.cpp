@@ -148,30 +148,31 @@ void CloudRecords::ConnexioFireBase()
     st.ErrorFirebase = error;
 }
 
+bool CloudRecords::llegeixNode(const QString& path, const CloudQuery& query, JValue& out)
+{
+    out = JValue();
+    QString error;
+    if (!CheckAndCreateRealTimeDBClass() || !client_.get(GetRTDBPath(path), query, out, error)) {
+        out = JValue();
+        senseInternet();
+        ctx_.st.ErrorFirebase = Tx::tr("Error de conexión con el servidor\r");
+        return false;
+    }
+    return true;
+}
+
 QString CloudRecords::GetSynchRTDB(const QString& path)
 {
     JValue v;
-    QString error;
-    if (!CheckAndCreateRealTimeDBClass() || !client_.get(GetRTDBPath(path), {}, v, error)) {
-        senseInternet();
-        ctx_.st.ErrorFirebase = Tx::tr("Error de conexión con el servidor\r");
-        return QString();
-    }
-    return memberText(v);
+    return llegeixNode(path, {}, v) ? memberText(v) : QString();
 }
 
 QString CloudRecords::GetSynchRTDBHistoric(const QString& path, const QString& count)
 {
     JValue v;
-    QString error;
     const CloudQuery q{{QStringLiteral("orderBy"), QStringLiteral("\"Created\"")},
                        {QStringLiteral("limitToLast"), count}};
-    if (!CheckAndCreateRealTimeDBClass() || !client_.get(GetRTDBPath(path), q, v, error)) {
-        senseInternet();
-        ctx_.st.ErrorFirebase = Tx::tr("Error de conexión con el servidor\r");
-        return QString();
-    }
-    return memberText(v);
+    return llegeixNode(path, q, v) ? memberText(v) : QString();
 }
 
 void CloudRecords::EsborrarEquip(const QString& identificador)

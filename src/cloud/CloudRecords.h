@@ -38,6 +38,9 @@ public:
     // Signed in (st.token) and the database configured.
     bool CheckAndCreateRealTimeDBClass();
     void ConnexioFireBase();
+    // The window's read of a node (null when missing). Any failure ends the window title
+    // in "sin internet" and sets st.ErrorFirebase.
+    bool llegeixNode(const QString& path, const CloudQuery& query, JValue& out);
     QString GetSynchRTDB(const QString& path);
     QString GetSynchRTDBHistoric(const QString& path, const QString& count);
     void EsborrarEquip(const QString& identificador);

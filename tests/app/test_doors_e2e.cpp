@@ -175,12 +175,13 @@ TEST_F(DoorsE2E, EveryEditOfTheAccessListsShowsGuardarAndSavesItsRow)
         QTest::mouseClick(w.findChild<QAbstractButton*>(k.usuaris ? "BBLlegirUsuaris" : "BBLlegirTel"), Qt::LeftButton);
         ASSERT_EQ(cellText(g, 1, 1), k.usuaris ? "ana@x.com" : "600111222");
         EXPECT_TRUE(guardar->isHidden());
-        if (k.text)
+        if (k.text) {
             escriu(g, k.col, QString::fromUtf8(k.text), k.enganxa);
-        else
-            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, k.col));
-        if (k.text)   // the editor hands its text over once back in the event loop
+            // The editor hands its text over once back in the event loop.
             ASSERT_TRUE(esperaFins([&] { return cellText(g, k.col, 1) == QString::fromUtf8(k.text); }, 2000));
+        } else {
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, k.col));
+        }
         ASSERT_TRUE(esperaFins([&] { return guardar->isVisible(); }, 2000));
         db.requests.clear();
         QTest::mouseClick(guardar, Qt::LeftButton);

@@ -311,6 +311,43 @@ TEST_F(PortesTest, FailedReadShowsTheBoxAndTheDefaultLayout)
     EXPECT_EQ(boxes.shown[0].seconds, 8);
 }
 
+// A door read the database answers with a server error: the 8 s box, and the window
+// title, which named the account, says there is no internet, as after any failed read.
+TEST_F(PortesTest, AFailedDoorReadEndsTheTitleInSinInternet)
+{
+    const struct {
+        const char* cami;
+        bool estat;   // the door state read of a click, else the layout's reads
+        bool caixa;   // the read has its box (the door right has none)
+    } casos[] = {
+        {"Users/uid1/Modulos/K0001/numButtonsEnabled", false, true},
+        {"Users/uid1/Modulos/K0001", false, true},
+        {"Equipments/K0001/Users/uid1", false, false},
+        {"Equipments/K0001/ButtonStatus/1", true, true},
+    };
+    ctx.st.Titol = QStringLiteral("Korvel WQR");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cami);
+        seed(R"({"b1Enabled":true,"numButtonsEnabled":1})", "true");
+        portes->reinicia();
+        window.setWindowTitle(QStringLiteral("Korvel WQR        Registrado por:     <ana@x.com>"));
+        boxes.shown.clear();
+        db.serverErrorAt = QString::fromLatin1(c.cami);
+        if (c.estat)
+            portes->AgafaEstatPortes(QStringLiteral("1"));
+        else
+            portes->MostraPEstatPortes();
+        EXPECT_TRUE(db.requests.join(u' ').contains(QStringLiteral("GET /") + c.cami));
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Korvel WQR        sin internet"));
+        if (c.caixa) {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].titol, QStringLiteral("ERROR"));
+            EXPECT_EQ(boxes.shown[0].seconds, 8);
+        }
+    }
+    db.serverErrorAt.clear();
+}
+
 // The rights of an account signed in against the real sign-in emulator: the stand-in
 // checks its identity token on every read.
 TEST(PortesSignedIn, RightsOfTheEmulatorsAccount)

@@ -314,6 +314,10 @@ void RtdbStandIn::handle(QTcpSocket* s, const QByteArray& method, const QByteArr
         answer(s, 401, R"({"error":"Permission denied"})");
         return;
     }
+    if (!serverErrorAt.isEmpty() && segs.join(u'/') == serverErrorAt) {
+        answer(s, 500, R"({"error":"Internal server error"})");
+        return;
+    }
 
     bool ok = true;
     const JValue in = body.isEmpty() ? JValue() : JValue::parse(body, &ok);

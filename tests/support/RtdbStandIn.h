@@ -14,8 +14,9 @@
 // expired" (401), "Invalid path: ..." (400), "Index not defined..." (400).
 //
 // Seed files: one JSON document, the whole tree (load / loadFile).
-// Failure switches: offline (connections dropped unanswered), permission denied,
-// expired token (the next n requests), slow answer (delay in ms), required indexes.
+// Failure switches: offline (connections dropped unanswered), permission denied, a server
+// error (500) at one path, expired token (the next n requests), slow answer (delay in ms),
+// required indexes.
 #include "cloud/Json.h"
 #include <QObject>
 #include <QSet>
@@ -46,6 +47,7 @@ public:
     // Switches
     bool offline = false;
     bool permissionDenied = false;
+    QString serverErrorAt;         // requests of this "/"-separated path answer 500
     int expiredAnswers = 0;        // the next n requests answer "Auth token is expired"
     int slowMs = 0;
     bool checkAuth = true;
