@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include "cloud/Telecontrol.h"
 #include "core/Context.h"
+#include "core/MqttLink.h"
 #include "core/ui/Info.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,8 +24,15 @@ namespace {
 
 struct Sink : RemoteLink {
     qint64 bytes = 0;
+    Context* log = nullptr;   // logs each publish as the MQTT link does
     void Publica_MQTT(const QString&, const QString&) override {}
-    void Publica_MQTT_Array(const QString&, const QByteArray& b) override { bytes += b.size(); }
+    void Publica_MQTT_Array(const QString& topic, const QByteArray& b) override
+    {
+        bytes += b.size();
+        if (log)
+            log->Escriure_REPortserie(
+                hexPerLog(QStringLiteral("AGE44 Enviat per MQTT  Topic=") + topic + QStringLiteral("   Info="), b));
+    }
     QString topic_publish_cfg() const override { return QStringLiteral("scfg/KV1/."); }
     QString topic_publish_sts() const override { return QStringLiteral("ssts/KV1/."); }
     void BConnectarMQTTClick() override {}
@@ -118,6 +126,7 @@ static void flood(benchmark::State& state, bool monitorShown)
     for (auto _ : state) {
         Context ctx;
         Sink remote;
+        remote.log = &ctx;
         ctx.remote = &remote;
         ctx.st.connex_remota = QStringLiteral("MQTT");
         ctx.st.identConnectar = QStringLiteral("KV1");

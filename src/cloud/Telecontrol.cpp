@@ -37,11 +37,7 @@ bool peerPermes(const QHostAddress& peer, const QList<QHostAddress>& propies)
 
 QString liniaAGE44(const QByteArray& bytes)
 {
-    const QString cap = QStringLiteral(" --> AGE44: ");
-    if (cap.size() + 3 * bytes.size() <= kMaxLinia)
-        return cap + hexBytes(bytes);
-    const QString cua = QStringLiteral(" ... (%1 bytes)").arg(bytes.size());
-    return cap + hexBytes(bytes.left((kMaxLinia - cap.size() - cua.size()) / 3)) + cua;
+    return hexPerLog(QStringLiteral(" --> AGE44: "), bytes);
 }
 
 Telecontrol::Telecontrol(Context& ctx, CloudRecords* records, QWidget* window, QObject* parent)

@@ -26,8 +26,7 @@ bool peerPermes(const QHostAddress& peer, const QList<QHostAddress>& propies);
 inline const QString kEventTelecontrol = QStringLiteral("123456");
 // Unsent panel answers a client may leave queued before it is dropped.
 inline constexpr qint64 kMaxPendentClient = 4 * 1024 * 1024;
-// The monitor line of bytes from the client: their hexadecimal codes, shortened with the
-// count past the longest line.
+// The monitor line of bytes from the client (hexPerLog).
 QString liniaAGE44(const QByteArray& bytes);
 
 class Telecontrol : public QObject {
