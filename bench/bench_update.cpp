@@ -1,7 +1,8 @@
 // The update relay's own time per image block: gather and decipher the server's block,
 // check it, hand it to the communicator's link, then encipher the next block request.
 // The relay's 200 ms wait before each request is not included. Reported beside the wire
-// time of the same block at 115200 baud.
+// time of the same block at 115200 baud. Then the assembler on 1 MB of garbage (target
+// under 50 ms).
 #include <benchmark/benchmark.h>
 #include "cloud/UpdateMessages.h"
 #include "cloud/UpdateRelay.h"
