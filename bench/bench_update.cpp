@@ -1,13 +1,15 @@
 // The update relay's own time per image block: gather and decipher the server's block,
 // check it, hand it to the communicator's link, then encipher the next block request.
 // The relay's 200 ms wait before each request is not included. Reported beside the wire
-// time of the same block at 115200 baud.
+// time of the same block at 115200 baud. Then the assembler on 1 MB of garbage (target
+// under 50 ms).
 #include <benchmark/benchmark.h>
 #include "cloud/UpdateMessages.h"
 #include "cloud/UpdateRelay.h"
 #include "cloud/Xxtea.h"
 #include "core/Context.h"
 #include <QApplication>
+#include <algorithm>
 
 using namespace korvel;
 
@@ -65,6 +67,36 @@ static void BM_AssembleSplitBlock(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AssembleSplitBlock)->Unit(benchmark::kMicrosecond);
+
+// A server sending garbage: 1 MB that begins no message, in one read and in 1 kB reads.
+// The assembler's own time must stay under 50 ms and its buffer within one message.
+static void garbage(benchmark::State& state, int readSize)
+{
+    const QByteArray key = "abcde12345";
+    QByteArray junk(1 << 20, '\0');
+    uint32_t x = 12345;
+    for (char& c : junk) {
+        x = x * 1103515245u + 12345u;
+        c = char(x >> 24);
+    }
+    int most = 0;
+    for (auto _ : state) {
+        upd::MessageAssembler in(key);
+        for (int off = 0; off < junk.size(); off += readSize) {
+            in.add(junk.mid(off, readSize));
+            most = std::max(most, in.pending());
+        }
+        QByteArray plain;
+        benchmark::DoNotOptimize(in.next(&plain));
+        benchmark::DoNotOptimize(in.abandon());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * junk.size());
+    state.counters["most_pending_bytes"] = most;
+}
+static void BM_AssembleGarbageOneRead(benchmark::State& state) { garbage(state, 1 << 20); }
+BENCHMARK(BM_AssembleGarbageOneRead)->Unit(benchmark::kMillisecond);
+static void BM_AssembleGarbage1kReads(benchmark::State& state) { garbage(state, 1024); }
+BENCHMARK(BM_AssembleGarbage1kReads)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -5204,5 +5204,9 @@ Antes de cambiar el idioma debe cerrar esta conexión</source>
         <translation>You are connected remotely to a device<byte value="xd" />
 Close this connection before changing the language</translation>
     </message>
+    <message>
+        <source>Respuesta demasiado grande</source>
+        <translation>Answer too large</translation>
+    </message>
 </context>
 </TS>

@@ -5204,5 +5204,9 @@ Antes de cambiar el idioma debe cerrar esta conexión</source>
         <translation>Vous êtes connecté à distance à un équipement<byte value="xd" />
 Fermez cette connexion avant de changer de langue</translation>
     </message>
+    <message>
+        <source>Respuesta demasiado grande</source>
+        <translation>Réponse trop volumineuse</translation>
+    </message>
 </context>
 </TS>

@@ -5204,5 +5204,9 @@ Antes de cambiar el idioma debe cerrar esta conexión</source>
         <translation>Está ligado remotamente a um equipamento<byte value="xd" />
 Antes de mudar o idioma deve fechar esta ligação</translation>
     </message>
+    <message>
+        <source>Respuesta demasiado grande</source>
+        <translation>Resposta demasiado grande</translation>
+    </message>
 </context>
 </TS>

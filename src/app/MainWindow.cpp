@@ -670,8 +670,8 @@ void TFPrincipalKorvelES::wireTelecontrol()
     connect(t, &Telecontrol::configCanviada, this, [this] { guardarConfig(); });
     if (auto* a = findChild<QAction*>(QStringLiteral("MIBidi")))
         connect(a, &QAction::triggered, t, &Telecontrol::MIBidiClick);
-    // Each identification of a communicator: a failed start may tell again.
-    connect(&ctx_, &Session::identified, t, &Telecontrol::novaIdentificacio);
+    // A failed start tells once per address and connection.
+    connect(&ctx_, &Session::linkLost, t, &Telecontrol::enllacPerdut);
 }
 
 void TFPrincipalKorvelES::placeLamps()

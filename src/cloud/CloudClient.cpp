@@ -84,12 +84,36 @@ CloudClient::Reply CloudClient::send(const QByteArray& method, const QUrl& url, 
     bool timedOut = false;
     connect(&timer, &QTimer::timeout, &loop, [&] { timedOut = true; loop.quit(); });
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // The answer is taken as it arrives; one larger than any real one is abandoned.
+    QByteArray rebut;
+    bool massaGran = false;
+    auto vigila = [&](qint64 mida) {
+        if (mida > kMaxResposta && !massaGran) {
+            massaGran = true;
+            rebut.clear();
+            reply->abort();
+        }
+    };
+    reply->setReadBufferSize(1 << 20);
+    connect(reply, &QNetworkReply::metaDataChanged, &loop,
+            [&] { vigila(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
+    connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        if (massaGran)
+            return;
+        rebut += reply->readAll();
+        vigila(rebut.size());
+    });
     timer.start(scaledMs(timeoutMs));
     if (reply && !reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     Reply r;
     if (!reply) {
         r.transport = Tx::tr("petición perdida");
+        return r;
+    }
+    if (massaGran) {
+        reply->deleteLater();
+        r.transport = Tx::tr("Respuesta demasiado grande");
         return r;
     }
     if (timedOut && !reply->isFinished()) {
@@ -102,7 +126,7 @@ CloudClient::Reply CloudClient::send(const QByteArray& method, const QUrl& url, 
     if (status.isValid()) {
         r.reached = true;
         r.status = status.toInt();
-        r.body = reply->readAll();
+        r.body = rebut + reply->readAll();
     } else {
         r.transport = reply->errorString();
     }

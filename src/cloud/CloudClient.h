@@ -30,6 +30,8 @@ namespace korvel {
 // Marks a failure to reach the service (the code the program tests for a server name
 // that cannot be resolved).
 inline const QString kFalloConexio = QStringLiteral("12007");
+// An answer above this size is refused as a failure to reach the service.
+inline constexpr qint64 kMaxResposta = 32 * 1024 * 1024;
 inline const QString kSinConfigurar = QString::fromUtf8(Tx::mark("Servicio en la nube no configurado (korvel.ini)"));
 
 struct CloudConfig {

@@ -35,12 +35,17 @@ bool peerPermes(const QHostAddress& peer, const QList<QHostAddress>& propies)
     return false;
 }
 
+QString liniaAGE44(const QByteArray& bytes)
+{
+    return hexPerLog(QStringLiteral(" --> AGE44: "), bytes);
+}
+
 Telecontrol::Telecontrol(Context& ctx, CloudRecords* records, QWidget* window, QObject* parent)
     : QObject(parent), ctx_(ctx), records_(records)
 {
     adrecesPropies = [] { return QNetworkInterface::allAddresses(); };
     espera = [this](int ms, std::function<void()> f) { QTimer::singleShot(scaledMs(ms), this, std::move(f)); };
-    connect(&server_, &QTcpServer::newConnection, this, &Telecontrol::nouClient);
+    usaServidor(new QTcpServer(this));
     if (window)
         construeixPanell(window);
 }
@@ -51,9 +56,16 @@ Telecontrol::~Telecontrol()
         client_->disconnect(this);
 }
 
-bool Telecontrol::escolta(const QString& ip, const QString& port, QString* error)
+void Telecontrol::usaServidor(QTcpServer* srv)
 {
-    server_.close();
+    delete server_;
+    server_ = srv;
+    connect(server_, &QTcpServer::newConnection, this, &Telecontrol::nouClient);
+}
+
+bool Telecontrol::escolta(QTcpServer& srv, const QString& ip, const QString& port, QString* error)
+{
+    srv.close();
     bool ok = false;
     const uint p = port.toUInt(&ok);
     if (!ok || p > 65535) {
@@ -67,9 +79,9 @@ bool Telecontrol::escolta(const QString& ip, const QString& port, QString* error
         *error = Tx::tr("Dirección no válida");
         return false;
     }
-    if (!server_.listen(a, quint16(p))) {
-        *error = server_.errorString();
-        server_.close();
+    if (!srv.listen(a, quint16(p))) {
+        *error = srv.errorString();
+        srv.close();
         return false;
     }
     return true;
@@ -78,17 +90,19 @@ bool Telecontrol::escolta(const QString& ip, const QString& port, QString* error
 void Telecontrol::ConnexioAGE44()
 {
     State& st = ctx_.st;
-    if (server_.isListening())
+    if (server_->isListening())
         return;
     QString error;
-    if (escolta(st.BidiIP, st.BidiPort, &error)) {
+    if (escolta(*server_, st.BidiIP, st.BidiPort, &error)) {
         if (fase_ == Fase::Cap)
             st.connex_prog_Agui = false;
         return;
     }
-    if (errorMostrat_)
+    // One box per address: the link polls ask again and again.
+    const QString adreca = st.BidiIP + u':' + st.BidiPort;
+    if (errorMostrat_ == adreca)
         return;
-    errorMostrat_ = true;
+    errorMostrat_ = adreca;
     ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")),
                          error + QStringLiteral("\r\n") + st.BidiIP + u':' + st.BidiPort + QStringLiteral("\r\n")
                              + Tx::tr("Asegúrese que la IP y el puerto coinciden con los del programa AGE44"),
@@ -97,7 +111,8 @@ void Telecontrol::ConnexioAGE44()
 
 void Telecontrol::nouClient()
 {
-    while (QTcpSocket* s = server_.nextPendingConnection()) {
+    auto* srv = qobject_cast<QTcpServer*>(sender());
+    while (QTcpSocket* s = srv ? srv->nextPendingConnection() : nullptr) {
         const QString qui = s->peerAddress().toString() + u':' + QString::number(s->peerPort());
         if (fase_ != Fase::Cap || !ctx_.remot() || !peerPermes(s->peerAddress(), adrecesPropies())) {
             ctx_.Escriure_REPortserie(QStringLiteral(" --> AGE44 Rebutjat: ") + qui);
@@ -179,7 +194,7 @@ void Telecontrol::TCPProgAguiExecute()
     const QByteArray bytes = s->readAll();
     if (bytes.isEmpty())
         return;
-    ctx_.Escriure_REPortserie(QStringLiteral(" --> AGE44: ") + hexBytes(bytes));
+    ctx_.Escriure_REPortserie(liniaAGE44(bytes));
     if (s != client_)
         return;   // no longer relayed
     if (fase_ == Fase::Entrant) {
@@ -249,6 +264,19 @@ bool Telecontrol::escriuClient(const QByteArray& bytes)
     if (!client_ || fase_ == Fase::Cap)
         return false;
     client_->write(bytes);
+    if (client_->bytesToWrite() > kMaxPendentClient) {
+        // A client that does not read is dropped: the relay is free for the next one.
+        QPointer<QTcpSocket> s = client_;
+        ctx_.Escriure_REPortserie(QStringLiteral(" --> AGE44 no llegeix (%1 bytes pendents): ").arg(s->bytesToWrite())
+                                  + peer_);
+        acaba(false);
+        if (s) {
+            s->disconnect(this);
+            s->abort();
+            s->deleteLater();
+        }
+        return false;
+    }
     return true;
 }
 
@@ -325,21 +353,45 @@ void Telecontrol::BBidiAcceptarClick()
         EBidiPort_->setFocus();
         return;
     }
-    const bool escoltava = server_.isListening();
     QString error;
-    if (!escolta(ip, port, &error)) {
+    if (!rebind(ip, port, &error)) {
         ElMeuMessageDlg(QString::fromUtf8(Tx::mark("ERROR")), Tx::tr("Error al acceder a la IP de la Central : \r") + error,
                         DlgType::Error, mbOk, {kCerrar});
-        // The previous binding stays: in memory, in the settings and listening.
-        QString e2;
-        if (escoltava)
-            escolta(st.BidiIP, st.BidiPort, &e2);
         return;
     }
+    if (ip != st.BidiIP || port != st.BidiPort)
+        errorMostrat_.clear();
     st.BidiIP = ip;
     st.BidiPort = port;
     emit configCanviada();
     PBidi_->hide();
+}
+
+// The new address is bound before the old one is let go: on a failure the previous
+// binding has kept serving and still does.
+bool Telecontrol::rebind(const QString& ip, const QString& port, QString* error)
+{
+    if (!server_->isListening())
+        return escolta(*server_, ip, port, error);
+    const QHostAddress abans = server_->serverAddress();
+    const quint16 portAbans = server_->serverPort();
+    if (QHostAddress(ip.trimmed().isEmpty() ? QStringLiteral("127.0.0.1") : ip.trimmed()) == abans
+        && port.toUInt() == portAbans)
+        return true;   // the same binding
+    auto* nou = new QTcpServer(this);
+    if (escolta(*nou, ip, port, error)) {
+        usaServidor(nou);
+        return true;
+    }
+    const bool enUs = nou->serverError() == QAbstractSocket::AddressInUseError;
+    delete nou;
+    if (!enUs || port.toUInt() != portAbans)
+        return false;
+    // The port is ours under another address: released only for the attempt.
+    if (escolta(*server_, ip, port, error))
+        return true;
+    server_->listen(abans, portAbans);
+    return false;
 }
 
 void Telecontrol::BBidiSortirClick()

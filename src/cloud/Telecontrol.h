@@ -24,6 +24,10 @@ class CloudRecords;
 bool peerPermes(const QHostAddress& peer, const QList<QHostAddress>& propies);
 
 inline const QString kEventTelecontrol = QStringLiteral("123456");
+// Unsent panel answers a client may leave queued before it is dropped.
+inline constexpr qint64 kMaxPendentClient = 4 * 1024 * 1024;
+// The monitor line of bytes from the client (hexPerLog).
+QString liniaAGE44(const QByteArray& bytes);
 
 class Telecontrol : public QObject {
     Q_OBJECT
@@ -41,17 +45,17 @@ public:
     void AguileraTelecontrol(bool on);
     // Panel answers to the relayed client; false when none is relayed.
     bool escriuClient(const QByteArray& bytes);
-    // A new communicator was identified: a failed start may show its box again.
-    void novaIdentificacio() { errorMostrat_ = false; }
+    // The communicator was lost: the next one's start may show a failure's box again.
+    void enllacPerdut() { errorMostrat_.clear(); }
 
     // Settings panel.
     void MIBidiClick();
     void BBidiAcceptarClick();
     void BBidiSortirClick();
 
-    bool escoltant() const { return server_.isListening(); }
-    quint16 port() const { return server_.serverPort(); }
-    QHostAddress adreca() const { return server_.serverAddress(); }
+    bool escoltant() const { return server_->isListening(); }
+    quint16 port() const { return server_->serverPort(); }
+    QHostAddress adreca() const { return server_->serverAddress(); }
     bool relayed() const { return fase_ == Fase::Relayed; }
 
     // The PC's own addresses (tests may replace them).
@@ -67,7 +71,9 @@ signals:
 
 private:
     enum class Fase { Cap, Entrant, Relayed };
-    bool escolta(const QString& ip, const QString& port, QString* error);
+    bool escolta(QTcpServer& srv, const QString& ip, const QString& port, QString* error);
+    void usaServidor(QTcpServer* srv);
+    bool rebind(const QString& ip, const QString& port, QString* error);
     void nouClient();
     void TCPProgAguiConnect(QTcpSocket* s);
     void TCPProgAguiExecute();
@@ -80,14 +86,14 @@ private:
 
     Context& ctx_;
     CloudRecords* records_;
-    QTcpServer server_;
+    QTcpServer* server_ = nullptr;
     QPointer<QTcpSocket> client_;
     QString peer_;
     Fase fase_ = Fase::Cap;
     int generacio_ = 0;           // a newer sequence makes older timers do nothing
     QByteArray retinguts_;        // bytes that arrived during the entry
     bool outBidiPendent_ = false;
-    bool errorMostrat_ = false;
+    QString errorMostrat_;        // the address whose failed start has had its box
     QWidget* PBidi_ = nullptr;
     QLineEdit* EBidiIP_ = nullptr;
     QLineEdit* EBidiPort_ = nullptr;

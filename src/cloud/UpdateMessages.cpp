@@ -1,6 +1,8 @@
 #include "cloud/UpdateMessages.h"
 #include "cloud/Xxtea.h"
 #include <QRegularExpression>
+#include <algorithm>
+#include <utility>
 
 namespace korvel::upd {
 
@@ -193,24 +195,192 @@ QString writeFailureText(const QString& code)
     return Tx::tr("Error de conexión con el servidor de actualizaciones: \r\n") + Tx::of(code);
 }
 
-bool MessageAssembler::next(QByteArray* plain)
+namespace {
+// Lengths tried from every start and back from every read end: the control messages
+// (start reply, version list, notices) are this short.
+constexpr int kShort = 128;
+// Read starts kept as possible message starts besides the message boundary.
+constexpr int kReadStarts = 2;
+} // namespace
+
+void MessageAssembler::setKey(const QByteArray& key)
 {
-    const int n = int(buf_.size()) / 4 * 4;
-    if (n < 8)
+    xxtea::keyWords(key, k_);
+}
+
+bool MessageAssembler::tryAt(qint64 pos, int len, QByteArray* plain)
+{
+    const qint64 off = pos - base_;
+    if (len < 8 || len % 4 != 0 || off < 0 || off + len > buf_.size())
         return false;
-    // Most reads hold exactly one message: try the whole first.
-    if (n == buf_.size() && xxtea::decryptChecked(buf_, key_, plain)) {
-        buf_.clear();
-        return true;
-    }
-    for (int len = 8; len <= n; len += 4) {
-        if (xxtea::decryptChecked(QByteArray::fromRawData(buf_.constData(), len), key_, plain)) {
-            *plain = QByteArray(plain->constData(), plain->size());   // detach from buf_
-            buf_.remove(0, len);
+    const int n = len / 4;
+    words_.resize(size_t(n));
+    const auto* b = reinterpret_cast<const uchar*>(buf_.constData() + off);
+    for (int i = 0; i < n; ++i)
+        words_[size_t(i)] = uint32_t(b[4 * i]) | uint32_t(b[4 * i + 1]) << 8 | uint32_t(b[4 * i + 2]) << 16
+                            | uint32_t(b[4 * i + 3]) << 24;
+    xxtea::decipherWords(words_.data(), n, k_);
+    const uint32_t m = words_[size_t(n - 1)];
+    if (m + 7 < uint32_t(len) || m > uint32_t(len - 4))
+        return false;
+    plain->resize(int(m));
+    for (uint32_t i = 0; i < m; ++i)
+        (*plain)[int(i)] = char((words_[i >> 2] >> ((i & 3) * 8)) & 0xFF);
+    return true;
+}
+
+void MessageAssembler::dropTo(qint64 pos)
+{
+    if (pos <= base_)
+        return;
+    const qint64 n = std::min<qint64>(pos - base_, buf_.size());
+    buf_.remove(0, n);
+    base_ = pos;
+}
+
+void MessageAssembler::take(qint64 pos, int len, QByteArray plain)
+{
+    discarded_ += pos - base_;
+    ready_.append({std::move(plain), discarded_});
+    discarded_ = 0;
+    lastLen_ = len;
+    const qint64 end = pos + len;
+    dropTo(end);
+    QList<Start> later;
+    later.append({end, 0, -1, true});
+    for (const Start& s : std::as_const(starts_))
+        if (s.pos > end)
+            later.append(s);
+    starts_ = later;
+}
+
+// One pass over the candidates not tried yet; true when a message was taken.
+bool MessageAssembler::search(bool readEnd)
+{
+    const qint64 end = base_ + buf_.size();
+    QByteArray plain;
+    for (Start& s : starts_) {
+        const qint64 avail = end - s.pos;
+        const int upTo = int(std::min<qint64>(avail, kLongest));
+        // Short and repeated lengths, shortest first, then the read's end.
+        for (int len = std::max(8, (s.tried + 4) / 4 * 4); len <= std::min(upTo, kShort); len += 4)
+            if (tryAt(s.pos, len, &plain)) {
+                take(s.pos, len, plain);
+                return true;
+            }
+        if (lastLen_ > kShort && lastLen_ > s.tried && lastLen_ <= upTo && tryAt(s.pos, lastLen_, &plain)) {
+            take(s.pos, lastLen_, plain);
             return true;
         }
+        s.tried = std::max(s.tried, upTo);
+        if (readEnd && s.endTried < end && avail <= kLongest) {
+            s.endTried = end;
+            if (avail > kShort && avail != lastLen_ && tryAt(s.pos, int(avail), &plain)) {
+                take(s.pos, int(avail), plain);
+                return true;
+            }
+        }
+    }
+    if (readEnd) {
+        // A message that follows other bytes in the same read ends with it.
+        auto back = [&](int len) {
+            const qint64 pos = end - len;
+            if (pos < base_ || std::any_of(starts_.cbegin(), starts_.cend(), [&](const Start& s) { return s.pos == pos; }))
+                return false;
+            if (!tryAt(pos, len, &plain))
+                return false;
+            take(pos, len, plain);
+            return true;
+        };
+        for (int len = 8; len <= kShort; len += 4)
+            if (back(len))
+                return true;
+        if (lastLen_ > kShort && back(lastLen_))
+            return true;
     }
     return false;
+}
+
+// Starts that have seen kLongest bytes without a message begin none; the bytes before
+// the first start left go, except the tail a message ending at a later read may need.
+void MessageAssembler::trim()
+{
+    const qint64 end = base_ + buf_.size();
+    QList<Start> kept;
+    int reads = 0;
+    for (auto it = starts_.crbegin(); it != starts_.crend(); ++it) {
+        if (end - it->pos >= kLongest)
+            continue;
+        if (!it->boundary && ++reads > kReadStarts)
+            continue;
+        kept.prepend(*it);
+    }
+    starts_ = kept;
+    const int tail = std::max(kShort, lastLen_);
+    qint64 keep = std::max(base_, end - tail);
+    if (!starts_.isEmpty())
+        keep = std::min(keep, starts_.front().pos);
+    if (keep > base_) {
+        discarded_ += keep - base_;
+        dropTo(keep);
+    }
+}
+
+void MessageAssembler::feed(const char* data, int size, bool readEnd)
+{
+    buf_.append(data, size);
+    while (search(readEnd)) {
+    }
+    trim();
+}
+
+void MessageAssembler::add(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    const qint64 at = base_ + buf_.size();
+    if (starts_.isEmpty() || starts_.last().pos != at)
+        starts_.append({at, 0, -1, false});
+    // In pieces of kLongest: a start that passes kLongest is dropped before more arrives.
+    const int total = int(bytes.size());
+    for (int off = 0; off < total;) {
+        const int piece = std::min(kLongest, total - off);
+        const bool last = off + piece == total;
+        if (starts_.isEmpty() && !last) {
+            // Nothing here can begin a message: skip to the tail the read's end may need.
+            const int skip = std::max(0, total - off - std::max(kShort, lastLen_));
+            if (skip > 0) {
+                discarded_ += qint64(buf_.size()) + skip;
+                base_ += qint64(buf_.size()) + skip;
+                buf_.clear();
+                off += skip;
+                continue;
+            }
+        }
+        feed(bytes.constData() + off, piece, last);
+        off += piece;
+    }
+}
+
+bool MessageAssembler::next(QByteArray* plain, qint64* discardedBefore)
+{
+    if (ready_.isEmpty())
+        return false;
+    Ready r = ready_.takeFirst();
+    *plain = std::move(r.plain);
+    if (discardedBefore)
+        *discardedBefore = r.discardedBefore;
+    return true;
+}
+
+qint64 MessageAssembler::abandon()
+{
+    const qint64 n = discarded_ + buf_.size();
+    base_ += buf_.size();
+    buf_.clear();
+    starts_.clear();
+    discarded_ = 0;
+    return n;
 }
 
 } // namespace korvel::upd

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <vector>
 
 namespace korvel::upd {
 
@@ -80,19 +82,56 @@ QString connectFailureText(const QString& code);
 QString writeFailureText(const QString& code);
 
 // Gathers received bytes and hands out whole deciphered messages: a message split over
-// reads is joined, several in one read are taken apart.
+// reads is joined, several in one read are taken apart. The link has no framing: a
+// message begins where the stream, a read or the previous message begins, or ends where a
+// read ends, and is at most kLongest bytes. Bytes that cannot begin a message within
+// kLongest are discarded; the work is linear in the bytes received and the buffer never
+// holds more than kLongest bytes between two reads.
 class MessageAssembler {
 public:
-    explicit MessageAssembler(QByteArray key = {}) : key_(std::move(key)) {}
-    void setKey(const QByteArray& key) { key_ = key; }
-    void add(const QByteArray& bytes) { buf_ += bytes; }
-    // The next whole message (deciphered bytes), or false while none is complete.
-    bool next(QByteArray* plain);
+    // An image block of 1024 bytes is 1036 bytes on the link; a version list of a
+    // hundred versions stays well below this.
+    static constexpr int kLongest = 8192;
+
+    explicit MessageAssembler(QByteArray key = {}) { setKey(key); }
+    void setKey(const QByteArray& key);
+    // One read of the link.
+    void add(const QByteArray& bytes);
+    // The next whole message (deciphered bytes), or false while none is complete;
+    // *discardedBefore gets the bytes dropped since the message before it.
+    bool next(QByteArray* plain, qint64* discardedBefore = nullptr);
     int pending() const { return int(buf_.size()); }
-    void clear() { buf_.clear(); }
+    // Bytes dropped since the last message handed out, with those still pending, which
+    // are dropped too: the count to tell when the link ends.
+    qint64 abandon();
+    void clear() { abandon(); ready_.clear(); }
+
 private:
-    QByteArray key_;
-    QByteArray buf_;
+    struct Start {
+        qint64 pos;            // absolute position in the stream
+        int tried = 0;         // short and repeated lengths up to this one were tried
+        qint64 endTried = -1;  // the read end last tried from here
+        bool boundary = false; // where the stream or a message begins (never dropped for newer reads)
+    };
+    struct Ready {
+        QByteArray plain;
+        qint64 discardedBefore;
+    };
+    void feed(const char* data, int size, bool readEnd);
+    bool search(bool readEnd);
+    bool tryAt(qint64 pos, int len, QByteArray* plain);
+    void take(qint64 pos, int len, QByteArray plain);
+    void trim();
+    void dropTo(qint64 pos);
+
+    uint32_t k_[4] = {};
+    QByteArray buf_;             // the stream from base_ on
+    qint64 base_ = 0;
+    QList<Start> starts_;        // ascending positions
+    QList<Ready> ready_;
+    int lastLen_ = 0;            // length of the last message found
+    qint64 discarded_ = 0;       // dropped since the last message found
+    std::vector<uint32_t> words_;
 };
 
 } // namespace korvel::upd

@@ -117,12 +117,15 @@ QString UpdateRelay::BuscaVersions(const QString& filter, const upd::QueryInfo& 
         s.write(xxtea::encrypt(xxtea::toLink(upd::versionQuery(filter, info)), cfg_.key));
         upd::MessageAssembler in(cfg_.key);
         QByteArray plain;
+        qint64 before = 0;
         bool got = false;
         espera(s, 10000, [&] {
-            in.add(s.readAll());
-            got = got || in.next(&plain);
+            if (!got)
+                in.add(s.readAll());
+            got = got || in.next(&plain, &before);
             return got;
         });
+        logDescartats(before + in.abandon());
         if (!got)
             failure = s.state() == QAbstractSocket::ConnectedState ? upd::kReadTimedOut
                                                                     : upd::failureCode(s.error(), s.errorString());
@@ -225,8 +228,11 @@ void UpdateRelay::onReadyRead()
         return;
     assembler_.add(link_->readAll());
     QByteArray plain;
-    while (running_ && !ending_ && assembler_.next(&plain))
+    qint64 before = 0;
+    while (running_ && !ending_ && assembler_.next(&plain, &before)) {
+        logDescartats(before);
         handleServerMessage(plain);
+    }
 }
 
 void UpdateRelay::onServerClosed()
@@ -240,6 +246,12 @@ void UpdateRelay::onServerClosed()
     ending_ = true;
     relayTimer_.stop();
     pending_.clear();
+}
+
+void UpdateRelay::logDescartats(qint64 bytes)
+{
+    if (bytes > 0)
+        ctx_.Escriure_REPortserie(QStringLiteral(" Dades descartades del servidor d'actualitzacions: %1 bytes").arg(bytes));
 }
 
 QString UpdateRelay::label(const QString& tail) const
@@ -416,6 +428,7 @@ void UpdateRelay::disconnectAsync()
         s->disconnectFromHost();   // what was written still goes out
         s->deleteLater();
     }
+    logDescartats(assembler_.abandon());
     assembler_.clear();
     setBusy(querying_, false);
     // The link supervision stopped for the update resumes as it was.

@@ -84,6 +84,8 @@ private:
     void toDevice(const QByteArray& bytes);
     bool writeText(const QString& text, QString* failure);
     QString label(const QString& tail) const;
+    // One line per run of bytes that began no message.
+    void logDescartats(qint64 bytes);
 
     Context& ctx_;
     Config cfg_;

@@ -390,6 +390,7 @@ void ConfigWriter::BBGravarPagClick()
         return;
     ctx_.TimerCircuit.setEnabled(false);
     st.espero.clear();
+    st.valorEnviat.clear();
     st.vegades_espero = 6;
     st.vegades_no_gravat = 3;
     st.StrCom.clear();
@@ -449,6 +450,7 @@ void ConfigWriter::preparaSessio(const QString& puntercamp)
     State& st = ctx_.st;
     ctx_.TimerCircuit.setEnabled(false);
     st.espero.clear();
+    st.valorEnviat.clear();
     st.vegades_espero = 6;
     st.vegades_no_gravat = 3;
     st.StrCom.clear();
@@ -483,6 +485,7 @@ void ConfigWriter::GravarTaules(int campInici, int campFinal, const QString& tex
     Ocupat o(ocupat_);
     ctx_.TimerCircuit.setEnabled(false);
     st.espero.clear();
+    st.valorEnviat.clear();
     st.StrCom.clear();
     st.vegades_espero = 6;
     st.vegades_no_gravat = 3;
@@ -533,6 +536,7 @@ bool ConfigWriter::enCurs() const
 void ConfigWriter::acabaSessio()
 {
     enCurs_ = false;
+    ctx_.st.valorEnviat.clear();
     ++generacio_;
 }
 
@@ -694,6 +698,7 @@ bool ConfigWriter::brancaEnvia()
 
     if (st.puntercamp == kRestaura) {
         st.espero = QStringLiteral("+xxxx");
+        st.valorEnviat.clear();
         enviat_ = {};
         envia(QStringLiteral("zq+Xxxx=0"));
         return true;
@@ -731,6 +736,7 @@ bool ConfigWriter::enviaControl()
             st.progllegida = false;
         const QString clau = clauCamp(c);
         st.espero = u'+' + clau;
+        st.valorEnviat = valor;
         enviat_ = {c, 0, clau};
         envia(QStringLiteral("zq+") + clau + u'=' + valor);
         return true;
@@ -739,6 +745,7 @@ bool ConfigWriter::enviaControl()
     st.punteri = 0;
     st.punterfila = 1;
     st.espero.clear();
+    st.valorEnviat.clear();
     st.vegades_espero = 6;
     st.vegades_no_gravat = 3;
     st.puntercamp = estatSeguent(st.puntercamp);
@@ -758,6 +765,7 @@ void ConfigWriter::enviaFila()
         esborrada_ = gridAt(st.punteri);
     if (!r.camp_trobat) {
         st.espero.clear();
+        st.valorEnviat.clear();
         st.vegades_espero = 6;
         st.vegades_no_gravat = 3;
         st.puntercamp = kFinal;
@@ -765,6 +773,7 @@ void ConfigWriter::enviaFila()
         return;
     }
     st.espero = u'+' + r.camp;
+    st.valorEnviat = r.valor;
     QWidget* g = st.punteri < kPunterStringGridCount ? findGrid(root_, gridAt(st.punteri)) : nullptr;
     enviat_ = {g, st.punterfila, r.camp};
     envia(QStringLiteral("zq+") + r.camp + u'=' + r.valor);
@@ -800,6 +809,7 @@ void ConfigWriter::avanca(bool control)
     st.vegades_espero = 6;
     st.vegades_no_gravat = 3;
     st.espero.clear();
+    st.valorEnviat.clear();
     ++st.ncampsGravats;
     progres();
 }
@@ -842,6 +852,7 @@ void ConfigWriter::finalitza()
     st.ncampsGravats = 0;
     ctx_.TimerGravar.setEnabled(false);
     st.espero = QStringLiteral("+ver");
+    st.valorEnviat.clear();
     st.vegades_espero = 6;
     std::vector<Fallada> f;
     if (!tancaSessio(gen, 2000, f))
@@ -917,6 +928,7 @@ void ConfigWriter::perduaEnllac()
     ctx_.TimerGravar.setEnabled(false);
     st.llegirpag = false;
     st.espero.clear();
+    st.valorEnviat.clear();
     st.StrCom.clear();
     st.vegades_espero = 6;
     st.vegades_no_gravat = 3;

@@ -8,6 +8,7 @@
 #include "core/ReplyDispatcher.h"
 #include "core/Tx.h"
 #include <QThread>
+#include <algorithm>
 
 namespace korvel {
 
@@ -62,6 +63,15 @@ QString hexBytes(const QByteArray& bytes)
     for (char b : bytes)
         s += u' ' + QString::asprintf("%02X", unsigned(static_cast<unsigned char>(b)));
     return s;
+}
+
+QString hexPerLog(const QString& head, const QByteArray& bytes, const QString& tail)
+{
+    if (head.size() + 3 * bytes.size() + tail.size() <= kMaxLinia)
+        return head + hexBytes(bytes) + tail;
+    const QString count = QStringLiteral(" ... (%1 bytes)").arg(bytes.size()) + tail;
+    const qsizetype room = std::max<qsizetype>(0, kMaxLinia - head.size() - count.size()) / 3;
+    return head + hexBytes(bytes.left(room)) + count;
 }
 
 MqttLink::MqttLink(Context& ctx, ReplyDispatcher& dispatcher, QObject* parent)
@@ -195,12 +205,11 @@ void MqttLink::Publica_MQTT_Array(const QString& topic, const QByteArray& bytes)
     if (topic.isEmpty())
         return;
     QString error;
-    const QString hex = hexBytes(bytes);
     if (!client_.publish(topic, bytes, 0, false, &error)) {
-        ctx_.Escriure_REPortserie(QStringLiteral(" Error enviar array al server: ") + hex + QStringLiteral("  ") + error);
+        ctx_.Escriure_REPortserie(hexPerLog(QStringLiteral(" Error enviar array al server: "), bytes, QStringLiteral("  ") + error));
         return;
     }
-    ctx_.Escriure_REPortserie(QStringLiteral("AGE44 Enviat per MQTT  Topic=") + topic + QStringLiteral("   Info=") + hex);
+    ctx_.Escriure_REPortserie(hexPerLog(QStringLiteral("AGE44 Enviat per MQTT  Topic=") + topic + QStringLiteral("   Info="), bytes));
     lamp("ComLedTX", ctx_.st.tempsTX, 4);
 }
 
@@ -352,7 +361,7 @@ void MqttLink::RebutIP(const QString& data)
 
 void MqttLink::RebutIPCentral(const QByteArray& payload)
 {
-    ctx_.Escriure_REPortserie(QStringLiteral(" Resposta Central (APayload): ") + hexBytes(payload));
+    ctx_.Escriure_REPortserie(hexPerLog(QStringLiteral(" Resposta Central (APayload): "), payload));
     if (!escriuClientAgui || !escriuClientAgui(payload))
         return;
     lamp("ComLedRX", ctx_.st.tempsRX, 2);

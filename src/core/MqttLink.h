@@ -41,6 +41,9 @@ extern const QString kIdentificadorInvalid;
 
 // Two upper-case hexadecimal digits per byte, each after a blank.
 QString hexBytes(const QByteArray& bytes);
+// A log line: `head`, the bytes as hexBytes gives them and `tail`; past the longest line
+// (kMaxLinia) only the first bytes are shown, followed by their count.
+QString hexPerLog(const QString& head, const QByteArray& bytes, const QString& tail = {});
 
 class MqttLink : public DeviceLink, public RemoteLink {
     Q_OBJECT

@@ -46,6 +46,14 @@ QStringView keyOf(QStringView key)
     return plus < 0 ? QStringView() : key.mid(plus);
 }
 
+// The lock reply, unless it is the echo of the value "Protect" the write has in flight.
+bool esBloqueig(const Shape& sh, QStringView key, const State& st)
+{
+    if (!sh.hasColon || key.isEmpty() || sh.word != QLatin1String("Protect"))
+        return false;
+    return st.espero.isEmpty() || key != st.espero || sh.word != st.valorEnviat;
+}
+
 QStringView trimmedStart(QStringView line)
 {
     qsizetype i = 0;
@@ -63,7 +71,7 @@ Classified classifyReply(const QString& line, const State& st, bool remote)
     c.piece = line;
 
     // 1: programming lock
-    if (sh.hasColon && !key.isEmpty() && sh.word == QLatin1String("Protect")) {
+    if (esBloqueig(sh, key, st)) {
         c.kind = ReplyKind::Lock;
         return c;
     }
@@ -177,8 +185,10 @@ int Session::dispatchLine(const QString& line)
 void Session::avisaEsborrat(const QString& line)
 {
     const Shape sh = shapeOf(line);
-    if (sh.hasColon && !keyOf(sh.key).isEmpty()
-        && (sh.word == QLatin1String("Erased") || sh.word == QLatin1String("Protect")))
+    const QStringView key = keyOf(sh.key);
+    if (sh.hasColon && !key.isEmpty()
+        && ((sh.word == QLatin1String("Erased") && !(key == st.espero && sh.word == st.valorEnviat))
+            || esBloqueig(sh, key, st)))
         emit eraseReply(line);
 }
 
@@ -288,7 +298,7 @@ void Session::dispatchRemoteMessage(const QString& message)
     // A lock reply anywhere in the message drops the whole message.
     for (const QString& l : lines) {
         const Shape sh = shapeOf(l);
-        if (sh.hasColon && !keyOf(sh.key).isEmpty() && sh.word == QLatin1String("Protect")) {
+        if (esBloqueig(sh, keyOf(sh.key), st)) {
             st.protegit = true;
             emit lockReported();
             emit eraseReply(l);

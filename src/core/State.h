@@ -20,6 +20,7 @@ struct State {
     bool circuittrobat = false;     // identified
     QString StrCom;                 // last reply line handed to a consumer
     QString espero;                 // awaited reply prefix
+    QString valorEnviat;            // the value the write engine sent for espero's field (its echo repeats it)
     int vegades_espero = 0;         // unanswered budget
     int tempsllegir = 0;            // device-link watchdog, 100 ms ticks
     int tempsActu = 0;              // firmware-update watchdog, 100 ms ticks

@@ -66,7 +66,7 @@ protected:
         setTimeScale(1.0);
         setMessageDlgBackend(nullptr);
     }
-    void obre(TFPrincipalKorvelES& w, bool adsl)
+    void obre(TFPrincipalKorvelES& w, bool adsl, const QString& bidiIP = QStringLiteral("127.0.0.1"))
     {
         ASSERT_TRUE(peer.start(broker, dev.identifier()));
         w.cloudGate = nullptr;
@@ -74,7 +74,7 @@ protected:
         w.cloud().client().setConfig(test::dbOnly(db.url()));
         w.cloud().client().setSession(test::fakeToken(QStringLiteral("uid-test")), QString(), QStringLiteral("uid-test"));
         w.ctx().st.token = w.cloud().client().token();
-        w.ctx().st.BidiIP = QStringLiteral("127.0.0.1");
+        w.ctx().st.BidiIP = bidiIP;
         w.ctx().st.BidiPort = QString::number(portLliure());
         w.show();
         w.mqtt().setConfig({broker.host(), broker.port(), broker.user(), broker.password()});
@@ -251,6 +251,20 @@ TEST_F(AguileraE2E, Aec5ReplicaOrdersAndTelecontrolOverGprs)
     EXPECT_FALSE(ui(&w, "LTelecontrolAgui2")->isVisible());
     EXPECT_TRUE(z1->isVisible());
     EXPECT_TRUE(ui(&w, "PSirenes")->isVisible());
+}
+
+// A telecontrol address the PC does not have: one box, none with the link polls after it.
+TEST_F(AguileraE2E, ABadAddressTellsOnceAcrossPolls)
+{
+    dev.setModel(QStringLiteral("AE/SA"));
+    TFPrincipalKorvelES w;
+    obre(w, false, QStringLiteral("203.0.113.7"));
+    ASSERT_TRUE(esperaFins([&] { return boxes.count("Asegúrese que la IP y el puerto coinciden") > 0; }, 5000));
+    const int polls = int(log.filter("Timercircuit  Strcom= +ver:").size());
+    ASSERT_TRUE(esperaFins([&] { return log.filter("Timercircuit  Strcom= +ver:").size() >= polls + 4; }, 15000))
+        << log.join('\n').toStdString();
+    EXPECT_EQ(boxes.count("Asegúrese que la IP y el puerto coinciden"), 1);
+    EXPECT_FALSE(w.telecontrol()->escoltant());
 }
 
 // Over the serial link nothing can be relayed: a client is refused.

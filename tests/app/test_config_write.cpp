@@ -140,6 +140,34 @@ TEST_F(WriteE2E, WritesTheEditsAndNothingElse)
     EXPECT_TRUE(esperaFins([&] { return panellEstat(*w, 0) == "CONECTADO"; }, 2000));
 }
 
+// A value that is one of the communicator's reply words is written once and confirmed by
+// its echo like any other, over the real link.
+TEST_F(WriteE2E, ValuesThatAreReplyWordsWriteAndEcho)
+{
+    for (const char* valor : {"Protect", "Erased", "Initialized", "Ok", "Error", "Inf"}) {
+        SCOPED_TRACE(valor);
+        sim.device().clearCommands();
+        boxes.shown.clear();
+        edita("EProgEmpresa", QString::fromLatin1(valor));
+        programa();
+        ASSERT_TRUE(acabat());
+        EXPECT_EQ(sim.device().param("0102"), QString::fromLatin1(valor));
+        EXPECT_EQ(sim.device().commands().count("zq+0102=" + QString::fromLatin1(valor)), 1);
+        EXPECT_FALSE(esModificat(data(), find("EProgEmpresa")));
+        EXPECT_FALSE(st().protegit);
+        EXPECT_TRUE(boxes.shown.empty()) << caixes().toStdString();
+        EXPECT_TRUE(esperaFins([&] { return panellEstat(*w, 0) == "CONECTADO"; }, 2000));
+    }
+    // A locked communicator still answers a write with its lock.
+    sim.device().setLockCode("1234");
+    sim.device().setLocked(true);
+    edita("EProgEmpresa", "Bomberos SA");
+    programa();
+    ASSERT_TRUE(esperaFins([&] { return st().protegit; }, 5000));
+    ASSERT_TRUE(acabat());
+    EXPECT_EQ(sim.device().param("0102"), "Inf");
+}
+
 TEST_F(WriteE2E, RefusedFieldIsReportedAndKeepsItsText)
 {
     sim.device().setRefusal("0102", "errprg");

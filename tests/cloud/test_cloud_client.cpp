@@ -8,6 +8,8 @@
 #include "support/RtdbStandIn.h"
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -215,3 +217,86 @@ TEST_F(CloudClientTest, TokenNeverInTheRequestLog)
 }
 
 } // namespace
+
+namespace {
+// An HTTP peer answering every request with a 300 MB body, written as the client takes
+// it, with or without its length in the headers.
+class HugeAnswer : public QObject {
+public:
+    explicit HugeAnswer(bool withLength) : withLength_(withLength)
+    {
+        server_.listen(QHostAddress::LocalHost, 0);
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                s->setParent(this);
+                connect(s, &QTcpSocket::readyRead, this, [this, s] { start(s); });
+                connect(s, &QTcpSocket::bytesWritten, this, [this, s] { more(s); });
+            }
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+    qint64 sent = 0;      // on the last request's connection
+    qint64 rssMost = 0;
+    static qint64 rssKb()
+    {
+        QFile f(QStringLiteral("/proc/self/status"));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (l.startsWith("VmRSS:"))
+                return l.mid(6).trimmed().split(' ').value(0).toLongLong();
+        return 0;
+    }
+
+private:
+    void start(QTcpSocket* s)
+    {
+        s->readAll();
+        if (s->property("started").toBool())
+            return;
+        s->setProperty("started", true);
+        sent = 0;
+        QByteArray h = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n";
+        if (withLength_)
+            h += "Content-Length: " + QByteArray::number(kTotal) + "\r\n";
+        s->write(h + "\r\n\"");
+        more(s);
+    }
+    void more(QTcpSocket* s)
+    {
+        rssMost = std::max(rssMost, rssKb());
+        if (!s->property("started").toBool() || sent >= kTotal || s->bytesToWrite() > (1 << 20))
+            return;
+        const QByteArray piece(256 << 10, 'a');
+        s->write(piece);
+        sent += piece.size();
+    }
+    static constexpr qint64 kTotal = 300ll << 20;
+    bool withLength_;
+    QTcpServer server_;
+};
+} // namespace
+
+// An answer far beyond any real one is refused as a connection failure, without taking
+// it all in: memory stays under twice the bound.
+TEST_F(CloudClientTest, AHugeAnswerIsAConnectionFailure)
+{
+    for (bool withLength : {true, false}) {
+        SCOPED_TRACE(withLength ? "with its length" : "length unknown");
+        HugeAnswer peer(withLength);
+        client->setConfig(test::dbOnly(peer.url()));
+        ctx.st.ErrorFirebase.clear();
+        JValue v;
+        QString e;
+        const qint64 rss0 = HugeAnswer::rssKb();
+        EXPECT_FALSE(client->get({QStringLiteral("Equipments")}, {}, v, e));
+        EXPECT_TRUE(e.contains(kFalloConexio)) << e.toStdString();
+        EXPECT_LT((peer.rssMost - rss0) * 1024, 2 * kMaxResposta);
+        EXPECT_LT(peer.sent, 2 * kMaxResposta);
+        if (!withLength) {
+            EXPECT_GT(peer.sent, kMaxResposta);
+        }
+        EXPECT_EQ(records->GetSynchRTDB(QStringLiteral("Equipments")), QString());
+        EXPECT_EQ(ctx.st.ErrorFirebase, QStringLiteral("Error de conexión con el servidor\r"));
+    }
+}

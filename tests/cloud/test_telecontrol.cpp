@@ -27,11 +27,14 @@ TEST(TelecontrolPeers, OnlyThePcItself)
 // The relay's sequences with a recording remote link, a real TCP client and the waits
 // held by the test.
 #include "core/Context.h"
+#include "core/MessageDlg.h"
 #include "core/Timing.h"
 #include "support/AppHarness.h"
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QLineEdit>
 #include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -158,4 +161,133 @@ TEST_F(TelecontrolRelay, ForeignPeersAndTheSerialLinkAreRefused)
     EXPECT_EQ(count(" --> AGE44 Rebutjat: 127.0.0.1:"), 1);
     EXPECT_TRUE(remote.out.isEmpty());
     EXPECT_FALSE(ctx.st.connex_prog_Agui);
+}
+
+// A read is logged whole up to the longest line, shortened with its count beyond.
+TEST(TelecontrolLog, LongReadsAreShortened)
+{
+    const int whole = (kMaxLinia - 12) / 3;   // " --> AGE44: " and three characters a byte
+    for (int n : {0, 1, 100, whole, whole + 1, 1 << 20, 20 << 20}) {
+        SCOPED_TRACE(n);
+        const QByteArray b(n, '\x5A');
+        const QString l = liniaAGE44(b);
+        EXPECT_LE(l.size(), kMaxLinia);
+        EXPECT_TRUE(l.startsWith(" --> AGE44:  5A") || n == 0);
+        if (n <= whole)
+            EXPECT_EQ(l, " --> AGE44: " + QString(" 5A").repeated(n));
+        else
+            EXPECT_TRUE(l.endsWith(QStringLiteral(" ... (%1 bytes)").arg(n))) << l.right(40).toStdString();
+    }
+}
+
+// A client that leaves the panel's answers unread is dropped past the bound; the next
+// client is relayed.
+TEST_F(TelecontrolRelay, AClientThatNeverReadsIsDropped)
+{
+    ctx.st.connexADSL = false;   // no waits in the entry
+    QTcpSocket lent;
+    lent.setReadBufferSize(1);   // reads nothing: the PC's buffers fill up
+    lent.connectToHost(QHostAddress::LocalHost, t->port());
+    ASSERT_TRUE(esperaFins([&] { return t->relayed(); }, 3000));
+    const QByteArray piece(64 << 10, '\x33');
+    qint64 sent = 0;
+    while (t->escriuClient(piece) && sent < (256 << 20)) {
+        sent += piece.size();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(t->relayed());
+    EXPECT_FALSE(ctx.st.connex_prog_Agui);
+    EXPECT_EQ(count(" --> AGE44 no llegeix ("), 1);
+    EXPECT_EQ(count(" --> AGE44 Desconnectat: "), 1);
+    EXPECT_GT(sent, kMaxPendentClient);
+    lent.setReadBufferSize(0);   // reads again: what was sent, then the end
+    EXPECT_TRUE(esperaFins([&] {
+        lent.readAll();
+        return lent.state() == QAbstractSocket::UnconnectedState;
+    }, 5000));
+    QTcpSocket seguent;
+    seguent.connectToHost(QHostAddress::LocalHost, t->port());
+    ASSERT_TRUE(esperaFins([&] { return t->relayed(); }, 3000));
+    EXPECT_TRUE(t->escriuClient("ok"));
+    ASSERT_TRUE(esperaFins([&] { return seguent.bytesAvailable() >= 2; }, 3000));
+    EXPECT_EQ(seguent.readAll(), "ok");
+    seguent.disconnectFromHost();
+    ASSERT_TRUE(esperaFins([&] { return !t->relayed(); }, 3000));
+    while (!waits.isEmpty())
+        passa();
+}
+
+namespace {
+// Boxes that keep the event loop running while they are open, as the real ones do.
+struct BoxWithLoop : RecordingMessageDlg {
+    std::function<void()> meanwhile;
+    int show(const DlgRequest& r) override
+    {
+        const int a = RecordingMessageDlg::show(r);
+        if (meanwhile)
+            meanwhile();
+        return a;
+    }
+};
+} // namespace
+
+// A start that cannot bind tells once per address, whatever asks again; a new address or
+// a new connection may tell again. "Aceptar" with an address that cannot be bound keeps the
+// old binding serving while its box is open.
+TEST(TelecontrolBind, FailuresTellOnceAndTheOldBindingServes)
+{
+    setTimeScale(0.01);
+    BoxWithLoop boxes;
+    setMessageDlgBackend(&boxes);
+    Context ctx;
+    QWidget window;
+    ctx.st.BidiIP = QStringLiteral("203.0.113.7");   // not this PC's
+    ctx.st.BidiPort = QStringLiteral("2021");
+    Telecontrol t(ctx, nullptr, &window);
+    for (int i = 0; i < 4; ++i)
+        t.ConnexioAGE44();
+    EXPECT_EQ(boxes.count("Asegúrese que la IP y el puerto coinciden"), 1);
+    t.enllacPerdut();
+    t.ConnexioAGE44();
+    t.ConnexioAGE44();
+    EXPECT_EQ(boxes.count("Asegúrese que la IP y el puerto coinciden"), 2);
+
+    QTcpServer lliure;
+    lliure.listen(QHostAddress::LocalHost, 0);
+    const QString port = QString::number(lliure.serverPort());
+    lliure.close();
+    ctx.st.BidiIP = QStringLiteral("127.0.0.1");
+    ctx.st.BidiPort = port;
+    t.ConnexioAGE44();
+    ASSERT_TRUE(t.escoltant());
+    t.MIBidiClick();
+    window.findChild<QLineEdit*>("EBidiIP")->setText(QStringLiteral("203.0.113.7"));
+    window.findChild<QLineEdit*>("EBidiPort")->setText(QStringLiteral("2022"));
+    bool connectat = false;
+    boxes.meanwhile = [&] {
+        QTcpSocket c;
+        QObject::connect(&c, &QTcpSocket::connected, [&] { connectat = true; });
+        c.connectToHost(QHostAddress::LocalHost, quint16(port.toUInt()));
+        esperaFins([&] { return connectat || c.state() == QAbstractSocket::UnconnectedState; }, 3000);
+        c.abort();
+    };
+    boxes.shown.clear();
+    t.BBidiAcceptarClick();
+    boxes.meanwhile = nullptr;
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].msg.startsWith("Error al acceder a la IP de la Central : \r"));
+    EXPECT_TRUE(connectat);
+    EXPECT_TRUE(t.escoltant());
+    EXPECT_EQ(t.port(), port.toUInt());
+    EXPECT_EQ(ctx.st.BidiIP, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(ctx.st.BidiPort, port);
+    // The same address again is no new binding; nothing fails.
+    window.findChild<QLineEdit*>("EBidiIP")->setText(QStringLiteral("127.0.0.1"));
+    window.findChild<QLineEdit*>("EBidiPort")->setText(port);
+    boxes.shown.clear();
+    t.BBidiAcceptarClick();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(t.port(), port.toUInt());
+    setMessageDlgBackend(nullptr);
+    setTimeScale(1.0);
 }

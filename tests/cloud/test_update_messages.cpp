@@ -186,3 +186,76 @@ TEST(UpdateMessages, Assembly)
         EXPECT_EQ(m.pending(), c.rest) << c.what;
     }
 }
+
+// Bytes from the server that begin no message: dropped and counted, the buffer within
+// one message, and the messages around them still found wherever a read lets them begin
+// or end.
+TEST(UpdateMessages, AssemblyAroundGarbage)
+{
+    const QByteArray key = "abcde12345";
+    QByteArray blk("+U001");
+    for (int i = 0; i < 1024; ++i)
+        blk += char(i & 0xFF);
+    const QByteArray b = xxtea::encrypt(blk, key);
+    const QByteArray list = "zq+nver KRV1=v9.1.0,Nueva version,65536|{=}0123ABCD";
+    const QByteArray l = xxtea::encrypt(list, key);
+    auto junk = [](int n) {
+        QByteArray j(n, '\0');
+        uint32_t x = uint32_t(n);
+        for (char& c : j) {
+            x = x * 1103515245u + 12345u;
+            c = char(x >> 24);
+        }
+        return j;
+    };
+    auto pieces = [](const QByteArray& bytes, int size) {
+        std::vector<QByteArray> v;
+        for (int off = 0; off < bytes.size(); off += size)
+            v.push_back(bytes.mid(off, size));
+        return v;
+    };
+    auto join = [](std::vector<QByteArray> a, const std::vector<QByteArray>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const QByteArray g16 = junk(16 * 1024), g1m = junk(1024 * 1024), g100 = junk(100);
+    struct Case {
+        const char* what;
+        std::vector<QByteArray> reads;
+        std::vector<QByteArray> out;
+        std::vector<qint64> before;   // discarded before each message
+        qint64 after;                 // discarded or pending after the last one
+    } cases[] = {
+        {"16 kB in one read", {g16}, {}, {}, g16.size()},
+        {"1 MB in one read", {g1m}, {}, {}, g1m.size()},
+        {"1 MB in 1 kB reads", pieces(g1m, 1024), {}, {}, g1m.size()},
+        {"a message in its own read after 16 kB", {g16, l}, {list}, {g16.size()}, 0},
+        {"a message after 1 MB in 1 kB reads", join(pieces(g1m, 1024), {l}), {list}, {g1m.size()}, 0},
+        {"a message split over two reads after garbage", {g16, b.left(600), b.mid(600)}, {blk}, {g16.size()}, 0},
+        {"a control message at the end of a garbage read", {g16 + l}, {list}, {g16.size()}, 0},
+        {"a block at the end of a garbage read, after a block", {b, g100 + b}, {blk, blk}, {0, g100.size()}, 0},
+        {"garbage after a message", {l + g16}, {list}, {0}, g16.size()},
+        {"a short stray read between messages", {l, g100, l}, {list, list}, {0, g100.size()}, 0},
+    };
+    for (const auto& c : cases) {
+        MessageAssembler m(key);
+        std::vector<QByteArray> got;
+        std::vector<qint64> before;
+        int most = 0;
+        for (const QByteArray& r : c.reads) {
+            m.add(r);
+            most = std::max(most, m.pending());
+            QByteArray p;
+            qint64 n = 0;
+            while (m.next(&p, &n)) {
+                got.push_back(p);
+                before.push_back(n);
+            }
+        }
+        EXPECT_EQ(got, c.out) << c.what;
+        EXPECT_EQ(before, c.before) << c.what;
+        EXPECT_LE(most, MessageAssembler::kLongest) << c.what;
+        EXPECT_EQ(m.abandon(), c.after) << c.what;
+        EXPECT_EQ(m.pending(), 0) << c.what;
+    }
+}

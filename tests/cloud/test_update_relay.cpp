@@ -11,6 +11,9 @@
 #include "support/AppHarness.h"
 #include "support/RecordingLink.h"
 #include "support/UpdateServer.h"
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 using namespace korvel;
@@ -269,4 +272,146 @@ TEST_F(Relay, LinkFailureAtStart)
     EXPECT_TRUE(boxes.shown[0].msg.contains("Compruebe que el puerto del PC"));
     EXPECT_TRUE(idle());
     EXPECT_TRUE(log.contains(" Connectar TCP Actualització"));
+}
+
+namespace {
+// A server that answers the first request with bytes that begin no message (in one write
+// or in 1 kB writes), then, as the case asks, a whole reply or half of one and the close.
+class HostileServer : public QObject {
+public:
+    HostileServer(const QByteArray& key, int junkBytes, int piece) : key_(key), junk_(junkBytes, '\0'), piece_(piece)
+    {
+        uint32_t x = uint32_t(junkBytes);
+        for (char& c : junk_) {
+            x = x * 1103515245u + 12345u;
+            c = char(x >> 24);
+        }
+        server_.listen(QHostAddress::LocalHost, 0);
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                s->setParent(this);
+                connect(s, &QTcpSocket::readyRead, this, [this, s] { answer(s); });
+            }
+        });
+    }
+    quint16 port() const { return server_.serverPort(); }
+    void thenReply(const QString& text) { after_ = xxtea::encrypt(xxtea::toLink(xxtea::withCrc(text)), key_); }
+    void thenHalfAndClose()
+    {
+        after_ = xxtea::encrypt(QByteArray(1029, 'u'), key_).left(500);
+        close_ = true;
+    }
+    int junkBytes() const { return int(junk_.size()); }
+
+private:
+    void answer(QTcpSocket* s)
+    {
+        s->readAll();
+        if (answered_)
+            return;
+        answered_ = true;
+        for (int off = 0; off < junk_.size(); off += piece_) {
+            s->write(junk_.mid(off, piece_));
+            s->flush();
+        }
+        s->write(after_);
+        if (close_)
+            s->disconnectFromHost();
+    }
+    QByteArray key_, junk_, after_;
+    int piece_;
+    bool close_ = false;
+    bool answered_ = false;
+    QTcpServer server_;
+};
+
+QString descartats(int n) { return QStringLiteral(" Dades descartades del servidor d'actualitzacions: %1 bytes").arg(n); }
+} // namespace
+
+// Garbage from the server never holds the query past its time-out, counted from the
+// request; a reply after it still counts; a close in mid-message ends the query.
+TEST_F(Relay, VersionQueryAgainstGarbage)
+{
+    const QString list = "v9.1.0,Nueva version,65536|";
+    const QString reply = "zq+nver KRV0000001=" + list;
+    struct Case {
+        const char* what;
+        int junk, piece;
+        std::function<void(HostileServer&)> then;
+        QString result, box;
+    } cases[] = {
+        {"16 kB in one write", 16 << 10, 16 << 10, nullptr, "", "Error en la conexión TCP: \r\nRead timed out"},
+        {"1 MB in one write", 1 << 20, 1 << 20, nullptr, "", "Error en la conexión TCP: \r\nRead timed out"},
+        {"1 MB in 1 kB writes", 1 << 20, 1 << 10, nullptr, "", "Error en la conexión TCP: \r\nRead timed out"},
+        {"a reply after 64 kB", 64 << 10, 64 << 10, [&](HostileServer& h) { h.thenReply(reply); }, list, ""},
+        {"a reply after 64 kB in 1 kB writes", 64 << 10, 1 << 10, [&](HostileServer& h) { h.thenReply(reply); }, list, ""},
+        {"half a message and the close", 16 << 10, 1 << 10, [](HostileServer& h) { h.thenHalfAndClose(); }, "",
+         "Error en la conexión TCP: \r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HostileServer h(server.key(), c.junk, c.piece);
+        if (c.then)
+            c.then(h);
+        auto cfg = relay->config();
+        cfg.port = h.port();
+        relay->setConfig(cfg);
+        boxes.shown.clear();
+        log.clear();
+        QElapsedTimer t;
+        t.start();
+        EXPECT_EQ(relay->BuscaVersions("Tots", info()), c.result);
+        EXPECT_LT(t.elapsed(), scaledMs(10000) + 2000);
+        if (c.box.isEmpty()) {
+            EXPECT_TRUE(boxes.shown.empty());
+            EXPECT_EQ(log.count(descartats(c.junk)), 1);
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_TRUE(boxes.shown[0].msg.startsWith(c.box)) << boxes.shown[0].msg.toStdString();
+            EXPECT_EQ(log.filter(" Dades descartades").size(), 1);
+        }
+        EXPECT_FALSE(relay->busy());
+    }
+}
+
+// During an update, garbage ends it through the watchdog set at the request, unless a
+// valid start reply follows it.
+TEST_F(Relay, UpdateAgainstGarbage)
+{
+    const QString cortat = "ERROR EN LA ACTUALIZACION\r\nSe ha cortado la comunicación entre el equipo Korvel y el "
+                           "servidor de actualizaciones";
+    struct Case {
+        const char* what;
+        int junk, piece;
+        std::function<void(HostileServer&)> then;
+        bool started;
+    } cases[] = {
+        {"256 kB in one write", 256 << 10, 256 << 10, nullptr, false},
+        {"1 MB in 1 kB writes", 1 << 20, 1 << 10, nullptr, false},
+        {"a start reply after 64 kB in 1 kB writes", 64 << 10, 1 << 10,
+         [](HostileServer& h) { h.thenReply("zq+act=1024,65536,0,0\r"); }, true},
+        {"half a message and the close", 16 << 10, 16 << 10, [](HostileServer& h) { h.thenHalfAndClose(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HostileServer h(server.key(), c.junk, c.piece);
+        if (c.then)
+            c.then(h);
+        auto cfg = relay->config();
+        cfg.port = h.port();
+        relay->setConfig(cfg);
+        boxes.shown.clear();
+        remote.texts.clear();
+        log.clear();
+        QElapsedTimer t;
+        t.start();
+        ASSERT_TRUE(relay->startUpdate("v9.1.0", "Nueva version"));
+        ASSERT_TRUE(esperaFins([&] { return !boxes.shown.empty(); }, scaledMs(30000) + 5000));
+        EXPECT_LT(t.elapsed(), scaledMs(30000) + 3000);
+        EXPECT_EQ(boxes.shown[0].titol, "ERROR");
+        EXPECT_EQ(boxes.shown[0].msg, cortat);
+        EXPECT_EQ(remote.texts, c.started ? QStringList{"zq+act=1024,65536,0,0\r"} : QStringList{});
+        EXPECT_TRUE(esperaFins([&] { return idle(); }, 2000));
+        EXPECT_EQ(log.filter(" Dades descartades").size(), 1);
+    }
 }

@@ -146,6 +146,17 @@ TEST(DispatcherRemote, ProtectAnywhereDropsTheWholeMessage)
     EXPECT_TRUE(f.called().isEmpty());
 }
 
+// The echo of a written value "Protect" is no lock: the message is dispatched.
+TEST(DispatcherRemote, TheEchoOfTheValueProtectIsNoLock)
+{
+    Fixture f;
+    f.ctx.st.espero = "+0102";
+    f.ctx.st.valorEnviat = "Protect";
+    f.d.dispatchRemoteMessage("+0102:Protect\r");
+    EXPECT_FALSE(f.ctx.st.protegit);
+    EXPECT_EQ(f.ctx.st.StrCom, "+0102:Protect\r");
+}
+
 TEST(DispatcherRemote, StatusAndFramesDifferences)
 {
     Fixture f;
@@ -214,8 +225,16 @@ TEST(DispatcherShapes, ValuesHoldingReplyWords)
         QString puntercamp;
         int tempsActu;
         ReplyKind kind;
+        QString valorEnviat = {};
     } cases[] = {
         {"lock reply", "+0103:Protect\r", "+0103", "", 0, ReplyKind::Lock},
+        {"lock reply to a write", "+0103:Protect\r", "+0103", "", 0, ReplyKind::Lock, "Vieja"},
+        {"echo of the value Protect", "+0103:Protect\r", "+0103", "", 0, ReplyKind::Echo, "Protect"},
+        {"another field's lock reply", "+0104:Protect\r", "+0103", "", 0, ReplyKind::Lock, "Protect"},
+        {"echo of the value Initialized", "+0103:Initialized\r", "+0103", "", 0, ReplyKind::Echo, "Initialized"},
+        {"echo of the value Inf", "+0103:Inf\r", "+0103", "", 0, ReplyKind::Echo, "Inf"},
+        {"echo of the value Ok", "+0103:Ok\r", "+0103", "", 0, ReplyKind::Echo, "Ok"},
+        {"echo of the value Error", "+0103:Error\r", "+0103", "", 0, ReplyKind::Echo, "Error"},
         {"value holding :Protect", "+0101:Ref:Protect1\r", "+0101", "", 0, ReplyKind::Echo},
         {"dumped value holding :Protect", "+0101:x:Protect\r", "", "xxx", 0, ReplyKind::Dump},
         {"erase reply", "+97xx:Erased\r", "+0101", "", 0, ReplyKind::Erased},
@@ -236,6 +255,7 @@ TEST(DispatcherShapes, ValuesHoldingReplyWords)
         st.espero = c.espero;
         st.puntercamp = c.puntercamp;
         st.tempsActu = c.tempsActu;
+        st.valorEnviat = c.valorEnviat;
         for (bool remote : {false, true})
             EXPECT_EQ(ReplyDispatcher::classify(c.line, st, remote).kind, c.kind) << c.name << " remote " << remote;
     }
