@@ -1,5 +1,6 @@
 #include "cloud/AccesCloud.h"
 #include "cloud/CloudRecords.h"
+#include "core/AvisLectura.h"
 #include "core/Context.h"
 #include "core/Tx.h"
 
@@ -21,6 +22,7 @@ bool llegeix(Context& ctx, CloudRecords& rec, const QString& path, JValue& out)
         out = JValue();
         return false;
     }
+    lecturaNuvolCorrecta(ctx.st);
     return true;
 }
 

@@ -64,7 +64,9 @@ SerialLink::SerialLink(Context& ctx, ReplyDispatcher& dispatcher, QObject* paren
         emit lineReceived(line);
         dispatcher_.dispatch(line);
     };
-    connect(&ComPort, &QSerialPort::readyRead, this, &SerialLink::ComPortRxChar);
+    // The port's signal only posts the read: a reply's consumer may wait on the cloud or a
+    // box, and the port does not announce new bytes while its signal is still running.
+    connect(&ComPort, &QSerialPort::readyRead, this, &SerialLink::ComPortRxChar, Qt::QueuedConnection);
     connect(&ComPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
         // A vanished device would flood the event loop: close on the first read error.
         if (e == QSerialPort::ReadError || e == QSerialPort::ResourceError) {
@@ -146,6 +148,8 @@ void SerialLink::netejaBuffers()
         ComPort.clear(QSerialPort::AllDirections);
         ComPort.readAll();
     }
+    entrada_.clear();
+    llegits_ = 0;
     assembler.reset();
 }
 
@@ -266,8 +270,13 @@ void SerialLink::rebut(const QByteArray& bytes)
 {
     ctx_.st.tempsRX = 2;
     ctx_.status.setLamp(QStringLiteral("ComLedRX"), true);
-    for (char b : bytes)
-        assembler.feed(QChar(uchar(b)));
+    // Bytes that arrive while a consumer waits are handled inside that wait, in order,
+    // going on from where the waiting call stopped; the waiting call then finds none left.
+    entrada_.append(bytes);
+    while (llegits_ < entrada_.size())
+        assembler.feed(QChar(uchar(entrada_.at(llegits_++))));
+    entrada_.clear();
+    llegits_ = 0;
 }
 
 void SerialLink::ComPortRxChar()

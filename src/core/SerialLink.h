@@ -81,6 +81,8 @@ private:
 
     Context& ctx_;
     ReplyDispatcher& dispatcher_;
+    QByteArray entrada_;        // bytes received and not yet assembled
+    qsizetype llegits_ = 0;     // how many of them were
     QString chosen_;
     QStringList ports_;
     QString marca_;

@@ -99,6 +99,7 @@ TEST_F(PanelLists, FailedReadShowsTheErrorBoxOnce)
     seed("panels-syncro.json");
     db.permissionDenied = true;
     a("Syncro")->Info_Central(QStringLiteral("Syncro"), QStringLiteral("0|2|0|0|0|0|0|0|0|0"));
+    QCoreApplication::processEvents();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].titol, "ERROR");
     EXPECT_TRUE(boxes.shown[0].msg.endsWith(QStringLiteral("\rCompruebe la conexión a internet"))) << boxes.shown[0].msg;
