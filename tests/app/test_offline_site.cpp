@@ -6,6 +6,9 @@
 #include "support/MqttSimPeer.h"
 #include "support/PtySimulator.h"
 #include "support/SimDevice.h"
+#include "support/RtdbStandIn.h"
+#include "../cloud/CloudTestUtil.h"
+#include "cloud/CloudGate.h"
 #include "app/MainWindow.h"
 #include "core/LinkSupervisor.h"
 #include "core/MqttLink.h"
@@ -126,6 +129,40 @@ TEST_F(OfflineSite, ReadmeWalkThroughShowsNoBox)
     const QString t = pantallaSyncro(w);
     EXPECT_TRUE(t.startsWith(QStringLiteral(" ZONA EN ALARMA=002  AVER=001  DESACT=000\n"))) << t.toStdString();
     EXPECT_EQ(t.count(panels::avisSenseCompte()), 1) << t.toStdString();
+    EXPECT_FALSE(w.ctx().status.busy());
+}
+
+// A cloud that refuses every read (401), frames every 2 s: one box for the outage; after a
+// read that succeeds, the next failure shows one more.
+TEST_F(OfflineSite, AFailingCloudShowsOneBoxPerOutage)
+{
+    RtdbStandIn db;
+    ASSERT_TRUE(db.start());
+    db.permissionDenied = true;
+    sim.device().setFrameInterval(100);
+    sim.device().setRecord("A7", "A70" + kSyncroLinia);
+    TFPrincipalKorvelES w;
+    w.cloudGate = nullptr;
+    CloudClient& c = w.cloud().client();
+    c.setConfig(test::dbOnly(db.url()));
+    c.setSession(test::fakeToken("uid1"), QString(), "uid1");
+    w.ctx().st.token = c.token();
+    w.show();
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
+    const QString kError = QString::fromUtf8("Compruebe la conexión a internet");
+    EXPECT_TRUE(conectatDurant(w, 60000));
+    EXPECT_GE(db.requests.size(), 30);
+    EXPECT_EQ(boxes.count(kError), 1);
+    // The counts stay those of the frames.
+    EXPECT_TRUE(pantallaSyncro(w).startsWith(QStringLiteral(" ZONA EN ALARMA=002  AVER=001"))) << pantallaSyncro(w).toStdString();
+
+    // The cloud answers again (empty lists read as counts of 0), then fails again.
+    db.permissionDenied = false;
+    ASSERT_TRUE(esperaFins([&] { return pantallaSyncro(w).startsWith(QStringLiteral(" ZONA EN ALARMA=000")); }, 5000));
+    EXPECT_EQ(boxes.count(kError), 1);
+    db.permissionDenied = true;
+    EXPECT_TRUE(conectatDurant(w, 20000));
+    EXPECT_EQ(boxes.count(kError), 2);
     EXPECT_FALSE(w.ctx().status.busy());
 }
 
