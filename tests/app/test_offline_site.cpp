@@ -166,6 +166,54 @@ TEST_F(OfflineSite, AFailingCloudShowsOneBoxPerOutage)
     EXPECT_FALSE(w.ctx().status.busy());
 }
 
+// Event lists answered 3 s late and panel lines 1 s apart on the pty link: the display
+// ends with the newest line decoded whole.
+TEST_F(OfflineSite, SlowListsEndWithTheNewestLineWhole)
+{
+    RtdbStandIn db;
+    ASSERT_TRUE(db.start());
+    ASSERT_TRUE(db.loadFile(QStringLiteral(KORVEL_SOURCE_DIR "/tests/support/seeds/panels-syncro.json")));
+    sim.device().setIdentifier("KVSEED");
+    sim.device().setFrameInterval(0);
+    TFPrincipalKorvelES w;
+    w.cloudGate = nullptr;
+    CloudClient& c = w.cloud().client();
+    c.setConfig(test::dbOnly(db.url()));
+    c.setSession(test::fakeToken("uid1"), QString(), "uid1");
+    w.ctx().st.token = c.token();
+    w.show();
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
+    auto linia = [](int i) { return QStringLiteral("A700|1|0|0|0|0|%1|0|0|0").arg(i); };
+    // The link-up's status screen is in place before the panel speaks.
+    ASSERT_TRUE(esperaFins([&] { return w.ctx().st.panelmostrat == "Estat" && w.ctx().st.inf; }, 5000));
+    deixaCorrer(2000);
+    for (int n : {2, 3, 5}) {
+        SCOPED_TRACE(n);
+        db.slowMs = 0;
+        sim.device().pushFrame({linia(n)});
+        ASSERT_TRUE(esperaFins([&] {
+            return pantallaSyncro(w).contains(QStringLiteral("AVER=00%1").arg(n)) && pantallaSyncro(w).contains("supervisada");
+        }, 5000)) << pantallaSyncro(w).toStdString();
+        deixaCorrer(2000);
+        const QString esperat = pantallaSyncro(w);
+        sim.device().pushFrame({QStringLiteral("A700|0|0|0|0|0|0|0|0|0")});
+        ASSERT_TRUE(esperaFins([&] { return !pantallaSyncro(w).contains("supervisada"); }, 5000));
+
+        db.slowMs = scaledMs(3000);
+        for (int i = 1; i <= n; ++i)
+            QTimer::singleShot(scaledMs(1000 * (i - 1)), [&, i] { sim.device().pushFrame({linia(i)}); });
+        EXPECT_TRUE(esperaFins([&] { return pantallaSyncro(w) == esperat; }, scaledMs(60000)))
+            << pantallaSyncro(w).toStdString() << "\n--- expected\n" << esperat.toStdString();
+        const int lectures = int(db.requests.size());
+        deixaCorrer(20000);
+        EXPECT_EQ(int(db.requests.size()), lectures);
+        EXPECT_EQ(pantallaSyncro(w), esperat);
+        EXPECT_EQ(panellEstat(w, 0), "CONECTADO");
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(w.ctx().status.busy());
+}
+
 TEST_F(OfflineSite, ABoxOpenKeepsThePtyLink)
 {
     sim.device().setFrameInterval(100);
