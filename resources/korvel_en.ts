@@ -5205,8 +5205,10 @@ Antes de cambiar el idioma debe cerrar esta conexión</source>
 Close this connection before changing the language</translation>
     </message>
     <message>
-        <source>Los textos de los eventos se leen de la cuenta en la nube: inicie sesión para verlos</source>
-        <translation>The event texts are read from the cloud account: sign in to see them</translation>
+        <source>Los textos de los eventos se leen
+de la cuenta en la nube: inicie sesión</source>
+        <translation>The event texts are read from
+the cloud account: sign in</translation>
     </message>
 </context>
 </TS>

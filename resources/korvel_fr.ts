@@ -5205,8 +5205,10 @@ Antes de cambiar el idioma debe cerrar esta conexión</source>
 Fermez cette connexion avant de changer de langue</translation>
     </message>
     <message>
-        <source>Los textos de los eventos se leen de la cuenta en la nube: inicie sesión para verlos</source>
-        <translation>Les textes des événements sont lus depuis le compte dans le nuage : connectez-vous pour les voir</translation>
+        <source>Los textos de los eventos se leen
+de la cuenta en la nube: inicie sesión</source>
+        <translation>Les textes des événements viennent
+du compte dans le nuage : connectez-vous</translation>
     </message>
 </context>
 </TS>

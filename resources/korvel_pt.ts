@@ -5205,8 +5205,10 @@ Antes de cambiar el idioma debe cerrar esta conexión</source>
 Antes de mudar o idioma deve fechar esta ligação</translation>
     </message>
     <message>
-        <source>Los textos de los eventos se leen de la cuenta en la nube: inicie sesión para verlos</source>
-        <translation>Os textos dos eventos são lidos da conta na nuvem: inicie sessão para os ver</translation>
+        <source>Los textos de los eventos se leen
+de la cuenta en la nube: inicie sesión</source>
+        <translation>Os textos dos eventos são lidos
+da conta na nuvem: inicie sessão</translation>
     </message>
 </context>
 </TS>

@@ -129,6 +129,8 @@ TEST_F(OfflineSite, ReadmeWalkThroughShowsNoBox)
     const QString t = pantallaSyncro(w);
     EXPECT_TRUE(t.startsWith(QStringLiteral(" ZONA EN ALARMA=002  AVER=001  DESACT=000\n"))) << t.toStdString();
     EXPECT_EQ(t.count(panels::avisSenseCompte()), 1) << t.toStdString();
+    if (!qEnvironmentVariableIsEmpty("KORVEL_SCREENSHOT"))
+        w.grab().save(qEnvironmentVariable("KORVEL_SCREENSHOT"));
     EXPECT_FALSE(w.ctx().status.busy());
 }
 

@@ -108,7 +108,7 @@ bool PanelEventList::senseCompte(QWidget* area) const
 
 QString avisSenseCompte()
 {
-    return Tx::tr("Los textos de los eventos se leen de la cuenta en la nube: inicie sesión para verlos");
+    return Tx::tr("Los textos de los eventos se leen\nde la cuenta en la nube: inicie sesión");
 }
 
 QString PanelEventList::rellegeixComptadors()
