@@ -70,10 +70,7 @@ MqttLink::MqttLink(Context& ctx, ReplyDispatcher& dispatcher, QObject* parent)
     setObjectName(QStringLiteral("TMSMQTTClient"));
     connect(&client_, &MqttClient::connectedStatusChanged, this, &MqttLink::TMSMQTTClientConnectedStatusChanged);
     connect(&client_, &MqttClient::subscriptionAcknowledged, this, &MqttLink::TMSMQTTClientSubscriptionAcknowledged);
-    // Messages are handled after the client has reported them: a reply's consumer may
-    // wait on the cloud or a box, and the client reports nothing while a report runs.
-    connect(&client_, &MqttClient::publishReceived, this, &MqttLink::TMSMQTTClientPublishReceived,
-            Qt::QueuedConnection);
+    connect(&client_, &MqttClient::publishReceived, this, &MqttLink::TMSMQTTClientPublishReceived);
 }
 
 MqttLink::~MqttLink()

@@ -64,9 +64,13 @@ SerialLink::SerialLink(Context& ctx, ReplyDispatcher& dispatcher, QObject* paren
         emit lineReceived(line);
         dispatcher_.dispatch(line);
     };
-    // The port's signal only posts the read: a reply's consumer may wait on the cloud or a
-    // box, and the port does not announce new bytes while its signal is still running.
-    connect(&ComPort, &QSerialPort::readyRead, this, &SerialLink::ComPortRxChar, Qt::QueuedConnection);
+    connect(&ComPort, &QSerialPort::readyRead, this, &SerialLink::ComPortRxChar);
+    // The port announces no new bytes while its signal runs: when a consumer of a reply
+    // waits in a loop of its own (a cloud read, a box), the bytes are fetched meanwhile.
+    connect(&recull_, &QTimer::timeout, this, [this] {
+        if (const QByteArray bytes = ComPort.isOpen() ? ComPort.readAll() : QByteArray(); !bytes.isEmpty())
+            rebut(bytes);
+    });
     connect(&ComPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
         // A vanished device would flood the event loop: close on the first read error.
         if (e == QSerialPort::ReadError || e == QSerialPort::ResourceError) {
@@ -282,8 +286,14 @@ void SerialLink::rebut(const QByteArray& bytes)
 void SerialLink::ComPortRxChar()
 {
     const QByteArray bytes = ComPort.readAll();
-    if (!bytes.isEmpty())
-        rebut(bytes);
+    if (bytes.isEmpty())
+        return;
+    const bool primer = !recull_.isActive();
+    if (primer)
+        recull_.start(scaledMs(10));
+    rebut(bytes);
+    if (primer)
+        recull_.stop();
 }
 
 } // namespace korvel

@@ -299,7 +299,7 @@ void AD300Panel::Info_Central_AD300(const QString& line)
     numAD300Events = e.total;
     nAD300Events = 1;
     memo_->clear();
-    const bool llista = !llista_.senseCompte(memo_);
+    const bool llista = !(!e.llistes.isEmpty() && llista_.senseCompte(memo_));
     if (e.foc > 0) {
         if (LedShape* s = led("SAD300Alarma"))
             s->setTag(2);
