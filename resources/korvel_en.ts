@@ -5208,5 +5208,11 @@ Close this connection before changing the language</translation>
         <source>Respuesta demasiado grande</source>
         <translation>Answer too large</translation>
     </message>
+<message>
+        <source>Los textos de los eventos se leen
+de la cuenta en la nube: inicie sesión</source>
+        <translation>The event texts are read from
+the cloud account: sign in</translation>
+    </message>
 </context>
 </TS>

@@ -5208,5 +5208,11 @@ Fermez cette connexion avant de changer de langue</translation>
         <source>Respuesta demasiado grande</source>
         <translation>Réponse trop volumineuse</translation>
     </message>
+<message>
+        <source>Los textos de los eventos se leen
+de la cuenta en la nube: inicie sesión</source>
+        <translation>Les textes des événements viennent
+du compte dans le nuage : connectez-vous</translation>
+    </message>
 </context>
 </TS>

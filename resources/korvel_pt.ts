@@ -5208,5 +5208,11 @@ Antes de mudar o idioma deve fechar esta ligação</translation>
         <source>Respuesta demasiado grande</source>
         <translation>Resposta demasiado grande</translation>
     </message>
+<message>
+        <source>Los textos de los eventos se leen
+de la cuenta en la nube: inicie sesión</source>
+        <translation>Os textos dos eventos são lidos
+da conta na nuvem: inicie sessão</translation>
+    </message>
 </context>
 </TS>

@@ -519,6 +519,11 @@ void TFPrincipalKorvelES::buildScreens()
                                         return QString();
                                     }
                                     return cloud_->records().GetSynchRTDB(path);
+                                },
+                                [this] {
+                                    // The lists need a configured database and a signed-in installer.
+                                    return cloud_ && cloud_->client().config().databaseConfigured()
+                                           && !ctx_.st.token.isEmpty();
                                 }});
     parser_ = std::make_unique<StatusParser>(ctx_, *estat_, *adapters_);
     painter_ = std::make_unique<LedPainter>(ctx_);

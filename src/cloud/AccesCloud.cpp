@@ -1,5 +1,6 @@
 #include "cloud/AccesCloud.h"
 #include "cloud/CloudRecords.h"
+#include "core/AvisLectura.h"
 #include "core/Context.h"
 #include "core/Tx.h"
 
@@ -18,7 +19,10 @@ bool llegeix(Context& ctx, CloudRecords& rec, const QString& path, JValue& out)
         ctx.st.ErrorFirebase = Tx::tr("Error de conexión con el servidor\r");
         return false;
     }
-    return rec.llegeixNode(path, {}, out);
+    if (!rec.llegeixNode(path, {}, out))
+        return false;
+    lecturaNuvolCorrecta(ctx.st);
+    return true;
 }
 
 bool modifica(CloudRecords& rec, const QString& path, const JValue& object, QString& error)

@@ -1,4 +1,5 @@
 #include "cloud/Portes.h"
+#include "core/AvisLectura.h"
 #include "cloud/AccesCloud.h"
 #include "cloud/CloudRecords.h"
 #include "cloud/PortesRules.h"
@@ -141,8 +142,7 @@ bool Portes::llest() const
 
 void Portes::boxLectura()
 {
-    ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")), ctx_.st.ErrorFirebase + Tx::tr("\rCompruebe la conexión a internet"),
-                         DlgType::Error, mbOk, {kAceptar}, 8);
+    lecturaNuvolFallada(ctx_.st, ctx_.st.ErrorFirebase);
 }
 
 int Portes::AgafaNumBotons()

@@ -3,8 +3,10 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QSocketNotifier>
+#include <QThread>
 #include <mosquitto.h>
 #include <algorithm>
+#include <utility>
 #include <poll.h>
 
 namespace korvel {
@@ -371,12 +373,16 @@ void MqttClient::dropWatchers()
 }
 
 // Reports in order. A handler may call back into the client; what that raises is
-// queued behind what is already waiting.
+// queued behind what is already waiting. A handler that waits in a loop of its own (a
+// cloud read, a box) does not hold the reports back: what arrives meanwhile is reported
+// from inside that loop.
 void MqttClient::drain()
 {
-    if (draining_)
+    const int nivell = QThread::currentThread()->loopLevel();
+    if (draining_ && nivell <= nivellDrenatge_)
         return;
-    draining_ = true;
+    const bool abans = std::exchange(draining_, true);
+    const int nivellAbans = std::exchange(nivellDrenatge_, nivell);
     while (!events_.empty()) {
         Event e = std::move(events_.front());
         events_.pop_front();
@@ -386,7 +392,8 @@ void MqttClient::drain()
         case Event::Message: emit publishReceived(e.packetId, e.topic, e.payload); break;
         }
     }
-    draining_ = false;
+    draining_ = abans;
+    nivellDrenatge_ = nivellAbans;
 }
 
 } // namespace korvel

@@ -130,6 +130,7 @@ private:
     QTimer reconnectTimer_;
     std::deque<Event> events_;
     bool draining_ = false;
+    int nivellDrenatge_ = -1;   // event loop level of the report running
 };
 
 } // namespace korvel

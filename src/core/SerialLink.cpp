@@ -65,6 +65,12 @@ SerialLink::SerialLink(Context& ctx, ReplyDispatcher& dispatcher, QObject* paren
         dispatcher_.dispatch(line);
     };
     connect(&ComPort, &QSerialPort::readyRead, this, &SerialLink::ComPortRxChar);
+    // The port announces no new bytes while its signal runs: when a consumer of a reply
+    // waits in a loop of its own (a cloud read, a box), the bytes are fetched meanwhile.
+    connect(&recull_, &QTimer::timeout, this, [this] {
+        if (const QByteArray bytes = ComPort.isOpen() ? ComPort.readAll() : QByteArray(); !bytes.isEmpty())
+            rebut(bytes);
+    });
     connect(&ComPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
         // A vanished device would flood the event loop: close on the first read error.
         if (e == QSerialPort::ReadError || e == QSerialPort::ResourceError) {
@@ -146,6 +152,8 @@ void SerialLink::netejaBuffers()
         ComPort.clear(QSerialPort::AllDirections);
         ComPort.readAll();
     }
+    entrada_.clear();
+    llegits_ = 0;
     assembler.reset();
 }
 
@@ -266,15 +274,26 @@ void SerialLink::rebut(const QByteArray& bytes)
 {
     ctx_.st.tempsRX = 2;
     ctx_.status.setLamp(QStringLiteral("ComLedRX"), true);
-    for (char b : bytes)
-        assembler.feed(QChar(uchar(b)));
+    // Bytes that arrive while a consumer waits are handled inside that wait, in order,
+    // going on from where the waiting call stopped; the waiting call then finds none left.
+    entrada_.append(bytes);
+    while (llegits_ < entrada_.size())
+        assembler.feed(QChar(uchar(entrada_.at(llegits_++))));
+    entrada_.clear();
+    llegits_ = 0;
 }
 
 void SerialLink::ComPortRxChar()
 {
     const QByteArray bytes = ComPort.readAll();
-    if (!bytes.isEmpty())
-        rebut(bytes);
+    if (bytes.isEmpty())
+        return;
+    const bool primer = !recull_.isActive();
+    if (primer)
+        recull_.start(scaledMs(10));
+    rebut(bytes);
+    if (primer)
+        recull_.stop();
 }
 
 } // namespace korvel

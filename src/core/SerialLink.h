@@ -6,6 +6,7 @@
 #include "core/LineAssembler.h"
 #include <QObject>
 #include <QSerialPort>
+#include <QTimer>
 #include <QStringList>
 
 namespace korvel {
@@ -81,6 +82,9 @@ private:
 
     Context& ctx_;
     ReplyDispatcher& dispatcher_;
+    QTimer recull_;             // fetches bytes while a consumer waits inside the port's signal
+    QByteArray entrada_;        // bytes received and not yet assembled
+    qsizetype llegits_ = 0;     // how many of them were
     QString chosen_;
     QStringList ports_;
     QString marca_;

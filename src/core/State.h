@@ -77,6 +77,8 @@ struct State {
     QString CodiReg;                // cloud user id
     QString token;                  // identity token; empty = not signed in
     QString ErrorFirebase;
+    // A failed cloud read was reported and no read has succeeded since (core/AvisLectura).
+    bool lecturaNuvolFallida = false;
     bool senseInternet = false;     // the caption reads "sin internet" (cloud controls off)
     QString BidiIP, BidiPort;
     QString Idioma;

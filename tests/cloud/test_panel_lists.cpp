@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include "support/AppHarness.h"
 
 using namespace korvel;
 using korvel::test::fakeToken;
@@ -99,6 +100,7 @@ TEST_F(PanelLists, FailedReadShowsTheErrorBoxOnce)
     seed("panels-syncro.json");
     db.permissionDenied = true;
     a("Syncro")->Info_Central(QStringLiteral("Syncro"), QStringLiteral("0|2|0|0|0|0|0|0|0|0"));
+    QCoreApplication::processEvents();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].titol, "ERROR");
     EXPECT_TRUE(boxes.shown[0].msg.endsWith(QStringLiteral("\rCompruebe la conexión a internet"))) << boxes.shown[0].msg;
@@ -122,6 +124,39 @@ TEST_F(PanelLists, HeldBackAnswerWithASecondLineGivesOneListing)
     EXPECT_TRUE(memo.startsWith(QStringLiteral(" ZONA EN ALARMA=002"))) << memo;
     EXPECT_EQ(memo.count(QStringLiteral("ZONA EN ALARMA")), 1) << memo;
     EXPECT_EQ(memo.count(QStringLiteral("Pasillo")), 1) << memo;
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Answers held back 3 s, panel lines 1 s apart: whatever the spacing, the display ends
+// with the newest line decoded whole (its header and every record under it).
+TEST_F(PanelLists, SlowAnswersEndWithTheNewestLineWhole)
+{
+    seed("panels-syncro.json");
+    setTimeScale(0.05);
+    auto linia = [](int i) { return QStringLiteral("0|1|0|0|0|0|%1|0|0|0").arg(i); };
+    const QString memo = QStringLiteral("MSyncroPantalla");
+    for (int n : {2, 3, 5}) {
+        SCOPED_TRACE(n);
+        db.slowMs = 0;
+        a("Syncro")->Info_Central(QStringLiteral("Syncro"), linia(n));
+        const QString esperat = text<QPlainTextEdit>(memo.toLatin1().constData());
+        ASSERT_TRUE(esperat.contains(QStringLiteral("Pasillo")) && esperat.contains(QStringLiteral("AVISO DE FUEGO")))
+            << esperat.toStdString();
+        a("Syncro")->Info_Central(QStringLiteral("Syncro"), QStringLiteral("0|0|0|0|0|0|0|0|0|0"));
+
+        db.slowMs = scaledMs(3000);
+        for (int i = 2; i <= n; ++i)
+            QTimer::singleShot(scaledMs(1000 * (i - 1)), [&, i] { a("Syncro")->Info_Central(QStringLiteral("Syncro"), linia(i)); });
+        a("Syncro")->Info_Central(QStringLiteral("Syncro"), linia(1));
+        EXPECT_TRUE(esperaFins([&] { return text<QPlainTextEdit>(memo.toLatin1().constData()) == esperat; },
+                               scaledMs(60000)))
+            << text<QPlainTextEdit>(memo.toLatin1().constData()).toStdString();
+        // Nothing older comes after it.
+        const int lectures = int(db.requests.size());
+        deixaCorrer(10000);
+        EXPECT_EQ(int(db.requests.size()), lectures);
+        EXPECT_EQ(text<QPlainTextEdit>(memo.toLatin1().constData()), esperat);
+    }
     EXPECT_TRUE(boxes.shown.empty());
 }
 

@@ -4,6 +4,7 @@
 #include "cloud/CloudRecords.h"
 #include "monitor/ReplicaTestKit.h"
 #include "support/RtdbStandIn.h"
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace korvel;
@@ -64,6 +65,7 @@ TEST_F(PanelListsStandIn, FailedReadShowsOneErrorBox)
     view("PEstatCtec");
     frame("{#A7:1|0|0|0|0|0|0|0|0|0#}");
     setTimeScale(1.0);
+    QCoreApplication::processEvents();
     ASSERT_GE(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].titol, "ERROR");
     EXPECT_TRUE(boxes.shown[0].msg.contains(QString::fromUtf8("Compruebe la conexión a internet")));

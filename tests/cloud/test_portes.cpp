@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <QWidget>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include "support/ProbeLanguage.h"
 
@@ -305,6 +306,7 @@ TEST_F(PortesTest, FailedReadShowsTheBoxAndTheDefaultLayout)
     portes->MostraPEstatPortes();
     EXPECT_EQ(shown(), QStringList{"1@188"});
     EXPECT_EQ(imatge(1), 5);
+    QCoreApplication::processEvents();
     ASSERT_GE(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].titol, QStringLiteral("ERROR"));
     EXPECT_TRUE(boxes.shown[0].msg.endsWith(QStringLiteral("\rCompruebe la conexión a internet")));

@@ -92,6 +92,36 @@ TEST(AD600Decode, FormatTable)
 
 struct AD600Replica : ReplicaFixture {};
 
+// Every record begins with its empty line, the first one too; a record with nothing to
+// show keeps its empty line before the underscores.
+TEST_F(AD600Replica, EveryRecordBeginsWithItsEmptyLine)
+{
+    ctx.st.central = QStringLiteral("AD600");
+    ctx.st.identConnectar = QStringLiteral("KV1");
+    ctx.st.panelmostrat = QStringLiteral("Estat");
+    ctx.st.connex_korvel_Agui = 2;
+    const QString r1 = rec("6500", "0502010A"), r2 = rec("1234", "0502010A"), r3 = rec("062A", "0502010A");
+    nuvol = [&](const QString& path) {
+        if (path.endsWith(QLatin1String("/Fire")))
+            return r1 + u'\r' + r2;
+        if (path.endsWith(QLatin1String("/Fault")))
+            return r3;
+        return QString();
+    };
+    ASSERT_TRUE(view("PEstatAD600"));
+    auto linies = [](const char* kind, const QString& r, int n, int total) {
+        return formatAD600(QString::fromLatin1(kind), *decodeRegistreAD600(r), n, total).linies;
+    };
+    frame("{#A7:0|2|0|0|0|0|0|0|0|0#}");
+    const QStringList foc = linies("Fire", r1, 1, 2) + linies("Fire", r2, 2, 2);
+    EXPECT_EQ(textOf("READ600"), foc.join(u'\n'));
+    EXPECT_TRUE(textOf("READ600").startsWith(QStringLiteral("\n26-12-2026 10:20:30")));
+    EXPECT_TRUE(textOf("READ600").endsWith(QStringLiteral("\n\n") + kUnder));
+    // Two kinds in one display: the faults, then the fires.
+    frame("{#A7:0|2|0|0|0|0|1|0|0|0#}");
+    EXPECT_EQ(textOf("READ600"), (linies("Fault", r3, 1, 1) + foc).join(u'\n'));
+}
+
 TEST_F(AD600Replica, ListsInOrderClicksAndNotices)
 {
     ctx.st.central = QStringLiteral("AD600");

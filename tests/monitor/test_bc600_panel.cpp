@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTextEdit>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace korvel;
@@ -197,6 +198,7 @@ TEST_F(BCFixture, ClicksNoticesAndTheBC216Level)
     ctx.st.central = QStringLiteral("BC216");
     a("BC216")->Event_Central(QStringLiteral("BC216"), QStringLiteral("4006"));
     EXPECT_EQ(w<QTextEdit>("REBC216")->toPlainText(), "");
+    QCoreApplication::processEvents();
     ASSERT_EQ(dlg.shown.size(), 1u);
     EXPECT_EQ(dlg.shown[0].msg, "Permission denied\rCompruebe la conexión a internet");
 }

@@ -5,6 +5,8 @@
 #include "monitor/panels/CategoryCounts.h"
 #include "monitor/panels/NoticeGate.h"
 #include "monitor/panels/PanelEventList.h"
+#include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 using namespace korvel;
@@ -52,10 +54,14 @@ TEST(PanelEventList, PathQuotesAndErrorBox)
     EXPECT_TRUE(ctx.st.ErrorFirebase.isEmpty());
     EXPECT_EQ(l.llegeix(kNodeSyncro, QStringLiteral("Fire")), "a: x'y\r");
     EXPECT_FALSE(l.acaba());
+    QCoreApplication::processEvents();
     EXPECT_TRUE(dlg.shown.empty());
     l.comenca();
     l.llegeix(kNodeBC600, QStringLiteral("Fault"));
     EXPECT_TRUE(l.acaba());
+    // The box comes once the reader has returned.
+    EXPECT_TRUE(dlg.shown.empty());
+    QCoreApplication::processEvents();
     ASSERT_EQ(dlg.shown.size(), 1u);
     EXPECT_EQ(dlg.shown[0].titol, "ERROR");
     EXPECT_EQ(dlg.shown[0].msg, "Permission denied\rCompruebe la conexión a internet");
@@ -73,6 +79,62 @@ TEST(PanelEventList, PathQuotesAndErrorBox)
 
     EXPECT_EQ(senseCometes(QStringLiteral("\"a'b\""), true), "ab");
     EXPECT_EQ(registresLlista(QStringLiteral("a\rb\r")), (QStringList{"a", "b", ""}));
+}
+
+// One box per outage: failures after the first show none until a read succeeds again.
+TEST(PanelEventList, OneBoxPerOutage)
+{
+    Context ctx;
+    ctx.st.identConnectar = QStringLiteral("KV1");
+    bool falla = true;
+    PanelEventList l(ctx, [&](const QString&) {
+        if (falla)
+            ctx.st.ErrorFirebase = QStringLiteral("Permission denied");
+        return QString();
+    });
+    RecordingMessageDlg dlg;
+    setMessageDlgBackend(&dlg);
+    struct Pas {
+        bool falla;
+        size_t caixes;   // boxes shown so far
+    } passos[] = {{true, 1}, {true, 1}, {true, 1}, {false, 1}, {false, 1}, {true, 2}, {true, 2}};
+    for (const Pas& p : passos) {
+        falla = p.falla;
+        l.comenca();
+        l.llegeix(kNodeSyncro, QStringLiteral("Fire"));
+        l.llegeix(kNodeSyncro, QStringLiteral("Fault"));
+        EXPECT_EQ(l.acaba(), p.falla);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dlg.shown.size(), p.caixes);
+    }
+    setMessageDlgBackend(nullptr);
+}
+
+// Without a cloud account nothing is read, nothing is asked, and the list area says why.
+TEST(PanelEventList, WithoutAnAccountNothingIsRead)
+{
+    Context ctx;
+    ctx.st.identConnectar = QStringLiteral("KV1");
+    int lectures = 0;
+    bool compte = false;
+    PanelEventList l(ctx, [&](const QString&) { ++lectures; return QStringLiteral("x"); }, [&] { return compte; });
+    RecordingMessageDlg dlg;
+    setMessageDlgBackend(&dlg);
+    QPlainTextEdit area;
+    l.comenca();
+    EXPECT_FALSE(l.intenta(kNodeSyncro, QStringLiteral("Fire")).has_value());
+    EXPECT_EQ(l.llegeix(kNodeSyncro, QStringLiteral("Fault")), "");
+    EXPECT_TRUE(l.senseCompte(&area));
+    EXPECT_FALSE(l.acaba());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lectures, 0);
+    EXPECT_TRUE(dlg.shown.empty());
+    EXPECT_EQ(area.toPlainText(), avisSenseCompte());
+    compte = true;
+    EXPECT_FALSE(l.senseCompte(&area));
+    EXPECT_EQ(l.llegeix(kNodeSyncro, QStringLiteral("Fire")), "x");
+    EXPECT_EQ(lectures, 1);
+    setMessageDlgBackend(nullptr);
 }
 
 TEST(NoticeGate, StatusScreenModelAndIdentifier)

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include "support/QStringPrint.h"
 #include "support/ProbeLanguage.h"
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace korvel;
@@ -234,6 +235,7 @@ TEST_F(SyncroFixture, EmptyFireListReadsZeroAndFailedReadKeepsTheCount)
     failing << QStringLiteral("Fire");
     a()->Info_Central(QStringLiteral("Syncro"), QStringLiteral("0|2|0|0|0|0|0|0|0|0"));
     EXPECT_TRUE(memo().startsWith(QStringLiteral(" ZONA EN ALARMA=002  AVER=000")));
+    QCoreApplication::processEvents();
     ASSERT_EQ(dlg.shown.size(), 1u);
     EXPECT_EQ(dlg.shown[0].msg, "Permission denied\rCompruebe la conexión a internet");
 }

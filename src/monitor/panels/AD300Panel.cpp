@@ -167,7 +167,7 @@ const QColor kBlauMemo(0x0E, 0xB0, 0xE7);
 
 class AD300Panel : public PanelAdapter {
 public:
-    explicit AD300Panel(const PanelContext& pc) : ctx_(pc.ctx), llista_(pc.ctx, pc.GetSynchRTDB) { vista(); }
+    explicit AD300Panel(const PanelContext& pc) : ctx_(pc.ctx), llista_(pc) { vista(); }
 
     bool handles(const QString& model) const override { return model == QLatin1String("AD300"); }
     void Info_Central(const QString&, const QString& line) override
@@ -299,10 +299,12 @@ void AD300Panel::Info_Central_AD300(const QString& line)
     numAD300Events = e.total;
     nAD300Events = 1;
     memo_->clear();
+    const bool llista = !(!e.llistes.isEmpty() && llista_.senseCompte(memo_));
     if (e.foc > 0) {
         if (LedShape* s = led("SAD300Alarma"))
             s->setTag(2);
-        AgafaEventsAD300(QStringLiteral("Fire"));
+        if (llista)
+            AgafaEventsAD300(QStringLiteral("Fire"));
     } else {
         if (LedShape* s = led("SAD300Alarma"))
             s->setTag(0);
@@ -314,13 +316,13 @@ void AD300Panel::Info_Central_AD300(const QString& line)
     }
     if (LedShape* s = led("SAD300Avaria"))
         s->setTag(e.averia > 0 ? 2 : 0);
-    if (e.averia > 0)
+    if (llista && e.averia > 0)
         AgafaEventsAD300(QStringLiteral("Fault"));
     if (LedShape* s = led("SAD300Desconnex"))
         s->setBrushColor(e.desconnexio > 0 ? orange : mediumGrey);
-    if (e.desconnexio > 0)
+    if (llista && e.desconnexio > 0)
         AgafaEventsAD300(QStringLiteral("Disablement"));
-    if (e.prealarma > 0)
+    if (llista && e.prealarma > 0)
         AgafaEventsAD300(QStringLiteral("Prealarm"));
     QTextCursor c = memo_->textCursor();
     c.movePosition(QTextCursor::Start);

@@ -249,7 +249,7 @@ public:
 class AD600Panel : public GatedPanel {
 public:
     explicit AD600Panel(const PanelContext& pc)
-        : GatedPanel(QStringLiteral("AgafaEventsAD600")), ctx_(pc.ctx), llista_(pc.ctx, pc.GetSynchRTDB)
+        : GatedPanel(QStringLiteral("AgafaEventsAD600")), ctx_(pc.ctx), llista_(pc)
     {
         if (!ctx_.window)
             return;
@@ -299,18 +299,22 @@ private:
         posaColorFons(view_->categories_[1], pla_.avaries);
         posaColorFons(view_->categories_[2], pla_.desconnexions);
         posaColorFons(view_->categories_[0], pla_.alarmesFoc);
+        if (!pla_.llistes.isEmpty() && llista_.senseCompte(view_->pantalla_))
+            return;
         for (const QString& k : pla_.llistes)
             Agafa(k);
     }
     void clicFoc()
     {
         view_->pantalla_->clear();
-        if (pla_.ialarma > 0)
+        if (pla_.ialarma > 0 && !llista_.senseCompte(view_->pantalla_))
             Agafa(QStringLiteral("Fire"));
     }
     void clicAvaries()
     {
         view_->pantalla_->clear();
+        if ((pla_.iavaria > 0 || pla_.ievent > 0) && llista_.senseCompte(view_->pantalla_))
+            return;
         if (pla_.iavaria > 0)
             Agafa(QStringLiteral("Fault"));
         if (pla_.ievent > 0)
@@ -326,6 +330,8 @@ private:
                           : kind == QLatin1String("Fault") ? pla_.iavaria : pla_.ievent;
         const QStringList recs = registresLlista(text);
         QTextCursor c(view_->pantalla_->document());
+        // A cleared display holds one empty block: the first line written goes into it.
+        bool primera = view_->pantalla_->document()->isEmpty();
         for (int i = 0; i < recs.size(); ++i) {
             if (recs[i].isEmpty())
                 continue;
@@ -339,8 +345,9 @@ private:
             f.setForeground(l.color);
             for (const QString& s : l.linies) {
                 c.movePosition(QTextCursor::End);
-                if (!view_->pantalla_->document()->isEmpty())
+                if (!primera)
                     c.insertBlock();
+                primera = false;
                 c.insertText(s, f);
             }
         }

@@ -67,7 +67,7 @@ const QColor kGroc(0xFD, 0xDE, 0x02);
 
 class AvenarPanel : public PanelAdapter, public QObject {
 public:
-    explicit AvenarPanel(const PanelContext& pc) : ctx_(pc.ctx), llista_(pc.ctx, pc.GetSynchRTDB) { vista(); }
+    explicit AvenarPanel(const PanelContext& pc) : ctx_(pc.ctx), llista_(pc) { vista(); }
 
     bool handles(const QString& model) const override { return model == QLatin1String("AvenarBosch"); }
     void Info_Central(const QString&, const QString& line) override
@@ -201,6 +201,8 @@ void AvenarPanel::AgafaEventsAvenarBosch(const QString& kind, const QString& cap
         return;
     memo_->clear();
     pinta(memo_, black, white);
+    if (llista_.senseCompte(memo_))
+        return;
     llista_.comenca();
     const AvenarLlista l = formatAvenarLlista(llista_.llegeix(kNodeBosch, kind), caption);
     if (!l.linies.isEmpty()) {

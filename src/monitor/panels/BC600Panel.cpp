@@ -240,7 +240,7 @@ QPixmap dibuix(Dibuix d, int mida)
 class BC600Panel : public PanelAdapter, public QObject {
 public:
     BC600Panel(const PanelContext& pc, const BCNoms& n)
-        : ctx_(pc.ctx), llista_(pc.ctx, pc.GetSynchRTDB), n_(n), bc216_(&n == &kBC216)
+        : ctx_(pc.ctx), llista_(pc), n_(n), bc216_(&n == &kBC216)
     {
         vista();
     }
@@ -523,6 +523,8 @@ void BC600Panel::AgafaEventsBC()
     if (nom.isEmpty() || !vista())
         return;
     memo_->clear();
+    if (llista_.senseCompte(memo_))
+        return;
     llista_.comenca();
     const BCLlista l = formatBCLlista(llista_.llegeix(kNodeBC600, nom), bc216_);
     memo_->setPlainText(l.linies.join(u'\n'));

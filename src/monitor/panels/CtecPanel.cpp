@@ -264,7 +264,7 @@ public:
 class CtecPanel : public GatedPanel {
 public:
     explicit CtecPanel(const PanelContext& pc)
-        : GatedPanel(QStringLiteral("AgafaEventsCtec")), ctx_(pc.ctx), llista_(pc.ctx, pc.GetSynchRTDB)
+        : GatedPanel(QStringLiteral("AgafaEventsCtec")), ctx_(pc.ctx), llista_(pc)
     {
         if (!ctx_.window)
             return;
@@ -307,6 +307,8 @@ private:
         for (int i = 0; i < 9; ++i)
             aplicaLamp(view_, {QString::fromLatin1(estat[i]), p.estat[i], {}});
         delay(1000);
+        if (llista_.senseCompte(view_->memo_))
+            return;
         for (const char* k : {"Fire", "Fault", "Disablement", "Test"})
             Agafa(QString::fromLatin1(k));
     }

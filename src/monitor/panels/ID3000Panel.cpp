@@ -573,7 +573,7 @@ class EventPanel : public GatedPanel {
 public:
     EventPanel(const PanelContext& pc, bool ma2000)
         : GatedPanel(ma2000 ? QStringLiteral("AgafaEventsMA2000") : QStringLiteral("AgafaEventsID3000")),
-          ctx_(pc.ctx), ma2000_(ma2000), llista_(pc.ctx, pc.GetSynchRTDB), painter_(pc.painter)
+          ctx_(pc.ctx), ma2000_(ma2000), llista_(pc), painter_(pc.painter)
     {
         if (!ctx_.window)
             return;
@@ -692,6 +692,8 @@ private:
         view_->pantalla->clear();
         if (ma2000_)
             posaColorFons(view_->pantalla, aqua);
+        if (llista_.senseCompte(view_->pantalla))
+            return;
         llista_.comenca();
         const QString text = senseCometes(llista_.llegeix(kNodeSyncro, kind), true);
         if (ma2000_ && !text.isEmpty())

@@ -190,7 +190,7 @@ public:
 class JadeBirdPanel : public GatedPanel {
 public:
     explicit JadeBirdPanel(const PanelContext& pc)
-        : GatedPanel(QStringLiteral("AgafaEventsJadeBird")), ctx_(pc.ctx), llista_(pc.ctx, pc.GetSynchRTDB)
+        : GatedPanel(QStringLiteral("AgafaEventsJadeBird")), ctx_(pc.ctx), llista_(pc)
     {
         if (!ctx_.window)
             return;
@@ -259,6 +259,11 @@ private:
             return;
         llista_.comenca();
         posaColorFons(view_->pantalla_, aqua);
+        if (!llista_.disponible()) {
+            view_->pantalla_->clear();
+            llista_.senseCompte(view_->pantalla_);
+            return;
+        }
         const QString text = llista_.llegeix(kNodeSyncro, kind);
         const QString t = textLlistaJadeBird(kind, text);
         // An empty list shows the program's "nothing" text in the current language.

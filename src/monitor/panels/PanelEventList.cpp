@@ -2,7 +2,11 @@
 
 #include "cloud/CloudPath.h"
 #include "core/Context.h"
-#include "core/MessageDlg.h"
+#include "core/AvisLectura.h"
+#include "core/State.h"
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <utility>
 #include "core/Tx.h"
 
 namespace korvel::panels {
@@ -21,11 +25,15 @@ QStringList registresLlista(const QString& text)
     return text.split(u'\r');
 }
 
-PanelEventList::PanelEventList(Context& ctx, Read read) : ctx_(ctx), read_(std::move(read)) {}
+PanelEventList::PanelEventList(Context& ctx, Read read, std::function<bool()> disponible)
+    : ctx_(ctx), read_(std::move(read)), disponible_(std::move(disponible))
+{
+}
 
 void PanelEventList::comenca()
 {
     ctx_.st.ErrorFirebase.clear();
+    llegides_ = false;
 }
 
 QString PanelEventList::cami(const QString& node, const QString& kind)
@@ -40,45 +48,67 @@ QString PanelEventList::cami(const QString& node, const QString& kind)
     return path;
 }
 
+std::optional<QString> PanelEventList::llegeixUna(const QString& node, const QString& kind)
+{
+    State& st = ctx_.st;
+    if (!disponible())
+        return std::nullopt;
+    const QString abans = st.ErrorFirebase;
+    st.ErrorFirebase.clear();
+    const QString path = cami(node, kind);
+    QString text;
+    if (!path.isEmpty() && read_)
+        text = read_(path);
+    const QString error = st.ErrorFirebase;
+    if (!abans.isEmpty())
+        st.ErrorFirebase = abans;
+    if (!error.isEmpty()) {
+        st.ErrorFirebase = error;
+        return std::nullopt;
+    }
+    if (!read_)
+        return std::nullopt;
+    llegides_ = true;
+    return senseCometes(text);
+}
+
 QString PanelEventList::llegeix(const QString& node, const QString& kind)
 {
-    const QString path = cami(node, kind);
-    if (path.isEmpty() || !read_)
-        return {};
-    return senseCometes(read_(path));
+    return llegeixUna(node, kind).value_or(QString());
 }
 
 std::optional<QString> PanelEventList::intenta(const QString& node, const QString& kind)
 {
-    const QString abans = ctx_.st.ErrorFirebase;
-    ctx_.st.ErrorFirebase.clear();
-    const QString text = llegeix(node, kind);
-    const bool falla = !ctx_.st.ErrorFirebase.isEmpty() || !read_;
-    if (!abans.isEmpty())
-        ctx_.st.ErrorFirebase = abans;
-    if (falla)
-        return std::nullopt;
-    return text;
+    return llegeixUna(node, kind);
 }
 
 bool PanelEventList::acaba()
 {
-    if (ctx_.st.ErrorFirebase.isEmpty())
+    State& st = ctx_.st;
+    const bool llegides = std::exchange(llegides_, false);
+    if (!st.ErrorFirebase.isEmpty()) {
+        lecturaNuvolFallada(st, st.ErrorFirebase);
+        return true;
+    }
+    if (llegides)
+        lecturaNuvolCorrecta(st);
+    return false;
+}
+
+bool PanelEventList::senseCompte(QWidget* area) const
+{
+    if (disponible())
         return false;
-    mostraErrorLlista(ctx_.st.ErrorFirebase);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(area))
+        p->appendPlainText(avisSenseCompte());
+    else if (auto* t = qobject_cast<QTextEdit*>(area))
+        t->append(avisSenseCompte());
     return true;
 }
 
-void mostraErrorLlista(const QString& errorFirebase)
+QString avisSenseCompte()
 {
-    static bool obert = false;
-    if (obert)
-        return;
-    obert = true;
-    ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")),
-                         errorFirebase + QLatin1Char('\r') + Tx::tr("Compruebe la conexión a internet"),
-                         DlgType::Error, mbOk, {kAceptar}, 8);
-    obert = false;
+    return Tx::tr("Los textos de los eventos se leen\nde la cuenta en la nube: inicie sesión");
 }
 
 QString PanelEventList::rellegeixComptadors()

@@ -41,6 +41,8 @@ struct PanelContext {
     // The cloud read of the panel event lists (GetSynchRTDB: path in, member text out,
     // failures in st.ErrorFirebase); may be empty.
     std::function<QString(const QString& path)> GetSynchRTDB = {};
+    // Whether a cloud account is there to read the lists with (empty: always).
+    std::function<bool()> nuvolDisponible = {};
 };
 
 // Registers every adapter of this folder.

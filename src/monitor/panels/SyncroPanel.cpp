@@ -227,7 +227,7 @@ QString perMemo(const QString& t)
 
 class SyncroPanel : public PanelAdapter {
 public:
-    explicit SyncroPanel(const PanelContext& pc) : ctx_(pc.ctx), llista_(pc.ctx, pc.GetSynchRTDB), painter_(pc.painter) { vista(); }
+    explicit SyncroPanel(const PanelContext& pc) : ctx_(pc.ctx), llista_(pc), painter_(pc.painter) { vista(); }
 
     bool handles(const QString& model) const override { return model == QLatin1String("Syncro"); }
 
@@ -403,8 +403,9 @@ void SyncroPanel::Info_Central_Syncro(const QString& line)
         l->setTag(s.avariaTag);
     if (LedPainter* p = painter_ ? painter_() : nullptr; p && s.reiniciaParpelleig)
         p->tempsLedZones = 6;
-    for (const QString& kind : s.llistes)
-        memo_->appendPlainText(perMemo(AgafaEventsSyncro(kind)));
+    if (!llista_.senseCompte(memo_))
+        for (const QString& kind : s.llistes)
+            memo_->appendPlainText(perMemo(AgafaEventsSyncro(kind)));
 
     if (auto* l = vista_->findChild<LedShape*>(QStringLiteral("SSyncroAlim")))
         l->setBrushColor(lime);
