@@ -68,3 +68,44 @@ bool PanelRegistry::AgafaEvents(const QString& operation, const QString& kind, c
 }
 
 } // namespace korvel
+
+namespace korvel {
+
+void PanelRegistry::addStatus(MakeStatus status)
+{
+    statuses_.push_back(std::move(status));
+}
+
+const LedTableRule* PanelRegistry::ledTable(const QString& name) const
+{
+    for (const MakeStatus& m : statuses_)
+        for (const LedTableRule& r : m.leds)
+            if (name == QLatin1String(r.table))
+                return &r;
+    return nullptr;
+}
+
+const OrderRow* PanelRegistry::orderRow(const QString& handler) const
+{
+    for (const MakeStatus& m : statuses_)
+        for (const OrderRow& r : m.orders)
+            if (handler == QLatin1String(r.handler))
+                return &r;
+    return nullptr;
+}
+
+const SnapshotView* PanelRegistry::snapshotView(const QString& central) const
+{
+    const SnapshotView* best = nullptr;
+    for (const MakeStatus& m : statuses_)
+        for (const SnapshotView& v : m.snapshot) {
+            if (best && best->order <= v.order)
+                continue;
+            const PanelModel* row = catalog::model(QLatin1String(v.model));
+            if (row && row->matches(central))
+                best = &v;
+        }
+    return best;
+}
+
+} // namespace korvel

@@ -51,6 +51,7 @@ struct ReplicaFixture : ::testing::Test {
                                      }});
         parser = std::make_unique<korvel::StatusParser>(ctx, *page, reg);
         painter = std::make_unique<korvel::LedPainter>(ctx);
+        painter->adapters = &reg;
         painter->bind(&root);
     }
 

@@ -14,6 +14,7 @@
 #include "monitor/panels/PanelOrderRelay.h"
 #include "monitor/panels/PanelWidgets.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/LedPainter.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -531,12 +532,38 @@ void BC600Panel::AgafaEventsBC()
     llista_.acaba();
 }
 
+// The six counters "0", the category panels grey, the header and the list empty.
+void resetBC(const StatusReset& r)
+{
+    const struct { const char* counters; const char* panels; const char* label; const char* display; } bc[] = {
+        {"PunterNumBC600",
+         "PBC600Alarmes PBC600Sortides PBC600Tecnics PBC600Fallos PBC600Disable PBC600Proves PBC600Equips PBC600ResetZumb",
+         "LNumBC600", "REBC600"},
+        {"PunterNumBC216",
+         "PBC216Alarmes PBC216Sortides PBC216Missatges PBC216Fallos PBC216Deshabilitacions PBC216Proves PBC216Reset "
+         "PBC216ResetZumb",
+         "LNumBC216", "REBC216"}};
+    for (const auto& v : bc) {
+        r.forTable(v.counters, [](QWidget* x) { posaText(x, QStringLiteral("0")); });
+        for (const QString& n : QString::fromLatin1(v.panels).split(u' '))
+            if (QWidget* p = r.w(n.toLatin1().constData()))
+                posaColorFons(p, colors::grey);
+        if (QWidget* l = r.w(v.label)) {
+            posaText(l, QString());
+            StatusReset::posaGris(l);
+        }
+        if (QWidget* d = r.w(v.display))
+            posaText(d, QString());
+    }
+}
+
 } // namespace
 
 void registerBC600Panel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<BC600Panel>(pc, kBC600));
     registry.add(std::make_unique<BC600Panel>(pc, kBC216));
+    registry.addStatus({.reset = resetBC});
 }
 
 } // namespace korvel::panels

@@ -1,6 +1,7 @@
 // Cofem panels: CLVR / K-CONECTA and Zafir. Decoders, replicas and adapters.
 #include "monitor/panels/CofemPanel.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/LedPainter.h"
 
 #include "config/Colors.h"
 #include "config/InfoTexts.h"
@@ -436,12 +437,37 @@ private:
     QString pantallaText_;
 };
 
+using namespace leds;
+
+LedRule rCofemEstat(int slot, int code) { return s12(code, slot == 0 ? red : slot <= 2 ? lime : orange); }
+LedRule rRed12(int, int code) { return s12(code, red); }
+LedRule rOrange12(int, int code) { return s12(code, orange); }
+LedRule rZafir(int slot, int code) { return s12(code, slot == 0 ? red : slot == 1 ? lime : orange); }
+
+// The CLVR / K-CONECTA lamps grey with their codes kept.
+void resetCofem(const StatusReset& r)
+{
+    for (const char* n : {"PunterLedEstatCofem", "PunterLedAlarmaCofem", "PunterLedAvariaCofem", "PunterLedTestCofem"})
+        r.colourTable(n, resetGrey);
+}
+
+void resetZafir(const StatusReset& r)
+{
+    r.resetTable("PunterLedEstatCofemZafir", grayText());
+}
+
 } // namespace
 
 void registerCofemPanel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<CofemPanel>(pc));
     registry.add(std::make_unique<CofemZafirPanel>(pc));
+    registry.addStatus({.leds = {{"PunterLedEstatCofem", rCofemEstat, offWhite},
+                                 {"PunterLedAlarmaCofem", rRed12, offWhite},
+                                 {"PunterLedAvariaCofem", rOrange12, offWhite},
+                                 {"PunterLedTestCofem", rOrange12, offWhite}},
+                        .reset = resetCofem});
+    registry.addStatus({.leds = {{"PunterLedEstatCofemZafir", rZafir, offGrayText}}, .reset = resetZafir});
 }
 
 } // namespace panels

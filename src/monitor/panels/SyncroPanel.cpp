@@ -427,9 +427,26 @@ void SyncroPanel::Event_Central_Syncro(const QString& notice)
 
 } // namespace
 
+namespace {
+
+LedRule rAvaria(int, int code) { return leds::s2slow(code, colors::orange); }
+
+// The lamps silver, the display empty.
+void resetSyncro(const StatusReset& r)
+{
+    for (const char* n : {"SSyncroFoc", "SSyncroAlim", "SSyncroPrealarma", "SSyncroRuta", "SSyncroProva", "SSyncroDesact",
+                          "SSyncroAvaria", "SSyncroFoc2"})
+        StatusReset::colorLed(r.w(n), colors::silver);
+    if (QWidget* m = r.w("MSyncroPantalla"))
+        posaText(m, QString());
+}
+
+} // namespace
+
 void registerSyncroPanel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<SyncroPanel>(pc));
+    registry.addStatus({.leds = {{"SSyncroAvaria", rAvaria, leds::offMediumGrey}}, .reset = resetSyncro});
 }
 
 } // namespace korvel::panels
