@@ -71,8 +71,8 @@ struct SnapshotView {
     bool counters = false;      // the category counters from buzzerAndcounts instead
     // A list reader run after the view is shown (for `counters` views, only with counters).
     const char* list = nullptr;
-    const char* listKind = "";
-    const char* listCaption = "";   // marked text; "" for none
+    const char* listKind = nullptr;
+    const char* listCaption = nullptr;   // marked text
 };
 
 // An order handler of a make's replica: the name its controls ask for and what it sends.
@@ -94,6 +94,8 @@ struct MakeStatus {
     std::function<void(const StatusReset&)> reset = {};     // its part of the view reset
     std::vector<OrderRow> orders = {};
     std::vector<SnapshotView> snapshot = {};
+    // The nodes of the communicator's cloud record that hold its panel's values ("AE-SA").
+    std::vector<const char*> cloudNodes = {};
 };
 
 } // namespace korvel

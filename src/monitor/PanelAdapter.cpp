@@ -94,6 +94,15 @@ const OrderRow* PanelRegistry::orderRow(const QString& handler) const
     return nullptr;
 }
 
+QStringList PanelRegistry::snapshotNodes() const
+{
+    QStringList l;
+    for (const MakeStatus& m : statuses_)
+        for (const char* n : m.cloudNodes)
+            l << QString::fromLatin1(n);
+    return l;
+}
+
 const SnapshotView* PanelRegistry::snapshotView(const QString& central) const
 {
     const SnapshotView* best = nullptr;

@@ -6,6 +6,7 @@
 // registered under that model.
 #include "monitor/MakeStatus.h"
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,8 @@ public:
     const OrderRow* orderRow(const QString& handler) const;
     // The cloud snapshot's view for a model text; nullptr: only the communicator panel.
     const SnapshotView* snapshotView(const QString& central) const;
+    // Every make's panel nodes of the cloud record.
+    QStringList snapshotNodes() const;
 
 private:
     std::vector<MakeStatus> statuses_;

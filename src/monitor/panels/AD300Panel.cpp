@@ -13,6 +13,7 @@
 #include "monitor/panels/PanelOrderRelay.h"
 #include "monitor/panels/PanelWidgets.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/panels/SnapshotLines.h"
 
 #include <QHash>
 #include <QLocale>
@@ -358,7 +359,8 @@ void registerAD300Panel(PanelRegistry& registry, const PanelContext& pc)
     registry.addStatus({.leds = {{"SAD300Avaria", rAvaria, leds::offMediumGrey},
                                  {"SAD300Alarma", rAlarma, leds::offMediumGrey},
                                  {"PunterLedAlarmaAD300", rZones, leds::offSilver}},
-                        .reset = resetAD300});
+                        .reset = resetAD300,
+                        .snapshot = {{10, "AD300", "MostraPEstatAD300", liniaBuzzerAndNums}}});
 }
 
 } // namespace korvel::panels

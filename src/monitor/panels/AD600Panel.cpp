@@ -1,6 +1,7 @@
 // AD600 panel: decoders, replica and adapter.
 #include "monitor/panels/AD600Panel.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/panels/SnapshotLines.h"
 #include "monitor/LedPainter.h"
 
 #include "config/Colors.h"
@@ -376,7 +377,9 @@ void resetAD600(const StatusReset& r)
 void registerAD600Panel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<AD600Panel>(pc));
-    registry.addStatus({.leds = {{"PunterLedAD600", rAD600, leds::offGrayText}}, .reset = resetAD600});
+    registry.addStatus({.leds = {{"PunterLedAD600", rAD600, leds::offGrayText}}, .reset = resetAD600,
+                        .snapshot = {{16, "AD600", "MostraPEstatAD600", liniaBuzzerAndNums}},
+                        .cloudNodes = {"AD600"}});
 }
 
 } // namespace panels

@@ -2,6 +2,7 @@
 // order buttons.
 #include "monitor/panels/Aguilera.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/panels/SnapshotLines.h"
 
 #include "config/Colors.h"
 #include "core/Context.h"
@@ -737,6 +738,17 @@ void resetAguilera(const StatusReset& r)
     r.forTable("PunterImatgeZones", [](QWidget* x) { x->hide(); });
 }
 
+QString liniaAESA(const SnapshotValue& v)
+{
+    return uneixValors(v, {"numAlarm", "numFault", "numDisconn", "numTest"}) + u':'
+           + uneixValors(v, {"zonesAlarm", "zonesFault", "zonesDisconn", "zonesTest"});
+}
+
+QString liniaAEC5(const SnapshotValue& v)
+{
+    return uneixValors(v, {"pollingENQ", "sirenbuzzer", "AE-C5_centralStat", "AE-C5_zonesStat"});
+}
+
 } // namespace
 
 void registerAguilera(PanelRegistry& registry, const PanelContext& pc)
@@ -744,7 +756,9 @@ void registerAguilera(PanelRegistry& registry, const PanelContext& pc)
     registry.add(std::make_unique<AguileraPanel>(pc.ctx));
     registry.addStatus({.leds = {kEstat, kZones},
                         .step = [] { return std::make_unique<AguileraLeds>(); },
-                        .reset = resetAguilera});
+                        .reset = resetAguilera,
+                        .snapshot = {{3, "AESA", "", liniaAESA}, {4, "AEC5", "", liniaAEC5}},
+                        .cloudNodes = {"AE-SA", "AE-C5"}});
 }
 } // namespace panels
 

@@ -563,7 +563,10 @@ void registerBC600Panel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<BC600Panel>(pc, kBC600));
     registry.add(std::make_unique<BC600Panel>(pc, kBC216));
-    registry.addStatus({.reset = resetBC});
+    registry.addStatus({.reset = resetBC,
+                        .snapshot = {{1, "BC600", "MostraPEstatBC600", nullptr, true, "AgafaEventsBC600"},
+                                     {2, "BC216", "MostraPEstatBC216", nullptr, true, "AgafaEventsBC216"}},
+                        .cloudNodes = {"BC600"}});
 }
 
 } // namespace korvel::panels

@@ -1,6 +1,7 @@
 // Cofem panels: CLVR / K-CONECTA and Zafir. Decoders, replicas and adapters.
 #include "monitor/panels/CofemPanel.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/panels/SnapshotLines.h"
 #include "monitor/LedPainter.h"
 
 #include "config/Colors.h"
@@ -456,6 +457,11 @@ void resetZafir(const StatusReset& r)
     r.resetTable("PunterLedEstatCofemZafir", grayText());
 }
 
+QString liniaCofem(const SnapshotValue& v)
+{
+    return uneixValors(v, {"Cofem_centralStat", "Cofem_zonesStat"});
+}
+
 } // namespace
 
 void registerCofemPanel(PanelRegistry& registry, const PanelContext& pc)
@@ -466,8 +472,12 @@ void registerCofemPanel(PanelRegistry& registry, const PanelContext& pc)
                                  {"PunterLedAlarmaCofem", rRed12, offWhite},
                                  {"PunterLedAvariaCofem", rOrange12, offWhite},
                                  {"PunterLedTestCofem", rOrange12, offWhite}},
-                        .reset = resetCofem});
-    registry.addStatus({.leds = {{"PunterLedEstatCofemZafir", rZafir, offGrayText}}, .reset = resetZafir});
+                        .reset = resetCofem,
+                        .snapshot = {{5, "Cofem", "MostraPEstatCofem", liniaCofem}},
+                        .cloudNodes = {"Cofem"}});
+    registry.addStatus({.leds = {{"PunterLedEstatCofemZafir", rZafir, offGrayText}},
+                        .reset = resetZafir,
+                        .snapshot = {{12, "CofemZafir", "MostraPEstatCofemZafir", liniaCofem}}});
 }
 
 } // namespace panels

@@ -1,6 +1,7 @@
 // C-Tec XFP panel: decoders, replica and adapter.
 #include "monitor/panels/CtecPanel.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/panels/SnapshotLines.h"
 #include "monitor/LedPainter.h"
 
 #include "config/Colors.h"
@@ -355,7 +356,8 @@ void registerCtecPanel(PanelRegistry& registry, const PanelContext& pc)
     registry.add(std::make_unique<CtecPanel>(pc));
     registry.addStatus({.leds = {{"PunterLedEstatCtecXFP", rEstat, offCtec},
                                  {"PunterLedZonaCtecXFP", rZona, offCtec}},
-                        .reset = resetCtec});
+                        .reset = resetCtec,
+                        .snapshot = {{18, "Ctec", "MostraPEstatCtec", liniaBuzzerAndNums}}});
 }
 
 } // namespace panels

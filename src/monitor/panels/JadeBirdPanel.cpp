@@ -1,6 +1,7 @@
 // JadeBird panel: decoders, replica and adapter.
 #include "monitor/panels/JadeBirdPanel.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/panels/SnapshotLines.h"
 #include "monitor/LedPainter.h"
 
 #include "config/Colors.h"
@@ -308,7 +309,8 @@ void registerJadeBirdPanel(PanelRegistry& registry, const PanelContext& pc)
     registry.add(std::make_unique<JadeBirdPanel>(pc));
     registry.addStatus({.leds = {{"PunterLedZonaJadeBird", rZona, leds::offWhite},
                                  {"PunterLedEstatJadeBird", rEstat, leds::offWhite}},
-                        .reset = resetJadeBird});
+                        .reset = resetJadeBird,
+                        .snapshot = {{19, "JadeBird", "MostraPEstatJadeBird", liniaPassword}}});
 }
 
 } // namespace panels

@@ -14,6 +14,7 @@
 #include "monitor/panels/PanelOrderRelay.h"
 #include "monitor/panels/PanelWidgets.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/panels/SnapshotLines.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -446,7 +447,9 @@ void resetSyncro(const StatusReset& r)
 void registerSyncroPanel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<SyncroPanel>(pc));
-    registry.addStatus({.leds = {{"SSyncroAvaria", rAvaria, leds::offMediumGrey}}, .reset = resetSyncro});
+    registry.addStatus({.leds = {{"SSyncroAvaria", rAvaria, leds::offMediumGrey}}, .reset = resetSyncro,
+                        .snapshot = {{8, "Syncro", "MostraPEstatSyncro", liniaBuzzerAndNums}},
+                        .cloudNodes = {"Syncro"}});
 }
 
 } // namespace korvel::panels

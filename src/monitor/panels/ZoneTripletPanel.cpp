@@ -2,6 +2,7 @@
 // adapters.
 #include "monitor/panels/ZoneTripletPanel.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/panels/SnapshotLines.h"
 #include "monitor/LedPainter.h"
 
 #include "config/Colors.h"
@@ -743,23 +744,28 @@ void registerZoneTripletPanel(PanelRegistry& registry, const PanelContext& pc)
                                  {"SLedFalloAlim", rFalloAlim, offSilver},
                                  {"SLedFalloSirenes", rAmber123, offSilver},
                                  {"SLedZTest", rAmber2slow, offSilver}},
-                        .reset = resetUrano});
+                        .reset = resetUrano,
+                        .snapshot = {{7, "Urano", "MostraPEstatUrano", liniaPassword}},
+                        .cloudNodes = {"Urano"}});
     registry.addStatus({.leds = {{"PunterLedAlarmaSupra", rRed21, offSilver},
                                  {"PunterLedFalloSupra", rAmber312, offSilver},
                                  {"SlSupraFalloAlim", rAmber2slow1fast, offSilver},
                                  {"SLSupraFalloSirenes", rAmber123, offSilver},
                                  {"SLSupraTest", rAmber2slow, offSilver}},
-                        .reset = resetSupra});
+                        .reset = resetSupra,
+                        .snapshot = {{11, "Supra", "MostraPEstatSupra", liniaPassword}}});
     registry.addStatus({.leds = {{"PunterLedAlarmaKomttech", rRed21, offWhite},
                                  {"PunterLedFalloKomttech", rFalloKomttech, offWhite},
                                  {"SKLedFalloAlim", rAmber2slow1fast, offWhite},
                                  {"SKLedFalloSirenes", rAmber123, offWhite},
                                  {"SKLedZTest", rAmber2slow, offWhite}},
-                        .reset = resetKomttech});
+                        .reset = resetKomttech,
+                        .snapshot = {{13, "Komttech", "MostraPEstatKomttech", liniaPassword}}});
     registry.addStatus({.leds = {{"PunterLedAlarmaCCD", rRed12, offWhite},
                                  {"PunterLedFalloCCD", rAmber123, offWhite},
                                  {"PunterLedFalloGeneralCCD", rFalloGeneralCCD, offWhite}},
-                        .reset = resetCCD});
+                        .reset = resetCCD,
+                        .snapshot = {{15, "DetnovCCD", "MostraPEstatDetnovCCD", liniaPassword}}});
 }
 
 } // namespace panels
