@@ -13,6 +13,7 @@
 #include "monitor/panels/PanelOrderRelay.h"
 #include "monitor/panels/PanelWidgets.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/PanelOrders.h"
 #include "monitor/panels/SnapshotLines.h"
 
 #include <QHash>
@@ -360,6 +361,7 @@ void registerAD300Panel(PanelRegistry& registry, const PanelContext& pc)
                                  {"SAD300Alarma", rAlarma, leds::offMediumGrey},
                                  {"PunterLedAlarmaAD300", rZones, leds::offSilver}},
                         .reset = resetAD300,
+                        .orders = {{"PAD300SilenciarZumClick", Ordre::ZumbadorEnterado}},
                         .snapshot = {{10, "AD300", "MostraPEstatAD300", liniaBuzzerAndNums}}});
 }
 

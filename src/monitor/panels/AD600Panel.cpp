@@ -1,6 +1,7 @@
 // AD600 panel: decoders, replica and adapter.
 #include "monitor/panels/AD600Panel.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/PanelOrders.h"
 #include "monitor/panels/SnapshotLines.h"
 #include "monitor/LedPainter.h"
 
@@ -378,6 +379,7 @@ void registerAD600Panel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<AD600Panel>(pc));
     registry.addStatus({.leds = {{"PunterLedAD600", rAD600, leds::offGrayText}}, .reset = resetAD600,
+                        .orders = {{"PAD600EvacuacioClick", Ordre::Evacuacio}},
                         .snapshot = {{16, "AD600", "MostraPEstatAD600", liniaBuzzerAndNums}},
                         .cloudNodes = {"AD600"}});
 }

@@ -14,6 +14,7 @@
 #include "monitor/panels/PanelOrderRelay.h"
 #include "monitor/panels/PanelWidgets.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/PanelOrders.h"
 #include "monitor/LedPainter.h"
 
 #include <QDateTime>
@@ -564,6 +565,7 @@ void registerBC600Panel(PanelRegistry& registry, const PanelContext& pc)
     registry.add(std::make_unique<BC600Panel>(pc, kBC600));
     registry.add(std::make_unique<BC600Panel>(pc, kBC216));
     registry.addStatus({.reset = resetBC,
+                        .orders = {{"IBC600EquipsClick", Ordre::Sirenes}, {"IBC216ResetClick", Ordre::Sirenes}},
                         .snapshot = {{1, "BC600", "MostraPEstatBC600", nullptr, true, "AgafaEventsBC600"},
                                      {2, "BC216", "MostraPEstatBC216", nullptr, true, "AgafaEventsBC216"}},
                         .cloudNodes = {"BC600"}});

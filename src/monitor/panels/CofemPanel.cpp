@@ -1,6 +1,7 @@
 // Cofem panels: CLVR / K-CONECTA and Zafir. Decoders, replicas and adapters.
 #include "monitor/panels/CofemPanel.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/PanelOrders.h"
 #include "monitor/panels/SnapshotLines.h"
 #include "monitor/LedPainter.h"
 
@@ -457,6 +458,15 @@ void resetZafir(const StatusReset& r)
     r.resetTable("PunterLedEstatCofemZafir", grayText());
 }
 
+// The siren order's text by the siren lamp: not 0, they sound again.
+QString textSirenes(QWidget* window)
+{
+    QWidget* lamp = ui(window, QStringLiteral("SLSilenSir"));
+    const bool activar = lamp && lamp->property("Tag").toInt() != 0;
+    return activar ? QString::fromUtf8(Tx::mark("Activar sirenas desde PC"))
+                   : QString::fromUtf8(Tx::mark("Silenciar sirena desde PC"));
+}
+
 QString liniaCofem(const SnapshotValue& v)
 {
     return uneixValors(v, {"Cofem_centralStat", "Cofem_zonesStat"});
@@ -473,10 +483,15 @@ void registerCofemPanel(PanelRegistry& registry, const PanelContext& pc)
                                  {"PunterLedAvariaCofem", rOrange12, offWhite},
                                  {"PunterLedTestCofem", rOrange12, offWhite}},
                         .reset = resetCofem,
+                        .orders = {{"PCofemSilenciarSirenesClick", Ordre::Sirenes, OrdreArg::Cap, nullptr,
+                                    Tx::mark("¿Está seguri que quiere silenciar/activar la sirena?"), nullptr,
+                                    textSirenes}},
                         .snapshot = {{5, "Cofem", "MostraPEstatCofem", liniaCofem}},
                         .cloudNodes = {"Cofem"}});
     registry.addStatus({.leds = {{"PunterLedEstatCofemZafir", rZafir, offGrayText}},
                         .reset = resetZafir,
+                        .orders = {{"SCofemZafirResetMouseDown", Ordre::RearmeB},
+                                   {"SCofemZafirSilenciarMouseDown", Ordre::Sirenes}},
                         .snapshot = {{12, "CofemZafir", "MostraPEstatCofemZafir", liniaCofem}}});
 }
 

@@ -1,6 +1,7 @@
 // ID3000 and MA-2000 panels: decoders, replicas and adapters.
 #include "monitor/panels/ID3000Panel.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/PanelOrders.h"
 #include "monitor/panels/SnapshotLines.h"
 #include "monitor/LedPainter.h"
 
@@ -794,6 +795,8 @@ void registerID3000Panel(PanelRegistry& registry, const PanelContext& pc)
     registry.add(std::make_unique<EventPanel>(pc, false));
     registry.add(std::make_unique<EventPanel>(pc, true));
     registry.addStatus({.leds = {{"PunterLedEstatID3000", rID3000, leds::offGrayText}}, .reset = resetID3000,
+                        .orders = {{"SRearmeID3000MouseDown", Ordre::RearmeA},
+                                   {"SSilenZumID3000MouseDown", Ordre::Zumbador}},
                         .snapshot = {{14, "ID3000", "MostraPEstatID3000", liniaBuzzerAndNums}}});
     registry.addStatus({.leds = {{"PunterLedEstatMA2000", rMA2000, leds::offSilver}}, .reset = resetMA2000,
                         .snapshot = {{17, "MA2000", "MostraMA2000", liniaBuzzerAndNums}}});

@@ -2,6 +2,7 @@
 // adapters.
 #include "monitor/panels/ZoneTripletPanel.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/PanelOrders.h"
 #include "monitor/panels/SnapshotLines.h"
 #include "monitor/LedPainter.h"
 
@@ -765,6 +766,12 @@ void registerZoneTripletPanel(PanelRegistry& registry, const PanelContext& pc)
                                  {"PunterLedFalloCCD", rAmber123, offWhite},
                                  {"PunterLedFalloGeneralCCD", rFalloGeneralCCD, offWhite}},
                         .reset = resetCCD,
+                        .orders = {{"BDetnovSilenciarCentralMouseDown", Ordre::Zumbador},
+                                   {"BDetnovSilenciarSirenesMouseDown", Ordre::Sirenes},
+                                   {"BDetnovActivarSirenesMouseDown", Ordre::DisparSirenes, OrdreArg::Cap, "Activesir",
+                                    nullptr, Tx::mark("Activar sirenas desde PC")},
+                                   {"SPZ1MouseDown", Ordre::BotoZona, OrdreArg::Tag},
+                                   {"LZ1MouseDown", Ordre::BotoZona, OrdreArg::Text}},
                         .snapshot = {{15, "DetnovCCD", "MostraPEstatDetnovCCD", liniaPassword}}});
 }
 
