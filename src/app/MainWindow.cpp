@@ -523,6 +523,7 @@ void TFPrincipalKorvelES::buildScreens()
     parser_ = std::make_unique<StatusParser>(ctx_, *estat_, *adapters_);
     painter_ = std::make_unique<LedPainter>(ctx_);
     painter_->adapters = adapters_.get();
+    estat_->makes = adapters_.get();
     parser_->textInfo = [this](const QString& codi) { return model_.Llista_DefInfo.value(codi); };
 
     programacio_ = new ProgramacioView(screenArea_);

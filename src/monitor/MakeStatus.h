@@ -88,6 +88,13 @@ struct OrderRow {
     QString (*textOf)(QWidget* window) = nullptr;
 };
 
+// The name the status bar's panel-link panel shows after "  Korvel" and its blanks: the
+// catalogue's brand and 12 blanks unless the make says otherwise.
+struct BrandText {
+    QString marca;
+    int buits = 12;
+};
+
 struct MakeStatus {
     std::vector<LedTableRule> leds = {};                    // painted in this order
     std::function<std::unique_ptr<LedStep>()> step = {};    // painted before every table
@@ -96,6 +103,11 @@ struct MakeStatus {
     std::vector<SnapshotView> snapshot = {};
     // The nodes of the communicator's cloud record that hold its panel's values ("AE-SA").
     std::vector<const char*> cloudNodes = {};
+    // Its changes to the brand text for catalogue model `model` and the panel link state.
+    void (*brand)(const QString& model, const QString& central, int connex, BrandText& b) = nullptr;
+    // Whether the panel-link panel reselects the view's alarm list for this model text when
+    // the link is at 1.
+    bool (*alarmOnLinkLost)(const QString& central) = nullptr;
 };
 
 } // namespace korvel

@@ -94,6 +94,21 @@ const OrderRow* PanelRegistry::orderRow(const QString& handler) const
     return nullptr;
 }
 
+void PanelRegistry::brandText(const QString& model, const QString& central, int connex, BrandText& b) const
+{
+    for (const MakeStatus& m : statuses_)
+        if (m.brand)
+            m.brand(model, central, connex, b);
+}
+
+bool PanelRegistry::alarmOnLinkLost(const QString& central) const
+{
+    for (const MakeStatus& m : statuses_)
+        if (m.alarmOnLinkLost && m.alarmOnLinkLost(central))
+            return true;
+    return false;
+}
+
 QStringList PanelRegistry::snapshotNodes() const
 {
     QStringList l;

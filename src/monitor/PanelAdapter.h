@@ -67,6 +67,9 @@ public:
     const SnapshotView* snapshotView(const QString& central) const;
     // Every make's panel nodes of the cloud record.
     QStringList snapshotNodes() const;
+    // The brand text of the status bar for a catalogue model, as the makes change it.
+    void brandText(const QString& model, const QString& central, int connex, BrandText& b) const;
+    bool alarmOnLinkLost(const QString& central) const;
 
 private:
     std::vector<MakeStatus> statuses_;

@@ -49,6 +49,7 @@ struct ReplicaFixture : ::testing::Test {
                                          llegits << path;
                                          return nuvol ? nuvol(path) : QString();
                                      }});
+        page->makes = &reg;
         parser = std::make_unique<korvel::StatusParser>(ctx, *page, reg);
         painter = std::make_unique<korvel::LedPainter>(ctx);
         painter->adapters = &reg;

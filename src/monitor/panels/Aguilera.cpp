@@ -5,6 +5,7 @@
 #include "monitor/panels/SnapshotLines.h"
 
 #include "config/Colors.h"
+#include "config/PanelCatalog.h"
 #include "core/Context.h"
 #include "core/Helpers.h"
 #include "core/Tx.h"
@@ -749,6 +750,12 @@ QString liniaAEC5(const SnapshotValue& v)
     return uneixValors(v, {"pollingENQ", "sirenbuzzer", "AE-C5_centralStat", "AE-C5_zonesStat"});
 }
 
+// An AE/SA panel whose link drops shows its alarm list again.
+bool alarmaAESA(const QString& central)
+{
+    return catalog::model(QStringLiteral("AESA"))->matches(central);
+}
+
 } // namespace
 
 void registerAguilera(PanelRegistry& registry, const PanelContext& pc)
@@ -758,7 +765,8 @@ void registerAguilera(PanelRegistry& registry, const PanelContext& pc)
                         .step = [] { return std::make_unique<AguileraLeds>(); },
                         .reset = resetAguilera,
                         .snapshot = {{3, "AESA", "", liniaAESA}, {4, "AEC5", "", liniaAEC5}},
-                        .cloudNodes = {"AE-SA", "AE-C5"}});
+                        .cloudNodes = {"AE-SA", "AE-C5"},
+                        .alarmOnLinkLost = alarmaAESA});
 }
 } // namespace panels
 

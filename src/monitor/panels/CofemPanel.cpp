@@ -467,6 +467,13 @@ QString textSirenes(QWidget* window)
                    : QString::fromUtf8(Tx::mark("Silenciar sirena desde PC"));
 }
 
+// A CLVR panel shows its own name on the status bar.
+void marcaCofem(const QString& model, const QString& central, int, BrandText& b)
+{
+    if (model == QLatin1String("Cofem") && central.contains(QLatin1String("CLVR")))
+        b.marca = QStringLiteral("CLVR");
+}
+
 QString liniaCofem(const SnapshotValue& v)
 {
     return uneixValors(v, {"Cofem_centralStat", "Cofem_zonesStat"});
@@ -487,7 +494,8 @@ void registerCofemPanel(PanelRegistry& registry, const PanelContext& pc)
                                     Tx::mark("¿Está seguri que quiere silenciar/activar la sirena?"), nullptr,
                                     textSirenes}},
                         .snapshot = {{5, "Cofem", "MostraPEstatCofem", liniaCofem}},
-                        .cloudNodes = {"Cofem"}});
+                        .cloudNodes = {"Cofem"},
+                        .brand = marcaCofem});
     registry.addStatus({.leds = {{"PunterLedEstatCofemZafir", rZafir, offGrayText}},
                         .reset = resetZafir,
                         .orders = {{"SCofemZafirResetMouseDown", Ordre::RearmeB},

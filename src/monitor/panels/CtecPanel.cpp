@@ -343,6 +343,12 @@ LedRule rEstat(int slot, int code)
 LedRule rZona(int, int code) { return leds::s12(code, colors::red); }
 QColor offCtec() { return colors::ctecDark; }
 
+void marcaCtec(const QString& model, const QString&, int connex, BrandText& b)
+{
+    if (model == QLatin1String("Ctec"))
+        b.buits = connex == 1 ? 10 : 9;
+}
+
 void resetCtec(const StatusReset& r)
 {
     r.resetTable("PunterLedEstatCtecXFP", colors::ctecDark);
@@ -357,7 +363,8 @@ void registerCtecPanel(PanelRegistry& registry, const PanelContext& pc)
     registry.addStatus({.leds = {{"PunterLedEstatCtecXFP", rEstat, offCtec},
                                  {"PunterLedZonaCtecXFP", rZona, offCtec}},
                         .reset = resetCtec,
-                        .snapshot = {{18, "Ctec", "MostraPEstatCtec", liniaBuzzerAndNums}}});
+                        .snapshot = {{18, "Ctec", "MostraPEstatCtec", liniaBuzzerAndNums}},
+                        .brand = marcaCtec});
 }
 
 } // namespace panels

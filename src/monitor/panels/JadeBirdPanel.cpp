@@ -296,6 +296,12 @@ LedRule rEstat(int slot, int code)
     return leds::keep();
 }
 
+void marcaJadeBird(const QString& model, const QString&, int, BrandText& b)
+{
+    if (model == QLatin1String("JadeBird"))
+        b.buits = 10;
+}
+
 void resetJadeBird(const StatusReset& r)
 {
     r.resetTable("PunterLedEstatJadeBird", colors::white);
@@ -310,7 +316,8 @@ void registerJadeBirdPanel(PanelRegistry& registry, const PanelContext& pc)
     registry.addStatus({.leds = {{"PunterLedZonaJadeBird", rZona, leds::offWhite},
                                  {"PunterLedEstatJadeBird", rEstat, leds::offWhite}},
                         .reset = resetJadeBird,
-                        .snapshot = {{19, "JadeBird", "MostraPEstatJadeBird", liniaPassword}}});
+                        .snapshot = {{19, "JadeBird", "MostraPEstatJadeBird", liniaPassword}},
+                        .brand = marcaJadeBird});
 }
 
 } // namespace panels
