@@ -4,6 +4,7 @@
 // lookup, the company/installer/reference writer, the action records and the version
 // gate. Every failure ends in st.ErrorFirebase, as the callers expect.
 #include "cloud/CloudClient.h"
+#include "core/CloudPort.h"
 #include <QDateTime>
 #include <QObject>
 #include <functional>
@@ -28,7 +29,7 @@ bool camiClau(const QString& empresa, const QString& instal, const QString& ref,
 // Failures of the remembered account that just leave it signed out, without a box.
 bool quietAccountFailure(const QString& error);
 
-class CloudRecords : public QObject {
+class CloudRecords : public QObject, public CloudPort {
     Q_OBJECT
 public:
     CloudRecords(Context& ctx, CloudClient& client, QObject* parent = nullptr);
@@ -38,7 +39,7 @@ public:
     // Signed in (st.token) and the database configured.
     bool CheckAndCreateRealTimeDBClass();
     void ConnexioFireBase();
-    QString GetSynchRTDB(const QString& path);
+    QString GetSynchRTDB(const QString& path) override;
     QString GetSynchRTDBHistoric(const QString& path, const QString& count);
     void EsborrarEquip(const QString& identificador);
 
@@ -46,7 +47,7 @@ public:
     void ActualitzaCompaniesRTDB(const QString& empresa, const QString& instal, const QString& clau,
                                  const QString& ref, bool nou);
     // Safe from any thread: other threads hand the record to this object's thread, in order.
-    void ActualitzaEventsRTDB(const QString& identificador, const QString& msg, const QString& eventId);
+    void ActualitzaEventsRTDB(const QString& identificador, const QString& msg, const QString& eventId) override;
     bool ComprovaVersioRTDB();
 
     // "Created" of an action record: UTC now; tests may fix it.

@@ -1,6 +1,6 @@
 #include "cloud/InstantaniaEquip.h"
 
-#include "cloud/CloudPath.h"
+#include "core/CloudPath.h"
 #include "cloud/CloudRecords.h"
 #include "cloud/MapScreen.h"
 #include "config/PanelCatalog.h"

@@ -1,6 +1,6 @@
 #include "monitor/PanelOrders.h"
 
-#include "cloud/CloudRecords.h"
+#include "core/CloudPort.h"
 #include "config/Colors.h"
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
@@ -156,7 +156,7 @@ CanviSortida canviSortida(int n, bool vermell, const QString& nom)
     return {m, (vermell ? QStringLiteral("Salida restaurada: ") : QStringLiteral("Salida disparada: ")) + nom};
 }
 
-PanelOrders::PanelOrders(Context& ctx, CloudRecords* records, QObject* parent)
+PanelOrders::PanelOrders(Context& ctx, CloudPort* records, QObject* parent)
     : QObject(parent), ctx_(ctx), records_(records)
 {
     setObjectName(QStringLiteral("PanelOrders"));

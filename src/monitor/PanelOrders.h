@@ -35,7 +35,7 @@ class QWidget;
 
 namespace korvel {
 
-class CloudRecords;
+class CloudPort;
 class PanelRegistry;
 struct OrderRow;
 
@@ -77,7 +77,7 @@ class PanelOrders : public QObject {
     Q_OBJECT
 public:
     // records may be null (no action records are written then).
-    PanelOrders(Context& ctx, CloudRecords* records, QObject* parent = nullptr);
+    PanelOrders(Context& ctx, CloudPort* records, QObject* parent = nullptr);
 
     // The PanelOrders living under a window (null when none).
     static PanelOrders* of(QWidget* window);
@@ -136,7 +136,7 @@ private:
     void registre(const QString& text);
 
     Context& ctx_;
-    CloudRecords* records_;
+    CloudPort* records_;
 };
 
 } // namespace korvel
