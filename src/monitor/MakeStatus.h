@@ -27,7 +27,7 @@ struct LedRule {
 
 // The rule of an LED table (or of a single LED, slot 0) and its off colour.
 struct LedTableRule {
-    const char* table;                      // "PunterLedAlarmaCofem"
+    const char* table;                      // "PunterLedAlarmaUrano"
     LedRule (*rule)(int slot, int code);
     QColor (*off)();
     bool ownStep = false;                   // painted by the make's own step, not the table pass
@@ -78,7 +78,7 @@ struct SnapshotView {
 // An order handler of a make's replica: the name its controls ask for and what it sends.
 enum class OrdreArg { Cap, Tag, Text };   // zone number: none, the control's Tag, its caption
 struct OrderRow {
-    const char* handler;                    // "PCofemSilenciarSirenesClick"
+    const char* handler;                    // "PAD600EvacuacioClick"
     Ordre ordre;                            // the variant
     OrdreArg arg = OrdreArg::Cap;
     const char* word = nullptr;             // replaces the variant's word
