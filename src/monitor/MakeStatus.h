@@ -13,8 +13,10 @@ class QWidget;
 
 namespace korvel {
 
+struct Context;
 class LedPainter;
 class LedStep;
+class StatusPage;
 class StatusReset;
 enum class Ordre;
 
@@ -95,6 +97,15 @@ struct BrandText {
     int buits = 12;
 };
 
+// A panel-link notice of the communicator (info class 7) as a make's view takes it.
+struct AvisEnllac {
+    QString codi;            // "8700" announced, "8711" up
+    QString msg;             // the log line's text; empty: no line
+    QColor color;
+    int marca = -1;          // the line's mark (StatusPage::afegeixLog)
+    bool tractat = false;    // the make took the notice
+};
+
 struct MakeStatus {
     std::vector<LedTableRule> leds = {};                    // painted in this order
     std::function<std::unique_ptr<LedStep>()> step = {};    // painted before every table
@@ -108,6 +119,8 @@ struct MakeStatus {
     // Whether the panel-link panel reselects the view's alarm list for this model text when
     // the link is at 1.
     bool (*alarmOnLinkLost)(const QString& central) = nullptr;
+    // Its part in a panel-link notice.
+    void (*avisEnllac)(Context& ctx, StatusPage& page, AvisEnllac& a) = nullptr;
 };
 
 } // namespace korvel

@@ -109,6 +109,13 @@ bool PanelRegistry::alarmOnLinkLost(const QString& central) const
     return false;
 }
 
+void PanelRegistry::avisEnllac(Context& ctx, StatusPage& page, AvisEnllac& a) const
+{
+    for (const MakeStatus& m : statuses_)
+        if (m.avisEnllac)
+            m.avisEnllac(ctx, page, a);
+}
+
 QStringList PanelRegistry::snapshotNodes() const
 {
     QStringList l;

@@ -70,6 +70,8 @@ public:
     // The brand text of the status bar for a catalogue model, as the makes change it.
     void brandText(const QString& model, const QString& central, int connex, BrandText& b) const;
     bool alarmOnLinkLost(const QString& central) const;
+    // A panel-link notice through every make that takes part in it.
+    void avisEnllac(Context& ctx, StatusPage& page, AvisEnllac& a) const;
 
 private:
     std::vector<MakeStatus> statuses_;

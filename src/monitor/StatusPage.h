@@ -116,7 +116,7 @@ public:
 
     // Device event log.
     // A line can carry a mark (kept with it, whatever language it shows in).
-    enum MarcaLog { kSenseMarca = -1, kConnectantBC600 = 1 };
+    enum MarcaLog { kSenseMarca = -1 };   // the makes mark their own lines from 1 on
     void afegeixLog(const QString& line, const QColor& color, int marca = kSenseMarca);
     QString darreraLiniaLog() const;
     int marcaDarreraLinia() const;

@@ -14,6 +14,7 @@
 #include "monitor/panels/PanelOrderRelay.h"
 #include "monitor/panels/PanelWidgets.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/StatusPage.h"
 #include "monitor/PanelOrders.h"
 #include "monitor/LedPainter.h"
 
@@ -560,6 +561,42 @@ void resetBC(const StatusReset& r)
 
 } // namespace
 
+namespace {
+
+// Property of the BC600 view: its link was announced ("8700") and is not up yet (shown in
+// the button face).
+const char* const kConnectant = "connectantBC600";
+// Mark of the log line announcing the link, which grows by a dot at each repeat.
+constexpr int kMarcaConnectant = 1;
+
+void avisBC600(Context& ctx, StatusPage& page, AvisEnllac& a)
+{
+    QWidget* bc600 = ui(ctx.window, QStringLiteral("PEstatBC600"));
+    if (a.codi == QLatin1String("8700")) {
+        if (bc600) {
+            posaColorFons(bc600, colors::buttonFace());   // shows the panel link being set up
+            bc600->setProperty(kConnectant, true);
+        }
+        if (page.marcaDarreraLinia() == kMarcaConnectant) {
+            page.afegeixADarreraLinia(QStringLiteral("."));
+            a.msg.clear();
+        } else {
+            a.msg = Tx::tr("Conectando con BC600 ");
+            a.marca = kMarcaConnectant;
+        }
+        a.tractat = true;
+    } else if (a.codi == QLatin1String("8711") && bc600 && bc600->property(kConnectant).toBool()) {
+        bc600->setProperty(kConnectant, false);
+        posaColorFons(bc600, colors::bc600Connected);
+        a.msg = Tx::tr("Conectado a la Central BC600");
+        ctx.st.connex_korvel_Agui = 2;
+        page.refrescaBarra();
+        a.tractat = true;
+    }
+}
+
+} // namespace
+
 void registerBC600Panel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<BC600Panel>(pc, kBC600));
@@ -568,7 +605,8 @@ void registerBC600Panel(PanelRegistry& registry, const PanelContext& pc)
                         .orders = {{"IBC600EquipsClick", Ordre::Sirenes}, {"IBC216ResetClick", Ordre::Sirenes}},
                         .snapshot = {{1, "BC600", "MostraPEstatBC600", nullptr, true, "AgafaEventsBC600"},
                                      {2, "BC216", "MostraPEstatBC216", nullptr, true, "AgafaEventsBC216"}},
-                        .cloudNodes = {"BC600"}});
+                        .cloudNodes = {"BC600"},
+                        .avisEnllac = avisBC600});
 }
 
 } // namespace korvel::panels
