@@ -1,13 +1,10 @@
 #include "core/NameIndex.h"
 #include "monitor/LedPainter.h"
-#include "core/Tx.h"
 #include "core/ui/Ui.h"
 #include "config/Colors.h"
 #include "monitor/DisplayTables.h"
 #include "monitor/PanelAdapter.h"
-#include <QHash>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 
 namespace korvel {

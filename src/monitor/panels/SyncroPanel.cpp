@@ -447,7 +447,8 @@ void resetSyncro(const StatusReset& r)
 void registerSyncroPanel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<SyncroPanel>(pc));
-    registry.addStatus({.leds = {{"SSyncroAvaria", rAvaria, leds::offMediumGrey}}, .reset = resetSyncro,
+    registry.addStatus({.leds = {{"SSyncroAvaria", rAvaria, leds::offMediumGrey}},
+                        .reset = resetSyncro,
                         .snapshot = {{8, "Syncro", "MostraPEstatSyncro", liniaBuzzerAndNums}},
                         .cloudNodes = {"Syncro"}});
 }
