@@ -54,7 +54,7 @@ static void BM_PainterTickAllBlinking(benchmark::State& state)
             for (const DisplayTable& t : displayTables()) {
                 const int slot = int(t.names.indexOf(led->objectName()));
                 if (slot >= 0) {
-                    const LedAct a = ledRule(t.name, slot + t.base, code).act;
+                    const LedAct a = ledRule(w->adapters(), t.name, slot + t.base, code).act;
                     blinks = a == LedAct::Slow || a == LedAct::Fast;
                 }
             }

@@ -528,6 +528,7 @@ void TFPrincipalKorvelES::buildScreens()
     parser_ = std::make_unique<StatusParser>(ctx_, *estat_, *adapters_);
     painter_ = std::make_unique<LedPainter>(ctx_);
     painter_->adapters = adapters_.get();
+    estat_->makes = adapters_.get();
     parser_->textInfo = [this](const QString& codi) { return model_.Llista_DefInfo.value(codi); };
 
     programacio_ = new ProgramacioView(screenArea_);
@@ -559,19 +560,11 @@ void TFPrincipalKorvelES::wirePanels()
 {
     connect(&ctx_, &Session::brandView, this, [this](const QString& operation) { adapters_->MostraPEstat(operation, true); });
     // Each order button asks for its handler by name; the panel orders object (its slots
-    // named as the handlers) answers it.
+    // and the makes' order rows) answers it.
     for (auto* relay : findChildren<panels::PanelOrderRelay*>())
         connect(relay, &panels::PanelOrderRelay::ordre, this, [this](const QString& handler, QObject* sender) {
-            // The handlers of shapes, labels and boxes take the clicked control; the others none.
-            QObject* ordres = ordres_;   // created after the views, there by the first click
-            const QByteArray nom = handler.toLatin1();
-            const QMetaObject* mo = ordres ? ordres->metaObject() : nullptr;
-            bool fet = false;
-            if (mo && mo->indexOfSlot(nom + "(QWidget*)") >= 0)
-                fet = QMetaObject::invokeMethod(ordres, nom.constData(), Q_ARG(QWidget*, qobject_cast<QWidget*>(sender)));
-            else if (mo && mo->indexOfSlot(nom + "()") >= 0)
-                fet = QMetaObject::invokeMethod(ordres, nom.constData());
-            if (!fet)
+            // Created after the views, there by the first click.
+            if (!ordres_ || !ordres_->ordre(handler, qobject_cast<QWidget*>(sender)))
                 ctx_.Escriure_REPortserie(QStringLiteral("Ordre sense gestor: ") + handler);
         });
 }
@@ -653,6 +646,7 @@ void TFPrincipalKorvelES::wireInstallacions()
 void TFPrincipalKorvelES::wirePanelOrders()
 {
     ordres_ = new PanelOrders(ctx_, &cloud_->records(), this);
+    ordres_->makes = adapters_.get();
     connect(estat_, &StatusPage::sortidaClicada, ordres_, [this](int n) { ordres_->ActivarSortida(n); });
     if (auto* a = dynamic_cast<panels::AguileraPanel*>(adapters_->find(QStringLiteral("AESA")))) {
         a->reiniciaLedEstat = [this] { painter_->tempsLedEstat = 6; };

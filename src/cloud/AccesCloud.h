@@ -2,7 +2,7 @@
 // Node reads and writes of the door and access lists, as JSON, through the program's
 // signed-in cloud client. Paths are built from fixed names and outside pieces (checked by
 // the path rule); a refused piece makes no request.
-#include "cloud/CloudPath.h"
+#include "core/CloudPath.h"
 #include "cloud/Json.h"
 #include <QString>
 

@@ -1,5 +1,5 @@
 #include "cloud/AccesosRules.h"
-#include "cloud/CloudPath.h"
+#include "core/CloudPath.h"
 #include "tables/TableFormats.h"
 
 namespace korvel::acces {

@@ -1,6 +1,6 @@
 #include "cloud/CloudRecords.h"
 
-#include "cloud/CloudPath.h"
+#include "core/CloudPath.h"
 #include "core/Context.h"
 #include "core/ui/WidgetHelpers.h"
 #include "core/LocalSettings.h"

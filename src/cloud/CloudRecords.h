@@ -4,6 +4,7 @@
 // lookup, the company/installer/reference writer, the action records and the version
 // gate. Every failure ends in st.ErrorFirebase, as the callers expect.
 #include "cloud/CloudClient.h"
+#include "core/CloudPort.h"
 #include <QDateTime>
 #include <QObject>
 #include <functional>
@@ -28,7 +29,7 @@ bool camiClau(const QString& empresa, const QString& instal, const QString& ref,
 // Failures of the remembered account that just leave it signed out, without a box.
 bool quietAccountFailure(const QString& error);
 
-class CloudRecords : public QObject {
+class CloudRecords : public QObject, public CloudPort {
     Q_OBJECT
 public:
     CloudRecords(Context& ctx, CloudClient& client, QObject* parent = nullptr);
@@ -41,7 +42,7 @@ public:
     // The window's read of a node (null when missing). Any failure ends the window title
     // in "sin internet" and sets st.ErrorFirebase.
     bool llegeixNode(const QString& path, const CloudQuery& query, JValue& out);
-    QString GetSynchRTDB(const QString& path);
+    QString GetSynchRTDB(const QString& path) override;
     QString GetSynchRTDBHistoric(const QString& path, const QString& count);
     void EsborrarEquip(const QString& identificador);
 
@@ -49,7 +50,7 @@ public:
     void ActualitzaCompaniesRTDB(const QString& empresa, const QString& instal, const QString& clau,
                                  const QString& ref, bool nou);
     // Safe from any thread: other threads hand the record to this object's thread, in order.
-    void ActualitzaEventsRTDB(const QString& identificador, const QString& msg, const QString& eventId);
+    void ActualitzaEventsRTDB(const QString& identificador, const QString& msg, const QString& eventId) override;
     bool ComprovaVersioRTDB();
 
     // "Created" of an action record: UTC now; tests may fix it.

@@ -1,6 +1,6 @@
 #include "cloud/HistoricScreen.h"
 
-#include "cloud/CloudPath.h"
+#include "core/CloudPath.h"
 #include "cloud/CloudRecords.h"
 #include "cloud/HistoricDatePicker.h"
 #include "cloud/HistoricExport.h"

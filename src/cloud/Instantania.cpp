@@ -22,12 +22,10 @@ bool Instantania::te(const QString& nom) const
 
 namespace {
 
-const char* const kNodesPanell[] = {"AE-SA", "AE-C5", "BC600", "Bosch", "Cofem", "Urano", "Syncro", "AD600"};
-
-bool esNodePanell(const QString& primer)
+bool esNodePanell(const QString& primer, const QStringList& nodes)
 {
-    for (const char* n : kNodesPanell)
-        if (primer.contains(QLatin1String(n)))
+    for (const QString& n : nodes)
+        if (primer.contains(n))
             return true;
     return false;
 }
@@ -38,7 +36,7 @@ QString senseBlancs(QString s)
     return s;
 }
 
-void tros(Instantania& s, QString peca)
+void tros(Instantania& s, QString peca, const QStringList& nodes)
 {
     const int claus = peca.indexOf(QLatin1String(":{"));
     if (claus >= 0)
@@ -49,7 +47,7 @@ void tros(Instantania& s, QString peca)
     if (elements.isEmpty())
         return;
     const QString& primer = elements[0];
-    const bool panell = esNodePanell(primer);
+    const bool panell = esNodePanell(primer, nodes);
     const QString node = primer.section(u':', 0, 0);
     for (int i = 0; i < elements.size(); ++i) {
         QString el = elements[i];
@@ -83,7 +81,7 @@ void tros(Instantania& s, QString peca)
 
 } // namespace
 
-Instantania aplanaInstantania(const QString& textMembres)
+Instantania aplanaInstantania(const QString& textMembres, const QStringList& nodesPanell)
 {
     Instantania s;
     QString text = textMembres;
@@ -97,7 +95,7 @@ Instantania aplanaInstantania(const QString& textMembres)
             continue;
         }
         for (const QString& peca : linia.split(QStringLiteral("},")))
-            tros(s, peca);
+            tros(s, peca, nodesPanell);
     }
     return s;
 }
@@ -120,70 +118,6 @@ std::optional<QDateTime> dataUltimDada(const QString& updated)
         }
     }
     return std::nullopt;
-}
-
-namespace {
-using L = LiniaPanell;
-const VistaInstantania kVistes[] = {
-    {1, {"BC600", nullptr}, nullptr, "PEstatBC600", "MostraPEstatBC600", "BC600", L::Cap, true},
-    {2, {"BC216", nullptr}, nullptr, "PEstatBC216", "MostraPEstatBC216", "BC216", L::Cap, true},
-    {3, {"AE/SA", "AGE"}, nullptr, "PEstatAgui", "", "AESA", L::AESA, false},
-    {4, {"AE/C5", nullptr}, nullptr, "PEstatAgui2", "", "AEC5", L::AEC5, false},
-    {5, {"Cofem", nullptr}, "Cofem-A", "PEstatCofem", "MostraPEstatCofem", "Cofem", L::Cofem, false},
-    {6, {"Detnov", nullptr}, nullptr, "PEstatDetnov", "", nullptr, L::Cap, false},
-    {7, {"Urano", nullptr}, nullptr, "PEstatUrano", "MostraPEstatUrano", "Urano", L::Password, false},
-    {8, {"Syncro", nullptr}, nullptr, "PEstatSyncro", "MostraPEstatSyncro", "Syncro", L::BuzzerAndNums, false},
-    {9, {"Bosch", nullptr}, nullptr, "PEstatAvenarBosch", "MostraPEstatAvenarBosch", "AvenarBosch", L::BuzzerAndNums, false},
-    {10, {"AD300", nullptr}, nullptr, "PEstatAD300", "MostraPEstatAD300", "AD300", L::BuzzerAndNums, false},
-    {11, {"Supra", nullptr}, nullptr, "PEstatSupra", "MostraPEstatSupra", "Supra", L::Password, false},
-    {12, {"Cofem-A", nullptr}, nullptr, "PEstatCofemZafir", "MostraPEstatCofemZafir", "CofemZafir", L::Cofem, false},
-    {13, {"Komttech", nullptr}, nullptr, "PEstatKomttech", "MostraPEstatKomttech", "Komttech", L::Password, false},
-    {14, {"ID3000", nullptr}, nullptr, "PEstatID3000", "MostraPEstatID3000", "ID3000", L::BuzzerAndNums, false},
-    {15, {"CCD-100", nullptr}, nullptr, "PEstatDetnovCCD", "MostraPEstatDetnovCCD", "DetnovCCD", L::Password, false},
-    {16, {"AD600", nullptr}, nullptr, "PEstatAD600", "MostraPEstatAD600", "AD600", L::BuzzerAndNums, false},
-    {17, {"MA-2000", nullptr}, nullptr, "PEstatMA2000", "MostraMA2000", "MA2000", L::BuzzerAndNums, false},
-    {18, {"C-TecXFP", nullptr}, nullptr, "PEstatCtec", "MostraPEstatCtec", "Ctec", L::BuzzerAndNums, false},
-    {19, {"JadeBird", nullptr}, nullptr, "PEstatJadeBird", "MostraPEstatJadeBird", "JadeBird", L::Password, false},
-};
-} // namespace
-
-const VistaInstantania* triaVistaInstantania(const QString& central)
-{
-    for (const VistaInstantania& v : kVistes) {
-        bool conte = false;
-        for (const char* t : v.conte)
-            if (t && central.contains(QLatin1String(t)))
-                conte = true;
-        if (conte && !(v.llevat && central.contains(QLatin1String(v.llevat))))
-            return &v;
-    }
-    return nullptr;
-}
-
-QString liniaPanell(LiniaPanell kind, const Instantania& s)
-{
-    auto uneix = [&](std::initializer_list<const char*> noms) {
-        QStringList l;
-        for (const char* n : noms)
-            l << s.valor(QLatin1String(n));
-        return l.join(u'|');
-    };
-    switch (kind) {
-    case L::AESA:
-        return uneix({"numAlarm", "numFault", "numDisconn", "numTest"}) + u':'
-               + uneix({"zonesAlarm", "zonesFault", "zonesDisconn", "zonesTest"});
-    case L::AEC5:
-        return uneix({"pollingENQ", "sirenbuzzer", "AE-C5_centralStat", "AE-C5_zonesStat"});
-    case L::Cofem:
-        return uneix({"Cofem_centralStat", "Cofem_zonesStat"});
-    case L::Password:
-        return uneix({"password", "Urano_zonesStat"});
-    case L::BuzzerAndNums:
-        return s.valor(QStringLiteral("buzzerAndNums"));
-    case L::Cap:
-        break;
-    }
-    return {};
 }
 
 QStringList comptadorsBC(const QString& buzzerAndcounts)

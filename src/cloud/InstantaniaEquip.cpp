@@ -1,6 +1,6 @@
 #include "cloud/InstantaniaEquip.h"
 
-#include "cloud/CloudPath.h"
+#include "core/CloudPath.h"
 #include "cloud/CloudRecords.h"
 #include "cloud/MapScreen.h"
 #include "config/PanelCatalog.h"
@@ -62,7 +62,7 @@ void InstantaniaEquip::mostra(const QString& textMembres)
     if (text.isEmpty())
         return;
     ctx_.st.panelmostrat = QStringLiteral("Estat");
-    const Instantania s = aplanaInstantania(text);
+    const Instantania s = aplanaInstantania(text, adapters_.snapshotNodes());
     paginaEstat(s);
     vistaPanell(s);
     aspecteDesconnectat();
@@ -156,41 +156,44 @@ void InstantaniaEquip::vistaPanell(const Instantania& s)
     for (const QString& vista : catalog::views())
         if (QWidget* v = w(vista))
             v->hide();
-    const VistaInstantania* vi = triaVistaInstantania(central);
-    if (vi) {
-        if (QWidget* v = w(QString::fromLatin1(vi->vista))) {
+    const SnapshotView* vi = adapters_.snapshotView(central);
+    const PanelModel* row = vi ? catalog::model(QLatin1String(vi->model)) : nullptr;
+    if (row) {
+        if (QWidget* v = w(QString::fromLatin1(row->view))) {
             v->show();
             v->raise();
         }
     }
     if (QWidget* k = w(QStringLiteral("PEstatKorvel")))
         k->show();
-    if (!vi)
+    if (!row)
         return;
-    const QString vista = QString::fromLatin1(vi->vista);
-    if (*vi->operacio)
-        emit ctx_.brandView(QString::fromLatin1(vi->operacio));
-    if (vi->comptadors) {
+    const QString vista = QString::fromLatin1(row->view);
+    auto llista = [&] {
+        if (vi->list)
+            adapters_.AgafaEvents(QString::fromLatin1(vi->list),
+                                  vi->listKind ? QString::fromLatin1(vi->listKind) : QString(),
+                                  vi->listCaption ? QString::fromUtf8(vi->listCaption) : QString());
+    };
+    if (*vi->operation)
+        emit ctx_.brandView(QString::fromLatin1(vi->operation));
+    if (vi->counters) {
         const QString bc = s.valor(QStringLiteral("buzzerAndcounts"));
         if (!bc.isEmpty()) {
             emit comptadors(vista, comptadorsBC(bc));
             // The selected category's list, read from the cloud by the view's decoder.
-            adapters_.AgafaEvents(vi->ordre == 1 ? QStringLiteral("AgafaEventsBC600") : QStringLiteral("AgafaEventsBC216"),
-                                  QString());
+            llista();
         }
         return;
     }
-    if (vi->model && vi->linia != LiniaPanell::Cap) {
+    if (vi->line) {
         const QString model = QString::fromLatin1(vi->model);
         if (PanelAdapter* a = adapters_.find(model))
-            a->Info_Central(model, liniaPanell(vi->linia, s));
+            a->Info_Central(model, vi->line([&s](const QString& nom) { return s.valor(nom); }));
         else
             emit logLinia(QStringLiteral("Sense adaptador de central per a ") + model);
     }
-    // The Bosch view shows its fire list at once.
-    if (vi->ordre == 9)
-        adapters_.AgafaEvents(QStringLiteral("AgafaEventsAvenarBosch"), QStringLiteral("Fire"),
-                              QString::fromUtf8(Tx::mark("Fuego")));
+    llista();
 }
 
 void InstantaniaEquip::aspecteDesconnectat()

@@ -1,7 +1,7 @@
 #include "cloud/TFRegistre.h"
 
 #include "cloud/CloudClient.h"
-#include "cloud/CloudPath.h"
+#include "core/CloudPath.h"
 #include "cloud/CloudRecords.h"
 #include "cloud/Json.h"
 #include "core/Context.h"

@@ -68,3 +68,75 @@ bool PanelRegistry::AgafaEvents(const QString& operation, const QString& kind, c
 }
 
 } // namespace korvel
+
+namespace korvel {
+
+void PanelRegistry::addStatus(MakeStatus status)
+{
+    statuses_.push_back(std::move(status));
+}
+
+const LedTableRule* PanelRegistry::ledTable(const QString& name) const
+{
+    for (const MakeStatus& m : statuses_)
+        for (const LedTableRule& r : m.leds)
+            if (name == QLatin1String(r.table))
+                return &r;
+    return nullptr;
+}
+
+const OrderRow* PanelRegistry::orderRow(const QString& handler) const
+{
+    for (const MakeStatus& m : statuses_)
+        for (const OrderRow& r : m.orders)
+            if (handler == QLatin1String(r.handler))
+                return &r;
+    return nullptr;
+}
+
+void PanelRegistry::brandText(const QString& model, const QString& central, int connex, BrandText& b) const
+{
+    for (const MakeStatus& m : statuses_)
+        if (m.brand)
+            m.brand(model, central, connex, b);
+}
+
+bool PanelRegistry::alarmOnLinkLost(const QString& central) const
+{
+    for (const MakeStatus& m : statuses_)
+        if (m.alarmOnLinkLost && m.alarmOnLinkLost(central))
+            return true;
+    return false;
+}
+
+void PanelRegistry::avisEnllac(Context& ctx, StatusPage& page, AvisEnllac& a) const
+{
+    for (const MakeStatus& m : statuses_)
+        if (m.avisEnllac)
+            m.avisEnllac(ctx, page, a);
+}
+
+QStringList PanelRegistry::snapshotNodes() const
+{
+    QStringList l;
+    for (const MakeStatus& m : statuses_)
+        for (const char* n : m.cloudNodes)
+            l << QString::fromLatin1(n);
+    return l;
+}
+
+const SnapshotView* PanelRegistry::snapshotView(const QString& central) const
+{
+    const SnapshotView* best = nullptr;
+    for (const MakeStatus& m : statuses_)
+        for (const SnapshotView& v : m.snapshot) {
+            if (best && best->order <= v.order)
+                continue;
+            const PanelModel* row = catalog::model(QLatin1String(v.model));
+            if (row && row->matches(central))
+                best = &v;
+        }
+    return best;
+}
+
+} // namespace korvel

@@ -4,7 +4,9 @@
 // the model of each panel record from the record's class and the panel model text (the
 // panel catalogue, config/PanelCatalog.h), and hands the record to the adapter
 // registered under that model.
+#include "monitor/MakeStatus.h"
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -14,10 +16,7 @@ class PanelAdapter {
 public:
     virtual ~PanelAdapter() = default;
 
-    // The model names this adapter serves: the `model` column of the panel catalogue
-    // ("Portes", "AESA", "AEC5", "BC600", "BC216", "Cofem", "CofemZafir", "Urano",
-    // "Komttech", "Supra", "DetnovCCD", "Syncro", "AD300", "ID3000", "AD600", "MA2000",
-    // "Ctec", "JadeBird", "AvenarBosch").
+    // The model names this adapter serves: the `model` column of the panel catalogue.
     virtual bool handles(const QString& model) const = 0;
 
     // A panel state line (record "A", from its fourth character) of `model`.
@@ -57,7 +56,25 @@ public:
     bool MostraPEstat(const QString& operation, bool mostra) const;
     bool AgafaEvents(const QString& operation, const QString& kind, const QString& caption = {}) const;
 
+    // The status side of a make (its file registers it beside its adapters).
+    void addStatus(MakeStatus status);
+    const std::vector<MakeStatus>& statuses() const { return statuses_; }
+    // The rule of an LED table or single LED; nullptr when no make paints it.
+    const LedTableRule* ledTable(const QString& name) const;
+    // A make's order handler; nullptr when no make has one of that name.
+    const OrderRow* orderRow(const QString& handler) const;
+    // The cloud snapshot's view for a model text; nullptr: only the communicator panel.
+    const SnapshotView* snapshotView(const QString& central) const;
+    // Every make's panel nodes of the cloud record.
+    QStringList snapshotNodes() const;
+    // The brand text of the status bar for a catalogue model, as the makes change it.
+    void brandText(const QString& model, const QString& central, int connex, BrandText& b) const;
+    bool alarmOnLinkLost(const QString& central) const;
+    // A panel-link notice through every make that takes part in it.
+    void avisEnllac(Context& ctx, StatusPage& page, AvisEnllac& a) const;
+
 private:
+    std::vector<MakeStatus> statuses_;
     std::vector<std::unique_ptr<PanelAdapter>> owned_;
     std::vector<PanelAdapter*> all_;
 };

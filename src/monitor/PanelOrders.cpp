@@ -1,6 +1,6 @@
 #include "monitor/PanelOrders.h"
 
-#include "cloud/CloudRecords.h"
+#include "core/CloudPort.h"
 #include "config/Colors.h"
 #include "core/Helpers.h"
 #include "core/MessageDlg.h"
@@ -8,6 +8,7 @@
 #include "core/ProgramSettings.h"
 #include "core/SerialLink.h"
 #include "core/ui/Ui.h"
+#include "monitor/PanelAdapter.h"
 #include "monitor/StatusPage.h"
 
 #include <QAbstractButton>
@@ -39,11 +40,7 @@ std::vector<VariantOrdre> construeix()
         {Ordre::ZumbadorEnterado, QStringLiteral("Silenbuz"), {}, QString::fromUtf8(Tx::mark("    Enterado    "))},
         {Ordre::Sirenes, QStringLiteral("Silensir"), QString::fromUtf8(Tx::mark("¿Está seguro que quiere silenciar la sirena?")),
          QString::fromUtf8(Tx::mark("Silenciar sirena desde PC"))},
-        {Ordre::SirenesCofem, QStringLiteral("Silensir"),
-         QString::fromUtf8(Tx::mark("¿Está seguri que quiere silenciar/activar la sirena?")),
-         QString::fromUtf8(Tx::mark("Silenciar sirena desde PC"))},
         {Ordre::DisparSirenes, QStringLiteral("ActiveSir"), {}, QString::fromUtf8(Tx::mark("Disparo sirena desde PC"))},
-        {Ordre::DisparSirenesCCD, QStringLiteral("Activesir"), {}, QString::fromUtf8(Tx::mark("Activar sirenas desde PC"))},
         {Ordre::Evacuacio, QStringLiteral("Evacuacio"), {}, QString::fromUtf8(Tx::mark("Evacuación manual desde PC"))},
         {Ordre::BotoZona, QStringLiteral("BotoZona"), {}, QString::fromUtf8(Tx::mark("Activar modo pruebas/anulado desde PC"))},
         {Ordre::Connex, QStringLiteral("Connex"), {}, {}},
@@ -159,7 +156,7 @@ CanviSortida canviSortida(int n, bool vermell, const QString& nom)
     return {m, (vermell ? QStringLiteral("Salida restaurada: ") : QStringLiteral("Salida disparada: ")) + nom};
 }
 
-PanelOrders::PanelOrders(Context& ctx, CloudRecords* records, QObject* parent)
+PanelOrders::PanelOrders(Context& ctx, CloudPort* records, QObject* parent)
     : QObject(parent), ctx_(ctx), records_(records)
 {
     setObjectName(QStringLiteral("PanelOrders"));
@@ -208,7 +205,51 @@ bool PanelOrders::envia(const QString& tramaSerie, const QString& textSts)
 
 void PanelOrders::executa(Ordre o, const QString& zona, const QString& textPropi)
 {
-    const VariantOrdre& v = variantOrdre(o);
+    VariantOrdre v = variantOrdre(o);
+    if (!textPropi.isEmpty())
+        v.text = textPropi;
+    executa(v, zona);
+}
+
+void PanelOrders::executa(const OrderRow& r, QWidget* control)
+{
+    VariantOrdre v = variantOrdre(r.ordre);
+    if (r.word)
+        v.paraula = QString::fromLatin1(r.word);
+    if (r.question)
+        v.pregunta = QString::fromUtf8(r.question);
+    if (r.text)
+        v.text = QString::fromUtf8(r.text);
+    if (r.textOf)
+        if (const QString t = r.textOf(ctx_.window); !t.isEmpty())
+            v.text = t;
+    QString zona;
+    if (r.arg != OrdreArg::Cap) {
+        if (!control)
+            return;
+        zona = r.arg == OrdreArg::Tag ? QString::number(control->property("Tag").toInt()) : textDe(control);
+    }
+    executa(v, zona);
+}
+
+bool PanelOrders::ordre(const QString& handler, QWidget* control)
+{
+    if (const OrderRow* r = makes ? makes->orderRow(handler) : nullptr) {
+        executa(*r, control);
+        return true;
+    }
+    // The handlers of boxes take the clicked control; the others none.
+    const QByteArray nom = handler.toLatin1();
+    const QMetaObject* mo = metaObject();
+    if (mo->indexOfSlot(nom + "(QWidget*)") >= 0)
+        return QMetaObject::invokeMethod(this, nom.constData(), Q_ARG(QWidget*, control));
+    if (mo->indexOfSlot(nom + "()") >= 0)
+        return QMetaObject::invokeMethod(this, nom.constData());
+    return false;
+}
+
+void PanelOrders::executa(const VariantOrdre& v, const QString& zona)
+{
     if (offline()) {
         if (!v.refusSilencios)
             refus();
@@ -225,7 +266,7 @@ void PanelOrders::executa(Ordre o, const QString& zona, const QString& textPropi
         return;
     }
     emit ordreEnviada(paraula);
-    const QString text = textPropi.isEmpty() ? v.text : textPropi;
+    const QString& text = v.text;
     if (text.isEmpty())
         return;
     registre(text);
@@ -257,44 +298,11 @@ void PanelOrders::SBRearmeClick()
     st.tempsRearme = ara();
 }
 
-void PanelOrders::SRearmeID3000MouseDown() { executa(Ordre::RearmeA); }
 void PanelOrders::PResetClick() { executa(Ordre::RearmeB); }
-void PanelOrders::SCofemZafirResetMouseDown() { executa(Ordre::RearmeB); }
 void PanelOrders::SBReposicioClick() { executa(Ordre::Reposicio); }
 void PanelOrders::SBSilenciClick() { executa(Ordre::Zumbador); }
-void PanelOrders::SSilenZumID3000MouseDown() { executa(Ordre::Zumbador); }
-void PanelOrders::BDetnovSilenciarCentralMouseDown() { executa(Ordre::Zumbador); }
-void PanelOrders::PAD300SilenciarZumClick() { executa(Ordre::ZumbadorEnterado); }
 void PanelOrders::PSirenesClick() { executa(Ordre::Sirenes); }
-void PanelOrders::IBC600EquipsClick() { executa(Ordre::Sirenes); }
-void PanelOrders::IBC216ResetClick() { executa(Ordre::Sirenes); }
-void PanelOrders::SCofemZafirSilenciarMouseDown() { executa(Ordre::Sirenes); }
-void PanelOrders::BDetnovSilenciarSirenesMouseDown() { executa(Ordre::Sirenes); }
-
-void PanelOrders::PCofemSilenciarSirenesClick()
-{
-    QWidget* lamp = ui(ctx_.window, QStringLiteral("SLSilenSir"));
-    const bool activar = lamp && lamp->property("Tag").toInt() != 0;
-    executa(Ordre::SirenesCofem, {},
-            activar ? QString::fromUtf8(Tx::mark("Activar sirenas desde PC"))
-                    : QString::fromUtf8(Tx::mark("Silenciar sirena desde PC")));
-}
-
 void PanelOrders::PDisparSirenesClick() { executa(Ordre::DisparSirenes); }
-void PanelOrders::BDetnovActivarSirenesMouseDown() { executa(Ordre::DisparSirenesCCD); }
-void PanelOrders::PAD600EvacuacioClick() { executa(Ordre::Evacuacio); }
-
-void PanelOrders::SPZ1MouseDown(QWidget* shape)
-{
-    if (shape)
-        executa(Ordre::BotoZona, QString::number(shape->property("Tag").toInt()));
-}
-
-void PanelOrders::LZ1MouseDown(QWidget* label)
-{
-    if (label)
-        executa(Ordre::BotoZona, textDe(label));
-}
 
 void PanelOrders::PConnectarClick() { executa(Ordre::Connex); }
 void PanelOrders::PProvaClick() { executa(Ordre::Test); }

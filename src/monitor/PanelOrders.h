@@ -3,25 +3,19 @@
 // panel view (guard, question, send, action record, information box), the order
 // variants as data, the time-guarded re-arm and the ES1..ES4 output toggle.
 //
-// Handlers (public slots, bound to the views' controls):
+// Handlers shared by the makes (public slots, bound to the views' controls):
 //   SBRearmeClick()                    re-arm A with the 3-second guard
-//   SRearmeID3000MouseDown()           re-arm A
-//   PResetClick(), SCofemZafirResetMouseDown()                       re-arm B (reset)
+//   PResetClick()                      re-arm B (reset)
 //   SBReposicioClick()                 replacement
-//   SBSilenciClick(), SSilenZumID3000MouseDown(),
-//   BDetnovSilenciarCentralMouseDown()                               buzzer
-//   PAD300SilenciarZumClick()          buzzer acknowledge
-//   PSirenesClick(), IBC600EquipsClick(), IBC216ResetClick(),
-//   SCofemZafirSilenciarMouseDown(), BDetnovSilenciarSirenesMouseDown()  sirens
-//   PCofemSilenciarSirenesClick()      sirens Cofem (text by the Tag of SLSilenSir)
+//   SBSilenciClick()                   buzzer
+//   PSirenesClick()                    sirens
 //   PDisparSirenesClick()              sound sirens
-//   BDetnovActivarSirenesMouseDown()   sound sirens CCD-100
-//   PAD600EvacuacioClick()             evacuate
-//   SPZ1MouseDown(QWidget* shape)      zone button, n = the shape's "Tag"
-//   LZ1MouseDown(QWidget* label)       zone button, n = the label's caption
 //   PConnectarClick()                  connect
 //   PProvaClick()                      test
 //   ActivarSortidesClick(QWidget* box) output toggle of ES1..ES4 ("Tag" = output number)
+// A make's own handlers are rows of its file (OrderRow, monitor/MakeStatus.h): a variant,
+// its zone number (the control's Tag or caption) and its own word, question or text.
+// ordre() runs either kind by name.
 //
 // A view binds a control with one line:
 //   PanelOrders::bindClick(boto, &PanelOrders::SBRearmeClick);      // click, primary button
@@ -41,11 +35,13 @@ class QWidget;
 
 namespace korvel {
 
-class CloudRecords;
+class CloudPort;
+class PanelRegistry;
+struct OrderRow;
 
 enum class Ordre {
-    RearmeA, RearmeB, Reposicio, Zumbador, ZumbadorEnterado, Sirenes, SirenesCofem,
-    DisparSirenes, DisparSirenesCCD, Evacuacio, BotoZona, Connex, Test
+    RearmeA, RearmeB, Reposicio, Zumbador, ZumbadorEnterado, Sirenes, DisparSirenes, Evacuacio, BotoZona, Connex,
+    Test
 };
 
 struct VariantOrdre {
@@ -81,7 +77,7 @@ class PanelOrders : public QObject {
     Q_OBJECT
 public:
     // records may be null (no action records are written then).
-    PanelOrders(Context& ctx, CloudRecords* records, QObject* parent = nullptr);
+    PanelOrders(Context& ctx, CloudPort* records, QObject* parent = nullptr);
 
     // The PanelOrders living under a window (null when none).
     static PanelOrders* of(QWidget* window);
@@ -98,6 +94,15 @@ public:
     // The pattern for one variant; `zona` is appended to the word ("BotoZona" + n), `text`
     // replaces the variant's log text when not empty.
     void executa(Ordre o, const QString& zona = {}, const QString& text = {});
+    void executa(const VariantOrdre& v, const QString& zona = {});
+    // A make's order row, for the control that asked for it.
+    void executa(const OrderRow& r, QWidget* control);
+    // The handler named `handler` (a make's row or a slot here) for the control that asked
+    // for it; false when there is none.
+    bool ordre(const QString& handler, QWidget* control);
+
+    // The registered makes, whose order rows ordre() finds (may stay null).
+    const PanelRegistry* makes = nullptr;
     // The output toggle of output n (1..4).
     void ActivarSortida(int n);
 
@@ -111,25 +116,11 @@ public:
 
 public slots:
     void SBRearmeClick();
-    void SRearmeID3000MouseDown();
     void PResetClick();
-    void SCofemZafirResetMouseDown();
     void SBReposicioClick();
     void SBSilenciClick();
-    void SSilenZumID3000MouseDown();
-    void BDetnovSilenciarCentralMouseDown();
-    void PAD300SilenciarZumClick();
     void PSirenesClick();
-    void IBC600EquipsClick();
-    void IBC216ResetClick();
-    void SCofemZafirSilenciarMouseDown();
-    void BDetnovSilenciarSirenesMouseDown();
-    void PCofemSilenciarSirenesClick();
     void PDisparSirenesClick();
-    void BDetnovActivarSirenesMouseDown();
-    void PAD600EvacuacioClick();
-    void SPZ1MouseDown(QWidget* shape);
-    void LZ1MouseDown(QWidget* label);
     void PConnectarClick();
     void PProvaClick();
     void ActivarSortidesClick(QWidget* box);
@@ -145,7 +136,7 @@ private:
     void registre(const QString& text);
 
     Context& ctx_;
-    CloudRecords* records_;
+    CloudPort* records_;
 };
 
 } // namespace korvel

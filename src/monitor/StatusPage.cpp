@@ -4,6 +4,7 @@
 #include "core/ui/Ui.h"
 #include "config/Colors.h"
 #include "monitor/Imatges.h"
+#include "monitor/PanelAdapter.h"
 #include "core/ui/FormTexts.h"
 #include "core/Tx.h"
 #include <QAction>
@@ -231,25 +232,16 @@ int alcadaPanellBarra(const QWidget* panel)
 
 namespace {
 // Brand text of panel 2; empty when no model of the catalogue has a brand for it.
-QString textMarca(const QString& c, int connex)
+QString textMarca(const PanelModel& m, const QString& c, int connex, const PanelRegistry* makes)
 {
-    const PanelModel* m = catalog::forBrand(c);
-    if (!m)
-        return {};
-    const QLatin1String model(m->model);
-    QString marca = QString::fromLatin1(m->brand);
-    if (model == QLatin1String("Cofem") && c.contains(QLatin1String("CLVR")))
-        marca = QStringLiteral("CLVR");
-    int buits = 12;
-    if (model == QLatin1String("JadeBird"))
-        buits = 10;
-    else if (model == QLatin1String("Ctec"))
-        buits = connex == 1 ? 10 : 9;
-    return QStringLiteral("  Korvel") + QString(buits, u' ') + marca;
+    BrandText b{QString::fromLatin1(m.brand)};
+    if (makes)
+        makes->brandText(QLatin1String(m.model), c, connex, b);
+    return QStringLiteral("  Korvel") + QString(b.buits, u' ') + b.marca;
 }
 } // namespace
 
-AspectePanell aspectePanell(int panel, bool connectat, int connex, const QString& central)
+AspectePanell aspectePanell(int panel, bool connectat, int connex, const QString& central, const PanelRegistry* makes)
 {
     AspectePanell a;
     switch (panel) {
@@ -270,12 +262,12 @@ AspectePanell aspectePanell(int panel, bool connectat, int connex, const QString
             a.brush = connex == 1 ? orange : oliveBar;
             a.image = connex == 1 ? kImatgeCentralDesconnectada : kImatgeCentralConnectada;
             a.lamps = 1;
-            const QString marca = textMarca(central, connex);
-            if (!marca.isEmpty()) {
+            const PanelModel* m = catalog::forBrand(central);
+            if (m) {
                 a.canviaText = true;
-                a.text = marca;
+                a.text = textMarca(*m, central, connex, makes);
             }
-            a.aguiAlarma = connex == 1 && catalog::model(QStringLiteral("AESA"))->matches(central);
+            a.aguiAlarma = connex == 1 && makes && makes->alarmOnLinkLost(central);
         } else {
             a.brush = silver;
             a.canviaText = true;
@@ -874,7 +866,8 @@ void StatusPage::SBEstatDrawPanel(QWidget* panelWidget, int index, QPainter& p, 
     // The look comes from the shell's state, never from the panel's own text; the text
     // is shown in the current language.
     const QString text = panel(index);
-    const AspectePanell a = aspectePanell(index, index == 0 && ctx_.status.connected(), st.connex_korvel_Agui, st.central);
+    const AspectePanell a =
+        aspectePanell(index, index == 0 && ctx_.status.connected(), st.connex_korvel_Agui, st.central, makes);
     QString shown = text;
     if (a.canviaText && text != a.text) {
         shown = a.text;

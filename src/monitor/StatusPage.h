@@ -18,6 +18,8 @@ class QTextEdit;
 
 namespace korvel {
 
+class PanelRegistry;
+
 // A button whose picture is the image of its "ImageIndex" (the index is its state).
 class BotoImatge : public QToolButton {
     Q_OBJECT
@@ -74,12 +76,17 @@ struct AspectePanell {
     bool aguiAlarma = false; // reselect the alarm list of the AE/SA view
 };
 // `connectat`: the shell holds an identified communicator (panel 0).
-AspectePanell aspectePanell(int panel, bool connectat, int connex_korvel_Agui, const QString& central);
+// `makes`: the registered makes, which may change the brand text (may be null).
+AspectePanell aspectePanell(int panel, bool connectat, int connex_korvel_Agui, const QString& central,
+                            const PanelRegistry* makes = nullptr);
 
 class StatusPage : public QLabel {   // "PEstat"; its text is the page caption
     Q_OBJECT
 public:
     explicit StatusPage(Context& ctx, QWidget* parent = nullptr);
+
+    // The registered makes: their brand texts on the status bar (may stay null).
+    const PanelRegistry* makes = nullptr;
 
     // Painters of the live-state fields.
     void PintaREEstatGPRS(const QString& estat);
@@ -109,7 +116,7 @@ public:
 
     // Device event log.
     // A line can carry a mark (kept with it, whatever language it shows in).
-    enum MarcaLog { kSenseMarca = -1, kConnectantBC600 = 1 };
+    enum MarcaLog { kSenseMarca = -1 };   // the makes mark their own lines from 1 on
     void afegeixLog(const QString& line, const QColor& color, int marca = kSenseMarca);
     QString darreraLiniaLog() const;
     int marcaDarreraLinia() const;

@@ -509,23 +509,21 @@ void StatusParser::info(const QString& rec)
 
     if (inf->classe == u'7') {
         const QString& c = inf->codi;
-        QWidget* bc600 = w(QStringLiteral("PEstatBC600"));
+        // The makes whose views take part in the panel link's notices.
+        auto avis = [&] {
+            AvisEnllac a{c, msg, color, marca};
+            adapters_.avisEnllac(ctx_, page_, a);
+            msg = a.msg;
+            color = a.color;
+            marca = a.marca;
+            return a.tractat;
+        };
         if (c == QLatin1String("8700")) {
             st.connex_korvel_Agui = 1;
             ctx_.status.setPanel(2, QString());
             page_.refrescaBarra();
-            if (bc600) {
-                posaColorFons(bc600, buttonFace());   // shows the panel link being set up
-                bc600->setProperty(kConnectantBC600, true);
-            }
             color = red;
-            if (page_.marcaDarreraLinia() == StatusPage::kConnectantBC600) {
-                page_.afegeixADarreraLinia(QStringLiteral("."));
-                msg.clear();
-            } else {
-                msg = Tx::tr("Conectando con BC600 ");
-                marca = StatusPage::kConnectantBC600;
-            }
+            avis();
         } else if (c == QLatin1String("8710") || c == QLatin1String("8731")) {
             st.connex_korvel_Agui = 1;
             ctx_.status.setPanel(2, QString());
@@ -533,15 +531,8 @@ void StatusParser::info(const QString& rec)
             msg.clear();
         } else if (c == QLatin1String("8711")) {
             color = blue;
-            if (bc600 && bc600->property(kConnectantBC600).toBool()) {
-                bc600->setProperty(kConnectantBC600, false);
-                posaColorFons(bc600, bc600Connected);
-                msg = Tx::tr("Conectado a la Central BC600");
-                st.connex_korvel_Agui = 2;
-                page_.refrescaBarra();
-            } else if (!tot) {
+            if (!avis() && !tot)
                 msg.clear();
-            }
             lamp("ComLedRXAgui", st.tempsRXAgui);
         } else if (c == QLatin1String("8712")) {
             color = red;

@@ -12,10 +12,6 @@
 
 namespace korvel {
 
-// Property of the BC600 view: its link was announced ("8700") and is not up yet (shown in
-// the button face).
-constexpr const char* kConnectantBC600 = "connectantBC600";
-
 
 class PanelRegistry;
 class StatusPage;

@@ -23,6 +23,26 @@ TEST(OrderRelays, EveryViewsOrdersReachTheirHandler)
         emit relay->ordre(QString::fromLatin1(h), relay);
         EXPECT_FALSE(boxes.shown.empty()) << h;
     }
+    // Every order control of every replica reaches a handler (a slot or its make's row),
+    // which refuses offline with its box (the test order silently).
+    int controls = 0;
+    for (auto* r : w.findChildren<panels::PanelOrderRelay*>()) {
+        auto* view = qobject_cast<QWidget*>(r->parent());
+        ASSERT_TRUE(view);
+        for (QWidget* c : view->findChildren<QWidget*>()) {
+            const QString h = r->handler(c);
+            if (h.isEmpty())
+                continue;
+            ++controls;
+            boxes.shown.clear();
+            emit r->ordre(h, c);
+            EXPECT_TRUE(log.filter(QStringLiteral("Ordre sense gestor: ")).isEmpty()) << h.toStdString();
+            if (h != QLatin1String("PProvaClick")) {
+                EXPECT_EQ(boxes.shown.size(), 1u) << h.toStdString() << " " << c->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(controls, 40);
     emit relay->ordre(QStringLiteral("NoSuchHandler"), relay);
     EXPECT_TRUE(log.filter(QStringLiteral("Ordre sense gestor: ")).size() == 1) << log.join('\n').toStdString();
     EXPECT_EQ(log.filter(QStringLiteral("Ordre sense gestor: NoSuchHandler")).size(), 1);

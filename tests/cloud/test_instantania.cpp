@@ -3,6 +3,10 @@
 #include "CloudTestUtil.h"
 #include "InstallsTestUtil.h"
 #include "cloud/Instantania.h"
+#include "config/PanelCatalog.h"
+#include "core/Context.h"
+#include "monitor/PanelAdapter.h"
+#include "monitor/panels/Panels.h"
 #include <gtest/gtest.h>
 
 using namespace korvel;
@@ -10,9 +14,33 @@ using korvel::test::sampleEquip;
 using korvel::test::sampleVariant;
 
 namespace {
+// The registered makes, without replicas of their own.
+const PanelRegistry& makes()
+{
+    static Context ctx;
+    static const PanelRegistry reg = [] {
+        PanelRegistry r;
+        registerPanels(r, {ctx});
+        return r;
+    }();
+    return reg;
+}
 Instantania aplana(const JValue& v)
 {
-    return aplanaInstantania(memberText(v));
+    return aplanaInstantania(memberText(v), makes().snapshotNodes());
+}
+const SnapshotView* tria(const QString& central)
+{
+    return makes().snapshotView(central);
+}
+const char* vista(const SnapshotView* v)
+{
+    const PanelModel* m = v ? catalog::model(QLatin1String(v->model)) : nullptr;
+    return m ? m->view : nullptr;
+}
+QString linia(const SnapshotView* v, const Instantania& s)
+{
+    return v && v->line ? v->line([&s](const QString& n) { return s.valor(n); }) : QString();
 }
 } // namespace
 
@@ -90,18 +118,26 @@ TEST(Instantania, PanelChoice)
         {"C-TecXFP", "PEstatCtec", "Ctec"}, {"JadeBird", "PEstatJadeBird", "JadeBird"},
     };
     for (const auto& c : cases) {
-        const VistaInstantania* v = triaVistaInstantania(QString::fromUtf8(c.central));
+        const SnapshotView* v = tria(QString::fromUtf8(c.central));
         ASSERT_NE(v, nullptr) << c.central;
-        EXPECT_STREQ(v->vista, c.view) << c.central;
-        if (c.model)
+        EXPECT_STREQ(vista(v), c.view) << c.central;
+        if (c.model) {
             EXPECT_STREQ(v->model, c.model) << c.central;
-        else
-            EXPECT_EQ(v->model, nullptr) << c.central;
+            EXPECT_TRUE(v->line || v->counters) << c.central;
+        } else {
+            EXPECT_FALSE(v->line || v->counters) << c.central;   // no decoder
+        }
     }
-    EXPECT_EQ(triaVistaInstantania("Cofem-A")->ordre, 12);
-    EXPECT_EQ(triaVistaInstantania("Detnov CCD-100")->ordre, 6);
-    EXPECT_EQ(triaVistaInstantania("Korvel"), nullptr);
-    EXPECT_EQ(triaVistaInstantania(""), nullptr);
+    // A model text naming two makes takes the first of the snapshot's own order.
+    EXPECT_STREQ(vista(tria("BC600 AE/SA")), "PEstatBC600");
+    EXPECT_STREQ(vista(tria("Cofem-A")), "PEstatCofemZafir");
+    EXPECT_STREQ(vista(tria("Detnov CCD-100")), "PEstatDetnov");
+    EXPECT_EQ(tria("Korvel"), nullptr);
+    EXPECT_EQ(tria(""), nullptr);
+    // The show operation of each chosen view.
+    EXPECT_STREQ(tria("AE/SA")->operation, "");
+    EXPECT_STREQ(tria("MA-2000")->operation, "MostraMA2000");
+    EXPECT_STREQ(tria("Cofem")->operation, "MostraPEstatCofem");
 }
 
 TEST(Instantania, ModelTextInMemberText)
@@ -110,36 +146,35 @@ TEST(Instantania, ModelTextInMemberText)
     const JValue v = sampleVariant("AE/SA", "", "");
     const QString mt = memberText(v);
     EXPECT_TRUE(mt.contains("AE\\/SA"));
-    const Instantania s = aplanaInstantania(mt);
+    const Instantania s = aplanaInstantania(mt, makes().snapshotNodes());
     const QString central = s.valor("comCentral").remove('\\');
     EXPECT_EQ(central, "AE/SA");
-    EXPECT_STREQ(triaVistaInstantania(central)->vista, "PEstatAgui");
+    EXPECT_STREQ(vista(tria(central)), "PEstatAgui");
 }
 
 TEST(Instantania, PanelStateLines)
 {
-    const struct { const char* name; const char* central; const char* node; const char* json; LiniaPanell kind; const char* line; } cases[] = {
+    const struct { const char* name; const char* central; const char* node; const char* json; const char* line; } cases[] = {
         {"AE/SA", "AE/SA", "AE-SA",
          R"({"numAlarm":"1","numDisconn":"3","numFault":"2","numTest":"4","zonesAlarm":"A1","zonesDisconn":"A3","zonesFault":"A2","zonesTest":"A4"})",
-         LiniaPanell::AESA, "1|2|3|4:A1|A2|A3|A4"},
+         "1|2|3|4:A1|A2|A3|A4"},
         {"AE/C5", "AE/C5", "AE-C5", R"({"centralStat":"C","pollingENQ":"P","sirenbuzzer":"S","zonesStat":"Z"})",
-         LiniaPanell::AEC5, "P|S|C|Z"},
-        {"Cofem", "Cofem", "Cofem", R"({"centralStat":"0101","zonesStat":"1100"})", LiniaPanell::Cofem, "0101|1100"},
-        {"Cofem-A", "Cofem-A", "Cofem", R"({"centralStat":"7","zonesStat":"8"})", LiniaPanell::Cofem, "7|8"},
-        {"password", "Urano", "Urano", R"({"password":"1234","zonesStat":"0011"})", LiniaPanell::Password, "1234|0011"},
+         "P|S|C|Z"},
+        {"Cofem", "Cofem", "Cofem", R"({"centralStat":"0101","zonesStat":"1100"})", "0101|1100"},
+        {"Cofem-A", "Cofem-A", "Cofem", R"({"centralStat":"7","zonesStat":"8"})", "7|8"},
+        {"password", "Urano", "Urano", R"({"password":"1234","zonesStat":"0011"})", "1234|0011"},
         {"buzzerAndNums", "AD600", "AD600", R"({"Events":{"Fire":{"-N1":"x"}},"buzzerAndNums":"1|2|3"})",
-         LiniaPanell::BuzzerAndNums, "1|2|3"},
+         "1|2|3"},
     };
     for (const auto& c : cases) {
         const Instantania s = aplana(sampleVariant(QString::fromUtf8(c.central), QString::fromUtf8(c.node), c.json));
-        const VistaInstantania* v = triaVistaInstantania(s.valor("comCentral").remove('\\'));
+        const SnapshotView* v = tria(s.valor("comCentral").remove('\\'));
         ASSERT_NE(v, nullptr) << c.name;
-        EXPECT_EQ(v->linia, c.kind) << c.name;
-        EXPECT_EQ(liniaPanell(v->linia, s), QString::fromUtf8(c.line)) << c.name;
+        EXPECT_EQ(linia(v, s), QString::fromUtf8(c.line)) << c.name;
     }
     // The sample's Syncro node.
     const Instantania s = aplana(sampleEquip());
-    EXPECT_EQ(liniaPanell(LiniaPanell::BuzzerAndNums, s), "0|1|0|0|0|0|2|0|0|0");
+    EXPECT_EQ(linia(tria("Syncro"), s), "0|1|0|0|0|0|2|0|0|0");
 }
 
 TEST(Instantania, BC600Counters)
@@ -149,7 +184,7 @@ TEST(Instantania, BC600Counters)
     EXPECT_EQ(s.valor("buzzerAndcounts"), "F|1|2|3|4|5|6|7");
     EXPECT_EQ(comptadorsBC(s.valor("buzzerAndcounts")), (QStringList{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(comptadorsBC("F|1|2"), (QStringList{"1", "2", "", "", "", ""}));
-    EXPECT_TRUE(triaVistaInstantania("BC600")->comptadors);
+    EXPECT_TRUE(tria("BC600")->counters);
 }
 
 TEST(Instantania, InputsAndOutputs)

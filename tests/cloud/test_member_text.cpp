@@ -1,5 +1,5 @@
 // Member text, the JSON reader and writer, the path rule, versions and Boolean texts.
-#include "cloud/CloudPath.h"
+#include "core/CloudPath.h"
 #include "cloud/CloudRecords.h"
 #include "cloud/Json.h"
 #include "CloudTestUtil.h"

@@ -46,11 +46,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PanelCatalog, ViewsInTheOrderTheyAreHidden)
 {
-    EXPECT_EQ(catalog::views(),
-              QStringList({"PEstatAgui", "PEstatAgui2", "PEstatBC600", "PEstatBC216", "PEstatPortes", "PEstatCofem",
-                           "PEstatDetnov", "PEstatUrano", "PEstatSyncro", "PEstatAvenarBosch", "PEstatAD300",
-                           "PEstatSupra", "PEstatCofemZafir", "PEstatKomttech", "PEstatID3000", "PEstatDetnovCCD",
-                           "PEstatAD600", "PEstatMA2000", "PEstatJadeBird", "PEstatCtec"}));
+    // Every model's view once.
+    const QStringList& views = catalog::views();
+    EXPECT_EQ(views.size(), qsizetype(catalog::models().size()));
+    for (const PanelModel& m : catalog::models())
+        EXPECT_EQ(views.count(QLatin1String(m.view)), 1) << m.model;
+    // In the order the view test tries them: for a model text naming any two makes, the
+    // view shown is the first listed of the models the text matches.
+    for (const PanelModel& a : catalog::models())
+        for (const PanelModel& b : catalog::models()) {
+            const QString central = QLatin1String(a.texts[0]) + u' ' + QLatin1String(b.texts[0]);
+            const PanelModel* shown = catalog::forView(central);
+            ASSERT_TRUE(shown) << central.toStdString();
+            for (const QString& v : views) {
+                const PanelModel* first = nullptr;
+                for (const PanelModel& m : catalog::models())
+                    if (QLatin1String(m.view) == v && m.matches(central))
+                        first = &m;
+                if (first) {
+                    EXPECT_EQ(shown, first) << central.toStdString();
+                    break;
+                }
+            }
+        }
     EXPECT_TRUE(catalog::forView("AE/C5")->bidi);
     EXPECT_TRUE(catalog::forView("AGE44")->bidi);
     EXPECT_FALSE(catalog::forView("Syncro")->bidi);

@@ -8,11 +8,13 @@
 #include "core/ui/Ui.h"
 #include "monitor/LedPainter.h"
 #include "monitor/PanelAdapter.h"
+#include "monitor/PanelOrders.h"
 #include "monitor/ReplicaKit.h"
 #include "monitor/StatusPage.h"
 #include "monitor/StatusParser.h"
 #include "monitor/panels/Panels.h"
 #include "monitor/panels/PanelOrderRelay.h"
+#include "support/RecordingLink.h"
 #include <QDir>
 #include <QFrame>
 #include <QSignalSpy>
@@ -49,8 +51,10 @@ struct ReplicaFixture : ::testing::Test {
                                          llegits << path;
                                          return nuvol ? nuvol(path) : QString();
                                      }});
+        page->makes = &reg;
         parser = std::make_unique<korvel::StatusParser>(ctx, *page, reg);
         painter = std::make_unique<korvel::LedPainter>(ctx);
+        painter->adapters = &reg;
         painter->bind(&root);
     }
 
@@ -107,24 +111,74 @@ struct ReplicaFixture : ::testing::Test {
         }
     }
 
-    // Using the control emits the view's order signal with its handler.
-    void expectOrder(const char* n, const char* handler, bool onPress = false)
+    // What an order control sends: its word on the status topic, after its confirmation
+    // question (nullptr: none) answered yes; `guarded`: a second use within 3 s is refused.
+    struct Sends {
+        const char* word;
+        const char* question;
+        bool guarded = false;
+    };
+    static constexpr const char* kRearmar = "¿Está seguro que quiere Rearmar la Central?";
+    static constexpr const char* kReset = "¿Está seguro que quiere hacer Reset a la Central?";
+    static constexpr const char* kZumbador = "¿Está seguro que quiere silenciar el zumbador?";
+    static constexpr const char* kSirena = "¿Está seguro que quiere silenciar la sirena?";
+
+    // Using the control (twice) with the panel connected on the remote link sends its order
+    // to the communicator as the app's wiring of the replicas' order relays does.
+    void expectOrder(const char* n, const Sends& s, bool onPress = false)
     {
         QWidget* c = w(n);
         ASSERT_TRUE(c) << n;
-        korvel::ReplicaView* v = nullptr;
-        for (QWidget* p = c; p && !v; p = p->parentWidget())
-            v = qobject_cast<korvel::ReplicaView*>(p);
-        ASSERT_TRUE(v) << n;
-        QSignalSpy spy(v->ordres(), &korvel::panels::PanelOrderRelay::ordre);
+        korvel::PanelOrders orders(ctx, nullptr);
+        orders.makes = &reg;
+        QList<QMetaObject::Connection> cons;
+        for (auto* relay : root.findChildren<korvel::panels::PanelOrderRelay*>())
+            cons << QObject::connect(relay, &korvel::panels::PanelOrderRelay::ordre, &orders,
+                                     [&](const QString& h, QObject* sender) {
+                                         EXPECT_TRUE(orders.ordre(h, qobject_cast<QWidget*>(sender))) << h.toStdString();
+                                     });
+        korvel::RecordingLink link;
+        korvel::RecordingMessageDlg boxes;
+        boxes.answers = std::vector<int>(4, korvel::mbOk);
+        korvel::setMessageDlgBackend(&boxes);
+        const korvel::State abans = ctx.st;
+        korvel::RemoteLink* remot = ctx.remote;
+        ctx.remote = &link;
+        ctx.st.connex_remota = QStringLiteral("MQTT");
+        ctx.st.connex_korvel_Agui = 2;
+        ctx.st.equipdesconnectat = false;
+        ctx.st.tempsRearme = QDateTime();
         const QPoint at = c->rect().center();
-        if (onPress)
-            QTest::mousePress(c, Qt::RightButton, {}, at);
-        else
-            QTest::mouseClick(c, Qt::LeftButton, {}, at);
-        ASSERT_EQ(spy.count(), 1) << n;
-        EXPECT_EQ(spy[0][0].toString(), QString::fromLatin1(handler)) << n;
-        EXPECT_EQ(spy[0][1].value<QObject*>(), c) << n;
+        auto usa = [&] {
+            if (onPress)
+                QTest::mousePress(c, Qt::RightButton, {}, at);
+            else
+                QTest::mouseClick(c, Qt::LeftButton, {}, at);
+        };
+        usa();
+        const QString ordre = QStringLiteral("{#") + QString::fromLatin1(s.word) + u'}';
+        EXPECT_EQ(link.texts, QStringList{ordre}) << n;
+        ASSERT_FALSE(boxes.shown.empty()) << n;
+        if (s.question) {
+            EXPECT_EQ(boxes.shown[0].titol, QStringLiteral("CONFIRMACION")) << n;
+            EXPECT_EQ(boxes.shown[0].msg, QString::fromUtf8(s.question)) << n;
+        } else {
+            EXPECT_NE(boxes.shown[0].titol, QStringLiteral("CONFIRMACION")) << n;
+        }
+        boxes.shown.clear();
+        usa();
+        if (s.guarded) {
+            EXPECT_EQ(link.texts, QStringList{ordre}) << n;
+            ASSERT_EQ(boxes.shown.size(), 1u) << n;
+            EXPECT_EQ(boxes.shown[0].msg, QStringLiteral("Central no conectada")) << n;
+        } else {
+            EXPECT_EQ(link.texts, (QStringList{ordre, ordre})) << n;
+        }
+        for (const auto& k : cons)
+            QObject::disconnect(k);
+        ctx.remote = remot;
+        ctx.st = abans;
+        korvel::setMessageDlgBackend(nullptr);
     }
 
     // The window-sized picture of the status page with the view shown.

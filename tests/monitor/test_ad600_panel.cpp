@@ -169,6 +169,6 @@ TEST_F(AD600Replica, ListsInOrderClicksAndNotices)
     ctx.st.equipdesconnectat = true;
     reg.MostraPEstat(QStringLiteral("MostraPEstatAD600"), true);
     expectLaidOut(v, {"PAD600Offline"});
-    expectOrder("PAD600Evacuacio", "PAD600EvacuacioClick");
-    expectOrder("PAD600Reset", "SBRearmeClick");
+    expectOrder("PAD600Evacuacio", {"Evacuacio", nullptr});
+    expectOrder("PAD600Reset", {"Rearme", kRearmar, true});
 }

@@ -192,15 +192,15 @@ TEST_F(CofemReplica, ZafirFrontFromAFrame)
     render(v, "zafir");
 }
 
-TEST_F(CofemReplica, OrderControlsNameTheirHandlers)
+TEST_F(CofemReplica, OrderControlsSendTheirOrders)
 {
-    expectOrder("BBCofemReset", "SBRearmeClick");
-    expectOrder("BBCofemSilenciarZumbador", "SBSilenciClick");
-    expectOrder("PCofemSilenciarSirenes", "PCofemSilenciarSirenesClick");
-    expectOrder("PCofemZafirReset", "PResetClick");
-    expectOrder("SCofemZafirReset", "SCofemZafirResetMouseDown", true);
-    expectOrder("PCofemZafirSilenciar", "PSirenesClick");
-    expectOrder("SCofemZafirSilenciar", "SCofemZafirSilenciarMouseDown", true);
+    expectOrder("BBCofemReset", {"Rearme", kRearmar, true});
+    expectOrder("BBCofemSilenciarZumbador", {"Silenbuz", kZumbador});
+    expectOrder("PCofemSilenciarSirenes", {"Silensir", "¿Está seguri que quiere silenciar/activar la sirena?"});
+    expectOrder("PCofemZafirReset", {"Rearme", kReset});
+    expectOrder("SCofemZafirReset", {"Rearme", kReset}, true);
+    expectOrder("PCofemZafirSilenciar", {"Silensir", kSirena});
+    expectOrder("SCofemZafirSilenciar", {"Silensir", kSirena}, true);
 }
 
 #include "support/ProbeLanguage.h"

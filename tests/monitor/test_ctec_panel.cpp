@@ -103,7 +103,7 @@ TEST_F(CtecReplica, LineListsTheFourKindsAndNoticesReadAgain)
     reg.MostraPEstat(QStringLiteral("MostraPEstatCtec"), true);
     EXPECT_EQ(textOf("LCtecOffline"), "SIN   CONEXION");
     expectLaidOut(v, {"PCtecOffline"});
-    expectOrder("PCtecReset", "PResetClick");
+    expectOrder("PCtecReset", {"Rearme", kReset});
     setTimeScale(1.0);
 }
 

@@ -223,7 +223,7 @@ TEST_F(EventReplica, ID3000CountsListsAndNotices)
     ctx.st.panelmostrat = QStringLiteral("Prog");
     frame("{#C7:1|1001|M07|2|3|01102030031020000\"Sala 1\"#}");
     EXPECT_FALSE(textOf("REID3000Pantalla").contains(QStringLiteral("M07")));
-    expectOrder("SRearmeID3000", "SRearmeID3000MouseDown", true);
+    expectOrder("SRearmeID3000", {"Rearme", kRearmar}, true);
 }
 
 TEST_F(EventReplica, MA2000CountsListsAndNotices)
@@ -252,7 +252,7 @@ TEST_F(EventReplica, MA2000CountsListsAndNotices)
                       "REMA2000", "SMA2000Alarma", "SMA2000Anullats", "BMA2000SilenZum", "BMA2000SilenSir",
                       "BMA2000Rearme", "IMA2000Rearme"});
     render(v, "ma2000");
-    expectOrder("IMA2000Rearme", "SRearmeID3000MouseDown", true);
+    expectOrder("IMA2000Rearme", {"Rearme", kRearmar}, true);
     ctx.st.connex_korvel_Agui = 1;
     reg.MostraPEstat(QStringLiteral("MostraMA2000"), true);
     EXPECT_EQ(c::background(w("REMA2000")), c::silver);

@@ -86,7 +86,7 @@ TEST_F(JadeBirdReplica, LineOpensItsListAndClicksList)
     reg.MostraPEstat(QStringLiteral("MostraPEstatJadeBird"), true);
     EXPECT_EQ(textOf("LJadeBirdOffline"), "SIN   CONEXION");
     expectLaidOut(v, {"PJadeBirdOffline"});
-    expectOrder("IJadeBirdReset", "SRearmeID3000MouseDown", true);
+    expectOrder("IJadeBirdReset", {"Rearme", kRearmar}, true);
     setTimeScale(1.0);
 }
 

@@ -4,6 +4,7 @@
 #include "monitor/DisplayTables.h"
 #include "monitor/LedPainter.h"
 #include "monitor/PanelAdapter.h"
+#include "monitor/panels/Panels.h"
 #include <QLabel>
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,6 +22,8 @@ const char* const kViews[] = {"PEstatAgui", "PEstatAgui2", "PEstatBC600", "PEsta
 struct PainterFixture : ::testing::Test {
     Context ctx;
     QWidget root;
+    Context bare;        // the makes' rules, with no replica of their own
+    PanelRegistry makes;
     std::unique_ptr<LedPainter> painter;
 
     void SetUp() override
@@ -33,7 +36,9 @@ struct PainterFixture : ::testing::Test {
         }
         ctx.window = &root;
         creaControlsEstat(&root);
+        registerPanels(makes, {bare});
         painter = std::make_unique<LedPainter>(ctx);
+        painter->adapters = &makes;
         painter->bind(&root);
         painter->tick();   // every LED at its off colour, counters loaded
     }
@@ -332,10 +337,8 @@ struct CountingAdapter : PanelAdapter {
 
 TEST_F(PainterFixture, ResetLooksAndKeptCodes)
 {
-    PanelRegistry reg;
     auto* ad = new CountingAdapter;
-    reg.add(std::unique_ptr<PanelAdapter>(ad));
-    painter->adapters = &reg;
+    makes.addFirst(std::unique_ptr<PanelAdapter>(ad));
     ctx.st.connex_korvel_Agui = 2;
 
     LedShape* avaria = led(QStringLiteral("PunterLedAvariaCofem"), 4);

@@ -7,7 +7,9 @@
 #include "core/ReplyDispatcher.h"
 #include "core/SerialLink.h"
 #include "core/ui/Ui.h"
+#include "monitor/PanelAdapter.h"
 #include "monitor/PanelOrders.h"
+#include "monitor/panels/Panels.h"
 #include "monitor/StatusPage.h"
 #include "support/PtySimulator.h"
 #include "support/RtdbStandIn.h"
@@ -85,6 +87,8 @@ protected:
         }
         records = std::make_unique<CloudRecords>(ctx, *client);
         orders = new PanelOrders(ctx, records.get(), &root);
+        registerPanels(makes, {bare});
+        orders->makes = &makes;
         orders->internet = [this] { return internet; };
         boxes.db = &db;
         setMessageDlgBackend(&boxes);
@@ -145,6 +149,8 @@ protected:
     Context ctx;
     QWidget root;
     PanelOrders* orders = nullptr;
+    Context bare;          // the makes' order rows, with no replica of their own
+    PanelRegistry makes;
     Boxes boxes;
     StsRemote remote;
     PtySimulator sim;
@@ -158,31 +164,45 @@ const QString kSi = QStringLiteral("     Sí    ");
 
 struct Cas {
     const char* name;
-    PanelOrders::Handler h;
+    const char* handler;
     const char* word;
     const char* question;   // null: none
     const char* text;       // null: no record, no box
     bool silentRefusal;
 };
 const Cas kVariants[] = {
-    {"re-arm A", &PanelOrders::SRearmeID3000MouseDown, "Rearme", "¿Está seguro que quiere Rearmar la Central?",
+    {"re-arm A", "SRearmeID3000MouseDown", "Rearme", "¿Está seguro que quiere Rearmar la Central?",
      "Rearmando la Central desde PC", false},
-    {"re-arm B", &PanelOrders::PResetClick, "Rearme", "¿Está seguro que quiere hacer Reset a la Central?",
+    {"re-arm B", "PResetClick", "Rearme", "¿Está seguro que quiere hacer Reset a la Central?",
      "Reset a la Central desde PC", false},
-    {"replacement", &PanelOrders::SBReposicioClick, "Repos", nullptr, "Reposición de la Central desde PC", false},
-    {"buzzer", &PanelOrders::SBSilenciClick, "Silenbuz", "¿Está seguro que quiere silenciar el zumbador?",
+    {"replacement", "SBReposicioClick", "Repos", nullptr, "Reposición de la Central desde PC", false},
+    {"buzzer", "SBSilenciClick", "Silenbuz", "¿Está seguro que quiere silenciar el zumbador?",
      "Silenciar zumbador desde PC", false},
-    {"buzzer acknowledge", &PanelOrders::PAD300SilenciarZumClick, "Silenbuz", nullptr, "    Enterado    ", false},
-    {"sirens", &PanelOrders::PSirenesClick, "Silensir", "¿Está seguro que quiere silenciar la sirena?",
+    {"buzzer acknowledge", "PAD300SilenciarZumClick", "Silenbuz", nullptr, "    Enterado    ", false},
+    {"sirens", "PSirenesClick", "Silensir", "¿Está seguro que quiere silenciar la sirena?",
      "Silenciar sirena desde PC", false},
-    {"sirens Cofem", &PanelOrders::PCofemSilenciarSirenesClick, "Silensir",
+    {"sirens Cofem", "PCofemSilenciarSirenesClick", "Silensir",
      "¿Está seguri que quiere silenciar/activar la sirena?", "Silenciar sirena desde PC", false},
-    {"sound sirens", &PanelOrders::PDisparSirenesClick, "ActiveSir", nullptr, "Disparo sirena desde PC", false},
-    {"sound sirens CCD-100", &PanelOrders::BDetnovActivarSirenesMouseDown, "Activesir", nullptr,
+    {"sound sirens", "PDisparSirenesClick", "ActiveSir", nullptr, "Disparo sirena desde PC", false},
+    {"sound sirens CCD-100", "BDetnovActivarSirenesMouseDown", "Activesir", nullptr,
      "Activar sirenas desde PC", false},
-    {"evacuate", &PanelOrders::PAD600EvacuacioClick, "Evacuacio", nullptr, "Evacuación manual desde PC", false},
-    {"connect", &PanelOrders::PConnectarClick, "Connex", nullptr, nullptr, false},
-    {"test", &PanelOrders::PProvaClick, "Test", nullptr, nullptr, true},
+    {"evacuate", "PAD600EvacuacioClick", "Evacuacio", nullptr, "Evacuación manual desde PC", false},
+    {"re-arm B, Zafir shape", "SCofemZafirResetMouseDown", "Rearme", "¿Está seguro que quiere hacer Reset a la Central?",
+     "Reset a la Central desde PC", false},
+    {"buzzer, ID3000 shape", "SSilenZumID3000MouseDown", "Silenbuz", "¿Está seguro que quiere silenciar el zumbador?",
+     "Silenciar zumbador desde PC", false},
+    {"buzzer, CCD-100", "BDetnovSilenciarCentralMouseDown", "Silenbuz",
+     "¿Está seguro que quiere silenciar el zumbador?", "Silenciar zumbador desde PC", false},
+    {"sirens, BC600", "IBC600EquipsClick", "Silensir", "¿Está seguro que quiere silenciar la sirena?",
+     "Silenciar sirena desde PC", false},
+    {"sirens, BC216", "IBC216ResetClick", "Silensir", "¿Está seguro que quiere silenciar la sirena?",
+     "Silenciar sirena desde PC", false},
+    {"sirens, Zafir shape", "SCofemZafirSilenciarMouseDown", "Silensir", "¿Está seguro que quiere silenciar la sirena?",
+     "Silenciar sirena desde PC", false},
+    {"sirens, CCD-100", "BDetnovSilenciarSirenesMouseDown", "Silensir",
+     "¿Está seguro que quiere silenciar la sirena?", "Silenciar sirena desde PC", false},
+    {"connect", "PConnectarClick", "Connex", nullptr, nullptr, false},
+    {"test", "PProvaClick", "Test", nullptr, nullptr, true},
 };
 
 } // namespace
@@ -203,7 +223,7 @@ TEST_F(OrdersTest, EveryVariantOnBothLinks)
             sim.device().clearCommands();
             remote.sts.clear();
             const int abans = int(db.requests.size());
-            (orders->*c.h)();
+            EXPECT_TRUE(orders->ordre(QString::fromLatin1(c.handler), nullptr));
             int b = 0;
             if (c.question) {
                 ASSERT_GT(boxes.shown.size(), 0u);
@@ -238,7 +258,7 @@ TEST_F(OrdersTest, EveryVariantOnBothLinks)
             boxes.shown.clear();
             remote.sts.clear();
             const int abans = int(db.requests.size());
-            (orders->*c.h)();
+            EXPECT_TRUE(orders->ordre(QString::fromLatin1(c.handler), nullptr));
             EXPECT_TRUE(remote.sts.isEmpty());
             EXPECT_EQ(int(db.requests.size()), abans);
             if (c.silentRefusal) {
@@ -259,9 +279,11 @@ TEST_F(OrdersTest, ZoneButtonsAndCofemText)
     remot();
     QLabel shape;
     shape.setProperty("Tag", 7);
-    orders->SPZ1MouseDown(&shape);
+    orders->ordre(QStringLiteral("SPZ1MouseDown"), &shape);
     QLabel label(QStringLiteral("12"));
-    orders->LZ1MouseDown(&label);
+    orders->ordre(QStringLiteral("LZ1MouseDown"), &label);
+    orders->ordre(QStringLiteral("SPZ1MouseDown"), nullptr);   // no control, no order
+    EXPECT_FALSE(orders->ordre(QStringLiteral("SenseGestorClick"), nullptr));
     EXPECT_EQ(remote.sts, (QStringList{QStringLiteral("{#BotoZona7}"), QStringLiteral("{#BotoZona12}")}));
     EXPECT_EQ(missatges(), (QStringList{QStringLiteral("Activar modo pruebas/anulado desde PC|77000"),
                                         QStringLiteral("Activar modo pruebas/anulado desde PC|77000")}));
@@ -269,7 +291,7 @@ TEST_F(OrdersTest, ZoneButtonsAndCofemText)
     lamp->setObjectName(QStringLiteral("SLSilenSir"));
     lamp->setProperty("Tag", 1);
     boxes.answers = {mbOk};
-    orders->PCofemSilenciarSirenesClick();
+    orders->ordre(QStringLiteral("PCofemSilenciarSirenesClick"), nullptr);
     EXPECT_EQ(boxes.shown.back().msg, QStringLiteral("Activar sirenas desde PC"));
     EXPECT_EQ(missatges().last(), QStringLiteral("Activar sirenas desde PC|77000"));
 }
@@ -373,7 +395,7 @@ TEST_F(OrdersTest, BindingsFireOnThePrimaryButtonOnly)
     auto* shape = new QLabel(&root);
     shape->setGeometry(0, 0, 20, 20);
     shape->setProperty("Tag", 3);
-    PanelOrders::bindPress(shape, &PanelOrders::SPZ1MouseDown);
+    PanelOrders::bindPress(shape, &PanelOrders::PProvaClick);
     auto* panel = new QFrame(&root);
     panel->setGeometry(30, 0, 40, 20);
     PanelOrders::bindClick(panel, &PanelOrders::PDisparSirenesClick);
@@ -387,7 +409,7 @@ TEST_F(OrdersTest, BindingsFireOnThePrimaryButtonOnly)
     EXPECT_TRUE(remote.sts.isEmpty());
     for (QWidget* w : {static_cast<QWidget*>(shape), static_cast<QWidget*>(panel), static_cast<QWidget*>(button)})
         clic(w);
-    EXPECT_EQ(remote.sts, (QStringList{QStringLiteral("{#BotoZona3}"), QStringLiteral("{#ActiveSir}"),
+    EXPECT_EQ(remote.sts, (QStringList{QStringLiteral("{#Test}"), QStringLiteral("{#ActiveSir}"),
                                        QStringLiteral("{#Connex}")}));
 }
 

@@ -8,6 +8,8 @@
 #include "config/Colors.h"
 #include "monitor/Imatges.h"
 #include "monitor/StatusPage.h"
+#include "monitor/PanelAdapter.h"
+#include "monitor/panels/Panels.h"
 #include "support/ProbeLanguage.h"
 #include <QAction>
 #include <QCoreApplication>
@@ -52,6 +54,8 @@ struct PageFixture : ::testing::Test {
     QWidget root;
     QLabel* panels[3] = {};
     StatusPage* page = nullptr;
+    Context bare;          // the makes' status side, with no replica of their own
+    PanelRegistry makes;
     RecordingLink remote;
     // What went out on the remote link, as "topic|text".
     QStringList sent() const
@@ -84,6 +88,8 @@ struct PageFixture : ::testing::Test {
         remote.attach(ctx);
         QObject::connect(&ctx.status, &ShellStatus::panelChanged, &ctx, [this](int i, const QString& t) { panels[i]->setText(t); });
         page = new StatusPage(ctx, &root);
+        registerPanels(makes, {bare});
+        page->makes = &makes;
     }
     void TearDown() override
     {
@@ -233,6 +239,9 @@ TEST_F(PageFixture, StatusBarLookFollowsTheStateInAnotherLanguage)
 
 TEST(StatusBarLook, PanelsAndBrandTexts)
 {
+    Context bare;
+    PanelRegistry makes;
+    registerPanels(makes, {bare});
     const QString k12 = QStringLiteral("  Korvel") + QString(12, u' ');
     const struct { int panel; bool connectat; int connex; const char* central; QColor brush; int image; bool canvia;
                    QString nou; } cases[] = {
@@ -256,7 +265,7 @@ TEST(StatusBarLook, PanelsAndBrandTexts)
         {2, true, 2, "Unknown", c::oliveBar, kImatgeCentralConnectada, false, {}},
     };
     for (const auto& k : cases) {
-        const AspectePanell a = aspectePanell(k.panel, k.connectat, k.connex, QString::fromLatin1(k.central));
+        const AspectePanell a = aspectePanell(k.panel, k.connectat, k.connex, QString::fromLatin1(k.central), &makes);
         EXPECT_EQ(a.brush, k.brush) << k.panel << " " << k.central;
         EXPECT_EQ(a.image, k.image) << k.panel << " " << k.central;
         EXPECT_EQ(a.canviaText, k.canvia) << k.panel << " " << k.central;
@@ -264,8 +273,10 @@ TEST(StatusBarLook, PanelsAndBrandTexts)
             EXPECT_EQ(a.text, k.nou) << k.central;
         }
     }
-    EXPECT_TRUE(aspectePanell(2, false, 1, QStringLiteral("AE/SA")).aguiAlarma);
-    EXPECT_FALSE(aspectePanell(2, false, 2, QStringLiteral("AE/SA")).aguiAlarma);
+    EXPECT_TRUE(aspectePanell(2, false, 1, QStringLiteral("AE/SA"), &makes).aguiAlarma);
+    EXPECT_TRUE(aspectePanell(2, false, 1, QStringLiteral("AGE44"), &makes).aguiAlarma);
+    EXPECT_FALSE(aspectePanell(2, false, 1, QStringLiteral("AE/C5"), &makes).aguiAlarma);
+    EXPECT_FALSE(aspectePanell(2, false, 2, QStringLiteral("AE/SA"), &makes).aguiAlarma);
 
     const struct { int dpi; int pt; } sizes[] = {{96, 11}, {120, 10}, {144, 9}, {168, 8}, {130, 9}, {72, 9}};
     for (const auto& s : sizes)

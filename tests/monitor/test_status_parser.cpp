@@ -309,10 +309,10 @@ TEST_F(ParserFixture, InfoLinesInAnotherLanguage)
 TEST_F(ParserFixture, PanelLinkInfoCodes)
 {
     QWidget* bc600 = top(QStringLiteral("PEstatBC600"));
-    QPalette p = bc600->palette();
-    p.setColor(QPalette::Window, c::buttonFace());
-    bc600->setPalette(p);
-    bc600->setProperty(kConnectantBC600, true);   // as an "8700" leaves it
+    frame(QStringLiteral("{#8700:}"));   // the link announced: the view in the button face
+    EXPECT_EQ(bc600->palette().color(QPalette::Window), c::buttonFace());
+    EXPECT_EQ(ctx.st.connex_korvel_Agui, 1);
+    page->BEsborraClick();
     frame(QStringLiteral("{#8711:}"));
     EXPECT_EQ(ctx.st.connex_korvel_Agui, 2);
     EXPECT_EQ(bc600->palette().color(QPalette::Window), c::bc600Connected);

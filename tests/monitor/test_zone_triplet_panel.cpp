@@ -249,8 +249,8 @@ TEST_F(TripletReplica, UranoFromAFrame)
     reg.MostraPEstat(QStringLiteral("MostraPEstatUrano"), true);
     EXPECT_EQ(c::background(w("PLedZones")), QColor(215, 215, 215));
     render(v, "urano-offline");
-    expectOrder("PUranoRearme", "SBRearmeClick");
-    expectOrder("PUranoSilZum", "SBSilenciClick");
+    expectOrder("PUranoRearme", {"Rearme", kRearmar, true});
+    expectOrder("PUranoSilZum", {"Silenbuz", kZumbador});
 }
 
 TEST_F(TripletReplica, SupraFromAFrame)
@@ -272,7 +272,7 @@ TEST_F(TripletReplica, SupraFromAFrame)
                       "SLSupraSilenciarSir", "SlSupraSilenciarZum", "PSupraRearme", "PSupraSilenzum",
                       "PSupraSilenSir"});
     render(v, "supra");
-    expectOrder("PSupraSilenSir", "PSirenesClick");
+    expectOrder("PSupraSilenSir", {"Silensir", kSirena});
 }
 
 TEST_F(TripletReplica, KomttechFromAFrame)
@@ -296,9 +296,9 @@ TEST_F(TripletReplica, KomttechFromAFrame)
     reg.MostraPEstat(QStringLiteral("MostraPEstatKomttech"), true);
     expectLaidOut(v, {"PKomttechOffline"});
     render(v, "komttech-offline");
-    expectOrder("PKomttechRearme", "SBRearmeClick");
-    expectOrder("IKomttechSilenci", "SBSilenciClick");
-    expectOrder("IKomttechSilSir", "PSirenesClick");
+    expectOrder("PKomttechRearme", {"Rearme", kRearmar, true});
+    expectOrder("IKomttechSilenci", {"Silenbuz", kZumbador});
+    expectOrder("IKomttechSilSir", {"Silensir", kSirena});
 }
 
 TEST_F(TripletReplica, CcdFromAFrame)
@@ -331,9 +331,9 @@ TEST_F(TripletReplica, CcdFromAFrame)
     expectLaidOut(v, {"PDetnovOffline"});
     EXPECT_EQ(c::background(v), QColor(93, 93, 93));
     render(v, "ccd100-offline");
-    expectOrder("BDetnovActivarSirenes", "BDetnovActivarSirenesMouseDown", true);
-    expectOrder("BDetnovReset", "PResetClick");
-    expectOrder("LZ3", "LZ1MouseDown", true);
+    expectOrder("BDetnovActivarSirenes", {"Activesir", nullptr}, true);
+    expectOrder("BDetnovReset", {"Rearme", kReset});
+    expectOrder("LZ3", {"BotoZona3", nullptr}, true);
 }
 
 #include "support/ProbeLanguage.h"

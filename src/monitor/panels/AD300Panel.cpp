@@ -13,6 +13,8 @@
 #include "monitor/panels/PanelOrderRelay.h"
 #include "monitor/panels/PanelWidgets.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/PanelOrders.h"
+#include "monitor/panels/SnapshotLines.h"
 
 #include <QHash>
 #include <QLocale>
@@ -339,9 +341,30 @@ void AD300Panel::Event_Central_AD300()
 
 } // namespace
 
+namespace {
+
+LedRule rAvaria(int, int code) { return leds::s2slow(code, colors::orange); }
+LedRule rAlarma(int, int code) { return leds::s2slow(code, colors::red); }
+LedRule rZones(int, int code) { return leds::s12(code, colors::red); }
+
+void resetAD300(const StatusReset& r)
+{
+    for (const char* n : {"SAD300Servei", "SAD300Alarma", "SAD300Avaria", "SAD300Desconnex"})
+        StatusReset::colorLed(r.w(n), colors::silver);
+    r.resetTable("PunterLedAlarmaAD300", colors::silver);
+}
+
+} // namespace
+
 void registerAD300Panel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<AD300Panel>(pc));
+    registry.addStatus({.leds = {{"SAD300Avaria", rAvaria, leds::offMediumGrey},
+                                 {"SAD300Alarma", rAlarma, leds::offMediumGrey},
+                                 {"PunterLedAlarmaAD300", rZones, leds::offSilver}},
+                        .reset = resetAD300,
+                        .orders = {{"PAD300SilenciarZumClick", Ordre::ZumbadorEnterado}},
+                        .snapshot = {{10, "AD300", "MostraPEstatAD300", liniaBuzzerAndNums}}});
 }
 
 } // namespace korvel::panels

@@ -1,6 +1,9 @@
 // AD600 panel: decoders, replica and adapter.
 #include "monitor/panels/AD600Panel.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/PanelOrders.h"
+#include "monitor/panels/SnapshotLines.h"
+#include "monitor/LedPainter.h"
 
 #include "config/Colors.h"
 #include "core/Context.h"
@@ -364,9 +367,28 @@ private:
 
 } // namespace
 
+namespace {
+
+LedRule rAD600(int slot, int code)
+{
+    using namespace colors;
+    return leds::s12(code, slot == 0 ? lime : slot == 1 ? red : orange);
+}
+
+void resetAD600(const StatusReset& r)
+{
+    r.resetTable("PunterLedAD600", colors::grayText());
+}
+
+} // namespace
+
 void registerAD600Panel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<AD600Panel>(pc));
+    registry.addStatus({.leds = {{"PunterLedAD600", rAD600, leds::offGrayText}}, .reset = resetAD600,
+                        .orders = {{"PAD600EvacuacioClick", Ordre::Evacuacio}},
+                        .snapshot = {{16, "AD600", "MostraPEstatAD600", liniaBuzzerAndNums}},
+                        .cloudNodes = {"AD600"}});
 }
 
 } // namespace panels

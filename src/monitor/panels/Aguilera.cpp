@@ -2,10 +2,13 @@
 // order buttons.
 #include "monitor/panels/Aguilera.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/panels/SnapshotLines.h"
 
 #include "config/Colors.h"
+#include "config/PanelCatalog.h"
 #include "core/Context.h"
 #include "core/Helpers.h"
+#include "core/Tx.h"
 #include "core/ui/Ui.h"
 #include "monitor/LedPainter.h"
 #include "monitor/PanelOrders.h"
@@ -581,9 +584,189 @@ void AguileraPanel::Info_Central_AEC5(const QString& infocentral)
 } // namespace panels
 
 namespace panels {
+namespace {
+
+using namespace colors;
+using namespace leds;
+
+LedRule rEstat(int slot, int code)
+{
+    // The alarm and mains LEDs blink in their own colours, like the five others.
+    const QColor c = slot == 0 ? red : slot == 6 ? lime : yellow;
+    if (code == 0) return off();
+    if (code == 1) return steady(c);
+    if (code >= 2) return slow(c);
+    return keep();
+}
+
+LedRule rZones(int, int code)
+{
+    switch (code) {
+    case 0: return off();
+    case 1: return steady(red);
+    case 3: return steady(yellow);
+    case 8: return steady(silver);
+    case 2: return slow(red);
+    case 4: return slow(yellow);
+    default: return slow(silver);   // turns silver at the first blink phase and stays so
+    }
+}
+
+const LedTableRule kEstat{"PunterLedEstat", rEstat, offSilver, true};
+const LedTableRule kZones{"PunterLedZones", rZones, offSilver, true};
+
+void colorFont(QWidget* w, const QColor& c)
+{
+    StatusReset::colorFont(w, c);
+}
+
+int tagOf(QWidget* w)
+{
+    if (auto* led = qobject_cast<LedShape*>(w))
+        return led->tag();
+    return w->property("Tag").toInt();
+}
+
+// The AE/C5 status LEDs on their own counter, then the zone LEDs (hidden at code 0), the
+// zone pictures and the zone numbers.
+class AguileraLeds : public LedStep {
+public:
+    void bind(const LedPainter& p) override
+    {
+        estat_ = p.painted(kEstat);
+        zones_ = p.painted(kZones).leds;
+        imatges_ = p.table(QStringLiteral("PunterImatgeZones"));
+        numeros_ = p.table(QStringLiteral("PunterNumZones"));
+        detector_ = p.w(QStringLiteral("IDetector"));
+        pulsador_ = p.w(QStringLiteral("IPulsador"));
+    }
+
+    void paint(LedPainter& p, LedPainter::Counters& c) override
+    {
+        p.paint(estat_, c.estat, c.rapid);
+        if (p.tempsLedEstat == 0)
+            p.tempsLedEstat = 6;
+
+        for (size_t slot = 0; slot < zones_.size(); ++slot) {
+            LedShape* led = zones_[slot];
+            if (!led)
+                continue;
+            const int code = led->tag();
+            if (code == 0) {
+                led->setVisible(false);
+                led->setBrushColor(silver);
+                continue;
+            }
+            led->setVisible(true);
+            const LedRule r = kZones.rule(int(slot), code);
+            if (r.act == LedAct::Steady)
+                led->setBrushColor(r.color);
+            else if (r.act == LedAct::Slow)
+                LedPainter::blink(led, c.zones, silver, r.color);
+        }
+        for (size_t slot = 0; slot < imatges_.size(); ++slot) {
+            QWidget* img = imatges_[slot];
+            if (!img)
+                continue;
+            const int code = tagOf(img);
+            if (code == 0) {
+                img->setVisible(false);
+                continue;
+            }
+            QWidget* src = code == 1 ? detector_.data() : pulsador_.data();
+            const char* kind = code == 1 ? "IDetector" : "IPulsador";
+            if (img->property("Imatge").toString() != QLatin1String(kind)) {
+                img->setProperty("Imatge", QString::fromLatin1(kind));
+                auto* dst = qobject_cast<QLabel*>(img);
+                auto* from = qobject_cast<QLabel*>(src);
+                if (dst && from)
+                    dst->setPixmap(from->pixmap());
+            }
+            img->setVisible(true);
+        }
+        for (size_t slot = 0; slot < numeros_.size(); ++slot) {
+            QWidget* num = numeros_[slot];
+            if (!num)
+                continue;
+            const bool marcat = tagOf(num) != 0;
+            const QString text = (marcat ? QStringLiteral(">") : QString()) + QString::number(slot + 1);
+            if (textDe(num) != text)
+                posaText(num, text);
+            const QColor col = marcat ? windowText() : grayText();
+            if (num->palette().color(QPalette::WindowText) != col)
+                colorFont(num, col);
+            if (num->font().bold() != marcat) {
+                QFont f = num->font();
+                f.setBold(marcat);
+                num->setFont(f);
+            }
+        }
+    }
+
+private:
+    LedPainter::Painted estat_;
+    std::vector<QPointer<LedShape>> zones_;
+    std::vector<QPointer<QWidget>> imatges_, numeros_;
+    QPointer<QWidget> detector_, pulsador_;
+};
+
+// The AE/SA block at rest; the AE/C5 status LEDs grey, its zone LEDs and pictures hidden.
+void resetAguilera(const StatusReset& r)
+{
+    if (QWidget* m = r.w("MAguiInfo")) {
+        posaText(m, QString());
+        m->hide();
+        StatusReset::posaGris(m);
+    }
+    if (QWidget* p = r.w("PAguiInfo"))
+        posaColorFons(p, black);
+    StatusReset::posaGris(r.w("LTitolAgui"));
+    const struct { const char* name; const char* caption; } llistes[] = {
+        {"BBAguiAlarma", Tx::mark("Alarma")}, {"BbAguiAvaria", Tx::mark(" Avería")},
+        {"BBAguiDesconnec", Tx::mark(" Desconexión")}, {"BBAguiProva", Tx::mark(" Prueba")}};
+    for (const auto& b : llistes)
+        if (QWidget* x = r.w(b.name)) {
+            posaText(x, Tx::of(b.caption));
+            colorFont(x, colors::grey);
+        }
+    if (QWidget* l = r.w("LAguiInfo"))
+        posaText(l, QString());
+    for (const char* n : {"SAguiLedsAlarma", "SAguiLedsAvaria", "SAguiLedsDesconnex", "SAguiLedsProva"})
+        StatusReset::colorLed(r.w(n), silver);
+
+    r.colourTable("PunterLedEstat", resetGrey);
+    r.forTable("PunterLedZones", [](QWidget* x) { x->hide(); });
+    r.forTable("PunterImatgeZones", [](QWidget* x) { x->hide(); });
+}
+
+QString liniaAESA(const SnapshotValue& v)
+{
+    return uneixValors(v, {"numAlarm", "numFault", "numDisconn", "numTest"}) + u':'
+           + uneixValors(v, {"zonesAlarm", "zonesFault", "zonesDisconn", "zonesTest"});
+}
+
+QString liniaAEC5(const SnapshotValue& v)
+{
+    return uneixValors(v, {"pollingENQ", "sirenbuzzer", "AE-C5_centralStat", "AE-C5_zonesStat"});
+}
+
+// An AE/SA panel whose link drops shows its alarm list again.
+bool alarmaAESA(const QString& central)
+{
+    return catalog::model(QStringLiteral("AESA"))->matches(central);
+}
+
+} // namespace
+
 void registerAguilera(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<AguileraPanel>(pc.ctx));
+    registry.addStatus({.leds = {kEstat, kZones},
+                        .step = [] { return std::make_unique<AguileraLeds>(); },
+                        .reset = resetAguilera,
+                        .snapshot = {{3, "AESA", "", liniaAESA}, {4, "AEC5", "", liniaAEC5}},
+                        .cloudNodes = {"AE-SA", "AE-C5"},
+                        .alarmOnLinkLost = alarmaAESA});
 }
 } // namespace panels
 

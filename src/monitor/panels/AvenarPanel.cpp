@@ -10,6 +10,7 @@
 #include "monitor/panels/PanelEventList.h"
 #include "monitor/panels/PanelWidgets.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/panels/SnapshotLines.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -230,6 +231,10 @@ void AvenarPanel::click(int i)
 void registerAvenarPanel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<AvenarPanel>(pc));
+    // The snapshot shows the fire list at once.
+    registry.addStatus({.snapshot = {{9, "AvenarBosch", "MostraPEstatAvenarBosch", liniaBuzzerAndNums, false,
+                                      "AgafaEventsAvenarBosch", "Fire", Tx::mark("Fuego")}},
+                        .cloudNodes = {"Bosch"}});
 }
 
 } // namespace korvel::panels

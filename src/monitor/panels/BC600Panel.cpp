@@ -14,6 +14,9 @@
 #include "monitor/panels/PanelOrderRelay.h"
 #include "monitor/panels/PanelWidgets.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/StatusPage.h"
+#include "monitor/PanelOrders.h"
+#include "monitor/LedPainter.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -533,12 +536,79 @@ void BC600Panel::AgafaEventsBC()
     llista_.acaba();
 }
 
+// The six counters "0", the category panels grey, the header and the list empty.
+void resetBC(const StatusReset& r)
+{
+    const struct { const char* counters; const char* panels; const char* label; const char* display; } bc[] = {
+        {"PunterNumBC600",
+         "PBC600Alarmes PBC600Sortides PBC600Tecnics PBC600Fallos PBC600Disable PBC600Proves PBC600Equips PBC600ResetZumb",
+         "LNumBC600", "REBC600"},
+        {"PunterNumBC216",
+         "PBC216Alarmes PBC216Sortides PBC216Missatges PBC216Fallos PBC216Deshabilitacions PBC216Proves PBC216Reset "
+         "PBC216ResetZumb",
+         "LNumBC216", "REBC216"}};
+    for (const auto& v : bc) {
+        r.forTable(v.counters, [](QWidget* x) { posaText(x, QStringLiteral("0")); });
+        for (const QString& n : QString::fromLatin1(v.panels).split(u' '))
+            if (QWidget* p = r.w(n.toLatin1().constData()))
+                posaColorFons(p, colors::grey);
+        if (QWidget* l = r.w(v.label)) {
+            posaText(l, QString());
+            StatusReset::posaGris(l);
+        }
+        if (QWidget* d = r.w(v.display))
+            posaText(d, QString());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Property of the BC600 view: its link was announced ("8700") and is not up yet (shown in
+// the button face).
+const char* const kConnectant = "connectantBC600";
+// Mark of the log line announcing the link, which grows by a dot at each repeat.
+constexpr int kMarcaConnectant = 1;
+
+void avisBC600(Context& ctx, StatusPage& page, AvisEnllac& a)
+{
+    QWidget* bc600 = ui(ctx.window, QStringLiteral("PEstatBC600"));
+    if (a.codi == QLatin1String("8700")) {
+        if (bc600) {
+            posaColorFons(bc600, colors::buttonFace());   // shows the panel link being set up
+            bc600->setProperty(kConnectant, true);
+        }
+        if (page.marcaDarreraLinia() == kMarcaConnectant) {
+            page.afegeixADarreraLinia(QStringLiteral("."));
+            a.msg.clear();
+        } else {
+            a.msg = Tx::tr("Conectando con BC600 ");
+            a.marca = kMarcaConnectant;
+        }
+        a.tractat = true;
+    } else if (a.codi == QLatin1String("8711") && bc600 && bc600->property(kConnectant).toBool()) {
+        bc600->setProperty(kConnectant, false);
+        posaColorFons(bc600, colors::bc600Connected);
+        a.msg = Tx::tr("Conectado a la Central BC600");
+        ctx.st.connex_korvel_Agui = 2;
+        page.refrescaBarra();
+        a.tractat = true;
+    }
+}
+
 } // namespace
 
 void registerBC600Panel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<BC600Panel>(pc, kBC600));
     registry.add(std::make_unique<BC600Panel>(pc, kBC216));
+    registry.addStatus({.reset = resetBC,
+                        .orders = {{"IBC600EquipsClick", Ordre::Sirenes}, {"IBC216ResetClick", Ordre::Sirenes}},
+                        .snapshot = {{1, "BC600", "MostraPEstatBC600", nullptr, true, "AgafaEventsBC600"},
+                                     {2, "BC216", "MostraPEstatBC216", nullptr, true, "AgafaEventsBC216"}},
+                        .cloudNodes = {"BC600"},
+                        .avisEnllac = avisBC600});
 }
 
 } // namespace korvel::panels

@@ -1,6 +1,9 @@
 // Cofem panels: CLVR / K-CONECTA and Zafir. Decoders, replicas and adapters.
 #include "monitor/panels/CofemPanel.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/PanelOrders.h"
+#include "monitor/panels/SnapshotLines.h"
+#include "monitor/LedPainter.h"
 
 #include "config/Colors.h"
 #include "config/InfoTexts.h"
@@ -436,12 +439,68 @@ private:
     QString pantallaText_;
 };
 
+using namespace leds;
+
+LedRule rCofemEstat(int slot, int code) { return s12(code, slot == 0 ? red : slot <= 2 ? lime : orange); }
+LedRule rRed12(int, int code) { return s12(code, red); }
+LedRule rOrange12(int, int code) { return s12(code, orange); }
+LedRule rZafir(int slot, int code) { return s12(code, slot == 0 ? red : slot == 1 ? lime : orange); }
+
+// The CLVR / K-CONECTA lamps grey with their codes kept.
+void resetCofem(const StatusReset& r)
+{
+    for (const char* n : {"PunterLedEstatCofem", "PunterLedAlarmaCofem", "PunterLedAvariaCofem", "PunterLedTestCofem"})
+        r.colourTable(n, resetGrey);
+}
+
+void resetZafir(const StatusReset& r)
+{
+    r.resetTable("PunterLedEstatCofemZafir", grayText());
+}
+
+// The siren order's text by the siren lamp: not 0, they sound again.
+QString textSirenes(QWidget* window)
+{
+    QWidget* lamp = ui(window, QStringLiteral("SLSilenSir"));
+    const bool activar = lamp && lamp->property("Tag").toInt() != 0;
+    return activar ? QString::fromUtf8(Tx::mark("Activar sirenas desde PC"))
+                   : QString::fromUtf8(Tx::mark("Silenciar sirena desde PC"));
+}
+
+// A CLVR panel shows its own name on the status bar.
+void marcaCofem(const QString& model, const QString& central, int, BrandText& b)
+{
+    if (model == QLatin1String("Cofem") && central.contains(QLatin1String("CLVR")))
+        b.marca = QStringLiteral("CLVR");
+}
+
+QString liniaCofem(const SnapshotValue& v)
+{
+    return uneixValors(v, {"Cofem_centralStat", "Cofem_zonesStat"});
+}
+
 } // namespace
 
 void registerCofemPanel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<CofemPanel>(pc));
     registry.add(std::make_unique<CofemZafirPanel>(pc));
+    registry.addStatus({.leds = {{"PunterLedEstatCofem", rCofemEstat, offWhite},
+                                 {"PunterLedAlarmaCofem", rRed12, offWhite},
+                                 {"PunterLedAvariaCofem", rOrange12, offWhite},
+                                 {"PunterLedTestCofem", rOrange12, offWhite}},
+                        .reset = resetCofem,
+                        .orders = {{"PCofemSilenciarSirenesClick", Ordre::Sirenes, OrdreArg::Cap, nullptr,
+                                    Tx::mark("¿Está seguri que quiere silenciar/activar la sirena?"), nullptr,
+                                    textSirenes}},
+                        .snapshot = {{5, "Cofem", "MostraPEstatCofem", liniaCofem}},
+                        .cloudNodes = {"Cofem"},
+                        .brand = marcaCofem});
+    registry.addStatus({.leds = {{"PunterLedEstatCofemZafir", rZafir, offGrayText}},
+                        .reset = resetZafir,
+                        .orders = {{"SCofemZafirResetMouseDown", Ordre::RearmeB},
+                                   {"SCofemZafirSilenciarMouseDown", Ordre::Sirenes}},
+                        .snapshot = {{12, "CofemZafir", "MostraPEstatCofemZafir", liniaCofem}}});
 }
 
 } // namespace panels

@@ -1,6 +1,8 @@
 // C-Tec XFP panel: decoders, replica and adapter.
 #include "monitor/panels/CtecPanel.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/panels/SnapshotLines.h"
+#include "monitor/LedPainter.h"
 
 #include "config/Colors.h"
 #include "core/Context.h"
@@ -332,9 +334,39 @@ private:
 
 } // namespace
 
+namespace {
+
+// Status LEDs: fire and evacuation red, mains lime, the others golden.
+LedRule rEstat(int slot, int code)
+{
+    using namespace colors;
+    return leds::s12(code, slot <= 2 ? red : slot == 3 ? lime : golden);
+}
+LedRule rZona(int, int code) { return leds::s12(code, colors::red); }
+QColor offCtec() { return colors::ctecDark; }
+
+void marcaCtec(const QString& model, const QString&, int connex, BrandText& b)
+{
+    if (model == QLatin1String("Ctec"))
+        b.buits = connex == 1 ? 10 : 9;
+}
+
+void resetCtec(const StatusReset& r)
+{
+    r.resetTable("PunterLedEstatCtecXFP", colors::ctecDark);
+    r.resetTable("PunterLedZonaCtecXFP", colors::ctecDark);
+}
+
+} // namespace
+
 void registerCtecPanel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<CtecPanel>(pc));
+    registry.addStatus({.leds = {{"PunterLedEstatCtecXFP", rEstat, offCtec},
+                                 {"PunterLedZonaCtecXFP", rZona, offCtec}},
+                        .reset = resetCtec,
+                        .snapshot = {{18, "Ctec", "MostraPEstatCtec", liniaBuzzerAndNums}},
+                        .brand = marcaCtec});
 }
 
 } // namespace panels

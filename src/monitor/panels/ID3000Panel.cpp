@@ -1,6 +1,9 @@
 // ID3000 and MA-2000 panels: decoders, replicas and adapters.
 #include "monitor/panels/ID3000Panel.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/PanelOrders.h"
+#include "monitor/panels/SnapshotLines.h"
+#include "monitor/LedPainter.h"
 
 #include "config/Colors.h"
 #include "core/Context.h"
@@ -745,10 +748,60 @@ private:
 
 } // namespace
 
+namespace {
+
+LedRule rID3000(int slot, int code)
+{
+    using namespace colors;
+    if (code == 0) return leds::off();
+    if (code == 1) return leds::steady(slot <= 1 ? red : slot == 8 ? lime : golden);
+    if (code == 2) return leds::slow(slot <= 1 ? red : golden);
+    return leds::keep();
+}
+LedRule rMA2000(int slot, int code)
+{
+    using namespace colors;
+    return leds::s12(code, slot <= 1 ? red : slot == 3 ? lime : golden);
+}
+
+void resetID3000(const StatusReset& r)
+{
+    r.resetTable("PunterLedEstatID3000", colors::silver);
+    const struct { const char* name; const char* text; } id3000[] = {
+        {"LAlarmaID3000", Tx::mark("Alarma")}, {"LAvariaID3000", Tx::mark(" Avería")}, {"LProvaID3000", Tx::mark(" Prueba")},
+        {"LAnullatID3000", Tx::mark("Anulado")}};
+    for (const auto& l : id3000)
+        if (QWidget* x = r.w(l.name))
+            posaText(x, Tx::of(l.text));
+}
+
+void resetMA2000(const StatusReset& r)
+{
+    r.resetTable("PunterLedEstatMA2000", colors::aqua);
+    const QLocale loc = QLocale::system();
+    const struct { const char* name; QString text; } ma2000[] = {
+        {"LMA2000Alarma", loc.toUpper(Tx::tr("Alarma"))},
+        {"LMA2000Prealarma", loc.toUpper(Tx::tr("PREALARMA "))},
+        {"LMA2000AVZona", Tx::tr("AV ZONA")},
+        {"LMA2000AVCentral", Tx::tr("AV CTRAL")},
+        {"LMA2000Prova", loc.toUpper(Tx::tr(" Prueba"))}};
+    for (const auto& l : ma2000)
+        if (QWidget* x = r.w(l.name))
+            posaText(x, l.text);
+}
+
+} // namespace
+
 void registerID3000Panel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<EventPanel>(pc, false));
     registry.add(std::make_unique<EventPanel>(pc, true));
+    registry.addStatus({.leds = {{"PunterLedEstatID3000", rID3000, leds::offGrayText}}, .reset = resetID3000,
+                        .orders = {{"SRearmeID3000MouseDown", Ordre::RearmeA},
+                                   {"SSilenZumID3000MouseDown", Ordre::Zumbador}},
+                        .snapshot = {{14, "ID3000", "MostraPEstatID3000", liniaBuzzerAndNums}}});
+    registry.addStatus({.leds = {{"PunterLedEstatMA2000", rMA2000, leds::offSilver}}, .reset = resetMA2000,
+                        .snapshot = {{17, "MA2000", "MostraMA2000", liniaBuzzerAndNums}}});
 }
 
 } // namespace korvel::panels

@@ -1,6 +1,8 @@
 // JadeBird panel: decoders, replica and adapter.
 #include "monitor/panels/JadeBirdPanel.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/panels/SnapshotLines.h"
+#include "monitor/LedPainter.h"
 
 #include "config/Colors.h"
 #include "core/Context.h"
@@ -287,9 +289,40 @@ private:
 
 } // namespace
 
+namespace {
+
+LedRule rZona(int, int code) { return leds::s12(code, colors::red); }
+LedRule rEstat(int slot, int code)
+{
+    using namespace colors;
+    if (code == 0) return leds::off();
+    if (code == 1) return leds::steady(slot <= 2 ? red : slot == 10 ? lime : golden);
+    if (code == 2) return leds::slow(slot <= 1 ? red : slot == 3 ? lime : golden);
+    return leds::keep();
+}
+
+void marcaJadeBird(const QString& model, const QString&, int, BrandText& b)
+{
+    if (model == QLatin1String("JadeBird"))
+        b.buits = 10;
+}
+
+void resetJadeBird(const StatusReset& r)
+{
+    r.resetTable("PunterLedEstatJadeBird", colors::white);
+    r.resetTable("PunterLedZonaJadeBird", colors::white);
+}
+
+} // namespace
+
 void registerJadeBirdPanel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<JadeBirdPanel>(pc));
+    registry.addStatus({.leds = {{"PunterLedZonaJadeBird", rZona, leds::offWhite},
+                                 {"PunterLedEstatJadeBird", rEstat, leds::offWhite}},
+                        .reset = resetJadeBird,
+                        .snapshot = {{19, "JadeBird", "MostraPEstatJadeBird", liniaPassword}},
+                        .brand = marcaJadeBird});
 }
 
 } // namespace panels

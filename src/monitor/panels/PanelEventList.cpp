@@ -1,6 +1,6 @@
 #include "monitor/panels/PanelEventList.h"
 
-#include "cloud/CloudPath.h"
+#include "core/CloudPath.h"
 #include "core/Context.h"
 #include "core/AvisLectura.h"
 #include "core/State.h"

@@ -4,7 +4,9 @@
 //
 // A file panels/<Name>.cpp defines korvel::panels::register<Name>; the build collects
 // these functions into registerPanels, so adding a make is its catalogue row plus its
-// file here. For example, panels/SyncroPanel.cpp:
+// file here. The register function adds the adapter and the make's status side
+// (MakeStatus: LED rules, view reset, order rows, snapshot view; monitor/MakeStatus.h).
+// For example, panels/SyncroPanel.cpp:
 //
 //   namespace korvel::panels {
 //   namespace {
@@ -21,6 +23,9 @@
 //   void registerSyncroPanel(PanelRegistry& registry, const PanelContext& pc)
 //   {
 //       registry.add(std::make_unique<SyncroPanel>(pc.ctx));
+//       registry.addStatus({.leds = {{"SSyncroAvaria", rAvaria, leds::offMediumGrey}},
+//                           .reset = resetSyncro,
+//                           .snapshot = {{8, "Syncro", "MostraPEstatSyncro", liniaBuzzerAndNums}}});
 //   }
 //   } // namespace korvel::panels
 #include "monitor/PanelAdapter.h"

@@ -14,6 +14,7 @@
 #include "monitor/panels/PanelOrderRelay.h"
 #include "monitor/panels/PanelWidgets.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/panels/SnapshotLines.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -428,9 +429,29 @@ void SyncroPanel::Event_Central_Syncro(const QString& notice)
 
 } // namespace
 
+namespace {
+
+LedRule rAvaria(int, int code) { return leds::s2slow(code, colors::orange); }
+
+// The lamps silver, the display empty.
+void resetSyncro(const StatusReset& r)
+{
+    for (const char* n : {"SSyncroFoc", "SSyncroAlim", "SSyncroPrealarma", "SSyncroRuta", "SSyncroProva", "SSyncroDesact",
+                          "SSyncroAvaria", "SSyncroFoc2"})
+        StatusReset::colorLed(r.w(n), colors::silver);
+    if (QWidget* m = r.w("MSyncroPantalla"))
+        posaText(m, QString());
+}
+
+} // namespace
+
 void registerSyncroPanel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<SyncroPanel>(pc));
+    registry.addStatus({.leds = {{"SSyncroAvaria", rAvaria, leds::offMediumGrey}},
+                        .reset = resetSyncro,
+                        .snapshot = {{8, "Syncro", "MostraPEstatSyncro", liniaBuzzerAndNums}},
+                        .cloudNodes = {"Syncro"}});
 }
 
 } // namespace korvel::panels

@@ -2,6 +2,9 @@
 // adapters.
 #include "monitor/panels/ZoneTripletPanel.h"
 #include "monitor/panels/Panels.h"
+#include "monitor/PanelOrders.h"
+#include "monitor/panels/SnapshotLines.h"
+#include "monitor/LedPainter.h"
 
 #include "config/Colors.h"
 #include "core/Context.h"
@@ -665,6 +668,70 @@ private:
 
 } // namespace
 
+namespace {
+
+using namespace colors;
+using namespace leds;
+
+LedRule rRed21(int, int code) { return s21(code, red); }
+LedRule rRed12(int, int code) { return s12(code, red); }
+LedRule rAmber312(int, int code) { return s312(code, amber); }
+LedRule rAmber123(int, int code) { return s123(code, amber); }
+LedRule rAmber2slow1fast(int, int code) { return s2slow1fast(code, amber); }
+LedRule rAmber2slow(int, int code) { return s2slow(code, amber); }
+LedRule rFalloAlim(int, int code)
+{
+    if (code == 0) return off();
+    if (code >= 3) return steady(amber);
+    if (code == 2) return slow(amber);
+    if (code == 1) return fast(amber);
+    return keep();
+}
+LedRule rFalloKomttech(int, int code)
+{
+    switch (code) {
+    case 0: return off();
+    case 3: return steady(hotLight());
+    case 4: return steady(black);
+    case 1: return slow(amber);
+    case 2: return fast(amber);
+    default: return keep();
+    }
+}
+LedRule rFalloGeneralCCD(int slot, int code)
+{
+    if (code == 0) return off();
+    if (code == 1) return steady(slot == 9 ? lime : slot == 10 ? red : amber);
+    if (code == 2) return slow(slot == 10 ? red : amber);
+    if (code == 3) return fast(slot == 10 ? red : amber);
+    return keep();
+}
+
+// Urano keeps its codes; the other three start again from 0.
+void resetUrano(const StatusReset& r)
+{
+    for (const char* n : {"PunterLedAlarmaUrano", "PunterLedFalloUrano"})
+        r.colourTable(n, silver);
+}
+void resetSupra(const StatusReset& r)
+{
+    r.resetTable("PunterLedAlarmaSupra", silver);
+    r.resetTable("PunterLedFalloSupra", silver);
+}
+void resetKomttech(const StatusReset& r)
+{
+    r.resetTable("PunterLedAlarmaKomttech", white);
+    r.resetTable("PunterLedFalloKomttech", white);
+}
+void resetCCD(const StatusReset& r)
+{
+    r.resetTable("PunterLedAlarmaCCD", white);
+    r.resetTable("PunterLedFalloCCD", white);
+    r.resetTable("PunterLedFalloGeneralCCD", white);
+}
+
+} // namespace
+
 void registerZoneTripletPanel(PanelRegistry& registry, const PanelContext& pc)
 {
     registry.add(std::make_unique<TripletPanel>(pc, ModelTriplet::Urano, "Urano", "MostraPEstatUrano", vistaUrano));
@@ -673,6 +740,39 @@ void registerZoneTripletPanel(PanelRegistry& registry, const PanelContext& pc)
                                                 vistaKomttech));
     registry.add(std::make_unique<TripletPanel>(pc, ModelTriplet::CCD, "DetnovCCD", "MostraPEstatDetnovCCD",
                                                 vistaCCD));
+    registry.addStatus({.leds = {{"PunterLedAlarmaUrano", rRed21, offSilver},
+                                 {"PunterLedFalloUrano", rAmber312, offSilver},
+                                 {"SLedFalloAlim", rFalloAlim, offSilver},
+                                 {"SLedFalloSirenes", rAmber123, offSilver},
+                                 {"SLedZTest", rAmber2slow, offSilver}},
+                        .reset = resetUrano,
+                        .snapshot = {{7, "Urano", "MostraPEstatUrano", liniaPassword}},
+                        .cloudNodes = {"Urano"}});
+    registry.addStatus({.leds = {{"PunterLedAlarmaSupra", rRed21, offSilver},
+                                 {"PunterLedFalloSupra", rAmber312, offSilver},
+                                 {"SlSupraFalloAlim", rAmber2slow1fast, offSilver},
+                                 {"SLSupraFalloSirenes", rAmber123, offSilver},
+                                 {"SLSupraTest", rAmber2slow, offSilver}},
+                        .reset = resetSupra,
+                        .snapshot = {{11, "Supra", "MostraPEstatSupra", liniaPassword}}});
+    registry.addStatus({.leds = {{"PunterLedAlarmaKomttech", rRed21, offWhite},
+                                 {"PunterLedFalloKomttech", rFalloKomttech, offWhite},
+                                 {"SKLedFalloAlim", rAmber2slow1fast, offWhite},
+                                 {"SKLedFalloSirenes", rAmber123, offWhite},
+                                 {"SKLedZTest", rAmber2slow, offWhite}},
+                        .reset = resetKomttech,
+                        .snapshot = {{13, "Komttech", "MostraPEstatKomttech", liniaPassword}}});
+    registry.addStatus({.leds = {{"PunterLedAlarmaCCD", rRed12, offWhite},
+                                 {"PunterLedFalloCCD", rAmber123, offWhite},
+                                 {"PunterLedFalloGeneralCCD", rFalloGeneralCCD, offWhite}},
+                        .reset = resetCCD,
+                        .orders = {{"BDetnovSilenciarCentralMouseDown", Ordre::Zumbador},
+                                   {"BDetnovSilenciarSirenesMouseDown", Ordre::Sirenes},
+                                   {"BDetnovActivarSirenesMouseDown", Ordre::DisparSirenes, OrdreArg::Cap, "Activesir",
+                                    nullptr, Tx::mark("Activar sirenas desde PC")},
+                                   {"SPZ1MouseDown", Ordre::BotoZona, OrdreArg::Tag},
+                                   {"LZ1MouseDown", Ordre::BotoZona, OrdreArg::Text}},
+                        .snapshot = {{15, "DetnovCCD", "MostraPEstatDetnovCCD", liniaPassword}}});
 }
 
 } // namespace panels

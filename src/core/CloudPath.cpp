@@ -1,4 +1,4 @@
-#include "cloud/CloudPath.h"
+#include "core/CloudPath.h"
 #include "core/Tx.h"
 
 namespace korvel {
