@@ -11,6 +11,22 @@ static double g_scale = 1.0;
 double timeScale() { return g_scale; }
 void setTimeScale(double factor) { g_scale = factor > 0 ? factor : 1.0; }
 
+static QTime g_inici;
+static std::function<qint64()> g_transcorregut;
+
+QTime horaActual()
+{
+    if (g_transcorregut)
+        return g_inici.addMSecs(int(g_transcorregut() % 86'400'000));
+    return QTime::currentTime();
+}
+
+void posaRellotge(QTime start, std::function<qint64()> elapsedMs)
+{
+    g_inici = start;
+    g_transcorregut = std::move(elapsedMs);
+}
+
 int scaledMs(int ms)
 {
     if (ms <= 1 || g_scale == 1.0)

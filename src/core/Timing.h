@@ -2,6 +2,7 @@
 // Time seam: every wait and timer interval of the program goes through here, so tests
 // can shorten them all at once without touching the program's numbers.
 #include <QObject>
+#include <QTime>
 #include <QTimer>
 #include <functional>
 
@@ -11,6 +12,12 @@ namespace korvel {
 double timeScale();
 void setTimeScale(double factor);
 int scaledMs(int ms);
+
+// The time of day of the monitor log's stamps.
+QTime horaActual();
+// Test seam: from now on the time of day is `start` plus the milliseconds `elapsedMs`
+// returns; an empty function gives the system clock back.
+void posaRellotge(QTime start, std::function<qint64()> elapsedMs);
 
 // Busy wait in milliseconds without processing events (blocks the UI thread).
 void delay(int ms);

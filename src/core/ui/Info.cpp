@@ -1,6 +1,7 @@
 #include "core/ui/Info.h"
 #include "core/Context.h"
 #include "core/ui/FormTexts.h"
+#include "core/Timing.h"
 #include "core/Tx.h"
 
 #include <QApplication>
@@ -175,7 +176,7 @@ void TFInfo::posaActiu(QPushButton* b, bool on)
 
 void TFInfo::Escriure_REPortserie(const QString& str)
 {
-    const QString stamp = QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+    const QString stamp = horaActual().toString(QStringLiteral("hh:mm:ss.zzz"));
     {
         QMutexLocker lock(&mutex_);
         pendents_.push_back({str, stamp});
