@@ -11,14 +11,33 @@ static double g_scale = 1.0;
 double timeScale() { return g_scale; }
 void setTimeScale(double factor) { g_scale = factor > 0 ? factor : 1.0; }
 
-static QTime g_inici;
-static std::function<qint64()> g_transcorregut;
+namespace {
+QTime g_inici;
+std::function<qint64()> g_transcorregut;
 
-QTime horaActual()
+struct Ancora {
+    std::chrono::steady_clock::time_point mono = std::chrono::steady_clock::now();
+    QTime hora = QTime::currentTime();
+};
+const Ancora& ancora()
+{
+    static const Ancora a;
+    return a;
+}
+} // namespace
+
+qint64 instantMs()
 {
     if (g_transcorregut)
-        return g_inici.addMSecs(int(g_transcorregut() % 86'400'000));
-    return QTime::currentTime();
+        return g_transcorregut();
+    const Ancora& a = ancora();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - a.mono).count();
+}
+
+QTime horaDe(qint64 instant)
+{
+    const QTime inici = g_transcorregut ? g_inici : ancora().hora;
+    return inici.addMSecs(int(instant % 86'400'000));
 }
 
 void posaRellotge(QTime start, std::function<qint64()> elapsedMs)

@@ -13,10 +13,13 @@ double timeScale();
 void setTimeScale(double factor);
 int scaledMs(int ms);
 
-// The time of day of the monitor log's stamps.
-QTime horaActual();
-// Test seam: from now on the time of day is `start` plus the milliseconds `elapsedMs`
-// returns; an empty function gives the system clock back.
+// The monitor log's clock: a cheap monotonic instant in milliseconds, and the time of
+// day of an instant, the clock being anchored once to the wall clock.
+qint64 instantMs();
+QTime horaDe(qint64 instant);
+inline QTime horaActual() { return horaDe(instantMs()); }
+// Test seam: from now on instants are what `elapsedMs` returns and instant 0 is `start`;
+// an empty function gives the system clock back.
 void posaRellotge(QTime start, std::function<qint64()> elapsedMs);
 
 // Busy wait in milliseconds without processing events (blocks the UI thread).

@@ -144,7 +144,12 @@ class Monitor : public ::testing::Test {
 protected:
     Context ctx;
     TFInfo w{ctx};
-    QList<Linia> linies() const { return liniesDe(w.REPortserie); }
+    // What the window shows once opened.
+    QList<Linia> linies()
+    {
+        w.show();
+        return liniesDe(w.REPortserie);
+    }
 };
 
 TEST_F(Monitor, ControlsAndCaptions)
