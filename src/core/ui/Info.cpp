@@ -262,7 +262,12 @@ QList<LiniaLog> TFInfo::liniesDe(const QString& msg, qint64 instant, bool hexa) 
 
 void TFInfo::guarda(const QString& msg, qint64 instant, bool hexa)
 {
-    const int n = nombreLiniesLog(msg) + (hexa ? 2 : 0);
+    // The same message again (a repeated reply) has the same lines.
+    if (msg.constData() != darrerGuardat_.constData() || msg.size() != darrerGuardat_.size()) {
+        darrerGuardat_ = msg;
+        liniesDarrer_ = nombreLiniesLog(msg);
+    }
+    const int n = liniesDarrer_ + (hexa ? 2 : 0);
     if (n == 0)
         return;
     guardats_.push_back({msg, instant, n, hexa});

@@ -117,6 +117,8 @@ private:
     std::deque<Guardat> guardats_;
     int liniesGuardades_ = 0;            // lines of guardats_, less those dropped
     int saltades_ = 0;                   // lines of the oldest message already dropped
+    QString darrerGuardat_;              // the last message kept, and its lines
+    int liniesDarrer_ = 0;
     QSet<const QPushButton*> actius_;   // the two-state buttons that are on
     bool pausat_ = false;
 };
