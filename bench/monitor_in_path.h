@@ -9,18 +9,23 @@ namespace korvel {
 
 class MonitorInPath {
 public:
-    MonitorInPath(Context& s, bool on)
+    MonitorInPath(Context& s, bool on) : s_(s)
     {
+        s_.logSink = {};
         if (!on)
             return;
         w_ = std::make_unique<TFInfo>(s);
-        s.logSink = [w = w_.get()](const QString& m) { w->Escriure_REPortserie(m); };
+        s_.logSink = [w = w_.get()](const QString& m) { w->Escriure_REPortserie(m); };
         for (int i = 0; i < kLiniesLog; ++i)
             w_->Escriure_REPortserie(QStringLiteral("ComPortRx --> : +0100:%1\r").arg(i));
     }
+    ~MonitorInPath() { s_.logSink = {}; }
+    MonitorInPath(const MonitorInPath&) = delete;
+    MonitorInPath& operator=(const MonitorInPath&) = delete;
     TFInfo* window() const { return w_.get(); }
 
 private:
+    Context& s_;
     std::unique_ptr<TFInfo> w_;
 };
 
