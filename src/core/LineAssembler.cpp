@@ -66,11 +66,15 @@ void LineAssembler::feed(QChar c)
             junt = raw_ + BufferArribat;
             shown = junt;
         }
-        // A text like the last one logged (a repeated reply, a lone carriage return) is
-        // logged with the same message.
-        if (shown != darrerMostrat_ || darrerLog_.isNull()) {
-            darrerMostrat_ = shown.toString();
-            darrerLog_ = QStringLiteral("ComPortRx --> : ") + amagaSecrets(darrerMostrat_);
+        // A text like the last one logged without a mask (a repeated reply, a lone
+        // carriage return) is logged with the same message.
+        static const QString prefix = QStringLiteral("ComPortRx --> : ");
+        if (!darrerSenseMascara_ || QStringView(darrerLog_).mid(prefix.size()) != shown) {
+            const bool tota = shown.data() == BufferArribat.constData() && shown.size() == BufferArribat.size();
+            const QString text = tota ? BufferArribat : shown.toString();
+            const QString amagat = amagaSecrets(text);
+            darrerSenseMascara_ = amagat.constData() == text.constData();
+            darrerLog_ = prefix + amagat;
         }
         onLog(darrerLog_);
     }
