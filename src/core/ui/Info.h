@@ -49,7 +49,8 @@ public:
     explicit TFInfo(Context& ctx, QWidget* parent = nullptr);
 
     // Appends a message to the log; safe from any thread (other threads' messages are
-    // handed to the window's thread in the order of the calls).
+    // handed to the window's thread in the order of the calls). Stamped at the call;
+    // while the window is hidden its lines are laid out only when it is shown.
     void Escriure_REPortserie(const QString& str);
 
     bool pausat() const;
@@ -85,11 +86,12 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    // A message as it came: its instant, and whether its hex line follows it.
+    // A message handed over to the window's thread, with the instant of its call.
     struct Pendent {
         QString msg;
         qint64 instant = 0;
     };
+    // A message kept while hidden, and whether its hex line follows it.
     struct Guardat {
         QString msg;
         qint64 instant = 0;
