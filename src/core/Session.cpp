@@ -127,13 +127,12 @@ namespace {
 template <typename F>
 void perLiniaRemota(QStringView m, F&& f)
 {
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < m.size(); ++i) {
-        if (m[i] != u'\r')
-            continue;
-        if (!f(m.mid(from, i - from + 1)))
+    for (qsizetype from = 0; from < m.size();) {
+        // An empty line is the next character; a longer one is found with indexOf.
+        const qsizetype cr = m[from] == u'\r' ? from : m.indexOf(u'\r', from);
+        if (cr < 0 || !f(m.mid(from, cr - from + 1)))
             return;
-        from = i + 1;
+        from = cr + 1;
     }
 }
 
