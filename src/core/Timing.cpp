@@ -26,7 +26,7 @@ const Ancora& ancora()
 }
 } // namespace
 
-qint64 instantMs()
+qint64 monotonicMs()
 {
     if (g_transcorregut)
         return g_transcorregut();
@@ -34,13 +34,13 @@ qint64 instantMs()
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - a.mono).count();
 }
 
-QTime horaDe(qint64 instant)
+QTime timeOfDay(qint64 instant)
 {
     const QTime inici = g_transcorregut ? g_inici : ancora().hora;
     return inici.addMSecs(int(instant % 86'400'000));
 }
 
-void posaRellotge(QTime start, std::function<qint64()> elapsedMs)
+void setClock(QTime start, std::function<qint64()> elapsedMs)
 {
     g_inici = start;
     g_transcorregut = std::move(elapsedMs);

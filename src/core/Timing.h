@@ -15,12 +15,11 @@ int scaledMs(int ms);
 
 // The monitor log's clock: a cheap monotonic instant in milliseconds, and the time of
 // day of an instant, the clock being anchored once to the wall clock.
-qint64 instantMs();
-QTime horaDe(qint64 instant);
-inline QTime horaActual() { return horaDe(instantMs()); }
+qint64 monotonicMs();
+QTime timeOfDay(qint64 instant);
 // Test seam: from now on instants are what `elapsedMs` returns and instant 0 is `start`;
 // an empty function gives the system clock back.
-void posaRellotge(QTime start, std::function<qint64()> elapsedMs);
+void setClock(QTime start, std::function<qint64()> elapsedMs);
 
 // Busy wait in milliseconds without processing events (blocks the UI thread).
 void delay(int ms);

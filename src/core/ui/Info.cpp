@@ -202,7 +202,7 @@ void TFInfo::posaActiu(QPushButton* b, bool on)
 
 void TFInfo::Escriure_REPortserie(const QString& str)
 {
-    const qint64 instant = instantMs();
+    const qint64 instant = monotonicMs();
     // On the window's thread with nothing handed over before: straight in.
     if (nPendents_.load(std::memory_order_acquire) == 0 && QThread::currentThread() == thread()) {
         afegeix(str, instant);
@@ -251,7 +251,7 @@ void TFInfo::afegeix(const QString& msg, qint64 instant)
 
 QList<LiniaLog> TFInfo::liniesDe(const QString& msg, qint64 instant, bool hexa) const
 {
-    const QString stamp = horaDe(instant).toString(QStringLiteral("hh:mm:ss.zzz"));
+    const QString stamp = timeOfDay(instant).toString(QStringLiteral("hh:mm:ss.zzz"));
     QList<LiniaLog> linies = liniesLog(msg, stamp);
     if (hexa) {
         linies.append({liniaHexa(msg, stamp), vermell()});

@@ -370,8 +370,8 @@ namespace {
 // The log's clock under the test's hand: the time of day is `inici` plus `ms`.
 struct Rellotge {
     qint64 ms = 0;
-    explicit Rellotge(QTime inici) { posaRellotge(inici, [this] { return ms; }); }
-    ~Rellotge() { posaRellotge(QTime(), {}); }
+    explicit Rellotge(QTime inici) { setClock(inici, [this] { return ms; }); }
+    ~Rellotge() { setClock(QTime(), {}); }
 };
 
 QList<LiniaLog> liniesLogDe(const QPlainTextEdit* e)
