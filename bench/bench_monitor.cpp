@@ -1,9 +1,12 @@
 // The monitor log (hidden, "Hexa" unticked) taking large messages: one of 10 MB in one
-// line, one of 100 kB of short lines; the log keeps its last lines only.
+// line, one of 100 kB of short lines; the log keeps its last lines only ("lines": what
+// the window shows once opened). BM_MonitorOpened: opening the window after a hidden
+// period of more lines than it keeps, "Hexa" ticked, to the filled and scrolled log.
 #include <benchmark/benchmark.h>
 #include "core/Context.h"
 #include "core/ui/Info.h"
 #include <QApplication>
+#include <QCheckBox>
 #include <QPlainTextEdit>
 
 using namespace korvel;
@@ -15,8 +18,27 @@ static void logMessages(benchmark::State& state, const QString& msg)
     for (auto _ : state)
         w.Escriure_REPortserie(msg);
     state.SetBytesProcessed(int64_t(state.iterations()) * msg.size());
-    state.counters["blocks"] = w.REPortserie->document()->blockCount();
+    w.show();
+    state.counters["lines"] = w.REPortserie->document()->blockCount();
 }
+
+static void BM_MonitorOpened(benchmark::State& state)
+{
+    Context ctx;
+    TFInfo w(ctx);
+    w.CBHexa->setChecked(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.hide();
+        for (int i = 0; i < kLiniesLog; ++i)
+            w.Escriure_REPortserie(QStringLiteral("ComPortRx --> : +%1:valor\r").arg(i, 4, 16, QChar(u'0')));
+        state.ResumeTiming();
+        w.show();
+        benchmark::DoNotOptimize(w.REPortserie->document()->blockCount());
+    }
+    state.counters["lines"] = w.REPortserie->document()->blockCount();
+}
+BENCHMARK(BM_MonitorOpened)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 static void BM_MonitorOneHugeLine(benchmark::State& state)
 {

@@ -1,7 +1,11 @@
 // Reading the configuration against the wire rate of 115200 baud (11520 bytes a second).
 //
+// Each runs with the program's monitor window (hidden, as at start) in the path (/1) and
+// without a monitor (/0).
+//
 // BM_DumpReader: the dump reader with the whole programming view built handles a full
-// dump of every parameter and every table row (dispatch included). The counter
+// dump of every parameter and every table row, received on the serial link (line
+// assembly, log and dispatch included). The counter
 // x_wire_rate is how many times faster than the same dump takes on the wire; it must
 // be at least 100.
 //
@@ -10,6 +14,7 @@
 // its wire time plus the fixed 1 s wait after the frames-off command plus 10%; it must
 // stay at or below 1.
 #include <benchmark/benchmark.h>
+#include "monitor_in_path.h"
 #include "support/RecordingLink.h"
 #include "support/AppHarness.h"
 #include "support/PtySimulator.h"
@@ -19,6 +24,7 @@
 #include "config/ConfigReader.h"
 #include "core/MessageDlg.h"
 #include "core/ReplyDispatcher.h"
+#include "core/SerialLink.h"
 #include "core/Timing.h"
 
 #include <QApplication>
@@ -76,7 +82,8 @@ static void BM_DumpReader(benchmark::State& state)
         ConfigReader reader(ctx, &w, w.model());
         reader.wire();
         wireReader(ctx, reader, &w.reader());
-        ReplyDispatcher disp(ctx);
+        MonitorInPath monitor(ctx, state.range(0) != 0);
+        state.SetLabel(monitorName(state.range(0) != 0));
         ctx.remote = &remot;
         ctx.remoteLink = &remot;
         ctx.st.connex_remota = QStringLiteral("MQTT");
@@ -86,11 +93,11 @@ static void BM_DumpReader(benchmark::State& state)
         reader.BBProgClick();
 
         const QStringList dump = dumpComplet();
+        const QByteArray dumpBytes = bytesPerPort(dump.join(QString()));
         const double wire = double(bytes(dump)) / kBytesPerSecond;
         for (auto _ : state) {
             ctx.st.puntercamp = QStringLiteral("xxx");
-            for (const QString& l : dump)
-                disp.dispatch(l);
+            ctx.serial->rebut(dumpBytes);
             benchmark::DoNotOptimize(ctx.st.progllegida);
         }
         state.counters["lines"] = double(dump.size());
@@ -101,7 +108,7 @@ static void BM_DumpReader(benchmark::State& state)
     }
     setMessageDlgBackend(nullptr);
 }
-BENCHMARK(BM_DumpReader)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DumpReader)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void BM_FullReadPaced(benchmark::State& state)
 {
@@ -127,6 +134,8 @@ static void BM_FullReadPaced(benchmark::State& state)
         ConfigReader reader(w.ctx(), &w, w.model());
         reader.wire();
         wireReader(w.ctx(), reader, &w.reader());
+        MonitorInPath monitor(w.ctx(), state.range(0) != 0);
+        state.SetLabel(monitorName(state.range(0) != 0));
         w.show();
         if (!esperaFins([&] { return panellEstat(w, 0) == "CONECTADO" && !w.ctx().st.hardware.isEmpty(); }, 15000)) {
             state.SkipWithError("no link");
@@ -162,7 +171,7 @@ static void BM_FullReadPaced(benchmark::State& state)
     setMessageDlgBackend(nullptr);
     qunsetenv("KORVEL_EXTRA_PORTS");
 }
-BENCHMARK(BM_FullReadPaced)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_FullReadPaced)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 int main(int argc, char** argv)
 {

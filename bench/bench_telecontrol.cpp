@@ -1,7 +1,9 @@
 // The telecontrol relay's own time per 1 KB piece, each direction: from the AGE44
 // socket to the tunnel publish (a counting remote link), and from the tunnel return to
-// the AGE44 socket. Target under 1 ms per piece. Then a client flooding 20 MB.
+// the AGE44 socket. Target under 1 ms per piece. /1: the program's monitor window (hidden,
+// as at start) in the path; /0: without a monitor. Then a client flooding 20 MB.
 #include <benchmark/benchmark.h>
+#include "monitor_in_path.h"
 #include "cloud/Telecontrol.h"
 #include "core/Context.h"
 #include "core/MqttLink.h"
@@ -75,6 +77,8 @@ Rig& rig()
 static void BM_RelayPieceToTunnel(benchmark::State& state)
 {
     Rig& r = rig();
+    MonitorInPath monitor(r.ctx, state.range(0) != 0);
+    state.SetLabel(monitorName(state.range(0) != 0));
     const QByteArray piece(1024, '\x80');
     for (auto _ : state) {
         const qint64 target = r.remote.bytes + piece.size();
@@ -85,11 +89,13 @@ static void BM_RelayPieceToTunnel(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * piece.size());
 }
-BENCHMARK(BM_RelayPieceToTunnel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RelayPieceToTunnel)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 static void BM_RelayPieceToClient(benchmark::State& state)
 {
     Rig& r = rig();
+    MonitorInPath monitor(r.ctx, state.range(0) != 0);
+    state.SetLabel(monitorName(state.range(0) != 0));
     const QByteArray piece(1024, '\x00');
     for (auto _ : state) {
         r.t->escriuClient(piece);
@@ -102,7 +108,7 @@ static void BM_RelayPieceToClient(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * piece.size());
 }
-BENCHMARK(BM_RelayPieceToClient)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RelayPieceToClient)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 namespace {
 qint64 rssKb()

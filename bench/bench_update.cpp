@@ -1,9 +1,11 @@
 // The update relay's own time per image block: gather and decipher the server's block,
 // check it, hand it to the communicator's link, then encipher the next block request.
 // The relay's 200 ms wait before each request is not included. Reported beside the wire
-// time of the same block at 115200 baud. Then the assembler on 1 MB of garbage (target
+// time of the same block at 115200 baud. /1: the program's monitor window (hidden, as at
+// start) in the path; /0: without a monitor. Then the assembler on 1 MB of garbage (target
 // under 50 ms).
 #include <benchmark/benchmark.h>
+#include "monitor_in_path.h"
 #include "cloud/UpdateMessages.h"
 #include "cloud/UpdateRelay.h"
 #include "cloud/Xxtea.h"
@@ -36,6 +38,8 @@ static void BM_RelayOneBlock(benchmark::State& state)
     Sink sink;
     ctx.st.connex_remota = QStringLiteral("MQTT");
     ctx.remote = &sink;
+    MonitorInPath monitor(ctx, state.range(0) != 0);
+    state.SetLabel(monitorName(state.range(0) != 0));
     UpdateRelay relay(ctx);
     upd::MessageAssembler in(key);
     for (auto _ : state) {
@@ -51,7 +55,7 @@ static void BM_RelayOneBlock(benchmark::State& state)
     // 115200 baud, 10 bits a byte: the block's time on the communicator's wire.
     state.counters["wire_ms_per_block"] = block.size() / 11520.0 * 1000.0;
 }
-BENCHMARK(BM_RelayOneBlock)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RelayOneBlock)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 static void BM_AssembleSplitBlock(benchmark::State& state)
 {

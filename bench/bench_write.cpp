@@ -2,8 +2,10 @@
 // with no pacing, at the program's real timings: the user-interface thread's CPU time
 // over a whole write (steps, line assembly, dispatch, echo checks, row reads, and the
 // program's other timers meanwhile) divided by the fields written. The engine's fixed
-// waits between steps are idle time and do not count.
+// waits between steps are idle time and do not count. /1: the program's monitor window
+// (hidden, as at start) in the path; /0: without a monitor.
 #include <benchmark/benchmark.h>
+#include "monitor_in_path.h"
 #include "support/AppHarness.h"
 #include "support/PtySimulator.h"
 #include "app/MainWindow.h"
@@ -120,6 +122,8 @@ static void BM_WritePerField(benchmark::State& state)
         state.SkipWithError("no link with the simulated communicator");
         return;
     }
+    MonitorInPath monitor(b.w->ctx(), state.range(0) != 0);
+    state.SetLabel(monitorName(state.range(0) != 0));
     int round = 0;
     double cpuTotal = 0, wallTotal = 0;
     int fields = 0;
@@ -142,7 +146,7 @@ static void BM_WritePerField(benchmark::State& state)
     if (!b.boxes.shown.empty())
         state.SkipWithError("the write reported fields it could not write");
 }
-BENCHMARK(BM_WritePerField)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePerField)->Arg(1)->Arg(0)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

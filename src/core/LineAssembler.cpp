@@ -3,12 +3,16 @@
 
 namespace korvel {
 
+namespace {
+bool senseInici(QStringView line)
+{
+    return line.size() >= 4 && line.startsWith(QLatin1String("+in")) && line[3].isDigit() && line[3].unicode() < 128;
+}
+} // namespace
+
 QString textRebutPerLog(const QString& line)
 {
-    if (line.size() >= 4 && line.startsWith(QLatin1String("+in")) && line[3].isDigit()
-        && line[3].unicode() < 128)
-        return line.mid(3);
-    return line;
+    return senseInici(line) ? line.mid(3) : line;
 }
 
 void LineAssembler::reset()
@@ -50,11 +54,31 @@ void LineAssembler::feed(QChar c)
         return;
     }
     if (onLog) {
-        const QString shown = (pos_ > 0 && BufferArribat.size() >= 3) ? textRebutPerLog(BufferArribat)
-                                                                     : raw_ + BufferArribat;
-        onLog(QStringLiteral("ComPortRx --> : ") + amagaSecrets(shown));
+        QStringView shown;
+        QString junt;
+        if (pos_ > 0 && BufferArribat.size() >= 3) {
+            shown = BufferArribat;
+            if (senseInici(shown))
+                shown = shown.mid(3);
+        } else if (BufferArribat.isEmpty()) {
+            shown = raw_;
+        } else {
+            junt = raw_ + BufferArribat;
+            shown = junt;
+        }
+        // A text like the last one logged without a mask (a repeated reply, a lone
+        // carriage return) is logged with the same message.
+        static const QString prefix = QStringLiteral("ComPortRx --> : ");
+        if (!darrerSenseMascara_ || QStringView(darrerLog_).mid(prefix.size()) != shown) {
+            const bool tota = shown.data() == BufferArribat.constData() && shown.size() == BufferArribat.size();
+            const QString text = tota ? BufferArribat : shown.toString();
+            const QString amagat = amagaSecrets(text);
+            darrerSenseMascara_ = amagat.constData() == text.constData();
+            darrerLog_ = prefix + amagat;
+        }
+        onLog(darrerLog_);
     }
-    raw_.clear();
+    raw_.resize(0);   // keeps its capacity for the next stretch
     if (pos_ > 0) {
         const QString line(BufferArribat.constData(), BufferArribat.size());
         BufferArribat.resize(0);   // keeps its capacity for the next line

@@ -24,6 +24,8 @@ private:
     QString raw_;               // every character since the last end of line
     int pos_ = 0;               // 0 idle, else position of the next character (from 1)
     bool dropping_ = false;     // the open line grew past the buffer: discard up to its end
+    QString darrerLog_;                 // the last log message
+    bool darrerSenseMascara_ = false;   // and it shows its text unmasked
 };
 
 // The monitor's text for a received line: "+in" and a digit lose their first three characters.

@@ -129,21 +129,41 @@ Classified classifyReply(const QString& line, const State& st, bool remote)
     return c;
 }
 
-QStringList remoteLines(const QString& message)
+namespace {
+// The lines of a message that holds a carriage return, as views into it, each ending
+// with its "\r"; `f` returns false to stop.
+template <typename F>
+void perLiniaRemota(QStringView m, F&& f)
 {
-    QStringList lines;
-    if (!message.contains(u'\r')) {
-        lines << message + u'\r';
-        return lines;
-    }
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype cr = message.indexOf(u'\r', from);
-        if (cr < 0)
-            break;
-        lines << message.mid(from, cr - from + 1);
+    for (qsizetype from = 0; from < m.size();) {
+        // An empty line is the next character; a longer one is found with indexOf.
+        const qsizetype cr = m[from] == u'\r' ? from : m.indexOf(u'\r', from);
+        if (cr < 0 || !f(m.mid(from, cr - from + 1)))
+            return;
         from = cr + 1;
     }
+}
+
+// Whether a row of the table or the erase notice can take the line: each needs a ":",
+// a "+" or a "{#".
+bool potSerResposta(QStringView line)
+{
+    for (QChar c : line)
+        if (c == u':' || c == u'+' || c == u'{')
+            return true;
+    return false;
+}
+} // namespace
+
+QStringList remoteLines(const QString& message)
+{
+    if (!message.contains(u'\r'))
+        return {message + u'\r'};
+    QStringList lines;
+    perLiniaRemota(message, [&](QStringView l) {
+        lines << l.toString();
+        return true;
+    });
     return lines;
 }
 
@@ -182,14 +202,17 @@ int Session::dispatchLine(const QString& line)
 }
 
 // A table erase awaits its table's own erase reply, or the lock, whatever row takes the line.
-void Session::avisaEsborrat(const QString& line)
+bool Session::avisaEsborrat(const QString& line)
 {
     const Shape sh = shapeOf(line);
     const QStringView key = keyOf(sh.key);
-    if (sh.hasColon && !key.isEmpty()
-        && ((sh.word == QLatin1String("Erased") && !(key == st.espero && sh.word == st.valorEnviat))
-            || esBloqueig(sh, key, st)))
-        emit eraseReply(line);
+    if (!sh.hasColon || key.isEmpty())
+        return false;
+    const bool esborrat = sh.word == QLatin1String("Erased") && !(key == st.espero && sh.word == st.valorEnviat);
+    if (!esborrat && !esBloqueig(sh, key, st))
+        return false;
+    emit eraseReply(line);
+    return true;
 }
 
 int Session::apply(const Classified& c, bool remote, bool* restoreDone)
@@ -294,24 +317,38 @@ void Session::dispatchRemoteMessage(const QString& message)
     }
     Escriure_REPortserie(QStringLiteral("RebutIP= ") + amagaSecrets(message));
     lamp("ComLedRX", st.tempsRX, 2);
-    const QStringList lines = remoteLines(message);
+    const QString text = message.contains(u'\r') ? message : message + u'\r';
     // A lock reply anywhere in the message drops the whole message.
-    for (const QString& l : lines) {
+    bool bloqueig = false;
+    perLiniaRemota(text, [&](QStringView l) {
         const Shape sh = shapeOf(l);
         if (esBloqueig(sh, keyOf(sh.key), st)) {
             st.protegit = true;
             emit lockReported();
-            emit eraseReply(l);
-            return;
+            emit eraseReply(l.toString());
+            bloqueig = true;
         }
-    }
+        return !bloqueig;
+    });
+    if (bloqueig)
+        return;
     bool restoreDone = false;
-    for (const QString& l : lines) {
-        st.vegades_espero = 10;
-        TimerCircuit.setInterval(5000);
-        avisaEsborrat(l);
-        apply(classifyReply(l, st, true), true, &restoreDone);
-    }
+    // Every piece sets the budget and the link timer's interval; between pieces no row
+    // took, nothing else can have changed them, so they are set again only after one.
+    bool perPeca = true;
+    perLiniaRemota(text, [&](QStringView l) {
+        if (perPeca) {
+            st.vegades_espero = 10;
+            TimerCircuit.setInterval(5000);
+            perPeca = false;
+        }
+        if (!potSerResposta(l))
+            return true;
+        const QString line = l.toString();
+        const bool avisat = avisaEsborrat(line);
+        perPeca = apply(classifyReply(line, st, true), true, &restoreDone) != 0 || avisat;
+        return true;
+    });
 }
 
 } // namespace korvel

@@ -149,7 +149,7 @@ signals:
 private:
     int apply(const Classified& c, bool remote, bool* restoreDone = nullptr);
     void lamp(const char* name, int& counter, int ticks);
-    void avisaEsborrat(const QString& line);
+    bool avisaEsborrat(const QString& line);   // whether it was announced
 };
 
 } // namespace korvel

@@ -11,6 +11,41 @@ static double g_scale = 1.0;
 double timeScale() { return g_scale; }
 void setTimeScale(double factor) { g_scale = factor > 0 ? factor : 1.0; }
 
+namespace {
+QTime g_inici;
+std::function<qint64()> g_transcorregut;
+
+struct Ancora {
+    std::chrono::steady_clock::time_point mono = std::chrono::steady_clock::now();
+    QTime hora = QTime::currentTime();
+};
+const Ancora& ancora()
+{
+    static const Ancora a;
+    return a;
+}
+} // namespace
+
+qint64 monotonicMs()
+{
+    if (g_transcorregut)
+        return g_transcorregut();
+    const Ancora& a = ancora();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - a.mono).count();
+}
+
+QTime timeOfDay(qint64 instant)
+{
+    const QTime inici = g_transcorregut ? g_inici : ancora().hora;
+    return inici.addMSecs(int(instant % 86'400'000));
+}
+
+void setClock(QTime start, std::function<qint64()> elapsedMs)
+{
+    g_inici = start;
+    g_transcorregut = std::move(elapsedMs);
+}
+
 int scaledMs(int ms)
 {
     if (ms <= 1 || g_scale == 1.0)

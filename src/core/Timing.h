@@ -2,6 +2,7 @@
 // Time seam: every wait and timer interval of the program goes through here, so tests
 // can shorten them all at once without touching the program's numbers.
 #include <QObject>
+#include <QTime>
 #include <QTimer>
 #include <functional>
 
@@ -11,6 +12,14 @@ namespace korvel {
 double timeScale();
 void setTimeScale(double factor);
 int scaledMs(int ms);
+
+// The monitor log's clock: a cheap monotonic instant in milliseconds, and the time of
+// day of an instant, the clock being anchored once to the wall clock.
+qint64 monotonicMs();
+QTime timeOfDay(qint64 instant);
+// Test seam: from now on instants are what `elapsedMs` returns and instant 0 is `start`;
+// an empty function gives the system clock back.
+void setClock(QTime start, std::function<qint64()> elapsedMs);
 
 // Busy wait in milliseconds without processing events (blocks the UI thread).
 void delay(int ms);

@@ -170,6 +170,36 @@ TEST(DispatcherRemote, StatusAndFramesDifferences)
     EXPECT_EQ(f.ctx.TimerCircuit.interval(), 5000);
 }
 
+// Each piece sets the budget and the link timer's interval before its row runs, so a
+// piece after a taken row overrides what the row or its consumer set.
+TEST(DispatcherRemote, EveryPieceSetsBudgetAndLinkTimerBeforeItsRow)
+{
+    const struct { const char* message; int interval; int budget; } cases[] = {
+        {"+ver:1\r", 1, 10},
+        {"+ver:1\r\r", 5000, 10},
+        {"\r\r\r+ver:1\r", 1, 10},
+        {"+ver:1\r+Inf:Ok\r", 5000, 10},
+        {"+0101:a\r", 700, 3},         // the dump consumer sets 700 ms and 3
+        {"+0101:a\r\r\r", 5000, 10},
+        {"\r\r+0101:a\r", 700, 3},
+        {"+0101:a\rsin dos puntos\r", 5000, 10},
+        {"\r\r\r", 5000, 10},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.ctx.st.puntercamp = "xxx";
+        f.ctx.st.vegades_espero = 4;
+        f.ctx.TimerCircuit.setInterval(300);
+        QObject::connect(&f.ctx, &Session::dumpLine, [&] {
+            f.ctx.st.vegades_espero = 3;
+            f.ctx.TimerCircuit.setInterval(700);
+        });
+        f.d.dispatchRemoteMessage(QString::fromLatin1(c.message));
+        EXPECT_EQ(f.ctx.TimerCircuit.interval(), c.interval) << c.message;
+        EXPECT_EQ(f.ctx.st.vegades_espero, c.budget) << c.message;
+    }
+}
+
 TEST(DispatcherRemote, UpdateLineWithoutItsCarriageReturn)
 {
     Fixture f;

@@ -62,7 +62,22 @@ INSTANTIATE_TEST_SUITE_P(
         AssemblyCase{"two lines in one burst", "+A:1\r+B:2\r", {"+A:1\r", "+B:2\r"},
                      {"ComPortRx --> : +A:1\r", "ComPortRx --> : +B:2\r"}},
         AssemblyCase{"secret reply masked in the log only", "+0111:1234\r", {"+0111:1234\r"},
-                     {"ComPortRx --> : +0111:****\r"}}),
+                     {"ComPortRx --> : +0111:****\r"}},
+        // Repeated texts: each logged as it is, whatever came before.
+        AssemblyCase{"repeated carriage returns and replies", "\r\r+Inf:Ok\r+Inf:Ok\r\r",
+                     {"+Inf:Ok\r", "+Inf:Ok\r"},
+                     {"ComPortRx --> : \r", "ComPortRx --> : \r", "ComPortRx --> : +Inf:Ok\r",
+                      "ComPortRx --> : +Inf:Ok\r", "ComPortRx --> : \r"}},
+        AssemblyCase{"a repeated secret stays masked, then the same text unmasked",
+                     "+0111:1234\r+0111:1234\r+0101:****\r",
+                     {"+0111:1234\r", "+0111:1234\r", "+0101:****\r"},
+                     {"ComPortRx --> : +0111:****\r", "ComPortRx --> : +0111:****\r", "ComPortRx --> : +0101:****\r"}},
+        AssemblyCase{"a line after its text logged raw", "1234:5\r+in1234:5\r+in1234:5\r",
+                     {"+in1234:5\r", "+in1234:5\r"},
+                     {"ComPortRx --> : 1234:5\r", "ComPortRx --> : 1234:5\r", "ComPortRx --> : 1234:5\r"}},
+        AssemblyCase{"a line that only starts like the last", "+A:12\r+A:1\r+A:12\r",
+                     {"+A:12\r", "+A:1\r", "+A:12\r"},
+                     {"ComPortRx --> : +A:12\r", "ComPortRx --> : +A:1\r", "ComPortRx --> : +A:12\r"}}),
     [](const auto& i) { return korvel::test::caseName(i.index, QString::fromLatin1(i.param.name)); });
 
 TEST(LineAssembly, OverlongLineIsDroppedUntilItsEnd)

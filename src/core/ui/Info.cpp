@@ -1,6 +1,7 @@
 #include "core/ui/Info.h"
 #include "core/Context.h"
 #include "core/ui/FormTexts.h"
+#include "core/Timing.h"
 #include "core/Tx.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QThread>
-#include <QTime>
 #include <QVBoxLayout>
 
 namespace korvel {
@@ -42,23 +42,49 @@ QColor colorLinia(const QString& line)
     return QColor(0x00, 0x00, 0x00);
 }
 
-QList<LiniaLog> liniesLog(const QString& msg, const QString& stamp)
+namespace {
+// The pieces of a message that make log lines: every stretch before a CR or LF that is
+// not empty, then a remainder of more than one character (`resta`).
+template <typename F>
+void trossos(QStringView s, F&& f)
 {
-    QString s = msg;
-    s.replace(QChar(0), QChar(1));
-    QList<LiniaLog> out;
-    auto add = [&](const QString& text) { out.append({text, colorLinia(text)}); };
     qsizetype start = 0;
     for (qsizetype i = 0; i < s.size(); ++i) {
         if (s[i] != u'\r' && s[i] != u'\n')
             continue;
         if (i > start)
-            add(stamp + u' ' + s.mid(start, i - start));
+            f(start, i - start, false);
         start = i + 1;
     }
     if (s.size() - start > 1)
-        add(stamp + u' ' + s.mid(start) + QLatin1String("   "));
+        f(start, s.size() - start, true);
+}
+} // namespace
+
+QList<LiniaLog> liniesLog(const QString& msg, const QString& stamp)
+{
+    QString s = msg;
+    s.replace(QChar(0), QChar(1));
+    QList<LiniaLog> out;
+    trossos(s, [&](qsizetype from, qsizetype n, bool resta) {
+        QString text;
+        text.reserve(stamp.size() + 1 + n + (resta ? 3 : 0));
+        text += stamp;
+        text += u' ';
+        text += QStringView(s).mid(from, n);
+        if (resta)
+            text += QLatin1String("   ");
+        const QColor c = colorLinia(text);
+        out.append({std::move(text), c});
+    });
     return out;
+}
+
+int nombreLiniesLog(QStringView msg)
+{
+    int n = 0;
+    trossos(msg, [&](qsizetype, qsizetype, bool) { ++n; });
+    return n;
 }
 
 bool fontVermella(const QWidget* w)
@@ -170,15 +196,22 @@ void TFInfo::posaActiu(QPushButton* b, bool on)
         actius_.insert(b);
     else
         actius_.remove(b);
+    pausat_ = actius_.contains(BPararREportSerie);
     posaColorFont(b, on ? vermell() : colorTextFinestra());
 }
 
 void TFInfo::Escriure_REPortserie(const QString& str)
 {
-    const QString stamp = QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+    const qint64 instant = monotonicMs();
+    // On the window's thread with nothing handed over before: straight in.
+    if (nPendents_.load(std::memory_order_acquire) == 0 && QThread::currentThread() == thread()) {
+        afegeix(str, instant);
+        return;
+    }
     {
         QMutexLocker lock(&mutex_);
-        pendents_.push_back({str, stamp});
+        pendents_.push_back({str, instant});
+        nPendents_.fetch_add(1, std::memory_order_release);
     }
     if (QThread::currentThread() == thread())
         buida();
@@ -198,30 +231,99 @@ void TFInfo::buida()
             p = std::move(pendents_.front());
             pendents_.pop_front();
         }
-        afegeix(p.msg, p.stamp);
+        afegeix(p.msg, p.instant);
+        nPendents_.fetch_sub(1, std::memory_order_release);
     }
 }
 
-void TFInfo::afegeix(const QString& msg, const QString& stamp)
+void TFInfo::afegeix(const QString& msg, qint64 instant)
 {
-    if (pausat())
+    if (pausat_)
         return;
+    const bool hexa = CBHexa->isChecked();
+    if (!isVisible()) {
+        guarda(msg, instant, hexa);
+        return;
+    }
+    mostraGuardats();
+    insereix(liniesDe(msg, instant, hexa));
+}
+
+QList<LiniaLog> TFInfo::liniesDe(const QString& msg, qint64 instant, bool hexa) const
+{
+    const QString stamp = timeOfDay(instant).toString(QStringLiteral("hh:mm:ss.zzz"));
     QList<LiniaLog> linies = liniesLog(msg, stamp);
-    if (CBHexa->isChecked()) {
+    if (hexa) {
         linies.append({liniaHexa(msg, stamp), vermell()});
         linies.append({QStringLiteral(" "), vermell()});
     }
+    return linies;
+}
+
+void TFInfo::guarda(const QString& msg, qint64 instant, bool hexa)
+{
+    // The same message again (a repeated reply) has the same lines.
+    if (msg.constData() != darrerGuardat_.constData() || msg.size() != darrerGuardat_.size()) {
+        darrerGuardat_ = msg;
+        liniesDarrer_ = nombreLiniesLog(msg);
+    }
+    const int n = liniesDarrer_ + (hexa ? 2 : 0);
+    if (n == 0)
+        return;
+    guardats_.push_back({msg, instant, n, hexa});
+    liniesGuardades_ += n;
+    // The oldest messages go as whole as they can; the oldest kept may lose its first lines.
+    while (liniesGuardades_ > kLiniesLog) {
+        const int restants = guardats_.front().linies - saltades_;
+        if (liniesGuardades_ - restants >= kLiniesLog) {
+            liniesGuardades_ -= restants;
+            guardats_.pop_front();
+            saltades_ = 0;
+        } else {
+            saltades_ += liniesGuardades_ - kLiniesLog;
+            liniesGuardades_ = kLiniesLog;
+        }
+    }
+}
+
+void TFInfo::mostraGuardats()
+{
+    if (guardats_.empty())
+        return;
+    QList<LiniaLog> linies;
+    linies.reserve(liniesGuardades_);
+    for (const Guardat& g : guardats_) {
+        QList<LiniaLog> l = liniesDe(g.msg, g.instant, g.hexa);
+        const qsizetype salt = &g == &guardats_.front() ? saltades_ : 0;
+        linies.append(l.mid(salt));
+    }
+    guardats_.clear();
+    liniesGuardades_ = 0;
+    saltades_ = 0;
+    // A ring as long as the log replaces what it held.
+    if (linies.size() >= kLiniesLog)
+        REPortserie->clear();
+    insereix(linies);
+}
+
+void TFInfo::insereix(const QList<LiniaLog>& totes)
+{
     // Only the lines the log keeps are laid out.
-    if (linies.size() > kLiniesLog)
-        linies.remove(0, linies.size() - kLiniesLog);
+    const qsizetype salt = std::max<qsizetype>(0, totes.size() - kLiniesLog);
     QTextDocument* doc = REPortserie->document();
     QTextCursor c(doc);
     c.movePosition(QTextCursor::End);
     c.beginEditBlock();
-    for (const LiniaLog& l : linies)
-        afegeixLinia(c, l.text, l.color);
+    for (qsizetype i = salt; i < totes.size(); ++i)
+        afegeixLinia(c, totes[i].text, totes[i].color);
     c.endEditBlock();
     REPortserie->verticalScrollBar()->setValue(REPortserie->verticalScrollBar()->maximum());
+}
+
+void TFInfo::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    mostraGuardats();
 }
 
 void TFInfo::afegeixLinia(QTextCursor& c, const QString& text, const QColor& color)
@@ -247,6 +349,9 @@ bool TFInfo::commuta(QPushButton* b)
 
 void TFInfo::BEsborrarREportSerieClick()
 {
+    guardats_.clear();
+    liniesGuardades_ = 0;
+    saltades_ = 0;
     REPortserie->clear();
 }
 

@@ -144,7 +144,12 @@ class Monitor : public ::testing::Test {
 protected:
     Context ctx;
     TFInfo w{ctx};
-    QList<Linia> linies() const { return liniesDe(w.REPortserie); }
+    // What the window shows once opened.
+    QList<Linia> linies()
+    {
+        w.show();
+        return liniesDe(w.REPortserie);
+    }
 };
 
 TEST_F(Monitor, ControlsAndCaptions)
@@ -356,4 +361,124 @@ TEST_F(MonitorButtons, OperatorsPasswordIsMaskedInTheLog)
     EXPECT_TRUE(te(QStringLiteral("3B 2A 2A 2A 2A")));   // ";****" in the hex lines
     EXPECT_FALSE(te(QStringLiteral("ApnPw6644")));
     EXPECT_FALSE(te(QStringLiteral("41 70 6E 50 77")));   // "ApnPw"
+}
+
+// ---- a hidden window shows, once opened, what a window open all along shows
+
+namespace {
+
+// The log's clock under the test's hand: the time of day is `inici` plus `ms`.
+struct Rellotge {
+    qint64 ms = 0;
+    explicit Rellotge(QTime inici) { setClock(inici, [this] { return ms; }); }
+    ~Rellotge() { setClock(QTime(), {}); }
+};
+
+QList<LiniaLog> liniesLogDe(const QPlainTextEdit* e)
+{
+    QList<LiniaLog> out;
+    for (const Linia& l : liniesDe(e))
+        out.append({l.text, l.color});
+    return out;
+}
+
+class MonitorOcult : public ::testing::Test {
+protected:
+    // Both windows take the same message at the same time of day.
+    void escriu(const QString& m, int passMs = 7)
+    {
+        rellotge.ms += passMs;
+        ocult.Escriure_REPortserie(m);
+        obert.Escriure_REPortserie(m);
+    }
+    void hexa(bool on)
+    {
+        ocult.CBHexa->setChecked(on);
+        obert.CBHexa->setChecked(on);
+    }
+    void clica(QPushButton* TFInfo::*b)
+    {
+        QTest::mouseClick(ocult.*b, Qt::LeftButton);
+        QTest::mouseClick(obert.*b, Qt::LeftButton);
+    }
+    // Messages of every shape the log splits and colours.
+    void formes()
+    {
+        for (const QString& m : {QStringLiteral("ComPortRx --> : +ver:1.2\r"), QStringLiteral("uno\r\ndos\r\n"),
+                                 QStringLiteral("sin salto"), QStringLiteral("x"), QString(),
+                                 QStringLiteral("a") + QChar(0) + QStringLiteral("b: c\r"),
+                                 QStringLiteral(" Resposta Central (APayload):  00 41\rAGE44 on\r"),
+                                 QStringLiteral("abc\rde"), QStringLiteral("\r\n\r\n"), QStringLiteral("m: \u20ac\u00ff\r")})
+            escriu(m);
+    }
+    Rellotge rellotge{QTime(23, 59, 58, 990)};   // the stamps cross midnight
+    Context ctx;
+    TFInfo ocult{ctx};
+    TFInfo obert{ctx};
+    void SetUp() override { obert.show(); }
+};
+
+} // namespace
+
+TEST_F(MonitorOcult, ShowsOnOpeningWhatAnOpenWindowShows)
+{
+    ASSERT_FALSE(ocult.isVisible());
+    // More lines than the log keeps, "Hexa" unticked and then ticked while hidden.
+    for (int i = 0; i < 3000; ++i)
+        escriu(QStringLiteral("ComPortRx --> : +%1:a\r").arg(i, 4, 10, QChar(u'0')), 1);
+    formes();
+    hexa(true);
+    formes();
+    for (int i = 0; i < 800; ++i)
+        escriu(QStringLiteral("RebutIP= +01%1:b\r+02%1:c\r").arg(i), 1);
+    ocult.show();
+    auto l = liniesLogDe(ocult.REPortserie);
+    ASSERT_EQ(l.size(), kLiniesLog);
+    EXPECT_EQ(l, liniesLogDe(obert.REPortserie));
+    // The oldest lines were dropped; stamps, hex lines and colours as shown.
+    EXPECT_EQ(l.first(), (LiniaLog{QStringLiteral("00:00:00.231 ComPortRx --> : +1240:a"), negre}));
+    EXPECT_EQ(l[l.size() - 4], (LiniaLog{QStringLiteral("00:00:02.930 RebutIP= +01799:b"), negre}));
+    EXPECT_EQ(l[l.size() - 2], (LiniaLog{QStringLiteral("00:00:02.930  65 62 75 74 49 50 3D 20 2B 30 31 37 39 39 "
+                                                        "3A 62 0D 2B 30 32 37 39 39 3A 63 0D"),
+                                         vermell}));
+    EXPECT_EQ(l.last(), (LiniaLog{QStringLiteral(" "), vermell}));
+
+    // Open: lines go on as they come, "Hexa" ticked and then unticked.
+    formes();
+    hexa(false);
+    formes();
+    EXPECT_EQ(liniesLogDe(ocult.REPortserie), liniesLogDe(obert.REPortserie));
+
+    // Hidden again for fewer lines than the log keeps, paused for some of them.
+    ocult.hide();
+    for (int i = 0; i < 700; ++i)
+        escriu(QStringLiteral("escriu_port \rzq+%1\r").arg(i));
+    clica(&TFInfo::BPararREportSerie);
+    formes();
+    clica(&TFInfo::BPararREportSerie);
+    hexa(true);
+    formes();
+    hexa(false);
+    escriu(QStringLiteral("ultima\r"));
+    ocult.show();
+    l = liniesLogDe(ocult.REPortserie);
+    EXPECT_EQ(l.size(), kLiniesLog);
+    EXPECT_EQ(l, liniesLogDe(obert.REPortserie));
+    EXPECT_EQ(l.last().text.mid(12), QStringLiteral(" ultima"));
+}
+
+TEST_F(MonitorOcult, ClearedWhileHiddenShowsOnlyWhatCameAfter)
+{
+    hexa(true);
+    ocult.show();
+    formes();
+    ocult.hide();
+    formes();
+    clica(&TFInfo::BEsborrarREportSerie);
+    escriu(QStringLiteral("despues: 1\r"));
+    ocult.show();
+    const auto l = liniesLogDe(ocult.REPortserie);
+    EXPECT_EQ(l, liniesLogDe(obert.REPortserie));
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[1].text.mid(12), QStringLiteral(" despues: 31 0D"));
 }
