@@ -1,6 +1,7 @@
 // The door panel engine against the database stand-in: the layout's reads, the pictures,
 // the serial, remote and refused clicks, and the failed read.
 #include "CloudTestUtil.h"
+#include "core/AvisLectura.h"
 #include "cloud/CloudRecords.h"
 #include "cloud/Portes.h"
 #include "core/Context.h"
@@ -334,6 +335,7 @@ TEST_F(PortesTest, AFailedDoorReadEndsTheTitleInSinInternet)
         portes->reinicia();
         window.setWindowTitle(QStringLiteral("Korvel WQR        Registrado por:     <ana@x.com>"));
         boxes.shown.clear();
+        lecturaNuvolCorrecta(ctx.st);   // each case starts a new outage
         db.serverErrorAt = QString::fromLatin1(c.cami);
         if (c.estat)
             portes->AgafaEstatPortes(QStringLiteral("1"));
@@ -341,6 +343,7 @@ TEST_F(PortesTest, AFailedDoorReadEndsTheTitleInSinInternet)
             portes->MostraPEstatPortes();
         EXPECT_TRUE(db.requests.join(u' ').contains(QStringLiteral("GET /") + c.cami));
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Korvel WQR        sin internet"));
+        QCoreApplication::processEvents();   // the box opens once the reader has returned
         if (c.caixa) {
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].titol, QStringLiteral("ERROR"));
