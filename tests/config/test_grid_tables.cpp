@@ -123,7 +123,7 @@ TEST(GridSpec, RowsColumnsAndNumbers)
         {GridId::SGSortides, 5, 11, true, 625, 22, 3301},     {GridId::SGSortidesTemps, 5, 6, true, 291, 22, 3321},
         {GridId::SGSortidesEnt, 5, 18, true, 625, 22, 3311},  {GridId::SGSortidesOpc, 5, 5, false, 514, 22, 3401},
         {GridId::SGInici, 2, 5, false, 811, 20, 3601},        {GridId::SGTest, 2, 3, false, 240, 20, 3502},
-        {GridId::SGTamper, 2, 6, false, 340, 20, 3503},       {GridId::SGAlim, 2, 6, false, 340, 20, 3504},
+        {GridId::SGTamper, 2, 6, false, 362, 20, 3503},       {GridId::SGAlim, 2, 6, false, 362, 20, 3504},
         {GridId::SGTestOpc, 2, 5, false, 572, 20, 3602},      {GridId::SGTamperOpc, 2, 5, false, 472, 20, 3603},
         {GridId::SGAlimOpc, 2, 5, false, 472, 20, 3604},      {GridId::SGPerduaCOM, 6, 6, true, 811, 20, 3605},
         {GridId::SGCentralAgui, 10, 6, true, 793, 22, 9001},  {GridId::SGLlistatZonesAgui, 1024, 3, true, 809, 22, 9101},

@@ -23,6 +23,17 @@ const QString DadesDeMostra::hardware = QStringLiteral("HW3.1");
 const QString DadesDeMostra::model = QStringLiteral("BC600");
 const QString DadesDeMostra::imei = QStringLiteral("356938035643809");
 
+QString idiomaDeMostra(const QString& paraula)
+{
+    static const struct { const char* codi; const char* idioma; } taula[] = {
+        {"es", "SPANISH"}, {"en", "ENGLISH"}, {"fr", "FRANCAIS"}, {"pt", "PORTUGUES"}};
+    for (const auto& t : taula)
+        if (paraula.compare(QLatin1String(t.codi), Qt::CaseInsensitive) == 0
+            || paraula.compare(QLatin1String(t.idioma), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(t.idioma);
+    return {};
+}
+
 namespace {
 PtySimulator::Options opcions(const QTemporaryDir& dir)
 {

@@ -16,6 +16,11 @@ namespace korvel {
 
 class TFPrincipalKorvelES;
 
+// The language setting for a language word of the screen renderer: "es", "en", "fr",
+// "pt" or the stored names ("SPANISH", "ENGLISH", "FRANCAIS", "PORTUGUES"), in any case;
+// empty for any other word.
+QString idiomaDeMostra(const QString& paraula);
+
 struct DadesDeMostra {
     static const QString empresa;
     static const QString instalador;
