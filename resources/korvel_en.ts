@@ -5208,5 +5208,17 @@ Close this connection before changing the language</translation>
         <source>E/S</source>
         <translation>I/O</translation>
     </message>
+    <message>
+        <source>Protección de datos</source>
+        <translation>Data protection</translation>
+    </message>
+    <message>
+        <source>Este programa guarda en este ordenador, en sus ajustes locales, el correo electrónico de su cuenta y su contraseña cifrada, para iniciar la sesión al arrancar; &quot;Cerrar sesión&quot; los borra.</source>
+        <translation>This program keeps your account's e-mail address and its enciphered password on this computer, in its local settings, to sign you in at start; &quot;Log out&quot; deletes them.</translation>
+    </message>
+    <message>
+        <source>En la nube del programa se guardan su alias, su empresa, su instalador y su referencia, y el registro de las acciones hechas con los equipos (quién, cuándo y qué), que su empresa puede consultar.</source>
+        <translation>The program's cloud keeps your alias, company, installer and reference, and the record of the actions taken on the communicators (who, when and what), which your company can consult.</translation>
+    </message>
 </context>
 </TS>

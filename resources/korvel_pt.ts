@@ -5208,5 +5208,17 @@ Antes de mudar o idioma deve fechar esta ligação</translation>
         <source>E/S</source>
         <translation>E/S</translation>
     </message>
+    <message>
+        <source>Protección de datos</source>
+        <translation>Proteção de dados</translation>
+    </message>
+    <message>
+        <source>Este programa guarda en este ordenador, en sus ajustes locales, el correo electrónico de su cuenta y su contraseña cifrada, para iniciar la sesión al arrancar; &quot;Cerrar sesión&quot; los borra.</source>
+        <translation>Este programa guarda neste computador, nas suas definições locais, o e-mail da sua conta e a sua palavra-passe cifrada, para iniciar a sessão no arranque; &quot;Terminar sessão&quot; apaga-os.</translation>
+    </message>
+    <message>
+        <source>En la nube del programa se guardan su alias, su empresa, su instalador y su referencia, y el registro de las acciones hechas con los equipos (quién, cuándo y qué), que su empresa puede consultar.</source>
+        <translation>A nuvem do programa guarda o seu alias, a sua empresa, o seu instalador e a sua referência, e o registo das ações feitas nos comunicadores (quem, quando e o quê), que a sua empresa pode consultar.</translation>
+    </message>
 </context>
 </TS>
