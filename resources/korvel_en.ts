@@ -4745,10 +4745,6 @@ Checking the access code ... <byte value="xd"/>
         <translation>Session closed</translation>
     </message>
     <message>
-        <source>Servicio en la nube no configurado (korvel.ini)</source>
-        <translation>Cloud service not configured (korvel.ini)</translation>
-    </message>
-    <message>
         <source>está vacío</source>
         <translation>is empty</translation>
     </message>
@@ -5123,10 +5119,6 @@ Check that the PC port is open to receive data</translation>
 </translation>
     </message>
     <message>
-        <source>Servidor de actualizaciones no configurado</source>
-        <translation>Update server not configured</translation>
-    </message>
-    <message>
         <source>ACTUALIZACION</source>
         <translation>UPDATE</translation>
     </message>
@@ -5214,11 +5206,23 @@ Close this connection before changing the language</translation>
     </message>
     <message>
         <source>Este programa guarda en este ordenador, en sus ajustes locales, el correo electrónico de su cuenta y su contraseña cifrada, para iniciar la sesión al arrancar; &quot;Cerrar sesión&quot; los borra.</source>
-        <translation>This program keeps your account's e-mail address and its enciphered password on this computer, in its local settings, to sign you in at start; &quot;Log out&quot; deletes them.</translation>
+        <translation>This program keeps your account&apos;s e-mail address and its enciphered password on this computer, in its local settings, to sign you in at start; &quot;Log out&quot; deletes them.</translation>
     </message>
     <message>
         <source>En la nube del programa se guardan su alias, su empresa, su instalador y su referencia, y el registro de las acciones hechas con los equipos (quién, cuándo y qué), que su empresa puede consultar.</source>
-        <translation>The program's cloud keeps your alias, company, installer and reference, and the record of the actions taken on the communicators (who, when and what), which your company can consult.</translation>
+        <translation>The program&apos;s cloud keeps your alias, company, installer and reference, and the record of the actions taken on the communicators (who, when and what), which your company can consult.</translation>
+    </message>
+    <message>
+        <source>El servicio en la nube no está configurado:<byte value="xd"/>
+indique CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl y CloudApiKey en korvel.ini</source>
+        <translation>The cloud service is not configured:<byte value="xd"/>
+set CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl and CloudApiKey in korvel.ini</translation>
+    </message>
+    <message>
+        <source>El servidor de actualizaciones no está configurado:<byte value="xd"/>
+indique UpdateServerHost, UpdateServerPort y UpdateLinkKey en korvel.ini</source>
+        <translation>The update server is not configured:<byte value="xd"/>
+set UpdateServerHost, UpdateServerPort and UpdateLinkKey in korvel.ini</translation>
     </message>
 </context>
 </TS>

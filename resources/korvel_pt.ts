@@ -4745,10 +4745,6 @@ A verificar o código de acesso ... <byte value="xd"/>
         <translation>Sessão terminada</translation>
     </message>
     <message>
-        <source>Servicio en la nube no configurado (korvel.ini)</source>
-        <translation>Serviço na nuvem não configurado (korvel.ini)</translation>
-    </message>
-    <message>
         <source>está vacío</source>
         <translation>está vazio</translation>
     </message>
@@ -5123,10 +5119,6 @@ Verifique se a porta do PC está aberta para receber dados</translation>
 </translation>
     </message>
     <message>
-        <source>Servidor de actualizaciones no configurado</source>
-        <translation>Servidor de atualizações não configurado</translation>
-    </message>
-    <message>
         <source>ACTUALIZACION</source>
         <translation>ATUALIZAÇÃO</translation>
     </message>
@@ -5219,6 +5211,18 @@ Antes de mudar o idioma deve fechar esta ligação</translation>
     <message>
         <source>En la nube del programa se guardan su alias, su empresa, su instalador y su referencia, y el registro de las acciones hechas con los equipos (quién, cuándo y qué), que su empresa puede consultar.</source>
         <translation>A nuvem do programa guarda o seu alias, a sua empresa, o seu instalador e a sua referência, e o registo das ações feitas nos comunicadores (quem, quando e o quê), que a sua empresa pode consultar.</translation>
+    </message>
+    <message>
+        <source>El servicio en la nube no está configurado:<byte value="xd"/>
+indique CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl y CloudApiKey en korvel.ini</source>
+        <translation>O serviço na nuvem não está configurado:<byte value="xd"/>
+indique CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl e CloudApiKey em korvel.ini</translation>
+    </message>
+    <message>
+        <source>El servidor de actualizaciones no está configurado:<byte value="xd"/>
+indique UpdateServerHost, UpdateServerPort y UpdateLinkKey en korvel.ini</source>
+        <translation>O servidor de atualizações não está configurado:<byte value="xd"/>
+indique UpdateServerHost, UpdateServerPort e UpdateLinkKey em korvel.ini</translation>
     </message>
 </context>
 </TS>

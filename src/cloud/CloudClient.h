@@ -30,7 +30,8 @@ namespace korvel {
 // Marks a failure to reach the service (the code the program tests for a server name
 // that cannot be resolved).
 inline const QString kFalloConexio = QStringLiteral("12007");
-inline const QString kSinConfigurar = QString::fromUtf8(Tx::mark("Servicio en la nube no configurado (korvel.ini)"));
+inline const QString kSinConfigurar = QString::fromUtf8(Tx::mark(
+    "El servicio en la nube no está configurado:\r\nindique CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl y CloudApiKey en korvel.ini"));
 
 struct CloudConfig {
     QString apiKey, authUrl, tokenUrl, databaseUrl;
