@@ -294,8 +294,8 @@ int main(int argc, char** argv)
     if (fila < 0)
         return falla(QStringLiteral("K0003 is not in the installation list"));
     QSignalSpy instantania(llista, &InstallacionsScreen::obreInstantania);
-    llista->SGLListatCircuitsDblClick(fila, ColIdent);
-    if (!esperaFins([&] { return instantania.count() > 0 && !llista->isVisible(); }, 10000))
+    llista->SGLListatCircuitsDblClick(fila, ColGprs);
+    if (!esperaFins([&] { return instantania.count() > 0 && w.ctx().st.equipdesconnectat; }, 10000))
         return falla(QStringLiteral("the cloud snapshot did not show"));
     PantallesDeMostra::reposa(700);
     desa(w, QStringLiteral("instantania"));
