@@ -57,6 +57,15 @@ QString liniaEstat(const QString& model)
     return QStringLiteral("0|1|1|0|1|0|1|0|1|0");
 }
 
+// Event notices a make's panel sends one by one (its list on the status replica).
+QStringList avisos(const QString& model)
+{
+    if (model == QLatin1String("Syncro"))
+        return {QStringLiteral("C7x1|0|0A|1|03|Detector sala"), QStringLiteral("C7x6|2|0B|1|04|Pulsador pasillo"),
+                QStringLiteral("C7x7|0|0C|2|05|Sirena planta 1")};
+    return {};
+}
+
 // The cloud tree: the installation list's sample with the simulated communicator as K0001,
 // the demo account, and history records of the communicator.
 bool sembra(RtdbStandIn& db, const QString& ident)
@@ -255,6 +264,10 @@ int main(int argc, char** argv)
             return falla(error);
         w.findChild<QPushButton*>(QStringLiteral("BBLlegirEstat"))->click();
         PantallesDeMostra::reposa(700);
+        for (const QString& a : avisos(model)) {
+            p.simulador().device().pushFrame({a});
+            PantallesDeMostra::reposa(150);
+        }
         desa(w, QStringLiteral("estat-") + model.toLower());
         if (model == QLatin1String("Portes"))
             desa(w, QStringLiteral("portes"));
