@@ -35,6 +35,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <unistd.h>
 
 using namespace korvel;
 
@@ -143,9 +144,8 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    // The map's page is the program's own, local: its browser engine needs no sandbox
-    // (which cannot start as root).
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+    // As root the map's browser engine cannot start its sandbox (as scripts/run.sh does).
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The map's browser engine shares its OpenGL contexts with the widgets, as in the program.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
