@@ -560,8 +560,8 @@
         <translation>Fault controller communication</translation>
     </message>
     <message>
-        <source>Avería comunicación Módulo &apos;Remote&apos;</source>
-        <translation>Fault &apos;Remote&apos; module comm.</translation>
+        <source>Avería comunicación Módulo 'Remote'</source>
+        <translation>Fault 'Remote' module comm.</translation>
     </message>
     <message>
         <source>Avería comunicación Módulo CID</source>
@@ -887,21 +887,21 @@
         <translation>Log</translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor<byte value="xd"/></source>
-        <translation>Server connection error<byte value="xd"/></translation>
+        <source>Error de conexión con el servidor<byte value="xd" /></source>
+        <translation>Server connection error<byte value="xd" /></translation>
     </message>
     <message>
-        <source>Korvel Q7R2T CLOUD<byte value="xd"/>
-<byte value="xd"/>
-Ya hay una versión de este programa ejecutándose <byte value="xd"/>
-maximícelo desde la barra de tareas de Windows.<byte value="xd"/>
-<byte value="xd"/>
+        <source>Korvel Q7R2T CLOUD<byte value="xd" />
+<byte value="xd" />
+Ya hay una versión de este programa ejecutándose <byte value="xd" />
+maximícelo desde la barra de tareas de Windows.<byte value="xd" />
+<byte value="xd" />
 </source>
-        <translation>Korvel Q7R2T CLOUD<byte value="xd"/>
-<byte value="xd"/>
-A copy of this program is already running <byte value="xd"/>
-maximise it from the Windows taskbar.<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Korvel Q7R2T CLOUD<byte value="xd" />
+<byte value="xd" />
+A copy of this program is already running <byte value="xd" />
+maximise it from the Windows taskbar.<byte value="xd" />
+<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -937,11 +937,11 @@ maximise it from the Windows taskbar.<byte value="xd"/>
         <translation>File error</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-<byte value="xd"/>
+        <source><byte value="xd" />
+<byte value="xd" />
 Este fichero no es correcto</source>
-        <translation><byte value="xd"/>
-<byte value="xd"/>
+        <translation><byte value="xd" />
+<byte value="xd" />
 This file is not valid</translation>
     </message>
     <message>
@@ -985,8 +985,8 @@ This file is not valid</translation>
         <translation>    No    </translation>
     </message>
     <message>
-        <source>Una celda contiene &quot;,&quot;</source>
-        <translation>A cell contains &quot;,&quot;</translation>
+        <source>Una celda contiene ","</source>
+        <translation>A cell contains ","</translation>
     </message>
     <message>
         <source>Sin conexión a internet no se puede leer el listado de usuarios</source>
@@ -1097,8 +1097,8 @@ This file is not valid</translation>
         <translation>No internet connection</translation>
     </message>
     <message>
-        <source>Central en telecontrol<byte value="xd"/>No se puede acceder a la programación</source>
-        <translation>Fire panel under remote control<byte value="xd"/>The programming cannot be accessed</translation>
+        <source>Central en telecontrol<byte value="xd" />No se puede acceder a la programación</source>
+        <translation>Fire panel under remote control<byte value="xd" />The programming cannot be accessed</translation>
     </message>
     <message>
         <source> No hay ningún equipo conectado</source>
@@ -1133,8 +1133,8 @@ This file is not valid</translation>
         <translation>Door closed</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Compruebe la conexión a internet</source>
-        <translation><byte value="xd"/>Check the internet connection</translation>
+        <source><byte value="xd" />Compruebe la conexión a internet</source>
+        <translation><byte value="xd" />Check the internet connection</translation>
     </message>
     <message>
         <source>No se ha podido enviar la orden</source>
@@ -1177,12 +1177,12 @@ This file is not valid</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>El puerto no puede estar vacío<byte value="xd"/></source>
-        <translation>The port cannot be empty<byte value="xd"/></translation>
+        <source>El puerto no puede estar vacío<byte value="xd" /></source>
+        <translation>The port cannot be empty<byte value="xd" /></translation>
     </message>
     <message>
-        <source>Error al acceder a la IP de la Central : <byte value="xd"/></source>
-        <translation>Error accessing the fire panel IP : <byte value="xd"/></translation>
+        <source>Error al acceder a la IP de la Central : <byte value="xd" /></source>
+        <translation>Error accessing the fire panel IP : <byte value="xd" /></translation>
     </message>
     <message>
         <source>Código CID</source>
@@ -1437,8 +1437,8 @@ This file is not valid</translation>
         <translation>Fault controller communication</translation>
     </message>
     <message>
-        <source>Avería comunicación Módulo &apos;Remote&apos;</source>
-        <translation>Fault &apos;Remote&apos; module comm.</translation>
+        <source>Avería comunicación Módulo 'Remote'</source>
+        <translation>Fault 'Remote' module comm.</translation>
     </message>
     <message>
         <source>Avería comunicación Módulo CID</source>
@@ -1693,689 +1693,689 @@ This file is not valid</translation>
         <translation>DESCRIPTION</translation>
     </message>
     <message>
-        <source>Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Communication speed with the fire panel serial port<byte value="xd"/>
+        <translation>Communication speed with the fire panel serial port<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Parámetro, código Contact ID y mensaje a enviar según el fallo producido en la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Parámetro, código Contact ID y mensaje a enviar según el fallo producido en la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Parameter, Contact ID code and message to send for each fire panel fault, and phones and e-mails to send it to<byte value="xd"/>
+        <translation>Parameter, Contact ID code and message to send for each fire panel fault, and phones and e-mails to send it to<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Nombre del fichero con el listado de eventos de la Central<byte value="xd"/>
+        <source>Nombre del fichero con el listado de eventos de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Name of the file with the fire panel event list<byte value="xd"/>
+        <translation>Name of the file with the fire panel event list<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Dirección de la Central, dos dígitos hexadecimales<byte value="xd"/>
+        <source>Dirección de la Central, dos dígitos hexadecimales<byte value="xd" />
 Parámetro : </source>
-        <translation>Fire panel address, two hexadecimal digits<byte value="xd"/>
+        <translation>Fire panel address, two hexadecimal digits<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Puerto USB<byte value="xd"/>
+        <source>Puerto USB<byte value="xd" />
 Puerto de comunicación de este programa con el circuito Korvel</source>
-        <translation>USB port<byte value="xd"/>
+        <translation>USB port<byte value="xd" />
 Communication port between this program and the Korvel communicator</translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Nombre de la empresa instaladora<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Nombre de la empresa instaladora<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Name of the installation company<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Name of the installation company<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Nombre del instalador<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Nombre del instalador<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Name of the installer<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Name of the installer<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Referencia de la instalación<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Referencia de la instalación<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Installation reference<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Installation reference<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Contraseña para acceder al circuito por SMS<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Contraseña para acceder al circuito por SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Password to access the communicator by SMS<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Password to access the communicator by SMS<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Partes activas del circuito: GPRS, ADSL, COM y E/S<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Partes activas del circuito: GPRS, ADSL, COM y E/S<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Active parts of the communicator: GPRS, ADSL, COM and I/O<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Active parts of the communicator: GPRS, ADSL, COM and I/O<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Modelo de Central conectada al puerto serie</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Model of fire panel connected to the serial port</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Dirección MAC del circuito</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 MAC address of the communicator</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Importar el listado de operadoras desde un fichero</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Import the operator list from a file</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Exportar el listado de operadoras a un fichero</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Export the operator list to a file</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Grabar en el circuito los campos modificados</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Write the changed fields to the communicator</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Código de acceso a la programación. Mínimo 6 caracteres  <byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Código de acceso a la programación. Mínimo 6 caracteres  <byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Programming access code. At least 6 characters  <byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Programming access code. At least 6 characters  <byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-UTC, zona horaria de referencia <byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+UTC, zona horaria de referencia <byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-UTC, reference time zone <byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+UTC, reference time zone <byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Velocidad del puerto de comunicación<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Velocidad del puerto de comunicación<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Communication port speed<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Communication port speed<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Tiempo de espera del puerto de comunicación<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Tiempo de espera del puerto de comunicación<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Communication port timeout<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Communication port timeout<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-PIN de la tarjeta SIM<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+PIN de la tarjeta SIM<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-SIM card PIN<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+SIM card PIN<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Número de teléfono de la tarjeta SIM<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Número de teléfono de la tarjeta SIM<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-SIM card phone number<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+SIM card phone number<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Operadoras GPRS: nombre, APN, usuario y contraseña<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Operadoras GPRS: nombre, APN, usuario y contraseña<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Configuration<byte value="xd"/>
-GPRS operators: name, APN, user and password<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+GPRS operators: name, APN, user and password<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Enviar a la App el código Contact ID que se envía a la CRA<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Enviar a la App el código Contact ID que se envía a la CRA<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Send to the App the Contact ID code sent to the ARC<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Send to the App the Contact ID code sent to the ARC<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Dirección IP asignada por el servidor DHCP<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Dirección IP asignada por el servidor DHCP<byte value="xd" />
 Parámetro : </source>
-        <translation>DHCP configuration<byte value="xd"/>
-IP address assigned by the DHCP server<byte value="xd"/>
+        <translation>DHCP configuration<byte value="xd" />
+IP address assigned by the DHCP server<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Dirección IP fija del circuito<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Dirección IP fija del circuito<byte value="xd" />
 Parámetro : </source>
-        <translation>DHCP configuration<byte value="xd"/>
-Fixed IP address of the communicator<byte value="xd"/>
+        <translation>DHCP configuration<byte value="xd" />
+Fixed IP address of the communicator<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Puerta de enlace<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Puerta de enlace<byte value="xd" />
 Parámetro : </source>
-        <translation>DHCP configuration<byte value="xd"/>
-Gateway<byte value="xd"/>
+        <translation>DHCP configuration<byte value="xd" />
+Gateway<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Máscara de subred<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Máscara de subred<byte value="xd" />
 Parámetro : </source>
-        <translation>DHCP configuration<byte value="xd"/>
-Subnet mask<byte value="xd"/>
+        <translation>DHCP configuration<byte value="xd" />
+Subnet mask<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Servidor DNS primario<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Servidor DNS primario<byte value="xd" />
 Parámetro : </source>
-        <translation>DHCP configuration<byte value="xd"/>
-Primary DNS server<byte value="xd"/>
+        <translation>DHCP configuration<byte value="xd" />
+Primary DNS server<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Servidor DNS secundario<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Servidor DNS secundario<byte value="xd" />
 Parámetro : </source>
-        <translation>DHCP configuration<byte value="xd"/>
-Secondary DNS server<byte value="xd"/>
+        <translation>DHCP configuration<byte value="xd" />
+Secondary DNS server<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 1 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 1 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Phone 1 the SMS are sent to<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Phone 1 the SMS are sent to<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 2 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 2 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Phone 2 the SMS are sent to<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Phone 2 the SMS are sent to<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 3 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 3 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Phone 3 the SMS are sent to<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Phone 3 the SMS are sent to<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 4 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 4 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Phone 4 the SMS are sent to<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Phone 4 the SMS are sent to<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 1 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 1 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Address 1 the e-mails are sent to<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Address 1 the e-mails are sent to<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 2 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 2 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Address 2 the e-mails are sent to<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Address 2 the e-mails are sent to<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 3 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 3 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Address 3 the e-mails are sent to<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Address 3 the e-mails are sent to<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 4 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 4 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Address 4 the e-mails are sent to<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Address 4 the e-mails are sent to<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Servidor SMTP de correo saliente<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Servidor SMTP de correo saliente<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Outgoing mail SMTP server<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Outgoing mail SMTP server<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Mail server user<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Mail server user<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Contraseña del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Contraseña del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Mail server password<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Mail server password<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Remitente de los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Remitente de los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Sender of the e-mails<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Sender of the e-mails<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Asunto de los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Asunto de los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Subject of the e-mails<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Subject of the e-mails<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Puerto del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Puerto del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-Mail server port<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+Mail server port<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 1 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 1 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-App user 1<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+App user 1<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 2 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 2 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-App user 2<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+App user 2<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 3 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 3 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-App user 3<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+App user 3<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 4 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 4 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration<byte value="xd"/>
-App user 4<byte value="xd"/>
+        <translation>Software configuration<byte value="xd" />
+App user 4<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP principal de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP principal de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Main IP address of ARC 1<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Main IP address of ARC 1<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP secundaria de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP secundaria de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Secondary IP address of ARC 1<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Secondary IP address of ARC 1<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto principal de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto principal de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Main port of ARC 1<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Main port of ARC 1<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto secundario de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto secundario de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Secondary port of ARC 1<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Secondary port of ARC 1<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP principal de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP principal de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Main IP address of ARC 2<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Main IP address of ARC 2<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP secundaria de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP secundaria de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Secondary IP address of ARC 2<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Secondary IP address of ARC 2<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto principal de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto principal de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Main port of ARC 2<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Main port of ARC 2<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto secundario de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto secundario de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Secondary port of ARC 2<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Secondary port of ARC 2<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado principal en la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado principal en la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Main account number at ARC 1<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Main account number at ARC 1<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado secundario en la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado secundario en la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Secondary account number at ARC 1<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Secondary account number at ARC 1<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado principal en la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado principal en la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Main account number at ARC 2<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Main account number at ARC 2<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado secundario en la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado secundario en la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Secondary account number at ARC 2<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Secondary account number at ARC 2<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Tiempo de polling con la CRA, en minutos<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Tiempo de polling con la CRA, en minutos<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Polling time with the ARC, in minutes<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Polling time with the ARC, in minutes<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Códigos enviados a la CRA en hexadecimal<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Códigos enviados a la CRA en hexadecimal<byte value="xd" />
 Parámetro : </source>
-        <translation>Software configuration. IP transmission<byte value="xd"/>
-Codes sent to the ARC in hexadecimal<byte value="xd"/>
+        <translation>Software configuration. IP transmission<byte value="xd" />
+Codes sent to the ARC in hexadecimal<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, tiempos de disparo y restauración y tipo de contacto de las entradas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, tiempos de disparo y restauración y tipo de contacto de las entradas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>User<byte value="xd"/>
-Alias, trigger and restore times and contact type of the inputs<byte value="xd"/>
+        <translation>User<byte value="xd" />
+Alias, trigger and restore times and contact type of the inputs<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de las entradas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de las entradas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>User<byte value="xd"/>
-App, SMS and e-mail notices, Contact ID code and messages of the inputs<byte value="xd"/>
+        <translation>User<byte value="xd" />
+App, SMS and e-mail notices, Contact ID code and messages of the inputs<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias y tiempos de las salidas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias y tiempos de las salidas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>User<byte value="xd"/>
-Alias and times of the outputs<byte value="xd"/>
+        <translation>User<byte value="xd" />
+Alias and times of the outputs<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de las salidas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de las salidas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>User<byte value="xd"/>
-App, SMS and e-mail notices, Contact ID code and messages of the outputs<byte value="xd"/>
+        <translation>User<byte value="xd" />
+App, SMS and e-mail notices, Contact ID code and messages of the outputs<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Causas que activan cada salida<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Causas que activan cada salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>User<byte value="xd"/>
-Causes that activate each output<byte value="xd"/>
+        <translation>User<byte value="xd" />
+Causes that activate each output<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Entradas que activan cada salida<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Entradas que activan cada salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>User<byte value="xd"/>
-Inputs that activate each output<byte value="xd"/>
+        <translation>User<byte value="xd" />
+Inputs that activate each output<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, periodo y hora del test<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, periodo y hora del test<byte value="xd" />
 Parámetro : </source>
-        <translation>User<byte value="xd"/>
-Alias, period and time of the test<byte value="xd"/>
+        <translation>User<byte value="xd" />
+Alias, period and time of the test<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensaje del test<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensaje del test<byte value="xd" />
 Parámetro : </source>
-        <translation>User<byte value="xd"/>
-App, SMS and e-mail notices, Contact ID code and message of the test<byte value="xd"/>
+        <translation>User<byte value="xd" />
+App, SMS and e-mail notices, Contact ID code and message of the test<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, niveles y tiempos del tamper<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, niveles y tiempos del tamper<byte value="xd" />
 Parámetro : </source>
-        <translation>User<byte value="xd"/>
-Alias, levels and times of the tamper<byte value="xd"/>
+        <translation>User<byte value="xd" />
+Alias, levels and times of the tamper<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes del tamper<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes del tamper<byte value="xd" />
 Parámetro : </source>
-        <translation>User<byte value="xd"/>
-App, SMS and e-mail notices, Contact ID code and messages of the tamper<byte value="xd"/>
+        <translation>User<byte value="xd" />
+App, SMS and e-mail notices, Contact ID code and messages of the tamper<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, niveles y tiempos de la alimentación<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, niveles y tiempos de la alimentación<byte value="xd" />
 Parámetro : </source>
-        <translation>User<byte value="xd"/>
-Alias, levels and times of the power supply<byte value="xd"/>
+        <translation>User<byte value="xd" />
+Alias, levels and times of the power supply<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de la alimentación<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de la alimentación<byte value="xd" />
 Parámetro : </source>
-        <translation>User<byte value="xd"/>
-App, SMS and e-mail notices, Contact ID code and messages of the power supply<byte value="xd"/>
+        <translation>User<byte value="xd" />
+App, SMS and e-mail notices, Contact ID code and messages of the power supply<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de pérdida y recuperación de las comunicaciones<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de pérdida y recuperación de las comunicaciones<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>User<byte value="xd"/>
-Notices of loss and recovery of the communications<byte value="xd"/>
+        <translation>User<byte value="xd" />
+Notices of loss and recovery of the communications<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensaje de inicio del circuito<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensaje de inicio del circuito<byte value="xd" />
 Parámetro : </source>
-        <translation>User<byte value="xd"/>
-App, SMS and e-mail notices, Contact ID code and message of the communicator start<byte value="xd"/>
+        <translation>User<byte value="xd" />
+App, SMS and e-mail notices, Contact ID code and message of the communicator start<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Aguilera panel<byte value="xd"/>
-Contact ID code and message to send for each fire panel event, and phones and e-mails to send it to<byte value="xd"/>
+        <translation>Aguilera panel<byte value="xd" />
+Contact ID code and message to send for each fire panel event, and phones and e-mails to send it to<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Nombre del fichero con el listado de zonas<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Nombre del fichero con el listado de zonas<byte value="xd" />
 Parámetro : </source>
-        <translation>Aguilera panel<byte value="xd"/>
-Name of the file with the zone list<byte value="xd"/>
+        <translation>Aguilera panel<byte value="xd" />
+Name of the file with the zone list<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Aguilera panel<byte value="xd"/>
-Communication speed with the fire panel serial port<byte value="xd"/>
+        <translation>Aguilera panel<byte value="xd" />
+Communication speed with the fire panel serial port<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Código Contact ID y nombre de cada zona<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Código Contact ID y nombre de cada zona<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Aguilera panel<byte value="xd"/>
-Contact ID code and name of each zone<byte value="xd"/>
+        <translation>Aguilera panel<byte value="xd" />
+Contact ID code and name of each zone<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
 Importar el listado de zonas desde un fichero</source>
-        <translation>Aguilera panel<byte value="xd"/>
+        <translation>Aguilera panel<byte value="xd" />
 Import the zone list from a file</translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
 Exportar el listado de zonas a un fichero</source>
-        <translation>Aguilera panel<byte value="xd"/>
+        <translation>Aguilera panel<byte value="xd" />
 Export the zone list to a file</translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Parámetro, código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Parámetro, código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>BC600 panel<byte value="xd"/>
-Parameter, Contact ID code and message to send for each fire panel event, and phones and e-mails to send it to<byte value="xd"/>
+        <translation>BC600 panel<byte value="xd" />
+Parameter, Contact ID code and message to send for each fire panel event, and phones and e-mails to send it to<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Nombre del fichero con el listado de eventos de la Central<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Nombre del fichero con el listado de eventos de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>BC600 panel<byte value="xd"/>
-Name of the file with the fire panel event list<byte value="xd"/>
+        <translation>BC600 panel<byte value="xd" />
+Name of the file with the fire panel event list<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>BC600 panel<byte value="xd"/>
-Communication speed with the fire panel serial port<byte value="xd"/>
+        <translation>BC600 panel<byte value="xd" />
+Communication speed with the fire panel serial port<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Enviar a la App el código Contact ID del listado de eventos<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Enviar a la App el código Contact ID del listado de eventos<byte value="xd" />
 Parámetro : </source>
-        <translation>BC600 panel<byte value="xd"/>
-Send to the App the Contact ID code of the event list<byte value="xd"/>
+        <translation>BC600 panel<byte value="xd" />
+Send to the App the Contact ID code of the event list<byte value="xd" />
 Parameter : </translation>
     </message>
     <message>
-        <source>Botón de busqueda<byte value="xd"/>
+        <source>Botón de busqueda<byte value="xd" />
 Buscar los circuitos de la cuenta según empresa, instalador y referencia</source>
-        <translation>Search button<byte value="xd"/>
-Search the account&apos;s communicators by company, installer and reference</translation>
+        <translation>Search button<byte value="xd" />
+Search the account's communicators by company, installer and reference</translation>
     </message>
     <message>
-        <source>Botón Prog<byte value="xd"/>
+        <source>Botón Prog<byte value="xd" />
 Mostrar y leer la programación del circuito</source>
-        <translation>Prog button<byte value="xd"/>
+        <translation>Prog button<byte value="xd" />
 Show and read the communicator programming</translation>
     </message>
     <message>
-        <source>Botón ESTADO<byte value="xd"/>
+        <source>Botón ESTADO<byte value="xd" />
 Mostrar el estado del circuito</source>
-        <translation>STATUS button<byte value="xd"/>
+        <translation>STATUS button<byte value="xd" />
 Show the communicator status</translation>
     </message>
     <message>
-        <source>Configuración bidireccional<byte value="xd"/>
+        <source>Configuración bidireccional<byte value="xd" />
 Dirección IP del programa de la Central</source>
-        <translation>Bidirectional configuration<byte value="xd"/>
+        <translation>Bidirectional configuration<byte value="xd" />
 IP address of the fire panel program</translation>
     </message>
     <message>
-        <source>Configuración bidireccional<byte value="xd"/>
+        <source>Configuración bidireccional<byte value="xd" />
 Puerto del programa de la Central</source>
-        <translation>Bidirectional configuration<byte value="xd"/>
+        <translation>Bidirectional configuration<byte value="xd" />
 Port of the fire panel program</translation>
     </message>
     <message>
@@ -2427,39 +2427,39 @@ Port of the fire panel program</translation>
         <translation>Silence sounder from the PC</translation>
     </message>
     <message>
-        <source>Accesos<byte value="xd"/>
+        <source>Accesos<byte value="xd" />
 Funcionamiento del botón </source>
-        <translation>Access<byte value="xd"/>
+        <translation>Access<byte value="xd" />
 Operation of button </translation>
     </message>
     <message>
-        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd"/>
+        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Output activated, input condition, input time and output deactivation time<byte value="xd"/>
+        <translation>Output activated, input condition, input time and output deactivation time<byte value="xd" />
 Parameter : from </translation>
     </message>
     <message>
-        <source>Accesos<byte value="xd"/>
+        <source>Accesos<byte value="xd" />
 Nombre descriptivo del botón </source>
-        <translation>Access<byte value="xd"/>
+        <translation>Access<byte value="xd" />
 Descriptive name of button </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está abriéndose, botón </source>
-        <translation> Access<byte value="xd"/>
+        <translation> Access<byte value="xd" />
 Opening time, button </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está abierto, botón </source>
-        <translation> Access<byte value="xd"/>
+        <translation> Access<byte value="xd" />
 Time open, button </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está cerrándose, botón </source>
-        <translation> Access<byte value="xd"/>
+        <translation> Access<byte value="xd" />
 Closing time, button </translation>
     </message>
     <message>
@@ -2483,12 +2483,12 @@ Closing time, button </translation>
         <translation>KOMTTECH FIRE PANEL</translation>
     </message>
     <message>
-        <source>Esta dirección IP no es válida<byte value="xd"/>Por favor, entre una dirección correcta</source>
-        <translation>This IP address is not valid<byte value="xd"/>Please enter a correct address</translation>
+        <source>Esta dirección IP no es válida<byte value="xd" />Por favor, entre una dirección correcta</source>
+        <translation>This IP address is not valid<byte value="xd" />Please enter a correct address</translation>
     </message>
     <message>
-        <source>Esta dirección e-mail no es válida<byte value="xd"/>Por favor, entre una dirección correcta</source>
-        <translation>This e-mail address is not valid<byte value="xd"/>Please enter a correct address</translation>
+        <source>Esta dirección e-mail no es válida<byte value="xd" />Por favor, entre una dirección correcta</source>
+        <translation>This e-mail address is not valid<byte value="xd" />Please enter a correct address</translation>
     </message>
     <message>
         <source>Nueva actualización</source>
@@ -2527,13 +2527,13 @@ Closing time, button </translation>
         <translation>Identifier: 	</translation>
     </message>
     <message>
-        <source>	CONFLICTO DE HARDWARE<byte value="xd"/>
-<byte value="xd"/>
-Este circuito no puede leerse con este programa<byte value="xd"/>
+        <source>	CONFLICTO DE HARDWARE<byte value="xd" />
+<byte value="xd" />
+Este circuito no puede leerse con este programa<byte value="xd" />
 </source>
-        <translation>	HARDWARE CONFLICT<byte value="xd"/>
-<byte value="xd"/>
-This communicator cannot be read with this program<byte value="xd"/>
+        <translation>	HARDWARE CONFLICT<byte value="xd" />
+<byte value="xd" />
+This communicator cannot be read with this program<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -2565,19 +2565,19 @@ This communicator cannot be read with this program<byte value="xd"/>
         <translation>Communication between the Korvel device and the update server was lost</translation>
     </message>
     <message>
-        <source>ERROR EN LA ACTUALIZACION<byte value="xd"/>
+        <source>ERROR EN LA ACTUALIZACION<byte value="xd" />
 </source>
-        <translation>UPDATE ERROR<byte value="xd"/>
+        <translation>UPDATE ERROR<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-No se ha encontrado el archivo de configuración del programa (korvel.ini) o no es válido.<byte value="xd"/>
-El programa funcionará con los valores por defecto y no guardará la configuración.<byte value="xd"/>
+        <source><byte value="xd" />
+No se ha encontrado el archivo de configuración del programa (korvel.ini) o no es válido.<byte value="xd" />
+El programa funcionará con los valores por defecto y no guardará la configuración.<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-The program settings file (korvel.ini) was not found or is not valid.<byte value="xd"/>
-The program will run with the default values and will not save its settings.<byte value="xd"/>
+        <translation><byte value="xd" />
+The program settings file (korvel.ini) was not found or is not valid.<byte value="xd" />
+The program will run with the default values and will not save its settings.<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -2593,10 +2593,10 @@ The program will run with the default values and will not save its settings.<byt
         <translation>    Close   </translation>
     </message>
     <message>
-        <source>El identificador del equipo no es válido.<byte value="xd"/>
-No puede estar vacío ni contener los caracteres &quot;+&quot;, &quot;#&quot;, &quot;/&quot; ni caracteres de control.</source>
-        <translation>The device identifier is not valid.<byte value="xd"/>
-It cannot be empty nor contain the characters &quot;+&quot;, &quot;#&quot;, &quot;/&quot; or control characters.</translation>
+        <source>El identificador del equipo no es válido.<byte value="xd" />
+No puede estar vacío ni contener los caracteres "+", "#", "/" ni caracteres de control.</source>
+        <translation>The device identifier is not valid.<byte value="xd" />
+It cannot be empty nor contain the characters "+", "#", "/" or control characters.</translation>
     </message>
     <message>
         <source>Conectando</source>
@@ -2607,9 +2607,9 @@ It cannot be empty nor contain the characters &quot;+&quot;, &quot;#&quot;, &quo
         <translation>Connecting to the communicator</translation>
     </message>
     <message>
-        <source>No se puede abrir este puerto<byte value="xd"/>
+        <source>No se puede abrir este puerto<byte value="xd" />
 Desconecte el cable y vuelva a conectarlo</source>
-        <translation>This port cannot be opened<byte value="xd"/>
+        <translation>This port cannot be opened<byte value="xd" />
 Unplug the cable and plug it in again</translation>
     </message>
     <message>
@@ -4183,21 +4183,21 @@ TEST</translation>
         <translation>A cell contains a comma</translation>
     </message>
     <message>
-        <source>Se borrarán todas las zonas programadas del circuito<byte value="xd"/>
+        <source>Se borrarán todas las zonas programadas del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>All the zones programmed in the communicator will be erased<byte value="xd"/>
+        <translation>All the zones programmed in the communicator will be erased<byte value="xd" />
 Are you sure?</translation>
     </message>
     <message>
-        <source>Se borrarán todos los eventos programados del circuito<byte value="xd"/>
+        <source>Se borrarán todos los eventos programados del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>All the events programmed in the communicator will be erased<byte value="xd"/>
+        <translation>All the events programmed in the communicator will be erased<byte value="xd" />
 Are you sure?</translation>
     </message>
     <message>
-        <source>Se borrarán todas las operadoras del circuito<byte value="xd"/>
+        <source>Se borrarán todas las operadoras del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>All the operators of the communicator will be erased<byte value="xd"/>
+        <translation>All the operators of the communicator will be erased<byte value="xd" />
 Are you sure?</translation>
     </message>
     <message>
@@ -4221,9 +4221,9 @@ Are you sure?</translation>
         <translation>A value contains characters that cannot be saved: </translation>
     </message>
     <message>
-        <source>Si desea guardar una plantilla con todos los campos, pulse [Todo]<byte value="xd"/>
+        <source>Si desea guardar una plantilla con todos los campos, pulse [Todo]<byte value="xd" />
 Si desea guardar una plantilla con los campos marcados, pulse [Rojo]</source>
-        <translation>To save a template with all the fields, press [All]<byte value="xd"/>
+        <translation>To save a template with all the fields, press [All]<byte value="xd" />
 To save a template with the marked fields, press [Red]</translation>
     </message>
     <message>
@@ -4247,11 +4247,11 @@ To save a template with the marked fields, press [Red]</translation>
         <translation>This template already exists, do you want to overwrite it?</translation>
     </message>
     <message>
-        <source>Se ha producido un error al guardar la plantilla<byte value="xd"/>
-<byte value="xd"/>
+        <source>Se ha producido un error al guardar la plantilla<byte value="xd" />
+<byte value="xd" />
 ERROR : </source>
-        <translation>An error occurred while saving the template<byte value="xd"/>
-<byte value="xd"/>
+        <translation>An error occurred while saving the template<byte value="xd" />
+<byte value="xd" />
 ERROR : </translation>
     </message>
     <message>
@@ -4259,11 +4259,11 @@ ERROR : </translation>
         <translation>Import template</translation>
     </message>
     <message>
-        <source>Se ha producido un error al cargar la plantilla<byte value="xd"/>
-<byte value="xd"/>
+        <source>Se ha producido un error al cargar la plantilla<byte value="xd" />
+<byte value="xd" />
 ERROR : </source>
-        <translation>An error occurred while loading the template<byte value="xd"/>
-<byte value="xd"/>
+        <translation>An error occurred while loading the template<byte value="xd" />
+<byte value="xd" />
 ERROR : </translation>
     </message>
     <message>
@@ -4311,15 +4311,15 @@ ERROR : </translation>
         <translation>Table %1, row %2 (%3)</translation>
     </message>
     <message>
-        <source>Se ha perdido la comunicación con el equipo durante la programación.<byte value="xd"/>
+        <source>Se ha perdido la comunicación con el equipo durante la programación.<byte value="xd" />
 </source>
-        <translation>Communication with the device was lost during the programming.<byte value="xd"/>
+        <translation>Communication with the device was lost during the programming.<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source>No se han podido programar estos campos:<byte value="xd"/>
+        <source>No se han podido programar estos campos:<byte value="xd" />
 </source>
-        <translation>These fields could not be programmed:<byte value="xd"/>
+        <translation>These fields could not be programmed:<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -4339,9 +4339,9 @@ ERROR : </translation>
         <translation>No answer from the device:</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
+        <source><byte value="xd" />
 Los campos no programados siguen marcados en rojo.</source>
-        <translation><byte value="xd"/>
+        <translation><byte value="xd" />
 The fields not programmed are still marked in red.</translation>
     </message>
     <message>
@@ -4349,11 +4349,11 @@ The fields not programmed are still marked in red.</translation>
         <translation>Programming</translation>
     </message>
     <message>
-        <source>Se borrarán los valores actuales y se restaurarán los valores de fábrica<byte value="xd"/>
-<byte value="xd"/>
+        <source>Se borrarán los valores actuales y se restaurarán los valores de fábrica<byte value="xd" />
+<byte value="xd" />
 ¿Está  usted de acuerdo?</source>
-        <translation>The current values will be erased and the factory values restored<byte value="xd"/>
-<byte value="xd"/>
+        <translation>The current values will be erased and the factory values restored<byte value="xd" />
+<byte value="xd" />
 Do you agree?</translation>
     </message>
     <message>
@@ -4641,11 +4641,11 @@ Do you agree?</translation>
         <translation>Program</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-Código de programación demasiado corto. Mínimo 4 caracteres<byte value="xd"/>
+        <source><byte value="xd" />
+Código de programación demasiado corto. Mínimo 4 caracteres<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-Programming code too short. Minimum 4 characters<byte value="xd"/>
+        <translation><byte value="xd" />
+Programming code too short. Minimum 4 characters<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -4665,11 +4665,11 @@ Programming code too short. Minimum 4 characters<byte value="xd"/>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-Comprobando el código de acceso ... <byte value="xd"/>
+        <source><byte value="xd" />
+Comprobando el código de acceso ... <byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-Checking the access code ... <byte value="xd"/>
+        <translation><byte value="xd" />
+Checking the access code ... <byte value="xd" />
 </translation>
     </message>
     <message>
@@ -4713,12 +4713,12 @@ Checking the access code ... <byte value="xd"/>
         <translation>Key too short. Minimum 6 characters</translation>
     </message>
     <message>
-        <source>No existe esta empresa/instalador/referencia<byte value="xd"/>No se pueden guardar los cambios</source>
-        <translation>This company/installer/reference does not exist<byte value="xd"/>The changes cannot be saved</translation>
+        <source>No existe esta empresa/instalador/referencia<byte value="xd" />No se pueden guardar los cambios</source>
+        <translation>This company/installer/reference does not exist<byte value="xd" />The changes cannot be saved</translation>
     </message>
     <message>
-        <source>Clave errónea<byte value="xd"/>Por favor, entre la clave correcta</source>
-        <translation>Wrong key<byte value="xd"/>Please enter the correct key</translation>
+        <source>Clave errónea<byte value="xd" />Por favor, entre la clave correcta</source>
+        <translation>Wrong key<byte value="xd" />Please enter the correct key</translation>
     </message>
     <message>
         <source>INFORMACION</source>
@@ -4749,53 +4749,53 @@ Checking the access code ... <byte value="xd"/>
         <translation>is empty</translation>
     </message>
     <message>
-        <source>no puede contener el carácter &quot;%1&quot;</source>
-        <translation>cannot contain the character &quot;%1&quot;</translation>
+        <source>no puede contener el carácter "%1"</source>
+        <translation>cannot contain the character "%1"</translation>
     </message>
     <message>
         <source>no puede contener caracteres de control</source>
         <translation>cannot contain control characters</translation>
     </message>
     <message>
-        <source>El nombre &quot;%1&quot; %2</source>
-        <translation>The name &quot;%1&quot; %2</translation>
+        <source>El nombre "%1" %2</source>
+        <translation>The name "%1" %2</translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor: <byte value="xd"/>No se pudo resolver el nombre de servidor o su dirección<byte value="xd"/>Compruebe la conexión a internet</source>
-        <translation>Server connection error: <byte value="xd"/>The server name or address could not be resolved<byte value="xd"/>Check the internet connection</translation>
+        <source>Error de conexión con el servidor: <byte value="xd" />No se pudo resolver el nombre de servidor o su dirección<byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>Server connection error: <byte value="xd" />The server name or address could not be resolved<byte value="xd" />Check the internet connection</translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor: <byte value="xd"/>No se pudo acceder a la base de datos<byte value="xd"/>Compruebe la conexión a internet</source>
-        <translation>Server connection error: <byte value="xd"/>The database could not be reached<byte value="xd"/>Check the internet connection</translation>
+        <source>Error de conexión con el servidor: <byte value="xd" />No se pudo acceder a la base de datos<byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>Server connection error: <byte value="xd" />The database could not be reached<byte value="xd" />Check the internet connection</translation>
     </message>
     <message>
-        <source>El campo Empresa no puede estar vacío<byte value="xd"/>
+        <source>El campo Empresa no puede estar vacío<byte value="xd" />
 </source>
-        <translation>The Company field cannot be empty<byte value="xd"/>
+        <translation>The Company field cannot be empty<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source>Hay una nueva versión disponible<byte value="xd"/>
+        <source>Hay una nueva versión disponible<byte value="xd" />
 </source>
-        <translation>A new version is available<byte value="xd"/>
+        <translation>A new version is available<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-No se ha encontrado ningún equipo para esta empresa/instalador/referencia<byte value="xd"/>
+        <source><byte value="xd" />
+No se ha encontrado ningún equipo para esta empresa/instalador/referencia<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-No device found for this company/installer/reference<byte value="xd"/>
+        <translation><byte value="xd" />
+No device found for this company/installer/reference<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-Los datos empresa/instalador/referencia no existen en la base de datos.<byte value="xd"/>
-¿Desea darlos de alta?<byte value="xd"/>
+        <source><byte value="xd" />
+Los datos empresa/instalador/referencia no existen en la base de datos.<byte value="xd" />
+¿Desea darlos de alta?<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-The company/installer/reference data do not exist in the database.<byte value="xd"/>
-Do you want to register them?<byte value="xd"/>
+        <translation><byte value="xd" />
+The company/installer/reference data do not exist in the database.<byte value="xd" />
+Do you want to register them?<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -4831,51 +4831,51 @@ Do you want to register them?<byte value="xd"/>
         <translation>N.</translation>
     </message>
     <message>
-        <source>Está conectado remotamente a un equipo<byte value="xd"/>
+        <source>Está conectado remotamente a un equipo<byte value="xd" />
 Si desea acceder a otros equipos, primero debe cerrar esta conexión</source>
-        <translation>You are connected remotely to a device<byte value="xd"/>
+        <translation>You are connected remotely to a device<byte value="xd" />
 To reach other devices, first close this connection</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-La clave es incorrecta.<byte value="xd"/>
-Por favor, entre la clave<byte value="xd"/>
+        <source><byte value="xd" />
+La clave es incorrecta.<byte value="xd" />
+Por favor, entre la clave<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-The key is incorrect.<byte value="xd"/>
-Please enter the key<byte value="xd"/>
+        <translation><byte value="xd" />
+The key is incorrect.<byte value="xd" />
+Please enter the key<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-No puede haber una referencia sin instalador<byte value="xd"/>
-Por favor, entre un instalador o borre la referencia<byte value="xd"/>
+        <source><byte value="xd" />
+No puede haber una referencia sin instalador<byte value="xd" />
+Por favor, entre un instalador o borre la referencia<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-There cannot be a reference without an installer<byte value="xd"/>
-Please enter an installer or clear the reference<byte value="xd"/>
+        <translation><byte value="xd" />
+There cannot be a reference without an installer<byte value="xd" />
+Please enter an installer or clear the reference<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-Clave demasiado corta. Mínimo 6 caracteres<byte value="xd"/>
+        <source><byte value="xd" />
+Clave demasiado corta. Mínimo 6 caracteres<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-Key too short. Minimum 6 characters<byte value="xd"/>
+        <translation><byte value="xd" />
+Key too short. Minimum 6 characters<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source>Programa no registrado<byte value="xd"/>
+        <source>Programa no registrado<byte value="xd" />
 No se puede acceder al servidor</source>
-        <translation>Program not registered<byte value="xd"/>
+        <translation>Program not registered<byte value="xd" />
 The server cannot be reached</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-La clave entrada no coincide con la registrada<byte value="xd"/>
+        <source><byte value="xd" />
+La clave entrada no coincide con la registrada<byte value="xd" />
 Por favor, introduzca la clave correcta</source>
-        <translation><byte value="xd"/>
-The key entered does not match the registered one<byte value="xd"/>
+        <translation><byte value="xd" />
+The key entered does not match the registered one<byte value="xd" />
 Please enter the correct key</translation>
     </message>
     <message>
@@ -4883,25 +4883,25 @@ Please enter the correct key</translation>
         <translation>Error: </translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor: <byte value="xd"/></source>
-        <translation>Server connection error: <byte value="xd"/></translation>
+        <source>Error de conexión con el servidor: <byte value="xd" /></source>
+        <translation>Server connection error: <byte value="xd" /></translation>
     </message>
     <message>
-        <source>Hay un equipo conectado al puerto USB.<byte value="xd"/>
+        <source>Hay un equipo conectado al puerto USB.<byte value="xd" />
 Desconecte el puerto USB antes de conectar por internet</source>
-        <translation>A device is connected to the USB port.<byte value="xd"/>
+        <translation>A device is connected to the USB port.<byte value="xd" />
 Disconnect the USB port before connecting over the internet</translation>
     </message>
     <message>
-        <source>Este equipo no está conectado por ADSL pero sí por GPRS<byte value="xd"/>
+        <source>Este equipo no está conectado por ADSL pero sí por GPRS<byte value="xd" />
 Si quiere acceder al equipo haga doble click en la casilla de GPRS</source>
-        <translation>This device is not connected over ADSL but it is over GPRS<byte value="xd"/>
+        <translation>This device is not connected over ADSL but it is over GPRS<byte value="xd" />
 To reach the device, double-click the GPRS cell</translation>
     </message>
     <message>
-        <source>Este equipo no está conectado por GPRS pero sí por ADSL<byte value="xd"/>
+        <source>Este equipo no está conectado por GPRS pero sí por ADSL<byte value="xd" />
 Si quiere acceder al equipo haga doble click en la casilla de ADSL</source>
-        <translation>This device is not connected over GPRS but it is over ADSL<byte value="xd"/>
+        <translation>This device is not connected over GPRS but it is over ADSL<byte value="xd" />
 To reach the device, double-click the ADSL cell</translation>
     </message>
     <message>
@@ -4928,27 +4928,27 @@ Last data received: 	</translation>
     </message>
     <message>
         <source>No se dispone de las coordenadas del equipo</source>
-        <translation>The device&apos;s coordinates are not available</translation>
+        <translation>The device's coordinates are not available</translation>
     </message>
     <message>
         <source>Las coordenadas del equipo no son válidas: </source>
-        <translation>The device&apos;s coordinates are not valid: </translation>
+        <translation>The device's coordinates are not valid: </translation>
     </message>
     <message>
         <source>No se puede mostrar el mapa: </source>
         <translation>The map cannot be shown: </translation>
     </message>
     <message>
-        <source>¡ ERROR !<byte value="xd"/>Error de conexión con el servidor: <byte value="xd"/>Compruebe la conexión a internet</source>
-        <translation>ERROR !<byte value="xd"/>Server connection error: <byte value="xd"/>Check the internet connection</translation>
+        <source>¡ ERROR !<byte value="xd" />Error de conexión con el servidor: <byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>ERROR !<byte value="xd" />Server connection error: <byte value="xd" />Check the internet connection</translation>
     </message>
     <message>
         <source>Para acceder remotamente al circuito es necesario tenerlo identificando con el nombre de empresa y el instalador correctos</source>
         <translation>To reach the device remotely it must be identified with the correct company name and installer</translation>
     </message>
     <message>
-        <source>¡ ERROR !<byte value="xd"/></source>
-        <translation>ERROR !<byte value="xd"/></translation>
+        <source>¡ ERROR !<byte value="xd" /></source>
+        <translation>ERROR !<byte value="xd" /></translation>
     </message>
     <message>
         <source>Formulario de registro</source>
@@ -4983,24 +4983,24 @@ Last data received: 	</translation>
         <translation>Sign in</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;#&quot;&gt;¿Olvidó la contraseña?&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;#&quot;&gt;Forgot your password?&lt;/a&gt;</translation>
+        <source>&lt;a href="#"&gt;¿Olvidó la contraseña?&lt;/a&gt;</source>
+        <translation>&lt;a href="#"&gt;Forgot your password?&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>¡ ATENCION !<byte value="xd"/>Para pedir la contraseña debe entrar el Correo electrónico<byte value="xd"/></source>
-        <translation>ATTENTION !<byte value="xd"/>To ask for the password you must enter the e-mail<byte value="xd"/></translation>
+        <source>¡ ATENCION !<byte value="xd" />Para pedir la contraseña debe entrar el Correo electrónico<byte value="xd" /></source>
+        <translation>ATTENTION !<byte value="xd" />To ask for the password you must enter the e-mail<byte value="xd" /></translation>
     </message>
     <message>
-        <source>¡ ATENCION !<byte value="xd"/>Se ha enviado un mensaje a %1 para restablecer la contraseña</source>
-        <translation>ATTENTION !<byte value="xd"/>A message has been sent to %1 to reset the password</translation>
+        <source>¡ ATENCION !<byte value="xd" />Se ha enviado un mensaje a %1 para restablecer la contraseña</source>
+        <translation>ATTENTION !<byte value="xd" />A message has been sent to %1 to reset the password</translation>
     </message>
     <message>
-        <source>¡ ERROR !<byte value="xd"/>No se podido enviar un mensaje a %1 para restablecer la contraseña</source>
-        <translation>ERROR !<byte value="xd"/>A message could not be sent to %1 to reset the password</translation>
+        <source>¡ ERROR !<byte value="xd" />No se podido enviar un mensaje a %1 para restablecer la contraseña</source>
+        <translation>ERROR !<byte value="xd" />A message could not be sent to %1 to reset the password</translation>
     </message>
     <message>
-        <source>¡ ATENCION !<byte value="xd"/>Se ha enviado un mensaje a %1 para su verificación<byte value="xd"/>Siga las instrucciones que se indican, y después vuelva a pulsar &quot;Nuevo Usuario&quot;<byte value="xd"/><byte value="xd"/>¡ IMPORTANTE !<byte value="xd"/>Si abandona esta pantalla antes de verificar el correo, se perderán los datos introducidos</source>
-        <translation>ATTENTION !<byte value="xd"/>A message has been sent to %1 for its verification<byte value="xd"/>Follow the instructions given, then press &quot;New user&quot; again<byte value="xd"/><byte value="xd"/>IMPORTANT !<byte value="xd"/>If you leave this screen before verifying the e-mail, the data entered will be lost</translation>
+        <source>¡ ATENCION !<byte value="xd" />Se ha enviado un mensaje a %1 para su verificación<byte value="xd" />Siga las instrucciones que se indican, y después vuelva a pulsar "Nuevo Usuario"<byte value="xd" /><byte value="xd" />¡ IMPORTANTE !<byte value="xd" />Si abandona esta pantalla antes de verificar el correo, se perderán los datos introducidos</source>
+        <translation>ATTENTION !<byte value="xd" />A message has been sent to %1 for its verification<byte value="xd" />Follow the instructions given, then press "New user" again<byte value="xd" /><byte value="xd" />IMPORTANT !<byte value="xd" />If you leave this screen before verifying the e-mail, the data entered will be lost</translation>
     </message>
     <message>
         <source>El campo Correo electrónico no puede estar vacío</source>
@@ -5015,48 +5015,48 @@ Last data received: 	</translation>
         <translation>Password too short. Minimum 6 characters</translation>
     </message>
     <message>
-        <source>¡ ATENCION !<byte value="xd"/>Usuario no registrado<byte value="xd"/> Si desea registrarlo pulse en &quot;Nuevo usuario&quot;</source>
-        <translation>ATTENTION !<byte value="xd"/>User not registered<byte value="xd"/> To register it press &quot;New user&quot;</translation>
+        <source>¡ ATENCION !<byte value="xd" />Usuario no registrado<byte value="xd" /> Si desea registrarlo pulse en "Nuevo usuario"</source>
+        <translation>ATTENTION !<byte value="xd" />User not registered<byte value="xd" /> To register it press "New user"</translation>
     </message>
     <message>
-        <source>Faltan datos<byte value="xd"/>Pulse &quot;Nuevo usuario&quot; para completar el registro</source>
-        <translation>Data missing<byte value="xd"/>Press &quot;New user&quot; to complete the registration</translation>
+        <source>Faltan datos<byte value="xd" />Pulse "Nuevo usuario" para completar el registro</source>
+        <translation>Data missing<byte value="xd" />Press "New user" to complete the registration</translation>
     </message>
     <message>
-        <source>No puede haber una referencia sin instalador<byte value="xd"/>Por favor, entre un instalador o borre la referencia</source>
-        <translation>There cannot be a reference without an installer<byte value="xd"/>Please enter an installer or clear the reference</translation>
+        <source>No puede haber una referencia sin instalador<byte value="xd" />Por favor, entre un instalador o borre la referencia</source>
+        <translation>There cannot be a reference without an installer<byte value="xd" />Please enter an installer or clear the reference</translation>
     </message>
     <message>
-        <source>¡ ERROR !<byte value="xd"/>El campo Clave no coincide con el de la base de datos<byte value="xd"/>Por favor, introduzca la clave correcta</source>
-        <translation>ERROR !<byte value="xd"/>The Key field does not match the database<byte value="xd"/>Please enter the correct key</translation>
+        <source>¡ ERROR !<byte value="xd" />El campo Clave no coincide con el de la base de datos<byte value="xd" />Por favor, introduzca la clave correcta</source>
+        <translation>ERROR !<byte value="xd" />The Key field does not match the database<byte value="xd" />Please enter the correct key</translation>
     </message>
     <message>
-        <source>La empresa, el instalador o la referencia no coinciden con los de este usuario.<byte value="xd"/>Por favor, introduzca los datos correctos o registre un nuevo usuario</source>
-        <translation>The company, installer or reference do not match those of this user.<byte value="xd"/>Please enter the correct data or register a new user</translation>
+        <source>La empresa, el instalador o la referencia no coinciden con los de este usuario.<byte value="xd" />Por favor, introduzca los datos correctos o registre un nuevo usuario</source>
+        <translation>The company, installer or reference do not match those of this user.<byte value="xd" />Please enter the correct data or register a new user</translation>
     </message>
     <message>
-        <source>Empresa no dada de alta<byte value="xd"/>Por favor, introduzca los datos que faltan</source>
-        <translation>Company not registered<byte value="xd"/>Please enter the missing data</translation>
+        <source>Empresa no dada de alta<byte value="xd" />Por favor, introduzca los datos que faltan</source>
+        <translation>Company not registered<byte value="xd" />Please enter the missing data</translation>
     </message>
     <message>
-        <source>Correo electrónico no registrado.<byte value="xd"/>Por favor, entre los datos solicitados.</source>
-        <translation>E-mail not registered.<byte value="xd"/>Please enter the requested data.</translation>
+        <source>Correo electrónico no registrado.<byte value="xd" />Por favor, entre los datos solicitados.</source>
+        <translation>E-mail not registered.<byte value="xd" />Please enter the requested data.</translation>
     </message>
     <message>
-        <source>Correo electrónico no verificado.<byte value="xd"/>Siga las instrucciones recibidas en su correo para realizar la verificación<byte value="xd"/>Y después vuelva a pulsar &quot;Nuevo Usuario&quot;<byte value="xd"/><byte value="xd"/>¡ IMPORTANTE !<byte value="xd"/>Si abandona antes de verificar el correo, se perderán los datos introducidos</source>
-        <translation>E-mail not verified.<byte value="xd"/>Follow the instructions received in your e-mail to verify it<byte value="xd"/>Then press &quot;New user&quot; again<byte value="xd"/><byte value="xd"/>IMPORTANT !<byte value="xd"/>If you leave before verifying the e-mail, the data entered will be lost</translation>
+        <source>Correo electrónico no verificado.<byte value="xd" />Siga las instrucciones recibidas en su correo para realizar la verificación<byte value="xd" />Y después vuelva a pulsar "Nuevo Usuario"<byte value="xd" /><byte value="xd" />¡ IMPORTANTE !<byte value="xd" />Si abandona antes de verificar el correo, se perderán los datos introducidos</source>
+        <translation>E-mail not verified.<byte value="xd" />Follow the instructions received in your e-mail to verify it<byte value="xd" />Then press "New user" again<byte value="xd" /><byte value="xd" />IMPORTANT !<byte value="xd" />If you leave before verifying the e-mail, the data entered will be lost</translation>
     </message>
     <message>
-        <source>Correo electrónico incorrecto.<byte value="xd"/>Por favor, asegúrese de entrar un correo válido.</source>
-        <translation>Incorrect e-mail.<byte value="xd"/>Please make sure you enter a valid e-mail.</translation>
+        <source>Correo electrónico incorrecto.<byte value="xd" />Por favor, asegúrese de entrar un correo válido.</source>
+        <translation>Incorrect e-mail.<byte value="xd" />Please make sure you enter a valid e-mail.</translation>
     </message>
     <message>
-        <source>Contraseña inválida.<byte value="xd"/>Por favor, introduzca la contraseña correcta.</source>
-        <translation>Invalid password.<byte value="xd"/>Please enter the correct password.</translation>
+        <source>Contraseña inválida.<byte value="xd" />Por favor, introduzca la contraseña correcta.</source>
+        <translation>Invalid password.<byte value="xd" />Please enter the correct password.</translation>
     </message>
     <message>
-        <source>Demasiados intentos de cambio fallidos.<byte value="xd"/>Espere un momento y vuelva a intentarlo.</source>
-        <translation>Too many failed attempts.<byte value="xd"/>Wait a moment and try again.</translation>
+        <source>Demasiados intentos de cambio fallidos.<byte value="xd" />Espere un momento y vuelva a intentarlo.</source>
+        <translation>Too many failed attempts.<byte value="xd" />Wait a moment and try again.</translation>
     </message>
     <message>
         <source>No se puede acceder ya que este usuario está inhabilitado</source>
@@ -5087,21 +5087,21 @@ Last data received: 	</translation>
         <translation>No update found</translation>
     </message>
     <message>
-        <source>No se ha podido establecer la comunicación con el servidor<byte value="xd"/>
+        <source>No se ha podido establecer la comunicación con el servidor<byte value="xd" />
 </source>
-        <translation>Could not communicate with the server<byte value="xd"/>
+        <translation>Could not communicate with the server<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source>Error en la conexión TCP: <byte value="xd"/>
+        <source>Error en la conexión TCP: <byte value="xd" />
 </source>
-        <translation>TCP connection error: <byte value="xd"/>
+        <translation>TCP connection error: <byte value="xd" />
 </translation>
     </message>
     <message>
-        <source>No se ha podido establecer la comunicación con el servidor de actualizaciones<byte value="xd"/>
+        <source>No se ha podido establecer la comunicación con el servidor de actualizaciones<byte value="xd" />
 Compruebe que el puerto del PC esté abierto para recibir datos</source>
-        <translation>Could not communicate with the update server<byte value="xd"/>
+        <translation>Could not communicate with the update server<byte value="xd" />
 Check that the PC port is open to receive data</translation>
     </message>
     <message>
@@ -5113,9 +5113,9 @@ Check that the PC port is open to receive data</translation>
         <translation>The link with the update server has been lost</translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor de actualizaciones: <byte value="xd"/>
+        <source>Error de conexión con el servidor de actualizaciones: <byte value="xd" />
 </source>
-        <translation>Update server connection error: <byte value="xd"/>
+        <translation>Update server connection error: <byte value="xd" />
 </translation>
     </message>
     <message>
@@ -5123,9 +5123,9 @@ Check that the PC port is open to receive data</translation>
         <translation>UPDATE</translation>
     </message>
     <message>
-        <source>La información recibida del servidor de actualizaciones es incorrecta<byte value="xd"/>
+        <source>La información recibida del servidor de actualizaciones es incorrecta<byte value="xd" />
 Se cierra la conexión</source>
-        <translation>The information received from the update server is incorrect<byte value="xd"/>
+        <translation>The information received from the update server is incorrect<byte value="xd" />
 The connection is closed</translation>
     </message>
     <message>
@@ -5161,9 +5161,9 @@ The connection is closed</translation>
         <translation>Block request %1 / %2</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
+        <source><byte value="xd" />
 Korvel actualizado a la versión </source>
-        <translation><byte value="xd"/>
+        <translation><byte value="xd" />
 Korvel updated to version </translation>
     </message>
     <message>
@@ -5191,9 +5191,9 @@ Korvel updated to version </translation>
         <translation>View</translation>
     </message>
     <message>
-        <source>Está conectado remotamente a un equipo<byte value="xd"/>
+        <source>Está conectado remotamente a un equipo<byte value="xd" />
 Antes de cambiar el idioma debe cerrar esta conexión</source>
-        <translation>You are connected remotely to a device<byte value="xd"/>
+        <translation>You are connected remotely to a device<byte value="xd" />
 Close this connection before changing the language</translation>
     </message>
     <message>
@@ -5205,23 +5205,23 @@ Close this connection before changing the language</translation>
         <translation>Data protection</translation>
     </message>
     <message>
-        <source>Este programa guarda en este ordenador, en sus ajustes locales, el correo electrónico de su cuenta y su contraseña cifrada, para iniciar la sesión al arrancar; &quot;Cerrar sesión&quot; los borra.</source>
-        <translation>This program keeps your account&apos;s e-mail address and its enciphered password on this computer, in its local settings, to sign you in at start; &quot;Log out&quot; deletes them.</translation>
+        <source>Este programa guarda en este ordenador, en sus ajustes locales, el correo electrónico de su cuenta y su contraseña cifrada, para iniciar la sesión al arrancar; "Cerrar sesión" los borra.</source>
+        <translation>This program keeps your account's e-mail address and its enciphered password on this computer, in its local settings, to sign you in at start; "Log out" deletes them.</translation>
     </message>
     <message>
         <source>En la nube del programa se guardan su alias, su empresa, su instalador y su referencia, y el registro de las acciones hechas con los equipos (quién, cuándo y qué), que su empresa puede consultar.</source>
-        <translation>The program&apos;s cloud keeps your alias, company, installer and reference, and the record of the actions taken on the communicators (who, when and what), which your company can consult.</translation>
+        <translation>The program's cloud keeps your alias, company, installer and reference, and the record of the actions taken on the communicators (who, when and what), which your company can consult.</translation>
     </message>
     <message>
-        <source>El servicio en la nube no está configurado:<byte value="xd"/>
+        <source>El servicio en la nube no está configurado:<byte value="xd" />
 indique CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl y CloudApiKey en korvel.ini</source>
-        <translation>The cloud service is not configured:<byte value="xd"/>
+        <translation>The cloud service is not configured:<byte value="xd" />
 set CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl and CloudApiKey in korvel.ini</translation>
     </message>
     <message>
-        <source>El servidor de actualizaciones no está configurado:<byte value="xd"/>
+        <source>El servidor de actualizaciones no está configurado:<byte value="xd" />
 indique UpdateServerHost, UpdateServerPort y UpdateLinkKey en korvel.ini</source>
-        <translation>The update server is not configured:<byte value="xd"/>
+        <translation>The update server is not configured:<byte value="xd" />
 set UpdateServerHost, UpdateServerPort and UpdateLinkKey in korvel.ini</translation>
     </message>
 </context>

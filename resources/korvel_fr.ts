@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Se añade envio de e-mail: </source>
-        <translation>Envoi d&apos;e-mail ajouté : </translation>
+        <translation>Envoi d'e-mail ajouté : </translation>
     </message>
     <message>
         <source>Se añade envio de SMS: </source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Error al actualizar el tiempo del servidor</source>
-        <translation>Erreur de mise à jour de l&apos;heure du serveur</translation>
+        <translation>Erreur de mise à jour de l'heure du serveur</translation>
     </message>
     <message>
         <source>Tiempo del servidor actualizado</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Error al actualizar el tiempo del GPRS</source>
-        <translation>Erreur de mise à jour de l&apos;heure GPRS</translation>
+        <translation>Erreur de mise à jour de l'heure GPRS</translation>
     </message>
     <message>
         <source>Tiempo del GPRS actualizado</source>
@@ -273,11 +273,11 @@
     </message>
     <message>
         <source>ADSL: Envío de e-mail (borrado): </source>
-        <translation>ADSL : Envoi d&apos;e-mail (effacé) : </translation>
+        <translation>ADSL : Envoi d'e-mail (effacé) : </translation>
     </message>
     <message>
         <source>ADSL: Envío de e-mail: </source>
-        <translation>ADSL : Envoi d&apos;e-mail : </translation>
+        <translation>ADSL : Envoi d'e-mail : </translation>
     </message>
     <message>
         <source>ADSL: Entrada en bidireccional con la Central</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>fin de pruebas z.</source>
-        <translation>fin d&apos;essai z.</translation>
+        <translation>fin d'essai z.</translation>
     </message>
     <message>
         <source>paso a Alarma z.</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>fin de alarma z.</source>
-        <translation>fin d&apos;alarme z.</translation>
+        <translation>fin d'alarme z.</translation>
     </message>
     <message>
         <source>paso a Averia z.</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>Fin de alarma Detector z.</source>
-        <translation>Fin d&apos;alarme détecteur z.</translation>
+        <translation>Fin d'alarme détecteur z.</translation>
     </message>
     <message>
         <source>Paso a Alarma Pulsador z.</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>Fin de alarma Pulsador z.</source>
-        <translation>Fin d&apos;alarme déclencheur z.</translation>
+        <translation>Fin d'alarme déclencheur z.</translation>
     </message>
     <message>
         <source>Paso a Averia z.</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>Fin de pruebas z.</source>
-        <translation>Fin d&apos;essai z.</translation>
+        <translation>Fin d'essai z.</translation>
     </message>
     <message>
         <source>Paso a Alarma en Pruebas z.</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>Fin de alarma en Pruebas z.</source>
-        <translation>Fin d&apos;alarme en essai z.</translation>
+        <translation>Fin d'alarme en essai z.</translation>
     </message>
     <message>
         <source>Fallo 220V</source>
@@ -560,8 +560,8 @@
         <translation>Dérangement comm. contrôleur</translation>
     </message>
     <message>
-        <source>Avería comunicación Módulo &apos;Remote&apos;</source>
-        <translation>Dérangement comm. module &apos;Remote&apos;</translation>
+        <source>Avería comunicación Módulo 'Remote'</source>
+        <translation>Dérangement comm. module 'Remote'</translation>
     </message>
     <message>
         <source>Avería comunicación Módulo CID</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Avería no alimentación</source>
-        <translation>Dérangement pas d&apos;alimentation</translation>
+        <translation>Dérangement pas d'alimentation</translation>
     </message>
     <message>
         <source>Avería salida 30v</source>
@@ -832,7 +832,7 @@
     </message>
     <message>
         <source>Restaurar los valores de fábrica</source>
-        <translation>Restaurer les valeurs d&apos;usine</translation>
+        <translation>Restaurer les valeurs d'usine</translation>
     </message>
     <message>
         <source>Importar datos de plantilla</source>
@@ -887,21 +887,21 @@
         <translation>Journal</translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor<byte value="xd"/></source>
-        <translation>Erreur de connexion au serveur<byte value="xd"/></translation>
+        <source>Error de conexión con el servidor<byte value="xd" /></source>
+        <translation>Erreur de connexion au serveur<byte value="xd" /></translation>
     </message>
     <message>
-        <source>Korvel Q7R2T CLOUD<byte value="xd"/>
-<byte value="xd"/>
-Ya hay una versión de este programa ejecutándose <byte value="xd"/>
-maximícelo desde la barra de tareas de Windows.<byte value="xd"/>
-<byte value="xd"/>
+        <source>Korvel Q7R2T CLOUD<byte value="xd" />
+<byte value="xd" />
+Ya hay una versión de este programa ejecutándose <byte value="xd" />
+maximícelo desde la barra de tareas de Windows.<byte value="xd" />
+<byte value="xd" />
 </source>
-        <translation>Korvel Q7R2T CLOUD<byte value="xd"/>
-<byte value="xd"/>
-Une version de ce programme est déjà en cours d&apos;exécution <byte value="xd"/>
-agrandissez-la depuis la barre des tâches de Windows.<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Korvel Q7R2T CLOUD<byte value="xd" />
+<byte value="xd" />
+Une version de ce programme est déjà en cours d'exécution <byte value="xd" />
+agrandissez-la depuis la barre des tâches de Windows.<byte value="xd" />
+<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -914,7 +914,7 @@ agrandissez-la depuis la barre des tâches de Windows.<byte value="xd"/>
     </message>
     <message>
         <source>Error de acceso a la base de datos: </source>
-        <translation>Erreur d&apos;accès à la base de données : </translation>
+        <translation>Erreur d'accès à la base de données : </translation>
     </message>
     <message>
         <source>Sin conexión a internet no se puede leer el listado de teléfonos</source>
@@ -937,12 +937,12 @@ agrandissez-la depuis la barre des tâches de Windows.<byte value="xd"/>
         <translation>Erreur fichier</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-<byte value="xd"/>
+        <source><byte value="xd" />
+<byte value="xd" />
 Este fichero no es correcto</source>
-        <translation><byte value="xd"/>
-<byte value="xd"/>
-Ce fichier n&apos;est pas correct</translation>
+        <translation><byte value="xd" />
+<byte value="xd" />
+Ce fichier n'est pas correct</translation>
     </message>
     <message>
         <source>Borrar</source>
@@ -974,7 +974,7 @@ Ce fichier n&apos;est pas correct</translation>
     </message>
     <message>
         <source>Este fichero ya existe, ¿desea sobreescribirlo?</source>
-        <translation>Ce fichier existe déjà, voulez-vous l&apos;écraser ?</translation>
+        <translation>Ce fichier existe déjà, voulez-vous l'écraser ?</translation>
     </message>
     <message>
         <source>     Sí    </source>
@@ -985,8 +985,8 @@ Ce fichier n&apos;est pas correct</translation>
         <translation>    Non   </translation>
     </message>
     <message>
-        <source>Una celda contiene &quot;,&quot;</source>
-        <translation>Une cellule contient &quot;,&quot;</translation>
+        <source>Una celda contiene ","</source>
+        <translation>Une cellule contient ","</translation>
     </message>
     <message>
         <source>Sin conexión a internet no se puede leer el listado de usuarios</source>
@@ -994,7 +994,7 @@ Ce fichier n&apos;est pas correct</translation>
     </message>
     <message>
         <source>Este email no existe</source>
-        <translation>Cet e-mail n&apos;existe pas</translation>
+        <translation>Cet e-mail n'existe pas</translation>
     </message>
     <message>
         <source>Selecciona</source>
@@ -1014,7 +1014,7 @@ Ce fichier n&apos;est pas correct</translation>
     </message>
     <message>
         <source>Orden de abrir</source>
-        <translation>Ordre d&apos;ouverture</translation>
+        <translation>Ordre d'ouverture</translation>
     </message>
     <message>
         <source>Orden de cerrar</source>
@@ -1066,11 +1066,11 @@ Ce fichier n&apos;est pas correct</translation>
     </message>
     <message>
         <source>Posición del usuario desconocida</source>
-        <translation>Position de l&apos;utilisateur inconnue</translation>
+        <translation>Position de l'utilisateur inconnue</translation>
     </message>
     <message>
         <source>Posición del equipo no registrada</source>
-        <translation>Position de l&apos;équipement non enregistrée</translation>
+        <translation>Position de l'équipement non enregistrée</translation>
     </message>
     <message>
         <source>Entrada no activada</source>
@@ -1097,8 +1097,8 @@ Ce fichier n&apos;est pas correct</translation>
         <translation>Pas de connexion internet</translation>
     </message>
     <message>
-        <source>Central en telecontrol<byte value="xd"/>No se puede acceder a la programación</source>
-        <translation>Centrale incendie en télécommande<byte value="xd"/>Accès à la programmation impossible</translation>
+        <source>Central en telecontrol<byte value="xd" />No se puede acceder a la programación</source>
+        <translation>Centrale incendie en télécommande<byte value="xd" />Accès à la programmation impossible</translation>
     </message>
     <message>
         <source> No hay ningún equipo conectado</source>
@@ -1106,15 +1106,15 @@ Ce fichier n&apos;est pas correct</translation>
     </message>
     <message>
         <source>Sin conexión a internet no se puede leer el histórico</source>
-        <translation>Sans connexion internet, l&apos;historique ne peut pas être lu</translation>
+        <translation>Sans connexion internet, l'historique ne peut pas être lu</translation>
     </message>
     <message>
         <source>No se ha podido exportar el registro: </source>
-        <translation>Impossible d&apos;exporter le journal : </translation>
+        <translation>Impossible d'exporter le journal : </translation>
     </message>
     <message>
         <source>No se puede exportar a Excel porque no está instalado</source>
-        <translation>Export vers Excel impossible : Excel n&apos;est pas installé</translation>
+        <translation>Export vers Excel impossible : Excel n'est pas installé</translation>
     </message>
     <message>
         <source>no se puede usar la carpeta temporal</source>
@@ -1133,12 +1133,12 @@ Ce fichier n&apos;est pas correct</translation>
         <translation>Porte fermée</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Compruebe la conexión a internet</source>
-        <translation><byte value="xd"/>Vérifiez la connexion internet</translation>
+        <source><byte value="xd" />Compruebe la conexión a internet</source>
+        <translation><byte value="xd" />Vérifiez la connexion internet</translation>
     </message>
     <message>
         <source>No se ha podido enviar la orden</source>
-        <translation>La commande n&apos;a pas pu être envoyée</translation>
+        <translation>La commande n'a pas pu être envoyée</translation>
     </message>
     <message>
         <source>Cerrado</source>
@@ -1154,7 +1154,7 @@ Ce fichier n&apos;est pas correct</translation>
     </message>
     <message>
         <source>Asegúrese que la IP y el puerto coinciden con los del programa AGE44</source>
-        <translation>Vérifiez que l&apos;IP et le port sont ceux du programme AGE44</translation>
+        <translation>Vérifiez que l'IP et le port sont ceux du programme AGE44</translation>
     </message>
     <message>
         <source>Programa de la Central</source>
@@ -1177,12 +1177,12 @@ Ce fichier n&apos;est pas correct</translation>
         <translation>Accepter</translation>
     </message>
     <message>
-        <source>El puerto no puede estar vacío<byte value="xd"/></source>
-        <translation>Le port ne peut pas être vide<byte value="xd"/></translation>
+        <source>El puerto no puede estar vacío<byte value="xd" /></source>
+        <translation>Le port ne peut pas être vide<byte value="xd" /></translation>
     </message>
     <message>
-        <source>Error al acceder a la IP de la Central : <byte value="xd"/></source>
-        <translation>Erreur d&apos;accès à l&apos;IP de la centrale : <byte value="xd"/></translation>
+        <source>Error al acceder a la IP de la Central : <byte value="xd" /></source>
+        <translation>Erreur d'accès à l'IP de la centrale : <byte value="xd" /></translation>
     </message>
     <message>
         <source>Código CID</source>
@@ -1437,8 +1437,8 @@ Ce fichier n&apos;est pas correct</translation>
         <translation>Dérangement comm. contrôleur</translation>
     </message>
     <message>
-        <source>Avería comunicación Módulo &apos;Remote&apos;</source>
-        <translation>Dérangement comm. module &apos;Remote&apos;</translation>
+        <source>Avería comunicación Módulo 'Remote'</source>
+        <translation>Dérangement comm. module 'Remote'</translation>
     </message>
     <message>
         <source>Avería comunicación Módulo CID</source>
@@ -1478,7 +1478,7 @@ Ce fichier n&apos;est pas correct</translation>
     </message>
     <message>
         <source>Avería no alimentación</source>
-        <translation>Dérangement pas d&apos;alimentation</translation>
+        <translation>Dérangement pas d'alimentation</translation>
     </message>
     <message>
         <source>Avería salida 30v</source>
@@ -1693,689 +1693,689 @@ Ce fichier n&apos;est pas correct</translation>
         <translation>DESCRIPTION</translation>
     </message>
     <message>
-        <source>Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Vitesse de communication avec le port série de la centrale<byte value="xd"/>
+        <translation>Vitesse de communication avec le port série de la centrale<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Parámetro, código Contact ID y mensaje a enviar según el fallo producido en la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Parámetro, código Contact ID y mensaje a enviar según el fallo producido en la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Paramètre, code Contact ID et message à envoyer selon le dérangement de la centrale, et téléphones et e-mails destinataires<byte value="xd"/>
+        <translation>Paramètre, code Contact ID et message à envoyer selon le dérangement de la centrale, et téléphones et e-mails destinataires<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Nombre del fichero con el listado de eventos de la Central<byte value="xd"/>
+        <source>Nombre del fichero con el listado de eventos de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Nom du fichier avec la liste des événements de la centrale<byte value="xd"/>
+        <translation>Nom du fichier avec la liste des événements de la centrale<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Dirección de la Central, dos dígitos hexadecimales<byte value="xd"/>
+        <source>Dirección de la Central, dos dígitos hexadecimales<byte value="xd" />
 Parámetro : </source>
-        <translation>Adresse de la centrale, deux chiffres hexadécimaux<byte value="xd"/>
+        <translation>Adresse de la centrale, deux chiffres hexadécimaux<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Puerto USB<byte value="xd"/>
+        <source>Puerto USB<byte value="xd" />
 Puerto de comunicación de este programa con el circuito Korvel</source>
-        <translation>Port USB<byte value="xd"/>
+        <translation>Port USB<byte value="xd" />
 Port de communication de ce programme avec le transmetteur Korvel</translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Nombre de la empresa instaladora<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Nombre de la empresa instaladora<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Nom de l&apos;entreprise d&apos;installation<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Nom de l'entreprise d'installation<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Nombre del instalador<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Nombre del instalador<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Nom de l&apos;installateur<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Nom de l'installateur<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Referencia de la instalación<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Referencia de la instalación<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Référence de l&apos;installation<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Référence de l'installation<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Contraseña para acceder al circuito por SMS<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Contraseña para acceder al circuito por SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Mot de passe d&apos;accès au transmetteur par SMS<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Mot de passe d'accès au transmetteur par SMS<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Partes activas del circuito: GPRS, ADSL, COM y E/S<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Partes activas del circuito: GPRS, ADSL, COM y E/S<byte value="xd" />
 Parámetro : </source>
-        <translation>Identification<byte value="xd"/>
-Parties actives du transmetteur : GPRS, ADSL, COM et E/S<byte value="xd"/>
+        <translation>Identification<byte value="xd" />
+Parties actives du transmetteur : GPRS, ADSL, COM et E/S<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Modelo de Central conectada al puerto serie</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Modèle de centrale raccordée au port série</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Dirección MAC del circuito</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Adresse MAC du transmetteur</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Importar el listado de operadoras desde un fichero</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Importer la liste des opérateurs depuis un fichier</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Exportar el listado de operadoras a un fichero</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Exporter la liste des opérateurs vers un fichier</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Grabar en el circuito los campos modificados</source>
-        <translation>Configuration<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
 Enregistrer dans le transmetteur les champs modifiés</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Código de acceso a la programación. Mínimo 6 caracteres  <byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Código de acceso a la programación. Mínimo 6 caracteres  <byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Code d&apos;accès à la programmation. 6 caractères minimum  <byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Code d'accès à la programmation. 6 caractères minimum  <byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-UTC, zona horaria de referencia <byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+UTC, zona horaria de referencia <byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-UTC, fuseau horaire de référence <byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+UTC, fuseau horaire de référence <byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Velocidad del puerto de comunicación<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Velocidad del puerto de comunicación<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Vitesse du port de communication<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Vitesse du port de communication<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Tiempo de espera del puerto de comunicación<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Tiempo de espera del puerto de comunicación<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Temps d&apos;attente du port de communication<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Temps d'attente du port de communication<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-PIN de la tarjeta SIM<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+PIN de la tarjeta SIM<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-PIN de la carte SIM<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+PIN de la carte SIM<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Número de teléfono de la tarjeta SIM<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Número de teléfono de la tarjeta SIM<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Numéro de téléphone de la carte SIM<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Numéro de téléphone de la carte SIM<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Operadoras GPRS: nombre, APN, usuario y contraseña<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Operadoras GPRS: nombre, APN, usuario y contraseña<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Configuration<byte value="xd"/>
-Opérateurs GPRS : nom, APN, utilisateur et mot de passe<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Opérateurs GPRS : nom, APN, utilisateur et mot de passe<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Enviar a la App el código Contact ID que se envía a la CRA<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Enviar a la App el código Contact ID que se envía a la CRA<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration<byte value="xd"/>
-Envoyer à l&apos;App le code Contact ID envoyé au télésurveilleur<byte value="xd"/>
+        <translation>Configuration<byte value="xd" />
+Envoyer à l'App le code Contact ID envoyé au télésurveilleur<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Dirección IP asignada por el servidor DHCP<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Dirección IP asignada por el servidor DHCP<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration DHCP<byte value="xd"/>
-Adresse IP attribuée par le serveur DHCP<byte value="xd"/>
+        <translation>Configuration DHCP<byte value="xd" />
+Adresse IP attribuée par le serveur DHCP<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Dirección IP fija del circuito<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Dirección IP fija del circuito<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration DHCP<byte value="xd"/>
-Adresse IP fixe du transmetteur<byte value="xd"/>
+        <translation>Configuration DHCP<byte value="xd" />
+Adresse IP fixe du transmetteur<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Puerta de enlace<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Puerta de enlace<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration DHCP<byte value="xd"/>
-Passerelle<byte value="xd"/>
+        <translation>Configuration DHCP<byte value="xd" />
+Passerelle<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Máscara de subred<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Máscara de subred<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration DHCP<byte value="xd"/>
-Masque de sous-réseau<byte value="xd"/>
+        <translation>Configuration DHCP<byte value="xd" />
+Masque de sous-réseau<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Servidor DNS primario<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Servidor DNS primario<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration DHCP<byte value="xd"/>
-Serveur DNS primaire<byte value="xd"/>
+        <translation>Configuration DHCP<byte value="xd" />
+Serveur DNS primaire<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Servidor DNS secundario<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Servidor DNS secundario<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration DHCP<byte value="xd"/>
-Serveur DNS secondaire<byte value="xd"/>
+        <translation>Configuration DHCP<byte value="xd" />
+Serveur DNS secondaire<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 1 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 1 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Téléphone 1 destinataire des SMS<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Téléphone 1 destinataire des SMS<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 2 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 2 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Téléphone 2 destinataire des SMS<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Téléphone 2 destinataire des SMS<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 3 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 3 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Téléphone 3 destinataire des SMS<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Téléphone 3 destinataire des SMS<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 4 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 4 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Téléphone 4 destinataire des SMS<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Téléphone 4 destinataire des SMS<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 1 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 1 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Adresse 1 destinataire des e-mails<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Adresse 1 destinataire des e-mails<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 2 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 2 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Adresse 2 destinataire des e-mails<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Adresse 2 destinataire des e-mails<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 3 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 3 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Adresse 3 destinataire des e-mails<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Adresse 3 destinataire des e-mails<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 4 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 4 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Adresse 4 destinataire des e-mails<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Adresse 4 destinataire des e-mails<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Servidor SMTP de correo saliente<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Servidor SMTP de correo saliente<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Serveur SMTP de courrier sortant<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Serveur SMTP de courrier sortant<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Utilisateur du serveur de courrier<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Utilisateur du serveur de courrier<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Contraseña del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Contraseña del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Mot de passe du serveur de courrier<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Mot de passe du serveur de courrier<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Remitente de los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Remitente de los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Expéditeur des e-mails<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Expéditeur des e-mails<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Asunto de los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Asunto de los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Objet des e-mails<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Objet des e-mails<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Puerto del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Puerto del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Port du serveur de courrier<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Port du serveur de courrier<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 1 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 1 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Utilisateur 1 de l&apos;App<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Utilisateur 1 de l'App<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 2 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 2 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Utilisateur 2 de l&apos;App<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Utilisateur 2 de l'App<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 3 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 3 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Utilisateur 3 de l&apos;App<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Utilisateur 3 de l'App<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 4 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 4 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle<byte value="xd"/>
-Utilisateur 4 de l&apos;App<byte value="xd"/>
+        <translation>Configuration logicielle<byte value="xd" />
+Utilisateur 4 de l'App<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP principal de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP principal de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Adresse IP principale du télésurveilleur 1<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Adresse IP principale du télésurveilleur 1<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP secundaria de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP secundaria de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Adresse IP secondaire du télésurveilleur 1<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Adresse IP secondaire du télésurveilleur 1<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto principal de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto principal de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Port principal du télésurveilleur 1<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Port principal du télésurveilleur 1<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto secundario de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto secundario de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Port secondaire du télésurveilleur 1<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Port secondaire du télésurveilleur 1<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP principal de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP principal de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Adresse IP principale du télésurveilleur 2<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Adresse IP principale du télésurveilleur 2<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP secundaria de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP secundaria de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Adresse IP secondaire du télésurveilleur 2<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Adresse IP secondaire du télésurveilleur 2<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto principal de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto principal de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Port principal du télésurveilleur 2<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Port principal du télésurveilleur 2<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto secundario de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto secundario de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Port secondaire du télésurveilleur 2<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Port secondaire du télésurveilleur 2<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado principal en la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado principal en la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Numéro d&apos;abonné principal chez le télésurveilleur 1<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Numéro d'abonné principal chez le télésurveilleur 1<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado secundario en la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado secundario en la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Numéro d&apos;abonné secondaire chez le télésurveilleur 1<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Numéro d'abonné secondaire chez le télésurveilleur 1<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado principal en la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado principal en la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Numéro d&apos;abonné principal chez le télésurveilleur 2<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Numéro d'abonné principal chez le télésurveilleur 2<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado secundario en la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado secundario en la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Numéro d&apos;abonné secondaire chez le télésurveilleur 2<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Numéro d'abonné secondaire chez le télésurveilleur 2<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Tiempo de polling con la CRA, en minutos<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Tiempo de polling con la CRA, en minutos<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Temps de polling avec le télésurveilleur, en minutes<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Temps de polling avec le télésurveilleur, en minutes<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Códigos enviados a la CRA en hexadecimal<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Códigos enviados a la CRA en hexadecimal<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuration logicielle. Transmission IP<byte value="xd"/>
-Codes envoyés au télésurveilleur en hexadécimal<byte value="xd"/>
+        <translation>Configuration logicielle. Transmission IP<byte value="xd" />
+Codes envoyés au télésurveilleur en hexadécimal<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, tiempos de disparo y restauración y tipo de contacto de las entradas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, tiempos de disparo y restauración y tipo de contacto de las entradas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilisateur<byte value="xd"/>
-Alias, temps de déclenchement et de rétablissement et type de contact des entrées<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Alias, temps de déclenchement et de rétablissement et type de contact des entrées<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de las entradas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de las entradas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilisateur<byte value="xd"/>
-Avis App, SMS et e-mail, code Contact ID et messages des entrées<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Avis App, SMS et e-mail, code Contact ID et messages des entrées<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias y tiempos de las salidas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias y tiempos de las salidas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilisateur<byte value="xd"/>
-Alias et temps des sorties<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Alias et temps des sorties<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de las salidas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de las salidas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilisateur<byte value="xd"/>
-Avis App, SMS et e-mail, code Contact ID et messages des sorties<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Avis App, SMS et e-mail, code Contact ID et messages des sorties<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Causas que activan cada salida<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Causas que activan cada salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilisateur<byte value="xd"/>
-Causes qui activent chaque sortie<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Causes qui activent chaque sortie<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Entradas que activan cada salida<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Entradas que activan cada salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilisateur<byte value="xd"/>
-Entrées qui activent chaque sortie<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Entrées qui activent chaque sortie<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, periodo y hora del test<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, periodo y hora del test<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilisateur<byte value="xd"/>
-Alias, période et heure du test<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Alias, période et heure du test<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensaje del test<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensaje del test<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilisateur<byte value="xd"/>
-Avis App, SMS et e-mail, code Contact ID et message du test<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Avis App, SMS et e-mail, code Contact ID et message du test<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, niveles y tiempos del tamper<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, niveles y tiempos del tamper<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilisateur<byte value="xd"/>
-Alias, niveaux et temps de l&apos;autoprotection<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Alias, niveaux et temps de l'autoprotection<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes del tamper<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes del tamper<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilisateur<byte value="xd"/>
-Avis App, SMS et e-mail, code Contact ID et messages de l&apos;autoprotection<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Avis App, SMS et e-mail, code Contact ID et messages de l'autoprotection<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, niveles y tiempos de la alimentación<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, niveles y tiempos de la alimentación<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilisateur<byte value="xd"/>
-Alias, niveaux et temps de l&apos;alimentation<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Alias, niveaux et temps de l'alimentation<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de la alimentación<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de la alimentación<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilisateur<byte value="xd"/>
-Avis App, SMS et e-mail, code Contact ID et messages de l&apos;alimentation<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Avis App, SMS et e-mail, code Contact ID et messages de l'alimentation<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de pérdida y recuperación de las comunicaciones<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de pérdida y recuperación de las comunicaciones<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilisateur<byte value="xd"/>
-Avis de perte et de rétablissement des communications<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Avis de perte et de rétablissement des communications<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensaje de inicio del circuito<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensaje de inicio del circuito<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilisateur<byte value="xd"/>
-Avis App, SMS et e-mail, code Contact ID et message de démarrage du transmetteur<byte value="xd"/>
+        <translation>Utilisateur<byte value="xd" />
+Avis App, SMS et e-mail, code Contact ID et message de démarrage du transmetteur<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Centrale Aguilera<byte value="xd"/>
-Code Contact ID et message à envoyer selon l&apos;événement de la centrale, et téléphones et e-mails destinataires<byte value="xd"/>
+        <translation>Centrale Aguilera<byte value="xd" />
+Code Contact ID et message à envoyer selon l'événement de la centrale, et téléphones et e-mails destinataires<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Nombre del fichero con el listado de zonas<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Nombre del fichero con el listado de zonas<byte value="xd" />
 Parámetro : </source>
-        <translation>Centrale Aguilera<byte value="xd"/>
-Nom du fichier avec la liste des zones<byte value="xd"/>
+        <translation>Centrale Aguilera<byte value="xd" />
+Nom du fichier avec la liste des zones<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Centrale Aguilera<byte value="xd"/>
-Vitesse de communication avec le port série de la centrale<byte value="xd"/>
+        <translation>Centrale Aguilera<byte value="xd" />
+Vitesse de communication avec le port série de la centrale<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Código Contact ID y nombre de cada zona<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Código Contact ID y nombre de cada zona<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Centrale Aguilera<byte value="xd"/>
-Code Contact ID et nom de chaque zone<byte value="xd"/>
+        <translation>Centrale Aguilera<byte value="xd" />
+Code Contact ID et nom de chaque zone<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
 Importar el listado de zonas desde un fichero</source>
-        <translation>Centrale Aguilera<byte value="xd"/>
+        <translation>Centrale Aguilera<byte value="xd" />
 Importer la liste des zones depuis un fichier</translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
 Exportar el listado de zonas a un fichero</source>
-        <translation>Centrale Aguilera<byte value="xd"/>
+        <translation>Centrale Aguilera<byte value="xd" />
 Exporter la liste des zones vers un fichier</translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Parámetro, código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Parámetro, código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Centrale BC600<byte value="xd"/>
-Paramètre, code Contact ID et message à envoyer selon l&apos;événement de la centrale, et téléphones et e-mails destinataires<byte value="xd"/>
+        <translation>Centrale BC600<byte value="xd" />
+Paramètre, code Contact ID et message à envoyer selon l'événement de la centrale, et téléphones et e-mails destinataires<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Nombre del fichero con el listado de eventos de la Central<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Nombre del fichero con el listado de eventos de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Centrale BC600<byte value="xd"/>
-Nom du fichier avec la liste des événements de la centrale<byte value="xd"/>
+        <translation>Centrale BC600<byte value="xd" />
+Nom du fichier avec la liste des événements de la centrale<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Centrale BC600<byte value="xd"/>
-Vitesse de communication avec le port série de la centrale<byte value="xd"/>
+        <translation>Centrale BC600<byte value="xd" />
+Vitesse de communication avec le port série de la centrale<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Enviar a la App el código Contact ID del listado de eventos<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Enviar a la App el código Contact ID del listado de eventos<byte value="xd" />
 Parámetro : </source>
-        <translation>Centrale BC600<byte value="xd"/>
-Envoyer à l&apos;App le code Contact ID de la liste des événements<byte value="xd"/>
+        <translation>Centrale BC600<byte value="xd" />
+Envoyer à l'App le code Contact ID de la liste des événements<byte value="xd" />
 Paramètre : </translation>
     </message>
     <message>
-        <source>Botón de busqueda<byte value="xd"/>
+        <source>Botón de busqueda<byte value="xd" />
 Buscar los circuitos de la cuenta según empresa, instalador y referencia</source>
-        <translation>Bouton de recherche<byte value="xd"/>
+        <translation>Bouton de recherche<byte value="xd" />
 Rechercher les transmetteurs du compte par entreprise, installateur et référence</translation>
     </message>
     <message>
-        <source>Botón Prog<byte value="xd"/>
+        <source>Botón Prog<byte value="xd" />
 Mostrar y leer la programación del circuito</source>
-        <translation>Bouton Prog<byte value="xd"/>
+        <translation>Bouton Prog<byte value="xd" />
 Afficher et lire la programmation du transmetteur</translation>
     </message>
     <message>
-        <source>Botón ESTADO<byte value="xd"/>
+        <source>Botón ESTADO<byte value="xd" />
 Mostrar el estado del circuito</source>
-        <translation>Bouton ÉTAT<byte value="xd"/>
-Afficher l&apos;état du transmetteur</translation>
+        <translation>Bouton ÉTAT<byte value="xd" />
+Afficher l'état du transmetteur</translation>
     </message>
     <message>
-        <source>Configuración bidireccional<byte value="xd"/>
+        <source>Configuración bidireccional<byte value="xd" />
 Dirección IP del programa de la Central</source>
-        <translation>Configuration bidirectionnelle<byte value="xd"/>
+        <translation>Configuration bidirectionnelle<byte value="xd" />
 Adresse IP du programme de la centrale</translation>
     </message>
     <message>
-        <source>Configuración bidireccional<byte value="xd"/>
+        <source>Configuración bidireccional<byte value="xd" />
 Puerto del programa de la Central</source>
-        <translation>Configuration bidirectionnelle<byte value="xd"/>
+        <translation>Configuration bidirectionnelle<byte value="xd" />
 Port du programme de la centrale</translation>
     </message>
     <message>
@@ -2427,39 +2427,39 @@ Port du programme de la centrale</translation>
         <translation>Arrêt de la sirène depuis le PC</translation>
     </message>
     <message>
-        <source>Accesos<byte value="xd"/>
+        <source>Accesos<byte value="xd" />
 Funcionamiento del botón </source>
-        <translation>Accès<byte value="xd"/>
+        <translation>Accès<byte value="xd" />
 Fonctionnement du bouton </translation>
     </message>
     <message>
-        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd"/>
+        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Sortie activée, condition d&apos;entrée, temps de l&apos;entrée et temps de désactivation de la sortie<byte value="xd"/>
+        <translation>Sortie activée, condition d'entrée, temps de l'entrée et temps de désactivation de la sortie<byte value="xd" />
 Paramètre : à partir de </translation>
     </message>
     <message>
-        <source>Accesos<byte value="xd"/>
+        <source>Accesos<byte value="xd" />
 Nombre descriptivo del botón </source>
-        <translation>Accès<byte value="xd"/>
+        <translation>Accès<byte value="xd" />
 Nom descriptif du bouton </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está abriéndose, botón </source>
-        <translation> Accès<byte value="xd"/>
-Temps d&apos;ouverture, bouton </translation>
+        <translation> Accès<byte value="xd" />
+Temps d'ouverture, bouton </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está abierto, botón </source>
-        <translation> Accès<byte value="xd"/>
+        <translation> Accès<byte value="xd" />
 Temps ouvert, bouton </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está cerrándose, botón </source>
-        <translation> Accès<byte value="xd"/>
+        <translation> Accès<byte value="xd" />
 Temps de fermeture, bouton </translation>
     </message>
     <message>
@@ -2483,12 +2483,12 @@ Temps de fermeture, bouton </translation>
         <translation>CENTRALE INCENDIE KOMTTECH</translation>
     </message>
     <message>
-        <source>Esta dirección IP no es válida<byte value="xd"/>Por favor, entre una dirección correcta</source>
-        <translation>Cette adresse IP n&apos;est pas valide<byte value="xd"/>Veuillez saisir une adresse correcte</translation>
+        <source>Esta dirección IP no es válida<byte value="xd" />Por favor, entre una dirección correcta</source>
+        <translation>Cette adresse IP n'est pas valide<byte value="xd" />Veuillez saisir une adresse correcte</translation>
     </message>
     <message>
-        <source>Esta dirección e-mail no es válida<byte value="xd"/>Por favor, entre una dirección correcta</source>
-        <translation>Cette adresse e-mail n&apos;est pas valide<byte value="xd"/>Veuillez saisir une adresse correcte</translation>
+        <source>Esta dirección e-mail no es válida<byte value="xd" />Por favor, entre una dirección correcta</source>
+        <translation>Cette adresse e-mail n'est pas valide<byte value="xd" />Veuillez saisir une adresse correcte</translation>
     </message>
     <message>
         <source>Nueva actualización</source>
@@ -2527,13 +2527,13 @@ Temps de fermeture, bouton </translation>
         <translation>Identifiant: 	</translation>
     </message>
     <message>
-        <source>	CONFLICTO DE HARDWARE<byte value="xd"/>
-<byte value="xd"/>
-Este circuito no puede leerse con este programa<byte value="xd"/>
+        <source>	CONFLICTO DE HARDWARE<byte value="xd" />
+<byte value="xd" />
+Este circuito no puede leerse con este programa<byte value="xd" />
 </source>
-        <translation>	CONFLIT MATÉRIEL<byte value="xd"/>
-<byte value="xd"/>
-Ce transmetteur ne peut pas être lu avec ce programme<byte value="xd"/>
+        <translation>	CONFLIT MATÉRIEL<byte value="xd" />
+<byte value="xd" />
+Ce transmetteur ne peut pas être lu avec ce programme<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -2562,22 +2562,22 @@ Ce transmetteur ne peut pas être lu avec ce programme<byte value="xd"/>
     </message>
     <message>
         <source>Se ha cortado la comunicación entre el equipo Korvel y el servidor de actualizaciones</source>
-        <translation>La communication entre l&apos;équipement Korvel et le serveur de mises à jour a été coupée</translation>
+        <translation>La communication entre l'équipement Korvel et le serveur de mises à jour a été coupée</translation>
     </message>
     <message>
-        <source>ERROR EN LA ACTUALIZACION<byte value="xd"/>
+        <source>ERROR EN LA ACTUALIZACION<byte value="xd" />
 </source>
-        <translation>ERREUR DE MISE À JOUR<byte value="xd"/>
+        <translation>ERREUR DE MISE À JOUR<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-No se ha encontrado el archivo de configuración del programa (korvel.ini) o no es válido.<byte value="xd"/>
-El programa funcionará con los valores por defecto y no guardará la configuración.<byte value="xd"/>
+        <source><byte value="xd" />
+No se ha encontrado el archivo de configuración del programa (korvel.ini) o no es válido.<byte value="xd" />
+El programa funcionará con los valores por defecto y no guardará la configuración.<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-Le fichier de configuration du programme (korvel.ini) est introuvable ou n&apos;est pas valide.<byte value="xd"/>
-Le programme fonctionnera avec les valeurs par défaut et n&apos;enregistrera pas la configuration.<byte value="xd"/>
+        <translation><byte value="xd" />
+Le fichier de configuration du programme (korvel.ini) est introuvable ou n'est pas valide.<byte value="xd" />
+Le programme fonctionnera avec les valeurs par défaut et n'enregistrera pas la configuration.<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -2593,10 +2593,10 @@ Le programme fonctionnera avec les valeurs par défaut et n&apos;enregistrera pa
         <translation>    Fermer   </translation>
     </message>
     <message>
-        <source>El identificador del equipo no es válido.<byte value="xd"/>
-No puede estar vacío ni contener los caracteres &quot;+&quot;, &quot;#&quot;, &quot;/&quot; ni caracteres de control.</source>
-        <translation>L&apos;identifiant de l&apos;équipement n&apos;est pas valide.<byte value="xd"/>
-Il ne peut pas être vide ni contenir les caractères &quot;+&quot;, &quot;#&quot;, &quot;/&quot; ou des caractères de contrôle.</translation>
+        <source>El identificador del equipo no es válido.<byte value="xd" />
+No puede estar vacío ni contener los caracteres "+", "#", "/" ni caracteres de control.</source>
+        <translation>L'identifiant de l'équipement n'est pas valide.<byte value="xd" />
+Il ne peut pas être vide ni contenir les caractères "+", "#", "/" ou des caractères de contrôle.</translation>
     </message>
     <message>
         <source>Conectando</source>
@@ -2607,9 +2607,9 @@ Il ne peut pas être vide ni contenir les caractères &quot;+&quot;, &quot;#&quo
         <translation>Connexion au transmetteur</translation>
     </message>
     <message>
-        <source>No se puede abrir este puerto<byte value="xd"/>
+        <source>No se puede abrir este puerto<byte value="xd" />
 Desconecte el cable y vuelva a conectarlo</source>
-        <translation>Impossible d&apos;ouvrir ce port<byte value="xd"/>
+        <translation>Impossible d'ouvrir ce port<byte value="xd" />
 Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
@@ -2694,7 +2694,7 @@ Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
         <source> Se cambiará el estado de la salida </source>
-        <translation> L&apos;état va changer pour la sortie </translation>
+        <translation> L'état va changer pour la sortie </translation>
     </message>
     <message>
         <source>  ¡ ATENCIÓN !</source>
@@ -3254,7 +3254,7 @@ Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
         <source>Módulo de Entrada</source>
-        <translation>Module d&apos;entrée</translation>
+        <translation>Module d'entrée</translation>
     </message>
     <message>
         <source>Módulo de Sistemas de Sprinkler</source>
@@ -3374,7 +3374,7 @@ Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
         <source>056:Sistema Extinción Disparado</source>
-        <translation>056:Système d&apos;extinction déclenché</translation>
+        <translation>056:Système d'extinction déclenché</translation>
     </message>
     <message>
         <source>058:FUEGO 1 (Primera condición)</source>
@@ -3606,11 +3606,11 @@ Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
         <source>378:Fallo externo Sistema de Extinción</source>
-        <translation>378:Dérang. externe système d&apos;extinction</translation>
+        <translation>378:Dérang. externe système d'extinction</translation>
     </message>
     <message>
         <source>379:Fallo ruta TX Sistema de Extinción</source>
-        <translation>379:Dérang. voie TX système d&apos;extinction</translation>
+        <translation>379:Dérang. voie TX système d'extinction</translation>
     </message>
     <message>
         <source>387:Avería Aspiración</source>
@@ -3650,7 +3650,7 @@ Débranchez le câble et rebranchez-le</translation>
     </message>
     <message>
         <source>420:Fallo placa de expansión</source>
-        <translation>420:Dérang. carte d&apos;extension</translation>
+        <translation>420:Dérang. carte d'extension</translation>
     </message>
     <message>
         <source>421:Fuente Auxiliar desconectada</source>
@@ -4176,28 +4176,28 @@ ESSAI</translation>
     </message>
     <message>
         <source>Error al guardar : </source>
-        <translation>Erreur d&apos;enregistrement : </translation>
+        <translation>Erreur d'enregistrement : </translation>
     </message>
     <message>
         <source>Una celda contiene una coma</source>
         <translation>Une cellule contient une virgule</translation>
     </message>
     <message>
-        <source>Se borrarán todas las zonas programadas del circuito<byte value="xd"/>
+        <source>Se borrarán todas las zonas programadas del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>Toutes les zones programmées du transmetteur seront effacées<byte value="xd"/>
+        <translation>Toutes les zones programmées du transmetteur seront effacées<byte value="xd" />
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <source>Se borrarán todos los eventos programados del circuito<byte value="xd"/>
+        <source>Se borrarán todos los eventos programados del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>Tous les événements programmés du transmetteur seront effacés<byte value="xd"/>
+        <translation>Tous les événements programmés du transmetteur seront effacés<byte value="xd" />
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <source>Se borrarán todas las operadoras del circuito<byte value="xd"/>
+        <source>Se borrarán todas las operadoras del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>Tous les opérateurs du transmetteur seront effacés<byte value="xd"/>
+        <translation>Tous les opérateurs du transmetteur seront effacés<byte value="xd" />
 Êtes-vous sûr ?</translation>
     </message>
     <message>
@@ -4206,11 +4206,11 @@ ESSAI</translation>
     </message>
     <message>
         <source>Este fichero no es correcto</source>
-        <translation>Ce fichier n&apos;est pas correct</translation>
+        <translation>Ce fichier n'est pas correct</translation>
     </message>
     <message>
         <source>No se ha podido borrar la tabla del circuito</source>
-        <translation>Impossible d&apos;effacer la table du transmetteur</translation>
+        <translation>Impossible d'effacer la table du transmetteur</translation>
     </message>
     <message>
         <source>Un valor contiene un salto de línea: </source>
@@ -4221,9 +4221,9 @@ ESSAI</translation>
         <translation>Une valeur contient des caractères impossibles à enregistrer : </translation>
     </message>
     <message>
-        <source>Si desea guardar una plantilla con todos los campos, pulse [Todo]<byte value="xd"/>
+        <source>Si desea guardar una plantilla con todos los campos, pulse [Todo]<byte value="xd" />
 Si desea guardar una plantilla con los campos marcados, pulse [Rojo]</source>
-        <translation>Pour enregistrer un modèle avec tous les champs, appuyez sur [Tout]<byte value="xd"/>
+        <translation>Pour enregistrer un modèle avec tous les champs, appuyez sur [Tout]<byte value="xd" />
 Pour enregistrer un modèle avec les champs marqués, appuyez sur [Rouge]</translation>
     </message>
     <message>
@@ -4244,14 +4244,14 @@ Pour enregistrer un modèle avec les champs marqués, appuyez sur [Rouge]</trans
     </message>
     <message>
         <source>Esta plantilla ya existe, ¿desea sobreescribirla?</source>
-        <translation>Ce modèle existe déjà, voulez-vous l&apos;écraser ?</translation>
+        <translation>Ce modèle existe déjà, voulez-vous l'écraser ?</translation>
     </message>
     <message>
-        <source>Se ha producido un error al guardar la plantilla<byte value="xd"/>
-<byte value="xd"/>
+        <source>Se ha producido un error al guardar la plantilla<byte value="xd" />
+<byte value="xd" />
 ERROR : </source>
-        <translation>Une erreur s&apos;est produite à l&apos;enregistrement du modèle<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Une erreur s'est produite à l'enregistrement du modèle<byte value="xd" />
+<byte value="xd" />
 ERREUR : </translation>
     </message>
     <message>
@@ -4259,11 +4259,11 @@ ERREUR : </translation>
         <translation>Importer un modèle</translation>
     </message>
     <message>
-        <source>Se ha producido un error al cargar la plantilla<byte value="xd"/>
-<byte value="xd"/>
+        <source>Se ha producido un error al cargar la plantilla<byte value="xd" />
+<byte value="xd" />
 ERROR : </source>
-        <translation>Une erreur s&apos;est produite au chargement du modèle<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Une erreur s'est produite au chargement du modèle<byte value="xd" />
+<byte value="xd" />
 ERREUR : </translation>
     </message>
     <message>
@@ -4296,35 +4296,35 @@ ERREUR : </translation>
     </message>
     <message>
         <source>Esta plantilla no es correcta</source>
-        <translation>Ce modèle n&apos;est pas correct</translation>
+        <translation>Ce modèle n'est pas correct</translation>
     </message>
     <message>
         <source>El tipo de central de la plantilla y del equipo no coinciden</source>
-        <translation>Le type de centrale du modèle et de l&apos;équipement ne correspondent pas</translation>
+        <translation>Le type de centrale du modèle et de l'équipement ne correspondent pas</translation>
     </message>
     <message>
         <source>La lectura de la configuración no ha terminado: el equipo no responde</source>
-        <translation>La lecture de la configuration n&apos;est pas terminée: l&apos;équipement ne répond pas</translation>
+        <translation>La lecture de la configuration n'est pas terminée: l'équipement ne répond pas</translation>
     </message>
     <message>
         <source>Tabla %1, fila %2 (%3)</source>
         <translation>Table %1, ligne %2 (%3)</translation>
     </message>
     <message>
-        <source>Se ha perdido la comunicación con el equipo durante la programación.<byte value="xd"/>
+        <source>Se ha perdido la comunicación con el equipo durante la programación.<byte value="xd" />
 </source>
-        <translation>La communication avec l&apos;équipement a été perdue pendant la programmation.<byte value="xd"/>
+        <translation>La communication avec l'équipement a été perdue pendant la programmation.<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source>No se han podido programar estos campos:<byte value="xd"/>
+        <source>No se han podido programar estos campos:<byte value="xd" />
 </source>
-        <translation>Ces champs n&apos;ont pas pu être programmés:<byte value="xd"/>
+        <translation>Ces champs n'ont pas pu être programmés:<byte value="xd" />
 </translation>
     </message>
     <message>
         <source>Rechazados por el equipo:</source>
-        <translation>Refusés par l&apos;équipement:</translation>
+        <translation>Refusés par l'équipement:</translation>
     </message>
     <message>
         <source>No enviados tras un rechazo en su tabla:</source>
@@ -4332,16 +4332,16 @@ ERREUR : </translation>
     </message>
     <message>
         <source>El equipo no ha confirmado el valor:</source>
-        <translation>L&apos;équipement n&apos;a pas confirmé la valeur:</translation>
+        <translation>L'équipement n'a pas confirmé la valeur:</translation>
     </message>
     <message>
         <source>Sin respuesta del equipo:</source>
-        <translation>Pas de réponse de l&apos;équipement:</translation>
+        <translation>Pas de réponse de l'équipement:</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
+        <source><byte value="xd" />
 Los campos no programados siguen marcados en rojo.</source>
-        <translation><byte value="xd"/>
+        <translation><byte value="xd" />
 Les champs non programmés restent marqués en rouge.</translation>
     </message>
     <message>
@@ -4349,12 +4349,12 @@ Les champs non programmés restent marqués en rouge.</translation>
         <translation>Programmation</translation>
     </message>
     <message>
-        <source>Se borrarán los valores actuales y se restaurarán los valores de fábrica<byte value="xd"/>
-<byte value="xd"/>
+        <source>Se borrarán los valores actuales y se restaurarán los valores de fábrica<byte value="xd" />
+<byte value="xd" />
 ¿Está  usted de acuerdo?</source>
-        <translation>Les valeurs actuelles seront effacées et les valeurs d&apos;usine restaurées<byte value="xd"/>
-<byte value="xd"/>
-Êtes-vous d&apos;accord ?</translation>
+        <translation>Les valeurs actuelles seront effacées et les valeurs d'usine restaurées<byte value="xd" />
+<byte value="xd" />
+Êtes-vous d'accord ?</translation>
     </message>
     <message>
         <source>Restaurando</source>
@@ -4362,7 +4362,7 @@ Les champs non programmés restent marqués en rouge.</translation>
     </message>
     <message>
         <source>No se han podido restaurar los valores de fábrica</source>
-        <translation>Les valeurs d&apos;usine n&apos;ont pas pu être restaurées</translation>
+        <translation>Les valeurs d'usine n'ont pas pu être restaurées</translation>
     </message>
     <message>
         <source>SISTEMA</source>
@@ -4426,11 +4426,11 @@ Les champs non programmés restent marqués en rouge.</translation>
     </message>
     <message>
         <source>117=Detector de alarma</source>
-        <translation>117=Détecteur d&apos;alarme</translation>
+        <translation>117=Détecteur d'alarme</translation>
     </message>
     <message>
         <source>Código Contact ID a la App</source>
-        <translation>Code Contact ID vers l&apos;App</translation>
+        <translation>Code Contact ID vers l'App</translation>
     </message>
     <message>
         <source>Empresa:</source>
@@ -4594,7 +4594,7 @@ Les champs non programmés restent marqués en rouge.</translation>
     </message>
     <message>
         <source>Usuarios de la App</source>
-        <translation>Utilisateurs de l&apos;App</translation>
+        <translation>Utilisateurs de l'App</translation>
     </message>
     <message>
         <source>Cargar usuario</source>
@@ -4641,11 +4641,11 @@ Les champs non programmés restent marqués en rouge.</translation>
         <translation>Programmer</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-Código de programación demasiado corto. Mínimo 4 caracteres<byte value="xd"/>
+        <source><byte value="xd" />
+Código de programación demasiado corto. Mínimo 4 caracteres<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-Code de programmation trop court. Minimum 4 caractères<byte value="xd"/>
+        <translation><byte value="xd" />
+Code de programmation trop court. Minimum 4 caractères<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -4654,7 +4654,7 @@ Code de programmation trop court. Minimum 4 caractères<byte value="xd"/>
     </message>
     <message>
         <source>El circuito está protegido y no se puede acceder a su programación. Para desbloquear entre el código de programación.</source>
-        <translation>Le transmetteur est protégé et sa programmation n&apos;est pas accessible. Pour le débloquer, saisissez le code de programmation.</translation>
+        <translation>Le transmetteur est protégé et sa programmation n'est pas accessible. Pour le débloquer, saisissez le code de programmation.</translation>
     </message>
     <message>
         <source>Entrar</source>
@@ -4665,16 +4665,16 @@ Code de programmation trop court. Minimum 4 caractères<byte value="xd"/>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-Comprobando el código de acceso ... <byte value="xd"/>
+        <source><byte value="xd" />
+Comprobando el código de acceso ... <byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-Vérification du code d&apos;accès ... <byte value="xd"/>
+        <translation><byte value="xd" />
+Vérification du code d'accès ... <byte value="xd" />
 </translation>
     </message>
     <message>
         <source>Error de acceso a RealTime DataBase</source>
-        <translation>Erreur d&apos;accès à RealTime DataBase</translation>
+        <translation>Erreur d'accès à RealTime DataBase</translation>
     </message>
     <message>
         <source>Registrar</source>
@@ -4713,12 +4713,12 @@ Vérification du code d&apos;accès ... <byte value="xd"/>
         <translation>Clé trop courte. Minimum 6 caractères</translation>
     </message>
     <message>
-        <source>No existe esta empresa/instalador/referencia<byte value="xd"/>No se pueden guardar los cambios</source>
-        <translation>Cette société/installateur/référence n&apos;existe pas<byte value="xd"/>Les modifications ne peuvent pas être enregistrées</translation>
+        <source>No existe esta empresa/instalador/referencia<byte value="xd" />No se pueden guardar los cambios</source>
+        <translation>Cette société/installateur/référence n'existe pas<byte value="xd" />Les modifications ne peuvent pas être enregistrées</translation>
     </message>
     <message>
-        <source>Clave errónea<byte value="xd"/>Por favor, entre la clave correcta</source>
-        <translation>Clé erronée<byte value="xd"/>Veuillez saisir la clé correcte</translation>
+        <source>Clave errónea<byte value="xd" />Por favor, entre la clave correcta</source>
+        <translation>Clé erronée<byte value="xd" />Veuillez saisir la clé correcte</translation>
     </message>
     <message>
         <source>INFORMACION</source>
@@ -4734,7 +4734,7 @@ Vérification du code d&apos;accès ... <byte value="xd"/>
     </message>
     <message>
         <source>Tiempo de espera agotado</source>
-        <translation>Délai d&apos;attente dépassé</translation>
+        <translation>Délai d'attente dépassé</translation>
     </message>
     <message>
         <source>Respuesta no válida del servidor</source>
@@ -4749,53 +4749,53 @@ Vérification du code d&apos;accès ... <byte value="xd"/>
         <translation>est vide</translation>
     </message>
     <message>
-        <source>no puede contener el carácter &quot;%1&quot;</source>
-        <translation>ne peut pas contenir le caractère &quot;%1&quot;</translation>
+        <source>no puede contener el carácter "%1"</source>
+        <translation>ne peut pas contenir le caractère "%1"</translation>
     </message>
     <message>
         <source>no puede contener caracteres de control</source>
         <translation>ne peut pas contenir de caractères de contrôle</translation>
     </message>
     <message>
-        <source>El nombre &quot;%1&quot; %2</source>
-        <translation>Le nom &quot;%1&quot; %2</translation>
+        <source>El nombre "%1" %2</source>
+        <translation>Le nom "%1" %2</translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor: <byte value="xd"/>No se pudo resolver el nombre de servidor o su dirección<byte value="xd"/>Compruebe la conexión a internet</source>
-        <translation>Erreur de connexion au serveur : <byte value="xd"/>Impossible de résoudre le nom ou l&apos;adresse du serveur<byte value="xd"/>Vérifiez la connexion internet</translation>
+        <source>Error de conexión con el servidor: <byte value="xd" />No se pudo resolver el nombre de servidor o su dirección<byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>Erreur de connexion au serveur : <byte value="xd" />Impossible de résoudre le nom ou l'adresse du serveur<byte value="xd" />Vérifiez la connexion internet</translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor: <byte value="xd"/>No se pudo acceder a la base de datos<byte value="xd"/>Compruebe la conexión a internet</source>
-        <translation>Erreur de connexion au serveur : <byte value="xd"/>Impossible d&apos;accéder à la base de données<byte value="xd"/>Vérifiez la connexion internet</translation>
+        <source>Error de conexión con el servidor: <byte value="xd" />No se pudo acceder a la base de datos<byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>Erreur de connexion au serveur : <byte value="xd" />Impossible d'accéder à la base de données<byte value="xd" />Vérifiez la connexion internet</translation>
     </message>
     <message>
-        <source>El campo Empresa no puede estar vacío<byte value="xd"/>
+        <source>El campo Empresa no puede estar vacío<byte value="xd" />
 </source>
-        <translation>Le champ Société ne peut pas être vide<byte value="xd"/>
+        <translation>Le champ Société ne peut pas être vide<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source>Hay una nueva versión disponible<byte value="xd"/>
+        <source>Hay una nueva versión disponible<byte value="xd" />
 </source>
-        <translation>Une nouvelle version est disponible<byte value="xd"/>
+        <translation>Une nouvelle version est disponible<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-No se ha encontrado ningún equipo para esta empresa/instalador/referencia<byte value="xd"/>
+        <source><byte value="xd" />
+No se ha encontrado ningún equipo para esta empresa/instalador/referencia<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-Aucun équipement trouvé pour cette société/installateur/référence<byte value="xd"/>
+        <translation><byte value="xd" />
+Aucun équipement trouvé pour cette société/installateur/référence<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-Los datos empresa/instalador/referencia no existen en la base de datos.<byte value="xd"/>
-¿Desea darlos de alta?<byte value="xd"/>
+        <source><byte value="xd" />
+Los datos empresa/instalador/referencia no existen en la base de datos.<byte value="xd" />
+¿Desea darlos de alta?<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-Les données société/installateur/référence n&apos;existent pas dans la base de données.<byte value="xd"/>
-Voulez-vous les inscrire ?<byte value="xd"/>
+        <translation><byte value="xd" />
+Les données société/installateur/référence n'existent pas dans la base de données.<byte value="xd" />
+Voulez-vous les inscrire ?<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -4816,7 +4816,7 @@ Voulez-vous les inscrire ?<byte value="xd"/>
     </message>
     <message>
         <source>Doble click para acceder al equipo o eliminarlo</source>
-        <translation>Double-clic pour accéder à l&apos;équipement ou le supprimer</translation>
+        <translation>Double-clic pour accéder à l'équipement ou le supprimer</translation>
     </message>
     <message>
         <source>INTRODUZCA LA CLAVE</source>
@@ -4831,51 +4831,51 @@ Voulez-vous les inscrire ?<byte value="xd"/>
         <translation>N.</translation>
     </message>
     <message>
-        <source>Está conectado remotamente a un equipo<byte value="xd"/>
+        <source>Está conectado remotamente a un equipo<byte value="xd" />
 Si desea acceder a otros equipos, primero debe cerrar esta conexión</source>
-        <translation>Vous êtes connecté à distance à un équipement<byte value="xd"/>
-Pour accéder à d&apos;autres équipements, fermez d&apos;abord cette connexion</translation>
+        <translation>Vous êtes connecté à distance à un équipement<byte value="xd" />
+Pour accéder à d'autres équipements, fermez d'abord cette connexion</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-La clave es incorrecta.<byte value="xd"/>
-Por favor, entre la clave<byte value="xd"/>
+        <source><byte value="xd" />
+La clave es incorrecta.<byte value="xd" />
+Por favor, entre la clave<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-La clé est incorrecte.<byte value="xd"/>
-Veuillez saisir la clé<byte value="xd"/>
+        <translation><byte value="xd" />
+La clé est incorrecte.<byte value="xd" />
+Veuillez saisir la clé<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-No puede haber una referencia sin instalador<byte value="xd"/>
-Por favor, entre un instalador o borre la referencia<byte value="xd"/>
+        <source><byte value="xd" />
+No puede haber una referencia sin instalador<byte value="xd" />
+Por favor, entre un instalador o borre la referencia<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-Une référence ne peut pas exister sans installateur<byte value="xd"/>
-Veuillez saisir un installateur ou effacer la référence<byte value="xd"/>
+        <translation><byte value="xd" />
+Une référence ne peut pas exister sans installateur<byte value="xd" />
+Veuillez saisir un installateur ou effacer la référence<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-Clave demasiado corta. Mínimo 6 caracteres<byte value="xd"/>
+        <source><byte value="xd" />
+Clave demasiado corta. Mínimo 6 caracteres<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-Clé trop courte. Minimum 6 caractères<byte value="xd"/>
+        <translation><byte value="xd" />
+Clé trop courte. Minimum 6 caractères<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source>Programa no registrado<byte value="xd"/>
+        <source>Programa no registrado<byte value="xd" />
 No se puede acceder al servidor</source>
-        <translation>Programme non enregistré<byte value="xd"/>
-Impossible d&apos;accéder au serveur</translation>
+        <translation>Programme non enregistré<byte value="xd" />
+Impossible d'accéder au serveur</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-La clave entrada no coincide con la registrada<byte value="xd"/>
+        <source><byte value="xd" />
+La clave entrada no coincide con la registrada<byte value="xd" />
 Por favor, introduzca la clave correcta</source>
-        <translation><byte value="xd"/>
-La clé saisie ne correspond pas à celle enregistrée<byte value="xd"/>
+        <translation><byte value="xd" />
+La clé saisie ne correspond pas à celle enregistrée<byte value="xd" />
 Veuillez saisir la clé correcte</translation>
     </message>
     <message>
@@ -4883,30 +4883,30 @@ Veuillez saisir la clé correcte</translation>
         <translation>Erreur : </translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor: <byte value="xd"/></source>
-        <translation>Erreur de connexion au serveur : <byte value="xd"/></translation>
+        <source>Error de conexión con el servidor: <byte value="xd" /></source>
+        <translation>Erreur de connexion au serveur : <byte value="xd" /></translation>
     </message>
     <message>
-        <source>Hay un equipo conectado al puerto USB.<byte value="xd"/>
+        <source>Hay un equipo conectado al puerto USB.<byte value="xd" />
 Desconecte el puerto USB antes de conectar por internet</source>
-        <translation>Un équipement est connecté au port USB.<byte value="xd"/>
+        <translation>Un équipement est connecté au port USB.<byte value="xd" />
 Déconnectez le port USB avant de vous connecter par internet</translation>
     </message>
     <message>
-        <source>Este equipo no está conectado por ADSL pero sí por GPRS<byte value="xd"/>
+        <source>Este equipo no está conectado por ADSL pero sí por GPRS<byte value="xd" />
 Si quiere acceder al equipo haga doble click en la casilla de GPRS</source>
-        <translation>Cet équipement n&apos;est pas connecté par ADSL mais il l&apos;est par GPRS<byte value="xd"/>
+        <translation>Cet équipement n'est pas connecté par ADSL mais il l'est par GPRS<byte value="xd" />
 Pour y accéder, double-cliquez sur la case GPRS</translation>
     </message>
     <message>
-        <source>Este equipo no está conectado por GPRS pero sí por ADSL<byte value="xd"/>
+        <source>Este equipo no está conectado por GPRS pero sí por ADSL<byte value="xd" />
 Si quiere acceder al equipo haga doble click en la casilla de ADSL</source>
-        <translation>Cet équipement n&apos;est pas connecté par GPRS mais il l&apos;est par ADSL<byte value="xd"/>
+        <translation>Cet équipement n'est pas connecté par GPRS mais il l'est par ADSL<byte value="xd" />
 Pour y accéder, double-cliquez sur la case ADSL</translation>
     </message>
     <message>
         <source>¿Está seguro que quiere eliminar el equipo %1 ?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;équipement %1 ?</translation>
+        <translation>Voulez-vous vraiment supprimer l'équipement %1 ?</translation>
     </message>
     <message>
         <source>
@@ -4916,7 +4916,7 @@ Dernière donnée reçue : 	</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Coordenadas del equipo&lt;/h2&gt; </source>
-        <translation>&lt;h2&gt;Coordonnées de l&apos;équipement&lt;/h2&gt; </translation>
+        <translation>&lt;h2&gt;Coordonnées de l'équipement&lt;/h2&gt; </translation>
     </message>
     <message>
         <source>Coordenadas:</source>
@@ -4928,31 +4928,31 @@ Dernière donnée reçue : 	</translation>
     </message>
     <message>
         <source>No se dispone de las coordenadas del equipo</source>
-        <translation>Les coordonnées de l&apos;équipement ne sont pas disponibles</translation>
+        <translation>Les coordonnées de l'équipement ne sont pas disponibles</translation>
     </message>
     <message>
         <source>Las coordenadas del equipo no son válidas: </source>
-        <translation>Les coordonnées de l&apos;équipement ne sont pas valides : </translation>
+        <translation>Les coordonnées de l'équipement ne sont pas valides : </translation>
     </message>
     <message>
         <source>No se puede mostrar el mapa: </source>
-        <translation>Impossible d&apos;afficher la carte : </translation>
+        <translation>Impossible d'afficher la carte : </translation>
     </message>
     <message>
-        <source>¡ ERROR !<byte value="xd"/>Error de conexión con el servidor: <byte value="xd"/>Compruebe la conexión a internet</source>
-        <translation>ERREUR !<byte value="xd"/>Erreur de connexion au serveur : <byte value="xd"/>Vérifiez la connexion internet</translation>
+        <source>¡ ERROR !<byte value="xd" />Error de conexión con el servidor: <byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>ERREUR !<byte value="xd" />Erreur de connexion au serveur : <byte value="xd" />Vérifiez la connexion internet</translation>
     </message>
     <message>
         <source>Para acceder remotamente al circuito es necesario tenerlo identificando con el nombre de empresa y el instalador correctos</source>
-        <translation>Pour accéder à distance à l&apos;équipement, il doit être identifié avec le nom de société et l&apos;installateur corrects</translation>
+        <translation>Pour accéder à distance à l'équipement, il doit être identifié avec le nom de société et l'installateur corrects</translation>
     </message>
     <message>
-        <source>¡ ERROR !<byte value="xd"/></source>
-        <translation>ERREUR !<byte value="xd"/></translation>
+        <source>¡ ERROR !<byte value="xd" /></source>
+        <translation>ERREUR !<byte value="xd" /></translation>
     </message>
     <message>
         <source>Formulario de registro</source>
-        <translation>Formulaire d&apos;inscription</translation>
+        <translation>Formulaire d'inscription</translation>
     </message>
     <message>
         <source>CORREO ELECTRONICO:</source>
@@ -4983,24 +4983,24 @@ Dernière donnée reçue : 	</translation>
         <translation>Se connecter</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;#&quot;&gt;¿Olvidó la contraseña?&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;#&quot;&gt;Mot de passe oublié ?&lt;/a&gt;</translation>
+        <source>&lt;a href="#"&gt;¿Olvidó la contraseña?&lt;/a&gt;</source>
+        <translation>&lt;a href="#"&gt;Mot de passe oublié ?&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>¡ ATENCION !<byte value="xd"/>Para pedir la contraseña debe entrar el Correo electrónico<byte value="xd"/></source>
-        <translation>ATTENTION !<byte value="xd"/>Pour demander le mot de passe, vous devez saisir l&apos;e-mail<byte value="xd"/></translation>
+        <source>¡ ATENCION !<byte value="xd" />Para pedir la contraseña debe entrar el Correo electrónico<byte value="xd" /></source>
+        <translation>ATTENTION !<byte value="xd" />Pour demander le mot de passe, vous devez saisir l'e-mail<byte value="xd" /></translation>
     </message>
     <message>
-        <source>¡ ATENCION !<byte value="xd"/>Se ha enviado un mensaje a %1 para restablecer la contraseña</source>
-        <translation>ATTENTION !<byte value="xd"/>Un message a été envoyé à %1 pour réinitialiser le mot de passe</translation>
+        <source>¡ ATENCION !<byte value="xd" />Se ha enviado un mensaje a %1 para restablecer la contraseña</source>
+        <translation>ATTENTION !<byte value="xd" />Un message a été envoyé à %1 pour réinitialiser le mot de passe</translation>
     </message>
     <message>
-        <source>¡ ERROR !<byte value="xd"/>No se podido enviar un mensaje a %1 para restablecer la contraseña</source>
-        <translation>ERREUR !<byte value="xd"/>Impossible d&apos;envoyer un message à %1 pour réinitialiser le mot de passe</translation>
+        <source>¡ ERROR !<byte value="xd" />No se podido enviar un mensaje a %1 para restablecer la contraseña</source>
+        <translation>ERREUR !<byte value="xd" />Impossible d'envoyer un message à %1 pour réinitialiser le mot de passe</translation>
     </message>
     <message>
-        <source>¡ ATENCION !<byte value="xd"/>Se ha enviado un mensaje a %1 para su verificación<byte value="xd"/>Siga las instrucciones que se indican, y después vuelva a pulsar &quot;Nuevo Usuario&quot;<byte value="xd"/><byte value="xd"/>¡ IMPORTANTE !<byte value="xd"/>Si abandona esta pantalla antes de verificar el correo, se perderán los datos introducidos</source>
-        <translation>ATTENTION !<byte value="xd"/>Un message a été envoyé à %1 pour sa vérification<byte value="xd"/>Suivez les instructions indiquées, puis appuyez de nouveau sur &quot;Nouvel utilisateur&quot;<byte value="xd"/><byte value="xd"/>IMPORTANT !<byte value="xd"/>Si vous quittez cet écran avant de vérifier l&apos;e-mail, les données saisies seront perdues</translation>
+        <source>¡ ATENCION !<byte value="xd" />Se ha enviado un mensaje a %1 para su verificación<byte value="xd" />Siga las instrucciones que se indican, y después vuelva a pulsar "Nuevo Usuario"<byte value="xd" /><byte value="xd" />¡ IMPORTANTE !<byte value="xd" />Si abandona esta pantalla antes de verificar el correo, se perderán los datos introducidos</source>
+        <translation>ATTENTION !<byte value="xd" />Un message a été envoyé à %1 pour sa vérification<byte value="xd" />Suivez les instructions indiquées, puis appuyez de nouveau sur "Nouvel utilisateur"<byte value="xd" /><byte value="xd" />IMPORTANT !<byte value="xd" />Si vous quittez cet écran avant de vérifier l'e-mail, les données saisies seront perdues</translation>
     </message>
     <message>
         <source>El campo Correo electrónico no puede estar vacío</source>
@@ -5015,48 +5015,48 @@ Dernière donnée reçue : 	</translation>
         <translation>Mot de passe trop court. Minimum 6 caractères</translation>
     </message>
     <message>
-        <source>¡ ATENCION !<byte value="xd"/>Usuario no registrado<byte value="xd"/> Si desea registrarlo pulse en &quot;Nuevo usuario&quot;</source>
-        <translation>ATTENTION !<byte value="xd"/>Utilisateur non inscrit<byte value="xd"/> Pour l&apos;inscrire, appuyez sur &quot;Nouvel utilisateur&quot;</translation>
+        <source>¡ ATENCION !<byte value="xd" />Usuario no registrado<byte value="xd" /> Si desea registrarlo pulse en "Nuevo usuario"</source>
+        <translation>ATTENTION !<byte value="xd" />Utilisateur non inscrit<byte value="xd" /> Pour l'inscrire, appuyez sur "Nouvel utilisateur"</translation>
     </message>
     <message>
-        <source>Faltan datos<byte value="xd"/>Pulse &quot;Nuevo usuario&quot; para completar el registro</source>
-        <translation>Données manquantes<byte value="xd"/>Appuyez sur &quot;Nouvel utilisateur&quot; pour compléter l&apos;inscription</translation>
+        <source>Faltan datos<byte value="xd" />Pulse "Nuevo usuario" para completar el registro</source>
+        <translation>Données manquantes<byte value="xd" />Appuyez sur "Nouvel utilisateur" pour compléter l'inscription</translation>
     </message>
     <message>
-        <source>No puede haber una referencia sin instalador<byte value="xd"/>Por favor, entre un instalador o borre la referencia</source>
-        <translation>Une référence ne peut pas exister sans installateur<byte value="xd"/>Veuillez saisir un installateur ou effacer la référence</translation>
+        <source>No puede haber una referencia sin instalador<byte value="xd" />Por favor, entre un instalador o borre la referencia</source>
+        <translation>Une référence ne peut pas exister sans installateur<byte value="xd" />Veuillez saisir un installateur ou effacer la référence</translation>
     </message>
     <message>
-        <source>¡ ERROR !<byte value="xd"/>El campo Clave no coincide con el de la base de datos<byte value="xd"/>Por favor, introduzca la clave correcta</source>
-        <translation>ERREUR !<byte value="xd"/>Le champ Clé ne correspond pas à celui de la base de données<byte value="xd"/>Veuillez saisir la clé correcte</translation>
+        <source>¡ ERROR !<byte value="xd" />El campo Clave no coincide con el de la base de datos<byte value="xd" />Por favor, introduzca la clave correcta</source>
+        <translation>ERREUR !<byte value="xd" />Le champ Clé ne correspond pas à celui de la base de données<byte value="xd" />Veuillez saisir la clé correcte</translation>
     </message>
     <message>
-        <source>La empresa, el instalador o la referencia no coinciden con los de este usuario.<byte value="xd"/>Por favor, introduzca los datos correctos o registre un nuevo usuario</source>
-        <translation>La société, l&apos;installateur ou la référence ne correspondent pas à ceux de cet utilisateur.<byte value="xd"/>Veuillez saisir les données correctes ou inscrire un nouvel utilisateur</translation>
+        <source>La empresa, el instalador o la referencia no coinciden con los de este usuario.<byte value="xd" />Por favor, introduzca los datos correctos o registre un nuevo usuario</source>
+        <translation>La société, l'installateur ou la référence ne correspondent pas à ceux de cet utilisateur.<byte value="xd" />Veuillez saisir les données correctes ou inscrire un nouvel utilisateur</translation>
     </message>
     <message>
-        <source>Empresa no dada de alta<byte value="xd"/>Por favor, introduzca los datos que faltan</source>
-        <translation>Société non inscrite<byte value="xd"/>Veuillez saisir les données manquantes</translation>
+        <source>Empresa no dada de alta<byte value="xd" />Por favor, introduzca los datos que faltan</source>
+        <translation>Société non inscrite<byte value="xd" />Veuillez saisir les données manquantes</translation>
     </message>
     <message>
-        <source>Correo electrónico no registrado.<byte value="xd"/>Por favor, entre los datos solicitados.</source>
-        <translation>E-mail non inscrit.<byte value="xd"/>Veuillez saisir les données demandées.</translation>
+        <source>Correo electrónico no registrado.<byte value="xd" />Por favor, entre los datos solicitados.</source>
+        <translation>E-mail non inscrit.<byte value="xd" />Veuillez saisir les données demandées.</translation>
     </message>
     <message>
-        <source>Correo electrónico no verificado.<byte value="xd"/>Siga las instrucciones recibidas en su correo para realizar la verificación<byte value="xd"/>Y después vuelva a pulsar &quot;Nuevo Usuario&quot;<byte value="xd"/><byte value="xd"/>¡ IMPORTANTE !<byte value="xd"/>Si abandona antes de verificar el correo, se perderán los datos introducidos</source>
-        <translation>E-mail non vérifié.<byte value="xd"/>Suivez les instructions reçues par e-mail pour effectuer la vérification<byte value="xd"/>Puis appuyez de nouveau sur &quot;Nouvel utilisateur&quot;<byte value="xd"/><byte value="xd"/>IMPORTANT !<byte value="xd"/>Si vous quittez avant de vérifier l&apos;e-mail, les données saisies seront perdues</translation>
+        <source>Correo electrónico no verificado.<byte value="xd" />Siga las instrucciones recibidas en su correo para realizar la verificación<byte value="xd" />Y después vuelva a pulsar "Nuevo Usuario"<byte value="xd" /><byte value="xd" />¡ IMPORTANTE !<byte value="xd" />Si abandona antes de verificar el correo, se perderán los datos introducidos</source>
+        <translation>E-mail non vérifié.<byte value="xd" />Suivez les instructions reçues par e-mail pour effectuer la vérification<byte value="xd" />Puis appuyez de nouveau sur "Nouvel utilisateur"<byte value="xd" /><byte value="xd" />IMPORTANT !<byte value="xd" />Si vous quittez avant de vérifier l'e-mail, les données saisies seront perdues</translation>
     </message>
     <message>
-        <source>Correo electrónico incorrecto.<byte value="xd"/>Por favor, asegúrese de entrar un correo válido.</source>
-        <translation>E-mail incorrect.<byte value="xd"/>Veuillez vous assurer de saisir un e-mail valide.</translation>
+        <source>Correo electrónico incorrecto.<byte value="xd" />Por favor, asegúrese de entrar un correo válido.</source>
+        <translation>E-mail incorrect.<byte value="xd" />Veuillez vous assurer de saisir un e-mail valide.</translation>
     </message>
     <message>
-        <source>Contraseña inválida.<byte value="xd"/>Por favor, introduzca la contraseña correcta.</source>
-        <translation>Mot de passe non valide.<byte value="xd"/>Veuillez saisir le mot de passe correct.</translation>
+        <source>Contraseña inválida.<byte value="xd" />Por favor, introduzca la contraseña correcta.</source>
+        <translation>Mot de passe non valide.<byte value="xd" />Veuillez saisir le mot de passe correct.</translation>
     </message>
     <message>
-        <source>Demasiados intentos de cambio fallidos.<byte value="xd"/>Espere un momento y vuelva a intentarlo.</source>
-        <translation>Trop de tentatives échouées.<byte value="xd"/>Attendez un moment et réessayez.</translation>
+        <source>Demasiados intentos de cambio fallidos.<byte value="xd" />Espere un momento y vuelva a intentarlo.</source>
+        <translation>Trop de tentatives échouées.<byte value="xd" />Attendez un moment et réessayez.</translation>
     </message>
     <message>
         <source>No se puede acceder ya que este usuario está inhabilitado</source>
@@ -5064,7 +5064,7 @@ Dernière donnée reçue : 	</translation>
     </message>
     <message>
         <source>No puede acceder al programa porque no es instalador</source>
-        <translation>Vous ne pouvez pas accéder au programme car vous n&apos;êtes pas installateur</translation>
+        <translation>Vous ne pouvez pas accéder au programme car vous n'êtes pas installateur</translation>
     </message>
     <message>
         <source>Error Time Out -&gt; trama: </source>
@@ -5087,21 +5087,21 @@ Dernière donnée reçue : 	</translation>
         <translation>Aucune mise à jour trouvée</translation>
     </message>
     <message>
-        <source>No se ha podido establecer la comunicación con el servidor<byte value="xd"/>
+        <source>No se ha podido establecer la comunicación con el servidor<byte value="xd" />
 </source>
-        <translation>Impossible d&apos;établir la communication avec le serveur<byte value="xd"/>
+        <translation>Impossible d'établir la communication avec le serveur<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source>Error en la conexión TCP: <byte value="xd"/>
+        <source>Error en la conexión TCP: <byte value="xd" />
 </source>
-        <translation>Erreur de connexion TCP : <byte value="xd"/>
+        <translation>Erreur de connexion TCP : <byte value="xd" />
 </translation>
     </message>
     <message>
-        <source>No se ha podido establecer la comunicación con el servidor de actualizaciones<byte value="xd"/>
+        <source>No se ha podido establecer la comunicación con el servidor de actualizaciones<byte value="xd" />
 Compruebe que el puerto del PC esté abierto para recibir datos</source>
-        <translation>Impossible d&apos;établir la communication avec le serveur de mises à jour<byte value="xd"/>
+        <translation>Impossible d'établir la communication avec le serveur de mises à jour<byte value="xd" />
 Vérifiez que le port du PC est ouvert pour recevoir des données</translation>
     </message>
     <message>
@@ -5113,9 +5113,9 @@ Vérifiez que le port du PC est ouvert pour recevoir des données</translation>
         <translation>La communication avec le serveur de mises à jour a été perdue</translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor de actualizaciones: <byte value="xd"/>
+        <source>Error de conexión con el servidor de actualizaciones: <byte value="xd" />
 </source>
-        <translation>Erreur de connexion au serveur de mises à jour : <byte value="xd"/>
+        <translation>Erreur de connexion au serveur de mises à jour : <byte value="xd" />
 </translation>
     </message>
     <message>
@@ -5123,9 +5123,9 @@ Vérifiez que le port du PC est ouvert pour recevoir des données</translation>
         <translation>MISE À JOUR</translation>
     </message>
     <message>
-        <source>La información recibida del servidor de actualizaciones es incorrecta<byte value="xd"/>
+        <source>La información recibida del servidor de actualizaciones es incorrecta<byte value="xd" />
 Se cierra la conexión</source>
-        <translation>Les informations reçues du serveur de mises à jour sont incorrectes<byte value="xd"/>
+        <translation>Les informations reçues du serveur de mises à jour sont incorrectes<byte value="xd" />
 La connexion est fermée</translation>
     </message>
     <message>
@@ -5161,9 +5161,9 @@ La connexion est fermée</translation>
         <translation>Demande bloc %1 / %2</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
+        <source><byte value="xd" />
 Korvel actualizado a la versión </source>
-        <translation><byte value="xd"/>
+        <translation><byte value="xd" />
 Korvel mis à jour vers la version </translation>
     </message>
     <message>
@@ -5191,9 +5191,9 @@ Korvel mis à jour vers la version </translation>
         <translation>Voir</translation>
     </message>
     <message>
-        <source>Está conectado remotamente a un equipo<byte value="xd"/>
+        <source>Está conectado remotamente a un equipo<byte value="xd" />
 Antes de cambiar el idioma debe cerrar esta conexión</source>
-        <translation>Vous êtes connecté à distance à un équipement<byte value="xd"/>
+        <translation>Vous êtes connecté à distance à un équipement<byte value="xd" />
 Fermez cette connexion avant de changer de langue</translation>
     </message>
     <message>
@@ -5205,23 +5205,23 @@ Fermez cette connexion avant de changer de langue</translation>
         <translation>Protection des données</translation>
     </message>
     <message>
-        <source>Este programa guarda en este ordenador, en sus ajustes locales, el correo electrónico de su cuenta y su contraseña cifrada, para iniciar la sesión al arrancar; &quot;Cerrar sesión&quot; los borra.</source>
-        <translation>Ce programme conserve sur cet ordinateur, dans ses réglages locaux, l&apos;adresse e-mail de votre compte et son mot de passe chiffré, pour ouvrir la session au démarrage ; « Se déconnecter » les efface.</translation>
+        <source>Este programa guarda en este ordenador, en sus ajustes locales, el correo electrónico de su cuenta y su contraseña cifrada, para iniciar la sesión al arrancar; "Cerrar sesión" los borra.</source>
+        <translation>Ce programme conserve sur cet ordinateur, dans ses réglages locaux, l'adresse e-mail de votre compte et son mot de passe chiffré, pour ouvrir la session au démarrage ; « Se déconnecter » les efface.</translation>
     </message>
     <message>
         <source>En la nube del programa se guardan su alias, su empresa, su instalador y su referencia, y el registro de las acciones hechas con los equipos (quién, cuándo y qué), que su empresa puede consultar.</source>
         <translation>Le cloud du programme conserve votre alias, votre société, votre installateur et votre référence, ainsi que le journal des actions effectuées sur les transmetteurs (qui, quand et quoi), que votre société peut consulter.</translation>
     </message>
     <message>
-        <source>El servicio en la nube no está configurado:<byte value="xd"/>
+        <source>El servicio en la nube no está configurado:<byte value="xd" />
 indique CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl y CloudApiKey en korvel.ini</source>
-        <translation>Le service cloud n'est pas configuré :<byte value="xd"/>
+        <translation>Le service cloud n'est pas configuré :<byte value="xd" />
 renseignez CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl et CloudApiKey dans korvel.ini</translation>
     </message>
     <message>
-        <source>El servidor de actualizaciones no está configurado:<byte value="xd"/>
+        <source>El servidor de actualizaciones no está configurado:<byte value="xd" />
 indique UpdateServerHost, UpdateServerPort y UpdateLinkKey en korvel.ini</source>
-        <translation>Le serveur de mises à jour n'est pas configuré :<byte value="xd"/>
+        <translation>Le serveur de mises à jour n'est pas configuré :<byte value="xd" />
 renseignez UpdateServerHost, UpdateServerPort et UpdateLinkKey dans korvel.ini</translation>
     </message>
 </context>

@@ -560,8 +560,8 @@
         <translation>Avaria comunicação controlador</translation>
     </message>
     <message>
-        <source>Avería comunicación Módulo &apos;Remote&apos;</source>
-        <translation>Avaria comunicação módulo &apos;Remote&apos;</translation>
+        <source>Avería comunicación Módulo 'Remote'</source>
+        <translation>Avaria comunicação módulo 'Remote'</translation>
     </message>
     <message>
         <source>Avería comunicación Módulo CID</source>
@@ -887,21 +887,21 @@
         <translation>Registo</translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor<byte value="xd"/></source>
-        <translation>Erro de ligação ao servidor<byte value="xd"/></translation>
+        <source>Error de conexión con el servidor<byte value="xd" /></source>
+        <translation>Erro de ligação ao servidor<byte value="xd" /></translation>
     </message>
     <message>
-        <source>Korvel Q7R2T CLOUD<byte value="xd"/>
-<byte value="xd"/>
-Ya hay una versión de este programa ejecutándose <byte value="xd"/>
-maximícelo desde la barra de tareas de Windows.<byte value="xd"/>
-<byte value="xd"/>
+        <source>Korvel Q7R2T CLOUD<byte value="xd" />
+<byte value="xd" />
+Ya hay una versión de este programa ejecutándose <byte value="xd" />
+maximícelo desde la barra de tareas de Windows.<byte value="xd" />
+<byte value="xd" />
 </source>
-        <translation>Korvel Q7R2T CLOUD<byte value="xd"/>
-<byte value="xd"/>
-Já existe uma versão deste programa em execução <byte value="xd"/>
-maximize-a a partir da barra de tarefas do Windows.<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Korvel Q7R2T CLOUD<byte value="xd" />
+<byte value="xd" />
+Já existe uma versão deste programa em execução <byte value="xd" />
+maximize-a a partir da barra de tarefas do Windows.<byte value="xd" />
+<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -937,11 +937,11 @@ maximize-a a partir da barra de tarefas do Windows.<byte value="xd"/>
         <translation>Erro de ficheiro</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-<byte value="xd"/>
+        <source><byte value="xd" />
+<byte value="xd" />
 Este fichero no es correcto</source>
-        <translation><byte value="xd"/>
-<byte value="xd"/>
+        <translation><byte value="xd" />
+<byte value="xd" />
 Este ficheiro não é válido</translation>
     </message>
     <message>
@@ -985,8 +985,8 @@ Este ficheiro não é válido</translation>
         <translation>    Não   </translation>
     </message>
     <message>
-        <source>Una celda contiene &quot;,&quot;</source>
-        <translation>Uma célula contém &quot;,&quot;</translation>
+        <source>Una celda contiene ","</source>
+        <translation>Uma célula contém ","</translation>
     </message>
     <message>
         <source>Sin conexión a internet no se puede leer el listado de usuarios</source>
@@ -1097,8 +1097,8 @@ Este ficheiro não é válido</translation>
         <translation>Sem ligação à internet</translation>
     </message>
     <message>
-        <source>Central en telecontrol<byte value="xd"/>No se puede acceder a la programación</source>
-        <translation>Central de incêndio em telecomando<byte value="xd"/>Não é possível aceder à programação</translation>
+        <source>Central en telecontrol<byte value="xd" />No se puede acceder a la programación</source>
+        <translation>Central de incêndio em telecomando<byte value="xd" />Não é possível aceder à programação</translation>
     </message>
     <message>
         <source> No hay ningún equipo conectado</source>
@@ -1133,8 +1133,8 @@ Este ficheiro não é válido</translation>
         <translation>Porta fechada</translation>
     </message>
     <message>
-        <source><byte value="xd"/>Compruebe la conexión a internet</source>
-        <translation><byte value="xd"/>Verifique a ligação à internet</translation>
+        <source><byte value="xd" />Compruebe la conexión a internet</source>
+        <translation><byte value="xd" />Verifique a ligação à internet</translation>
     </message>
     <message>
         <source>No se ha podido enviar la orden</source>
@@ -1177,12 +1177,12 @@ Este ficheiro não é válido</translation>
         <translation>Aceitar</translation>
     </message>
     <message>
-        <source>El puerto no puede estar vacío<byte value="xd"/></source>
-        <translation>A porta não pode estar vazia<byte value="xd"/></translation>
+        <source>El puerto no puede estar vacío<byte value="xd" /></source>
+        <translation>A porta não pode estar vazia<byte value="xd" /></translation>
     </message>
     <message>
-        <source>Error al acceder a la IP de la Central : <byte value="xd"/></source>
-        <translation>Erro ao aceder ao IP da central : <byte value="xd"/></translation>
+        <source>Error al acceder a la IP de la Central : <byte value="xd" /></source>
+        <translation>Erro ao aceder ao IP da central : <byte value="xd" /></translation>
     </message>
     <message>
         <source>Código CID</source>
@@ -1437,8 +1437,8 @@ Este ficheiro não é válido</translation>
         <translation>Avaria comunicação controlador</translation>
     </message>
     <message>
-        <source>Avería comunicación Módulo &apos;Remote&apos;</source>
-        <translation>Avaria comunicação módulo &apos;Remote&apos;</translation>
+        <source>Avería comunicación Módulo 'Remote'</source>
+        <translation>Avaria comunicação módulo 'Remote'</translation>
     </message>
     <message>
         <source>Avería comunicación Módulo CID</source>
@@ -1693,689 +1693,689 @@ Este ficheiro não é válido</translation>
         <translation>DESCRIÇÃO</translation>
     </message>
     <message>
-        <source>Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Velocidade de comunicação com a porta série da central<byte value="xd"/>
+        <translation>Velocidade de comunicação com a porta série da central<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Parámetro, código Contact ID y mensaje a enviar según el fallo producido en la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Parámetro, código Contact ID y mensaje a enviar según el fallo producido en la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Parâmetro, código Contact ID e mensagem a enviar conforme a avaria da central, e telefones e e-mails para onde enviar<byte value="xd"/>
+        <translation>Parâmetro, código Contact ID e mensagem a enviar conforme a avaria da central, e telefones e e-mails para onde enviar<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Nombre del fichero con el listado de eventos de la Central<byte value="xd"/>
+        <source>Nombre del fichero con el listado de eventos de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Nome do ficheiro com a lista de eventos da central<byte value="xd"/>
+        <translation>Nome do ficheiro com a lista de eventos da central<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Dirección de la Central, dos dígitos hexadecimales<byte value="xd"/>
+        <source>Dirección de la Central, dos dígitos hexadecimales<byte value="xd" />
 Parámetro : </source>
-        <translation>Endereço da central, dois dígitos hexadecimais<byte value="xd"/>
+        <translation>Endereço da central, dois dígitos hexadecimais<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Puerto USB<byte value="xd"/>
+        <source>Puerto USB<byte value="xd" />
 Puerto de comunicación de este programa con el circuito Korvel</source>
-        <translation>Porta USB<byte value="xd"/>
+        <translation>Porta USB<byte value="xd" />
 Porta de comunicação deste programa com o comunicador Korvel</translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Nombre de la empresa instaladora<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Nombre de la empresa instaladora<byte value="xd" />
 Parámetro : </source>
-        <translation>Identificação<byte value="xd"/>
-Nome da empresa instaladora<byte value="xd"/>
+        <translation>Identificação<byte value="xd" />
+Nome da empresa instaladora<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Nombre del instalador<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Nombre del instalador<byte value="xd" />
 Parámetro : </source>
-        <translation>Identificação<byte value="xd"/>
-Nome do instalador<byte value="xd"/>
+        <translation>Identificação<byte value="xd" />
+Nome do instalador<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Referencia de la instalación<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Referencia de la instalación<byte value="xd" />
 Parámetro : </source>
-        <translation>Identificação<byte value="xd"/>
-Referência da instalação<byte value="xd"/>
+        <translation>Identificação<byte value="xd" />
+Referência da instalação<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Contraseña para acceder al circuito por SMS<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Contraseña para acceder al circuito por SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Identificação<byte value="xd"/>
-Palavra-passe de acesso ao comunicador por SMS<byte value="xd"/>
+        <translation>Identificação<byte value="xd" />
+Palavra-passe de acesso ao comunicador por SMS<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Identificación<byte value="xd"/>
-Partes activas del circuito: GPRS, ADSL, COM y E/S<byte value="xd"/>
+        <source>Identificación<byte value="xd" />
+Partes activas del circuito: GPRS, ADSL, COM y E/S<byte value="xd" />
 Parámetro : </source>
-        <translation>Identificação<byte value="xd"/>
-Partes ativas do comunicador: GPRS, ADSL, COM e E/S<byte value="xd"/>
+        <translation>Identificação<byte value="xd" />
+Partes ativas do comunicador: GPRS, ADSL, COM e E/S<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Modelo de Central conectada al puerto serie</source>
-        <translation>Configuração<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
 Modelo de central ligada à porta série</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Dirección MAC del circuito</source>
-        <translation>Configuração<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
 Endereço MAC do comunicador</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Importar el listado de operadoras desde un fichero</source>
-        <translation>Configuração<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
 Importar a lista de operadoras de um ficheiro</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Exportar el listado de operadoras a un fichero</source>
-        <translation>Configuração<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
 Exportar a lista de operadoras para um ficheiro</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
 Grabar en el circuito los campos modificados</source>
-        <translation>Configuração<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
 Gravar no comunicador os campos alterados</translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Código de acceso a la programación. Mínimo 6 caracteres  <byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Código de acceso a la programación. Mínimo 6 caracteres  <byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração<byte value="xd"/>
-Código de acesso à programação. Mínimo 6 caracteres  <byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
+Código de acesso à programação. Mínimo 6 caracteres  <byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-UTC, zona horaria de referencia <byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+UTC, zona horaria de referencia <byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração<byte value="xd"/>
-UTC, fuso horário de referência <byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
+UTC, fuso horário de referência <byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Velocidad del puerto de comunicación<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Velocidad del puerto de comunicación<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração<byte value="xd"/>
-Velocidade da porta de comunicação<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
+Velocidade da porta de comunicação<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Tiempo de espera del puerto de comunicación<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Tiempo de espera del puerto de comunicación<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração<byte value="xd"/>
-Tempo de espera da porta de comunicação<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
+Tempo de espera da porta de comunicação<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-PIN de la tarjeta SIM<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+PIN de la tarjeta SIM<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração<byte value="xd"/>
-PIN do cartão SIM<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
+PIN do cartão SIM<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Número de teléfono de la tarjeta SIM<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Número de teléfono de la tarjeta SIM<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração<byte value="xd"/>
-Número de telefone do cartão SIM<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
+Número de telefone do cartão SIM<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Operadoras GPRS: nombre, APN, usuario y contraseña<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Operadoras GPRS: nombre, APN, usuario y contraseña<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Configuração<byte value="xd"/>
-Operadoras GPRS: nome, APN, utilizador e palavra-passe<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
+Operadoras GPRS: nome, APN, utilizador e palavra-passe<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Configuración<byte value="xd"/>
-Enviar a la App el código Contact ID que se envía a la CRA<byte value="xd"/>
+        <source>Configuración<byte value="xd" />
+Enviar a la App el código Contact ID que se envía a la CRA<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração<byte value="xd"/>
-Enviar para a App o código Contact ID enviado à CRA<byte value="xd"/>
+        <translation>Configuração<byte value="xd" />
+Enviar para a App o código Contact ID enviado à CRA<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Dirección IP asignada por el servidor DHCP<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Dirección IP asignada por el servidor DHCP<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração DHCP<byte value="xd"/>
-Endereço IP atribuído pelo servidor DHCP<byte value="xd"/>
+        <translation>Configuração DHCP<byte value="xd" />
+Endereço IP atribuído pelo servidor DHCP<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Dirección IP fija del circuito<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Dirección IP fija del circuito<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração DHCP<byte value="xd"/>
-Endereço IP fixo do comunicador<byte value="xd"/>
+        <translation>Configuração DHCP<byte value="xd" />
+Endereço IP fixo do comunicador<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Puerta de enlace<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Puerta de enlace<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração DHCP<byte value="xd"/>
-Gateway<byte value="xd"/>
+        <translation>Configuração DHCP<byte value="xd" />
+Gateway<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Máscara de subred<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Máscara de subred<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração DHCP<byte value="xd"/>
-Máscara de sub-rede<byte value="xd"/>
+        <translation>Configuração DHCP<byte value="xd" />
+Máscara de sub-rede<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Servidor DNS primario<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Servidor DNS primario<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração DHCP<byte value="xd"/>
-Servidor DNS primário<byte value="xd"/>
+        <translation>Configuração DHCP<byte value="xd" />
+Servidor DNS primário<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración DHCP<byte value="xd"/>
-Servidor DNS secundario<byte value="xd"/>
+        <source>Configuración DHCP<byte value="xd" />
+Servidor DNS secundario<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração DHCP<byte value="xd"/>
-Servidor DNS secundário<byte value="xd"/>
+        <translation>Configuração DHCP<byte value="xd" />
+Servidor DNS secundário<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 1 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 1 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Telefone 1 para onde se enviam os SMS<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Telefone 1 para onde se enviam os SMS<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 2 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 2 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Telefone 2 para onde se enviam os SMS<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Telefone 2 para onde se enviam os SMS<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 3 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 3 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Telefone 3 para onde se enviam os SMS<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Telefone 3 para onde se enviam os SMS<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Teléfono 4 al que se envían los SMS<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Teléfono 4 al que se envían los SMS<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Telefone 4 para onde se enviam os SMS<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Telefone 4 para onde se enviam os SMS<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 1 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 1 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Endereço 1 para onde se enviam os e-mails<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Endereço 1 para onde se enviam os e-mails<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 2 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 2 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Endereço 2 para onde se enviam os e-mails<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Endereço 2 para onde se enviam os e-mails<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 3 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 3 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Endereço 3 para onde se enviam os e-mails<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Endereço 3 para onde se enviam os e-mails<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Dirección 4 a la que se envían los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Dirección 4 a la que se envían los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Endereço 4 para onde se enviam os e-mails<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Endereço 4 para onde se enviam os e-mails<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Servidor SMTP de correo saliente<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Servidor SMTP de correo saliente<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Servidor SMTP de correio de saída<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Servidor SMTP de correio de saída<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Utilizador do servidor de correio<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Utilizador do servidor de correio<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Contraseña del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Contraseña del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Palavra-passe do servidor de correio<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Palavra-passe do servidor de correio<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Remitente de los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Remitente de los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Remetente dos e-mails<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Remetente dos e-mails<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Asunto de los e-mails<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Asunto de los e-mails<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Assunto dos e-mails<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Assunto dos e-mails<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Puerto del servidor de correo<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Puerto del servidor de correo<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Porta do servidor de correio<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Porta do servidor de correio<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 1 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 1 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Utilizador 1 da App<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Utilizador 1 da App<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 2 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 2 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Utilizador 2 da App<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Utilizador 2 da App<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 3 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 3 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Utilizador 3 da App<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Utilizador 3 da App<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software<byte value="xd"/>
-Usuario 4 de la App<byte value="xd"/>
+        <source>Configuración del software<byte value="xd" />
+Usuario 4 de la App<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software<byte value="xd"/>
-Utilizador 4 da App<byte value="xd"/>
+        <translation>Configuração do software<byte value="xd" />
+Utilizador 4 da App<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP principal de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP principal de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Endereço IP principal da CRA 1<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Endereço IP principal da CRA 1<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP secundaria de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP secundaria de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Endereço IP secundário da CRA 1<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Endereço IP secundário da CRA 1<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto principal de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto principal de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Porta principal da CRA 1<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Porta principal da CRA 1<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto secundario de la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto secundario de la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Porta secundária da CRA 1<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Porta secundária da CRA 1<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP principal de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP principal de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Endereço IP principal da CRA 2<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Endereço IP principal da CRA 2<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Dirección IP secundaria de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Dirección IP secundaria de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Endereço IP secundário da CRA 2<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Endereço IP secundário da CRA 2<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto principal de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto principal de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Porta principal da CRA 2<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Porta principal da CRA 2<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Puerto secundario de la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Puerto secundario de la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Porta secundária da CRA 2<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Porta secundária da CRA 2<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado principal en la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado principal en la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Número de cliente principal na CRA 1<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Número de cliente principal na CRA 1<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado secundario en la CRA 1<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado secundario en la CRA 1<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Número de cliente secundário na CRA 1<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Número de cliente secundário na CRA 1<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado principal en la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado principal en la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Número de cliente principal na CRA 2<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Número de cliente principal na CRA 2<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Abonado secundario en la CRA 2<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Abonado secundario en la CRA 2<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Número de cliente secundário na CRA 2<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Número de cliente secundário na CRA 2<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Tiempo de polling con la CRA, en minutos<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Tiempo de polling con la CRA, en minutos<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Tempo de polling com a CRA, em minutos<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Tempo de polling com a CRA, em minutos<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Configuración del software. Transmisión por IP<byte value="xd"/>
-Códigos enviados a la CRA en hexadecimal<byte value="xd"/>
+        <source>Configuración del software. Transmisión por IP<byte value="xd" />
+Códigos enviados a la CRA en hexadecimal<byte value="xd" />
 Parámetro : </source>
-        <translation>Configuração do software. Transmissão por IP<byte value="xd"/>
-Códigos enviados à CRA em hexadecimal<byte value="xd"/>
+        <translation>Configuração do software. Transmissão por IP<byte value="xd" />
+Códigos enviados à CRA em hexadecimal<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, tiempos de disparo y restauración y tipo de contacto de las entradas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, tiempos de disparo y restauración y tipo de contacto de las entradas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilizador<byte value="xd"/>
-Alias, tempos de disparo e reposição e tipo de contacto das entradas<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Alias, tempos de disparo e reposição e tipo de contacto das entradas<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de las entradas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de las entradas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilizador<byte value="xd"/>
-Avisos de App, SMS e e-mail, código Contact ID e mensagens das entradas<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Avisos de App, SMS e e-mail, código Contact ID e mensagens das entradas<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias y tiempos de las salidas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias y tiempos de las salidas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilizador<byte value="xd"/>
-Alias e tempos das saídas<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Alias e tempos das saídas<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de las salidas<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de las salidas<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilizador<byte value="xd"/>
-Avisos de App, SMS e e-mail, código Contact ID e mensagens das saídas<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Avisos de App, SMS e e-mail, código Contact ID e mensagens das saídas<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Causas que activan cada salida<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Causas que activan cada salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilizador<byte value="xd"/>
-Causas que ativam cada saída<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Causas que ativam cada saída<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Entradas que activan cada salida<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Entradas que activan cada salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilizador<byte value="xd"/>
-Entradas que ativam cada saída<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Entradas que ativam cada saída<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, periodo y hora del test<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, periodo y hora del test<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilizador<byte value="xd"/>
-Alias, período e hora do teste<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Alias, período e hora do teste<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensaje del test<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensaje del test<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilizador<byte value="xd"/>
-Avisos de App, SMS e e-mail, código Contact ID e mensagem do teste<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Avisos de App, SMS e e-mail, código Contact ID e mensagem do teste<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, niveles y tiempos del tamper<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, niveles y tiempos del tamper<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilizador<byte value="xd"/>
-Alias, níveis e tempos do tamper<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Alias, níveis e tempos do tamper<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes del tamper<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes del tamper<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilizador<byte value="xd"/>
-Avisos de App, SMS e e-mail, código Contact ID e mensagens do tamper<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Avisos de App, SMS e e-mail, código Contact ID e mensagens do tamper<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Alias, niveles y tiempos de la alimentación<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Alias, niveles y tiempos de la alimentación<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilizador<byte value="xd"/>
-Alias, níveis e tempos da alimentação<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Alias, níveis e tempos da alimentação<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensajes de la alimentación<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensajes de la alimentación<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilizador<byte value="xd"/>
-Avisos de App, SMS e e-mail, código Contact ID e mensagens da alimentação<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Avisos de App, SMS e e-mail, código Contact ID e mensagens da alimentação<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de pérdida y recuperación de las comunicaciones<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de pérdida y recuperación de las comunicaciones<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Utilizador<byte value="xd"/>
-Avisos de perda e recuperação das comunicações<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Avisos de perda e recuperação das comunicações<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Usuario<byte value="xd"/>
-Avisos de App, SMS y e-mail, código Contact ID y mensaje de inicio del circuito<byte value="xd"/>
+        <source>Usuario<byte value="xd" />
+Avisos de App, SMS y e-mail, código Contact ID y mensaje de inicio del circuito<byte value="xd" />
 Parámetro : </source>
-        <translation>Utilizador<byte value="xd"/>
-Avisos de App, SMS e e-mail, código Contact ID e mensagem de arranque do comunicador<byte value="xd"/>
+        <translation>Utilizador<byte value="xd" />
+Avisos de App, SMS e e-mail, código Contact ID e mensagem de arranque do comunicador<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Central Aguilera<byte value="xd"/>
-Código Contact ID e mensagem a enviar conforme o evento da central, e telefones e e-mails para onde enviar<byte value="xd"/>
+        <translation>Central Aguilera<byte value="xd" />
+Código Contact ID e mensagem a enviar conforme o evento da central, e telefones e e-mails para onde enviar<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Nombre del fichero con el listado de zonas<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Nombre del fichero con el listado de zonas<byte value="xd" />
 Parámetro : </source>
-        <translation>Central Aguilera<byte value="xd"/>
-Nome do ficheiro com a lista de zonas<byte value="xd"/>
+        <translation>Central Aguilera<byte value="xd" />
+Nome do ficheiro com a lista de zonas<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Central Aguilera<byte value="xd"/>
-Velocidade de comunicação com a porta série da central<byte value="xd"/>
+        <translation>Central Aguilera<byte value="xd" />
+Velocidade de comunicação com a porta série da central<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
-Código Contact ID y nombre de cada zona<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
+Código Contact ID y nombre de cada zona<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Central Aguilera<byte value="xd"/>
-Código Contact ID e nome de cada zona<byte value="xd"/>
+        <translation>Central Aguilera<byte value="xd" />
+Código Contact ID e nome de cada zona<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
 Importar el listado de zonas desde un fichero</source>
-        <translation>Central Aguilera<byte value="xd"/>
+        <translation>Central Aguilera<byte value="xd" />
 Importar a lista de zonas de um ficheiro</translation>
     </message>
     <message>
-        <source>Central Aguilera<byte value="xd"/>
+        <source>Central Aguilera<byte value="xd" />
 Exportar el listado de zonas a un fichero</source>
-        <translation>Central Aguilera<byte value="xd"/>
+        <translation>Central Aguilera<byte value="xd" />
 Exportar a lista de zonas para um ficheiro</translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Parámetro, código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Parámetro, código Contact ID y mensaje a enviar según el evento de la Central y teléfonos y e-mails donde enviarlo<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Central BC600<byte value="xd"/>
-Parâmetro, código Contact ID e mensagem a enviar conforme o evento da central, e telefones e e-mails para onde enviar<byte value="xd"/>
+        <translation>Central BC600<byte value="xd" />
+Parâmetro, código Contact ID e mensagem a enviar conforme o evento da central, e telefones e e-mails para onde enviar<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Nombre del fichero con el listado de eventos de la Central<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Nombre del fichero con el listado de eventos de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Central BC600<byte value="xd"/>
-Nome do ficheiro com a lista de eventos da central<byte value="xd"/>
+        <translation>Central BC600<byte value="xd" />
+Nome do ficheiro com a lista de eventos da central<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Velocidad de comunicación con el puerto serie de la Central<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Velocidad de comunicación con el puerto serie de la Central<byte value="xd" />
 Parámetro : </source>
-        <translation>Central BC600<byte value="xd"/>
-Velocidade de comunicação com a porta série da central<byte value="xd"/>
+        <translation>Central BC600<byte value="xd" />
+Velocidade de comunicação com a porta série da central<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Central BC600<byte value="xd"/>
-Enviar a la App el código Contact ID del listado de eventos<byte value="xd"/>
+        <source>Central BC600<byte value="xd" />
+Enviar a la App el código Contact ID del listado de eventos<byte value="xd" />
 Parámetro : </source>
-        <translation>Central BC600<byte value="xd"/>
-Enviar para a App o código Contact ID da lista de eventos<byte value="xd"/>
+        <translation>Central BC600<byte value="xd" />
+Enviar para a App o código Contact ID da lista de eventos<byte value="xd" />
 Parâmetro : </translation>
     </message>
     <message>
-        <source>Botón de busqueda<byte value="xd"/>
+        <source>Botón de busqueda<byte value="xd" />
 Buscar los circuitos de la cuenta según empresa, instalador y referencia</source>
-        <translation>Botão de pesquisa<byte value="xd"/>
+        <translation>Botão de pesquisa<byte value="xd" />
 Pesquisar os comunicadores da conta por empresa, instalador e referência</translation>
     </message>
     <message>
-        <source>Botón Prog<byte value="xd"/>
+        <source>Botón Prog<byte value="xd" />
 Mostrar y leer la programación del circuito</source>
-        <translation>Botão Prog<byte value="xd"/>
+        <translation>Botão Prog<byte value="xd" />
 Mostrar e ler a programação do comunicador</translation>
     </message>
     <message>
-        <source>Botón ESTADO<byte value="xd"/>
+        <source>Botón ESTADO<byte value="xd" />
 Mostrar el estado del circuito</source>
-        <translation>Botão ESTADO<byte value="xd"/>
+        <translation>Botão ESTADO<byte value="xd" />
 Mostrar o estado do comunicador</translation>
     </message>
     <message>
-        <source>Configuración bidireccional<byte value="xd"/>
+        <source>Configuración bidireccional<byte value="xd" />
 Dirección IP del programa de la Central</source>
-        <translation>Configuração bidirecional<byte value="xd"/>
+        <translation>Configuração bidirecional<byte value="xd" />
 Endereço IP do programa da central</translation>
     </message>
     <message>
-        <source>Configuración bidireccional<byte value="xd"/>
+        <source>Configuración bidireccional<byte value="xd" />
 Puerto del programa de la Central</source>
-        <translation>Configuração bidirecional<byte value="xd"/>
+        <translation>Configuração bidirecional<byte value="xd" />
 Porta do programa da central</translation>
     </message>
     <message>
@@ -2427,39 +2427,39 @@ Porta do programa da central</translation>
         <translation>Silenciar sirene a partir do PC</translation>
     </message>
     <message>
-        <source>Accesos<byte value="xd"/>
+        <source>Accesos<byte value="xd" />
 Funcionamiento del botón </source>
-        <translation>Acessos<byte value="xd"/>
+        <translation>Acessos<byte value="xd" />
 Funcionamento do botão </translation>
     </message>
     <message>
-        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd"/>
+        <source>Salida que se activa, condición de entrada, tiempo de la entrada y tiempo de desactivación de la salida<byte value="xd" />
 Parámetro : a partir de </source>
-        <translation>Saída que é ativada, condição de entrada, tempo da entrada e tempo de desativação da saída<byte value="xd"/>
+        <translation>Saída que é ativada, condição de entrada, tempo da entrada e tempo de desativação da saída<byte value="xd" />
 Parâmetro : a partir de </translation>
     </message>
     <message>
-        <source>Accesos<byte value="xd"/>
+        <source>Accesos<byte value="xd" />
 Nombre descriptivo del botón </source>
-        <translation>Acessos<byte value="xd"/>
+        <translation>Acessos<byte value="xd" />
 Nome descritivo do botão </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está abriéndose, botón </source>
-        <translation> Acessos<byte value="xd"/>
+        <translation> Acessos<byte value="xd" />
 Tempo a abrir, botão </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está abierto, botón </source>
-        <translation> Acessos<byte value="xd"/>
+        <translation> Acessos<byte value="xd" />
 Tempo aberto, botão </translation>
     </message>
     <message>
-        <source> Accesos<byte value="xd"/>
+        <source> Accesos<byte value="xd" />
 Tiempo que está cerrándose, botón </source>
-        <translation> Acessos<byte value="xd"/>
+        <translation> Acessos<byte value="xd" />
 Tempo a fechar, botão </translation>
     </message>
     <message>
@@ -2483,12 +2483,12 @@ Tempo a fechar, botão </translation>
         <translation>CENTRAL DE INCÊNDIO KOMTTECH</translation>
     </message>
     <message>
-        <source>Esta dirección IP no es válida<byte value="xd"/>Por favor, entre una dirección correcta</source>
-        <translation>Este endereço IP não é válido<byte value="xd"/>Por favor, introduza um endereço correto</translation>
+        <source>Esta dirección IP no es válida<byte value="xd" />Por favor, entre una dirección correcta</source>
+        <translation>Este endereço IP não é válido<byte value="xd" />Por favor, introduza um endereço correto</translation>
     </message>
     <message>
-        <source>Esta dirección e-mail no es válida<byte value="xd"/>Por favor, entre una dirección correcta</source>
-        <translation>Este endereço de e-mail não é válido<byte value="xd"/>Por favor, introduza um endereço correto</translation>
+        <source>Esta dirección e-mail no es válida<byte value="xd" />Por favor, entre una dirección correcta</source>
+        <translation>Este endereço de e-mail não é válido<byte value="xd" />Por favor, introduza um endereço correto</translation>
     </message>
     <message>
         <source>Nueva actualización</source>
@@ -2527,13 +2527,13 @@ Tempo a fechar, botão </translation>
         <translation>Identificador: 	</translation>
     </message>
     <message>
-        <source>	CONFLICTO DE HARDWARE<byte value="xd"/>
-<byte value="xd"/>
-Este circuito no puede leerse con este programa<byte value="xd"/>
+        <source>	CONFLICTO DE HARDWARE<byte value="xd" />
+<byte value="xd" />
+Este circuito no puede leerse con este programa<byte value="xd" />
 </source>
-        <translation>	CONFLITO DE HARDWARE<byte value="xd"/>
-<byte value="xd"/>
-Este comunicador não pode ser lido com este programa<byte value="xd"/>
+        <translation>	CONFLITO DE HARDWARE<byte value="xd" />
+<byte value="xd" />
+Este comunicador não pode ser lido com este programa<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -2565,19 +2565,19 @@ Este comunicador não pode ser lido com este programa<byte value="xd"/>
         <translation>A comunicação entre o equipamento Korvel e o servidor de atualizações foi interrompida</translation>
     </message>
     <message>
-        <source>ERROR EN LA ACTUALIZACION<byte value="xd"/>
+        <source>ERROR EN LA ACTUALIZACION<byte value="xd" />
 </source>
-        <translation>ERRO NA ATUALIZAÇÃO<byte value="xd"/>
+        <translation>ERRO NA ATUALIZAÇÃO<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-No se ha encontrado el archivo de configuración del programa (korvel.ini) o no es válido.<byte value="xd"/>
-El programa funcionará con los valores por defecto y no guardará la configuración.<byte value="xd"/>
+        <source><byte value="xd" />
+No se ha encontrado el archivo de configuración del programa (korvel.ini) o no es válido.<byte value="xd" />
+El programa funcionará con los valores por defecto y no guardará la configuración.<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-O ficheiro de configuração do programa (korvel.ini) não foi encontrado ou não é válido.<byte value="xd"/>
-O programa funcionará com os valores predefinidos e não guardará a configuração.<byte value="xd"/>
+        <translation><byte value="xd" />
+O ficheiro de configuração do programa (korvel.ini) não foi encontrado ou não é válido.<byte value="xd" />
+O programa funcionará com os valores predefinidos e não guardará a configuração.<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -2593,10 +2593,10 @@ O programa funcionará com os valores predefinidos e não guardará a configura�
         <translation>    Fechar   </translation>
     </message>
     <message>
-        <source>El identificador del equipo no es válido.<byte value="xd"/>
-No puede estar vacío ni contener los caracteres &quot;+&quot;, &quot;#&quot;, &quot;/&quot; ni caracteres de control.</source>
-        <translation>O identificador do equipamento não é válido.<byte value="xd"/>
-Não pode estar vazio nem conter os caracteres &quot;+&quot;, &quot;#&quot;, &quot;/&quot; nem caracteres de controlo.</translation>
+        <source>El identificador del equipo no es válido.<byte value="xd" />
+No puede estar vacío ni contener los caracteres "+", "#", "/" ni caracteres de control.</source>
+        <translation>O identificador do equipamento não é válido.<byte value="xd" />
+Não pode estar vazio nem conter os caracteres "+", "#", "/" nem caracteres de controlo.</translation>
     </message>
     <message>
         <source>Conectando</source>
@@ -2607,9 +2607,9 @@ Não pode estar vazio nem conter os caracteres &quot;+&quot;, &quot;#&quot;, &qu
         <translation>A ligar ao comunicador</translation>
     </message>
     <message>
-        <source>No se puede abrir este puerto<byte value="xd"/>
+        <source>No se puede abrir este puerto<byte value="xd" />
 Desconecte el cable y vuelva a conectarlo</source>
-        <translation>Não é possível abrir esta porta<byte value="xd"/>
+        <translation>Não é possível abrir esta porta<byte value="xd" />
 Desligue o cabo e volte a ligá-lo</translation>
     </message>
     <message>
@@ -4183,21 +4183,21 @@ TESTE</translation>
         <translation>Uma célula contém uma vírgula</translation>
     </message>
     <message>
-        <source>Se borrarán todas las zonas programadas del circuito<byte value="xd"/>
+        <source>Se borrarán todas las zonas programadas del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>Serão apagadas todas as zonas programadas do comunicador<byte value="xd"/>
+        <translation>Serão apagadas todas as zonas programadas do comunicador<byte value="xd" />
 Tem a certeza?</translation>
     </message>
     <message>
-        <source>Se borrarán todos los eventos programados del circuito<byte value="xd"/>
+        <source>Se borrarán todos los eventos programados del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>Serão apagados todos os eventos programados do comunicador<byte value="xd"/>
+        <translation>Serão apagados todos os eventos programados do comunicador<byte value="xd" />
 Tem a certeza?</translation>
     </message>
     <message>
-        <source>Se borrarán todas las operadoras del circuito<byte value="xd"/>
+        <source>Se borrarán todas las operadoras del circuito<byte value="xd" />
 ¿Está seguro?</source>
-        <translation>Serão apagadas todas as operadoras do comunicador<byte value="xd"/>
+        <translation>Serão apagadas todas as operadoras do comunicador<byte value="xd" />
 Tem a certeza?</translation>
     </message>
     <message>
@@ -4221,9 +4221,9 @@ Tem a certeza?</translation>
         <translation>Um valor contém caracteres que não podem ser guardados: </translation>
     </message>
     <message>
-        <source>Si desea guardar una plantilla con todos los campos, pulse [Todo]<byte value="xd"/>
+        <source>Si desea guardar una plantilla con todos los campos, pulse [Todo]<byte value="xd" />
 Si desea guardar una plantilla con los campos marcados, pulse [Rojo]</source>
-        <translation>Para guardar um modelo com todos os campos, prima [Tudo]<byte value="xd"/>
+        <translation>Para guardar um modelo com todos os campos, prima [Tudo]<byte value="xd" />
 Para guardar um modelo com os campos marcados, prima [Vermelho]</translation>
     </message>
     <message>
@@ -4247,11 +4247,11 @@ Para guardar um modelo com os campos marcados, prima [Vermelho]</translation>
         <translation>Este modelo já existe, deseja substituí-lo?</translation>
     </message>
     <message>
-        <source>Se ha producido un error al guardar la plantilla<byte value="xd"/>
-<byte value="xd"/>
+        <source>Se ha producido un error al guardar la plantilla<byte value="xd" />
+<byte value="xd" />
 ERROR : </source>
-        <translation>Ocorreu um erro ao guardar o modelo<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Ocorreu um erro ao guardar o modelo<byte value="xd" />
+<byte value="xd" />
 ERRO : </translation>
     </message>
     <message>
@@ -4259,11 +4259,11 @@ ERRO : </translation>
         <translation>Importar modelo</translation>
     </message>
     <message>
-        <source>Se ha producido un error al cargar la plantilla<byte value="xd"/>
-<byte value="xd"/>
+        <source>Se ha producido un error al cargar la plantilla<byte value="xd" />
+<byte value="xd" />
 ERROR : </source>
-        <translation>Ocorreu um erro ao carregar o modelo<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Ocorreu um erro ao carregar o modelo<byte value="xd" />
+<byte value="xd" />
 ERRO : </translation>
     </message>
     <message>
@@ -4311,15 +4311,15 @@ ERRO : </translation>
         <translation>Tabela %1, linha %2 (%3)</translation>
     </message>
     <message>
-        <source>Se ha perdido la comunicación con el equipo durante la programación.<byte value="xd"/>
+        <source>Se ha perdido la comunicación con el equipo durante la programación.<byte value="xd" />
 </source>
-        <translation>A comunicação com o equipamento perdeu-se durante a programação.<byte value="xd"/>
+        <translation>A comunicação com o equipamento perdeu-se durante a programação.<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source>No se han podido programar estos campos:<byte value="xd"/>
+        <source>No se han podido programar estos campos:<byte value="xd" />
 </source>
-        <translation>Não foi possível programar estes campos:<byte value="xd"/>
+        <translation>Não foi possível programar estes campos:<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -4339,9 +4339,9 @@ ERRO : </translation>
         <translation>Sem resposta do equipamento:</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
+        <source><byte value="xd" />
 Los campos no programados siguen marcados en rojo.</source>
-        <translation><byte value="xd"/>
+        <translation><byte value="xd" />
 Os campos não programados continuam marcados a vermelho.</translation>
     </message>
     <message>
@@ -4349,11 +4349,11 @@ Os campos não programados continuam marcados a vermelho.</translation>
         <translation>A programar</translation>
     </message>
     <message>
-        <source>Se borrarán los valores actuales y se restaurarán los valores de fábrica<byte value="xd"/>
-<byte value="xd"/>
+        <source>Se borrarán los valores actuales y se restaurarán los valores de fábrica<byte value="xd" />
+<byte value="xd" />
 ¿Está  usted de acuerdo?</source>
-        <translation>Os valores atuais serão apagados e os valores de fábrica repostos<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Os valores atuais serão apagados e os valores de fábrica repostos<byte value="xd" />
+<byte value="xd" />
 Concorda?</translation>
     </message>
     <message>
@@ -4641,11 +4641,11 @@ Concorda?</translation>
         <translation>Programar</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-Código de programación demasiado corto. Mínimo 4 caracteres<byte value="xd"/>
+        <source><byte value="xd" />
+Código de programación demasiado corto. Mínimo 4 caracteres<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-Código de programação demasiado curto. Mínimo 4 caracteres<byte value="xd"/>
+        <translation><byte value="xd" />
+Código de programação demasiado curto. Mínimo 4 caracteres<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -4665,11 +4665,11 @@ Código de programação demasiado curto. Mínimo 4 caracteres<byte value="xd"/>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-Comprobando el código de acceso ... <byte value="xd"/>
+        <source><byte value="xd" />
+Comprobando el código de acceso ... <byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-A verificar o código de acesso ... <byte value="xd"/>
+        <translation><byte value="xd" />
+A verificar o código de acesso ... <byte value="xd" />
 </translation>
     </message>
     <message>
@@ -4713,12 +4713,12 @@ A verificar o código de acesso ... <byte value="xd"/>
         <translation>Chave demasiado curta. Mínimo 6 caracteres</translation>
     </message>
     <message>
-        <source>No existe esta empresa/instalador/referencia<byte value="xd"/>No se pueden guardar los cambios</source>
-        <translation>Esta empresa/instalador/referência não existe<byte value="xd"/>Não é possível guardar as alterações</translation>
+        <source>No existe esta empresa/instalador/referencia<byte value="xd" />No se pueden guardar los cambios</source>
+        <translation>Esta empresa/instalador/referência não existe<byte value="xd" />Não é possível guardar as alterações</translation>
     </message>
     <message>
-        <source>Clave errónea<byte value="xd"/>Por favor, entre la clave correcta</source>
-        <translation>Chave errada<byte value="xd"/>Por favor, introduza a chave correta</translation>
+        <source>Clave errónea<byte value="xd" />Por favor, entre la clave correcta</source>
+        <translation>Chave errada<byte value="xd" />Por favor, introduza a chave correta</translation>
     </message>
     <message>
         <source>INFORMACION</source>
@@ -4749,53 +4749,53 @@ A verificar o código de acesso ... <byte value="xd"/>
         <translation>está vazio</translation>
     </message>
     <message>
-        <source>no puede contener el carácter &quot;%1&quot;</source>
-        <translation>não pode conter o carácter &quot;%1&quot;</translation>
+        <source>no puede contener el carácter "%1"</source>
+        <translation>não pode conter o carácter "%1"</translation>
     </message>
     <message>
         <source>no puede contener caracteres de control</source>
         <translation>não pode conter caracteres de controlo</translation>
     </message>
     <message>
-        <source>El nombre &quot;%1&quot; %2</source>
-        <translation>O nome &quot;%1&quot; %2</translation>
+        <source>El nombre "%1" %2</source>
+        <translation>O nome "%1" %2</translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor: <byte value="xd"/>No se pudo resolver el nombre de servidor o su dirección<byte value="xd"/>Compruebe la conexión a internet</source>
-        <translation>Erro de ligação ao servidor: <byte value="xd"/>Não foi possível resolver o nome ou o endereço do servidor<byte value="xd"/>Verifique a ligação à internet</translation>
+        <source>Error de conexión con el servidor: <byte value="xd" />No se pudo resolver el nombre de servidor o su dirección<byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>Erro de ligação ao servidor: <byte value="xd" />Não foi possível resolver o nome ou o endereço do servidor<byte value="xd" />Verifique a ligação à internet</translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor: <byte value="xd"/>No se pudo acceder a la base de datos<byte value="xd"/>Compruebe la conexión a internet</source>
-        <translation>Erro de ligação ao servidor: <byte value="xd"/>Não foi possível aceder à base de dados<byte value="xd"/>Verifique a ligação à internet</translation>
+        <source>Error de conexión con el servidor: <byte value="xd" />No se pudo acceder a la base de datos<byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>Erro de ligação ao servidor: <byte value="xd" />Não foi possível aceder à base de dados<byte value="xd" />Verifique a ligação à internet</translation>
     </message>
     <message>
-        <source>El campo Empresa no puede estar vacío<byte value="xd"/>
+        <source>El campo Empresa no puede estar vacío<byte value="xd" />
 </source>
-        <translation>O campo Empresa não pode estar vazio<byte value="xd"/>
+        <translation>O campo Empresa não pode estar vazio<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source>Hay una nueva versión disponible<byte value="xd"/>
+        <source>Hay una nueva versión disponible<byte value="xd" />
 </source>
-        <translation>Está disponível uma nova versão<byte value="xd"/>
+        <translation>Está disponível uma nova versão<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-No se ha encontrado ningún equipo para esta empresa/instalador/referencia<byte value="xd"/>
+        <source><byte value="xd" />
+No se ha encontrado ningún equipo para esta empresa/instalador/referencia<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-Não foi encontrado nenhum equipamento para esta empresa/instalador/referência<byte value="xd"/>
+        <translation><byte value="xd" />
+Não foi encontrado nenhum equipamento para esta empresa/instalador/referência<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-Los datos empresa/instalador/referencia no existen en la base de datos.<byte value="xd"/>
-¿Desea darlos de alta?<byte value="xd"/>
+        <source><byte value="xd" />
+Los datos empresa/instalador/referencia no existen en la base de datos.<byte value="xd" />
+¿Desea darlos de alta?<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-Os dados empresa/instalador/referência não existem na base de dados.<byte value="xd"/>
-Deseja registá-los?<byte value="xd"/>
+        <translation><byte value="xd" />
+Os dados empresa/instalador/referência não existem na base de dados.<byte value="xd" />
+Deseja registá-los?<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -4831,51 +4831,51 @@ Deseja registá-los?<byte value="xd"/>
         <translation>N.</translation>
     </message>
     <message>
-        <source>Está conectado remotamente a un equipo<byte value="xd"/>
+        <source>Está conectado remotamente a un equipo<byte value="xd" />
 Si desea acceder a otros equipos, primero debe cerrar esta conexión</source>
-        <translation>Está ligado remotamente a um equipamento<byte value="xd"/>
+        <translation>Está ligado remotamente a um equipamento<byte value="xd" />
 Para aceder a outros equipamentos, primeiro deve fechar esta ligação</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-La clave es incorrecta.<byte value="xd"/>
-Por favor, entre la clave<byte value="xd"/>
+        <source><byte value="xd" />
+La clave es incorrecta.<byte value="xd" />
+Por favor, entre la clave<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-A chave está incorreta.<byte value="xd"/>
-Por favor, introduza a chave<byte value="xd"/>
+        <translation><byte value="xd" />
+A chave está incorreta.<byte value="xd" />
+Por favor, introduza a chave<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-No puede haber una referencia sin instalador<byte value="xd"/>
-Por favor, entre un instalador o borre la referencia<byte value="xd"/>
+        <source><byte value="xd" />
+No puede haber una referencia sin instalador<byte value="xd" />
+Por favor, entre un instalador o borre la referencia<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-Não pode haver uma referência sem instalador<byte value="xd"/>
-Por favor, introduza um instalador ou apague a referência<byte value="xd"/>
+        <translation><byte value="xd" />
+Não pode haver uma referência sem instalador<byte value="xd" />
+Por favor, introduza um instalador ou apague a referência<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-Clave demasiado corta. Mínimo 6 caracteres<byte value="xd"/>
+        <source><byte value="xd" />
+Clave demasiado corta. Mínimo 6 caracteres<byte value="xd" />
 </source>
-        <translation><byte value="xd"/>
-Chave demasiado curta. Mínimo 6 caracteres<byte value="xd"/>
+        <translation><byte value="xd" />
+Chave demasiado curta. Mínimo 6 caracteres<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source>Programa no registrado<byte value="xd"/>
+        <source>Programa no registrado<byte value="xd" />
 No se puede acceder al servidor</source>
-        <translation>Programa não registado<byte value="xd"/>
+        <translation>Programa não registado<byte value="xd" />
 Não é possível aceder ao servidor</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-La clave entrada no coincide con la registrada<byte value="xd"/>
+        <source><byte value="xd" />
+La clave entrada no coincide con la registrada<byte value="xd" />
 Por favor, introduzca la clave correcta</source>
-        <translation><byte value="xd"/>
-A chave introduzida não coincide com a registada<byte value="xd"/>
+        <translation><byte value="xd" />
+A chave introduzida não coincide com a registada<byte value="xd" />
 Por favor, introduza a chave correta</translation>
     </message>
     <message>
@@ -4883,25 +4883,25 @@ Por favor, introduza a chave correta</translation>
         <translation>Erro: </translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor: <byte value="xd"/></source>
-        <translation>Erro de ligação ao servidor: <byte value="xd"/></translation>
+        <source>Error de conexión con el servidor: <byte value="xd" /></source>
+        <translation>Erro de ligação ao servidor: <byte value="xd" /></translation>
     </message>
     <message>
-        <source>Hay un equipo conectado al puerto USB.<byte value="xd"/>
+        <source>Hay un equipo conectado al puerto USB.<byte value="xd" />
 Desconecte el puerto USB antes de conectar por internet</source>
-        <translation>Há um equipamento ligado à porta USB.<byte value="xd"/>
+        <translation>Há um equipamento ligado à porta USB.<byte value="xd" />
 Desligue a porta USB antes de ligar pela internet</translation>
     </message>
     <message>
-        <source>Este equipo no está conectado por ADSL pero sí por GPRS<byte value="xd"/>
+        <source>Este equipo no está conectado por ADSL pero sí por GPRS<byte value="xd" />
 Si quiere acceder al equipo haga doble click en la casilla de GPRS</source>
-        <translation>Este equipamento não está ligado por ADSL mas sim por GPRS<byte value="xd"/>
+        <translation>Este equipamento não está ligado por ADSL mas sim por GPRS<byte value="xd" />
 Para aceder ao equipamento faça duplo clique na célula de GPRS</translation>
     </message>
     <message>
-        <source>Este equipo no está conectado por GPRS pero sí por ADSL<byte value="xd"/>
+        <source>Este equipo no está conectado por GPRS pero sí por ADSL<byte value="xd" />
 Si quiere acceder al equipo haga doble click en la casilla de ADSL</source>
-        <translation>Este equipamento não está ligado por GPRS mas sim por ADSL<byte value="xd"/>
+        <translation>Este equipamento não está ligado por GPRS mas sim por ADSL<byte value="xd" />
 Para aceder ao equipamento faça duplo clique na célula de ADSL</translation>
     </message>
     <message>
@@ -4939,16 +4939,16 @@ Para aceder ao equipamento faça duplo clique na célula de ADSL</translation>
         <translation>Não é possível mostrar o mapa: </translation>
     </message>
     <message>
-        <source>¡ ERROR !<byte value="xd"/>Error de conexión con el servidor: <byte value="xd"/>Compruebe la conexión a internet</source>
-        <translation>ERRO !<byte value="xd"/>Erro de ligação ao servidor: <byte value="xd"/>Verifique a ligação à internet</translation>
+        <source>¡ ERROR !<byte value="xd" />Error de conexión con el servidor: <byte value="xd" />Compruebe la conexión a internet</source>
+        <translation>ERRO !<byte value="xd" />Erro de ligação ao servidor: <byte value="xd" />Verifique a ligação à internet</translation>
     </message>
     <message>
         <source>Para acceder remotamente al circuito es necesario tenerlo identificando con el nombre de empresa y el instalador correctos</source>
         <translation>Para aceder remotamente ao equipamento é necessário identificá-lo com o nome de empresa e o instalador corretos</translation>
     </message>
     <message>
-        <source>¡ ERROR !<byte value="xd"/></source>
-        <translation>ERRO !<byte value="xd"/></translation>
+        <source>¡ ERROR !<byte value="xd" /></source>
+        <translation>ERRO !<byte value="xd" /></translation>
     </message>
     <message>
         <source>Formulario de registro</source>
@@ -4983,24 +4983,24 @@ Para aceder ao equipamento faça duplo clique na célula de ADSL</translation>
         <translation>Iniciar sessão</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;#&quot;&gt;¿Olvidó la contraseña?&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;#&quot;&gt;Esqueceu a palavra-passe?&lt;/a&gt;</translation>
+        <source>&lt;a href="#"&gt;¿Olvidó la contraseña?&lt;/a&gt;</source>
+        <translation>&lt;a href="#"&gt;Esqueceu a palavra-passe?&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>¡ ATENCION !<byte value="xd"/>Para pedir la contraseña debe entrar el Correo electrónico<byte value="xd"/></source>
-        <translation>ATENÇÃO !<byte value="xd"/>Para pedir a palavra-passe deve introduzir o e-mail<byte value="xd"/></translation>
+        <source>¡ ATENCION !<byte value="xd" />Para pedir la contraseña debe entrar el Correo electrónico<byte value="xd" /></source>
+        <translation>ATENÇÃO !<byte value="xd" />Para pedir a palavra-passe deve introduzir o e-mail<byte value="xd" /></translation>
     </message>
     <message>
-        <source>¡ ATENCION !<byte value="xd"/>Se ha enviado un mensaje a %1 para restablecer la contraseña</source>
-        <translation>ATENÇÃO !<byte value="xd"/>Foi enviada uma mensagem para %1 para repor a palavra-passe</translation>
+        <source>¡ ATENCION !<byte value="xd" />Se ha enviado un mensaje a %1 para restablecer la contraseña</source>
+        <translation>ATENÇÃO !<byte value="xd" />Foi enviada uma mensagem para %1 para repor a palavra-passe</translation>
     </message>
     <message>
-        <source>¡ ERROR !<byte value="xd"/>No se podido enviar un mensaje a %1 para restablecer la contraseña</source>
-        <translation>ERRO !<byte value="xd"/>Não foi possível enviar uma mensagem para %1 para repor a palavra-passe</translation>
+        <source>¡ ERROR !<byte value="xd" />No se podido enviar un mensaje a %1 para restablecer la contraseña</source>
+        <translation>ERRO !<byte value="xd" />Não foi possível enviar uma mensagem para %1 para repor a palavra-passe</translation>
     </message>
     <message>
-        <source>¡ ATENCION !<byte value="xd"/>Se ha enviado un mensaje a %1 para su verificación<byte value="xd"/>Siga las instrucciones que se indican, y después vuelva a pulsar &quot;Nuevo Usuario&quot;<byte value="xd"/><byte value="xd"/>¡ IMPORTANTE !<byte value="xd"/>Si abandona esta pantalla antes de verificar el correo, se perderán los datos introducidos</source>
-        <translation>ATENÇÃO !<byte value="xd"/>Foi enviada uma mensagem para %1 para a sua verificação<byte value="xd"/>Siga as instruções indicadas e depois volte a premir &quot;Novo utilizador&quot;<byte value="xd"/><byte value="xd"/>IMPORTANTE !<byte value="xd"/>Se sair deste ecrã antes de verificar o e-mail, os dados introduzidos serão perdidos</translation>
+        <source>¡ ATENCION !<byte value="xd" />Se ha enviado un mensaje a %1 para su verificación<byte value="xd" />Siga las instrucciones que se indican, y después vuelva a pulsar "Nuevo Usuario"<byte value="xd" /><byte value="xd" />¡ IMPORTANTE !<byte value="xd" />Si abandona esta pantalla antes de verificar el correo, se perderán los datos introducidos</source>
+        <translation>ATENÇÃO !<byte value="xd" />Foi enviada uma mensagem para %1 para a sua verificação<byte value="xd" />Siga as instruções indicadas e depois volte a premir "Novo utilizador"<byte value="xd" /><byte value="xd" />IMPORTANTE !<byte value="xd" />Se sair deste ecrã antes de verificar o e-mail, os dados introduzidos serão perdidos</translation>
     </message>
     <message>
         <source>El campo Correo electrónico no puede estar vacío</source>
@@ -5015,48 +5015,48 @@ Para aceder ao equipamento faça duplo clique na célula de ADSL</translation>
         <translation>Palavra-passe demasiado curta. Mínimo 6 caracteres</translation>
     </message>
     <message>
-        <source>¡ ATENCION !<byte value="xd"/>Usuario no registrado<byte value="xd"/> Si desea registrarlo pulse en &quot;Nuevo usuario&quot;</source>
-        <translation>ATENÇÃO !<byte value="xd"/>Utilizador não registado<byte value="xd"/> Para o registar prima &quot;Novo utilizador&quot;</translation>
+        <source>¡ ATENCION !<byte value="xd" />Usuario no registrado<byte value="xd" /> Si desea registrarlo pulse en "Nuevo usuario"</source>
+        <translation>ATENÇÃO !<byte value="xd" />Utilizador não registado<byte value="xd" /> Para o registar prima "Novo utilizador"</translation>
     </message>
     <message>
-        <source>Faltan datos<byte value="xd"/>Pulse &quot;Nuevo usuario&quot; para completar el registro</source>
-        <translation>Faltam dados<byte value="xd"/>Prima &quot;Novo utilizador&quot; para completar o registo</translation>
+        <source>Faltan datos<byte value="xd" />Pulse "Nuevo usuario" para completar el registro</source>
+        <translation>Faltam dados<byte value="xd" />Prima "Novo utilizador" para completar o registo</translation>
     </message>
     <message>
-        <source>No puede haber una referencia sin instalador<byte value="xd"/>Por favor, entre un instalador o borre la referencia</source>
-        <translation>Não pode haver uma referência sem instalador<byte value="xd"/>Por favor, introduza um instalador ou apague a referência</translation>
+        <source>No puede haber una referencia sin instalador<byte value="xd" />Por favor, entre un instalador o borre la referencia</source>
+        <translation>Não pode haver uma referência sem instalador<byte value="xd" />Por favor, introduza um instalador ou apague a referência</translation>
     </message>
     <message>
-        <source>¡ ERROR !<byte value="xd"/>El campo Clave no coincide con el de la base de datos<byte value="xd"/>Por favor, introduzca la clave correcta</source>
-        <translation>ERRO !<byte value="xd"/>O campo Chave não coincide com o da base de dados<byte value="xd"/>Por favor, introduza a chave correta</translation>
+        <source>¡ ERROR !<byte value="xd" />El campo Clave no coincide con el de la base de datos<byte value="xd" />Por favor, introduzca la clave correcta</source>
+        <translation>ERRO !<byte value="xd" />O campo Chave não coincide com o da base de dados<byte value="xd" />Por favor, introduza a chave correta</translation>
     </message>
     <message>
-        <source>La empresa, el instalador o la referencia no coinciden con los de este usuario.<byte value="xd"/>Por favor, introduzca los datos correctos o registre un nuevo usuario</source>
-        <translation>A empresa, o instalador ou a referência não coincidem com os deste utilizador.<byte value="xd"/>Por favor, introduza os dados corretos ou registe um novo utilizador</translation>
+        <source>La empresa, el instalador o la referencia no coinciden con los de este usuario.<byte value="xd" />Por favor, introduzca los datos correctos o registre un nuevo usuario</source>
+        <translation>A empresa, o instalador ou a referência não coincidem com os deste utilizador.<byte value="xd" />Por favor, introduza os dados corretos ou registe um novo utilizador</translation>
     </message>
     <message>
-        <source>Empresa no dada de alta<byte value="xd"/>Por favor, introduzca los datos que faltan</source>
-        <translation>Empresa não registada<byte value="xd"/>Por favor, introduza os dados em falta</translation>
+        <source>Empresa no dada de alta<byte value="xd" />Por favor, introduzca los datos que faltan</source>
+        <translation>Empresa não registada<byte value="xd" />Por favor, introduza os dados em falta</translation>
     </message>
     <message>
-        <source>Correo electrónico no registrado.<byte value="xd"/>Por favor, entre los datos solicitados.</source>
-        <translation>E-mail não registado.<byte value="xd"/>Por favor, introduza os dados pedidos.</translation>
+        <source>Correo electrónico no registrado.<byte value="xd" />Por favor, entre los datos solicitados.</source>
+        <translation>E-mail não registado.<byte value="xd" />Por favor, introduza os dados pedidos.</translation>
     </message>
     <message>
-        <source>Correo electrónico no verificado.<byte value="xd"/>Siga las instrucciones recibidas en su correo para realizar la verificación<byte value="xd"/>Y después vuelva a pulsar &quot;Nuevo Usuario&quot;<byte value="xd"/><byte value="xd"/>¡ IMPORTANTE !<byte value="xd"/>Si abandona antes de verificar el correo, se perderán los datos introducidos</source>
-        <translation>E-mail não verificado.<byte value="xd"/>Siga as instruções recebidas no seu e-mail para realizar a verificação<byte value="xd"/>E depois volte a premir &quot;Novo utilizador&quot;<byte value="xd"/><byte value="xd"/>IMPORTANTE !<byte value="xd"/>Se sair antes de verificar o e-mail, os dados introduzidos serão perdidos</translation>
+        <source>Correo electrónico no verificado.<byte value="xd" />Siga las instrucciones recibidas en su correo para realizar la verificación<byte value="xd" />Y después vuelva a pulsar "Nuevo Usuario"<byte value="xd" /><byte value="xd" />¡ IMPORTANTE !<byte value="xd" />Si abandona antes de verificar el correo, se perderán los datos introducidos</source>
+        <translation>E-mail não verificado.<byte value="xd" />Siga as instruções recebidas no seu e-mail para realizar a verificação<byte value="xd" />E depois volte a premir "Novo utilizador"<byte value="xd" /><byte value="xd" />IMPORTANTE !<byte value="xd" />Se sair antes de verificar o e-mail, os dados introduzidos serão perdidos</translation>
     </message>
     <message>
-        <source>Correo electrónico incorrecto.<byte value="xd"/>Por favor, asegúrese de entrar un correo válido.</source>
-        <translation>E-mail incorreto.<byte value="xd"/>Por favor, certifique-se de que introduz um e-mail válido.</translation>
+        <source>Correo electrónico incorrecto.<byte value="xd" />Por favor, asegúrese de entrar un correo válido.</source>
+        <translation>E-mail incorreto.<byte value="xd" />Por favor, certifique-se de que introduz um e-mail válido.</translation>
     </message>
     <message>
-        <source>Contraseña inválida.<byte value="xd"/>Por favor, introduzca la contraseña correcta.</source>
-        <translation>Palavra-passe inválida.<byte value="xd"/>Por favor, introduza a palavra-passe correta.</translation>
+        <source>Contraseña inválida.<byte value="xd" />Por favor, introduzca la contraseña correcta.</source>
+        <translation>Palavra-passe inválida.<byte value="xd" />Por favor, introduza a palavra-passe correta.</translation>
     </message>
     <message>
-        <source>Demasiados intentos de cambio fallidos.<byte value="xd"/>Espere un momento y vuelva a intentarlo.</source>
-        <translation>Demasiadas tentativas falhadas.<byte value="xd"/>Aguarde um momento e tente novamente.</translation>
+        <source>Demasiados intentos de cambio fallidos.<byte value="xd" />Espere un momento y vuelva a intentarlo.</source>
+        <translation>Demasiadas tentativas falhadas.<byte value="xd" />Aguarde um momento e tente novamente.</translation>
     </message>
     <message>
         <source>No se puede acceder ya que este usuario está inhabilitado</source>
@@ -5087,21 +5087,21 @@ Para aceder ao equipamento faça duplo clique na célula de ADSL</translation>
         <translation>Não foi encontrada nenhuma atualização</translation>
     </message>
     <message>
-        <source>No se ha podido establecer la comunicación con el servidor<byte value="xd"/>
+        <source>No se ha podido establecer la comunicación con el servidor<byte value="xd" />
 </source>
-        <translation>Não foi possível estabelecer a comunicação com o servidor<byte value="xd"/>
+        <translation>Não foi possível estabelecer a comunicação com o servidor<byte value="xd" />
 </translation>
     </message>
     <message>
-        <source>Error en la conexión TCP: <byte value="xd"/>
+        <source>Error en la conexión TCP: <byte value="xd" />
 </source>
-        <translation>Erro na ligação TCP: <byte value="xd"/>
+        <translation>Erro na ligação TCP: <byte value="xd" />
 </translation>
     </message>
     <message>
-        <source>No se ha podido establecer la comunicación con el servidor de actualizaciones<byte value="xd"/>
+        <source>No se ha podido establecer la comunicación con el servidor de actualizaciones<byte value="xd" />
 Compruebe que el puerto del PC esté abierto para recibir datos</source>
-        <translation>Não foi possível estabelecer a comunicação com o servidor de atualizações<byte value="xd"/>
+        <translation>Não foi possível estabelecer a comunicação com o servidor de atualizações<byte value="xd" />
 Verifique se a porta do PC está aberta para receber dados</translation>
     </message>
     <message>
@@ -5113,9 +5113,9 @@ Verifique se a porta do PC está aberta para receber dados</translation>
         <translation>Perdeu-se a comunicação com o servidor de atualizações</translation>
     </message>
     <message>
-        <source>Error de conexión con el servidor de actualizaciones: <byte value="xd"/>
+        <source>Error de conexión con el servidor de actualizaciones: <byte value="xd" />
 </source>
-        <translation>Erro de ligação ao servidor de atualizações: <byte value="xd"/>
+        <translation>Erro de ligação ao servidor de atualizações: <byte value="xd" />
 </translation>
     </message>
     <message>
@@ -5123,9 +5123,9 @@ Verifique se a porta do PC está aberta para receber dados</translation>
         <translation>ATUALIZAÇÃO</translation>
     </message>
     <message>
-        <source>La información recibida del servidor de actualizaciones es incorrecta<byte value="xd"/>
+        <source>La información recibida del servidor de actualizaciones es incorrecta<byte value="xd" />
 Se cierra la conexión</source>
-        <translation>A informação recebida do servidor de atualizações está incorreta<byte value="xd"/>
+        <translation>A informação recebida do servidor de atualizações está incorreta<byte value="xd" />
 A ligação é fechada</translation>
     </message>
     <message>
@@ -5161,9 +5161,9 @@ A ligação é fechada</translation>
         <translation>Pedido bloco %1 / %2</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
+        <source><byte value="xd" />
 Korvel actualizado a la versión </source>
-        <translation><byte value="xd"/>
+        <translation><byte value="xd" />
 Korvel atualizado para a versão </translation>
     </message>
     <message>
@@ -5191,9 +5191,9 @@ Korvel atualizado para a versão </translation>
         <translation>Ver</translation>
     </message>
     <message>
-        <source>Está conectado remotamente a un equipo<byte value="xd"/>
+        <source>Está conectado remotamente a un equipo<byte value="xd" />
 Antes de cambiar el idioma debe cerrar esta conexión</source>
-        <translation>Está ligado remotamente a um equipamento<byte value="xd"/>
+        <translation>Está ligado remotamente a um equipamento<byte value="xd" />
 Antes de mudar o idioma deve fechar esta ligação</translation>
     </message>
     <message>
@@ -5205,23 +5205,23 @@ Antes de mudar o idioma deve fechar esta ligação</translation>
         <translation>Proteção de dados</translation>
     </message>
     <message>
-        <source>Este programa guarda en este ordenador, en sus ajustes locales, el correo electrónico de su cuenta y su contraseña cifrada, para iniciar la sesión al arrancar; &quot;Cerrar sesión&quot; los borra.</source>
-        <translation>Este programa guarda neste computador, nas suas definições locais, o e-mail da sua conta e a sua palavra-passe cifrada, para iniciar a sessão no arranque; &quot;Terminar sessão&quot; apaga-os.</translation>
+        <source>Este programa guarda en este ordenador, en sus ajustes locales, el correo electrónico de su cuenta y su contraseña cifrada, para iniciar la sesión al arrancar; "Cerrar sesión" los borra.</source>
+        <translation>Este programa guarda neste computador, nas suas definições locais, o e-mail da sua conta e a sua palavra-passe cifrada, para iniciar a sessão no arranque; "Terminar sessão" apaga-os.</translation>
     </message>
     <message>
         <source>En la nube del programa se guardan su alias, su empresa, su instalador y su referencia, y el registro de las acciones hechas con los equipos (quién, cuándo y qué), que su empresa puede consultar.</source>
         <translation>A nuvem do programa guarda o seu alias, a sua empresa, o seu instalador e a sua referência, e o registo das ações feitas nos comunicadores (quem, quando e o quê), que a sua empresa pode consultar.</translation>
     </message>
     <message>
-        <source>El servicio en la nube no está configurado:<byte value="xd"/>
+        <source>El servicio en la nube no está configurado:<byte value="xd" />
 indique CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl y CloudApiKey en korvel.ini</source>
-        <translation>O serviço na nuvem não está configurado:<byte value="xd"/>
+        <translation>O serviço na nuvem não está configurado:<byte value="xd" />
 indique CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl e CloudApiKey em korvel.ini</translation>
     </message>
     <message>
-        <source>El servidor de actualizaciones no está configurado:<byte value="xd"/>
+        <source>El servidor de actualizaciones no está configurado:<byte value="xd" />
 indique UpdateServerHost, UpdateServerPort y UpdateLinkKey en korvel.ini</source>
-        <translation>O servidor de atualizações não está configurado:<byte value="xd"/>
+        <translation>O servidor de atualizações não está configurado:<byte value="xd" />
 indique UpdateServerHost, UpdateServerPort e UpdateLinkKey em korvel.ini</translation>
     </message>
 </context>
