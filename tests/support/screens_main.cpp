@@ -35,6 +35,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 using namespace korvel;
@@ -244,9 +245,15 @@ int main(int argc, char** argv)
 
     // The map of the communicator's position (no tile server: a plain background).
     {
-        QSignalSpy mostrat(w.mapa(), &MapScreen::mapaMostrat);
+        // The map screen may be built by its first "Mapa": watched from then on (its page
+        // loads after the click returns).
+        std::unique_ptr<QSignalSpy> mostrat;
+        if (w.mapa())
+            mostrat = std::make_unique<QSignalSpy>(w.mapa(), &MapScreen::mapaMostrat);
         w.findChild<QPushButton*>(QStringLiteral("BBMapa"))->click();
-        if (esperaFins([&] { return mostrat.count() > 0; }, 30000)) {
+        if (!mostrat && w.mapa())
+            mostrat = std::make_unique<QSignalSpy>(w.mapa(), &MapScreen::mapaMostrat);
+        if (mostrat && esperaFins([&] { return mostrat->count() > 0; }, 30000)) {
             PantallesDeMostra::reposa(500);
             desa(w, QStringLiteral("mapa"));
         } else {
