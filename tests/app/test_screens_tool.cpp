@@ -54,29 +54,33 @@ TEST(ScreensTool, EveryScreenInEveryLanguage)
             esperades << QStringLiteral("pagina-") + QString::fromLatin1(m.model).toLower();
     }
     esperades.sort();
+    // Two runs at a time: each starts a browser engine for its map.
     const char* idiomes[] = {"es", "en", "fr", "pt"};
-    std::vector<std::unique_ptr<QTemporaryDir>> dirs;
-    std::vector<std::unique_ptr<QProcess>> ps;
-    for (const char* i : idiomes) {
-        dirs.push_back(std::make_unique<QTemporaryDir>());
-        ps.push_back(std::make_unique<QProcess>());
-        ps.back()->start(QStringLiteral(KORVEL_SCREENS_PATH), {dirs.back()->path(), QString::fromLatin1(i)});
-    }
-    for (size_t k = 0; k < ps.size(); ++k) {
-        QProcess& p = *ps[k];
-        ASSERT_TRUE(p.waitForFinished(220000)) << idiomes[k];
-        EXPECT_EQ(p.exitCode(), 0) << idiomes[k] << ": " << p.readAllStandardError().right(2000).toStdString();
-        const QDir d(dirs[k]->path());
-        QStringList fets = d.entryList({QStringLiteral("*.png")}, QDir::Files);
-        for (QString& f : fets)
-            f.chop(4);
-        fets.sort();
-        EXPECT_EQ(fets, esperades) << idiomes[k];
-        for (const QString& f : fets) {
-            const QImage im(d.filePath(f + QStringLiteral(".png")));
-            EXPECT_FALSE(im.isNull()) << idiomes[k] << ' ' << f.toStdString();
-            if (f.startsWith(QLatin1String("estat")) || f.startsWith(QLatin1String("pagina")) || f.startsWith(QLatin1String("prog")))
-                EXPECT_EQ(im.size(), QSize(921, 631)) << idiomes[k] << ' ' << f.toStdString();
+    for (size_t parell = 0; parell < std::size(idiomes); parell += 2) {
+        std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+        std::vector<std::unique_ptr<QProcess>> ps;
+        for (size_t k = parell; k < parell + 2; ++k) {
+            dirs.push_back(std::make_unique<QTemporaryDir>());
+            ps.push_back(std::make_unique<QProcess>());
+            ps.back()->start(QStringLiteral(KORVEL_SCREENS_PATH), {dirs.back()->path(), QString::fromLatin1(idiomes[k])});
+        }
+        for (size_t k = 0; k < ps.size(); ++k) {
+            const char* idioma = idiomes[parell + k];
+            QProcess& p = *ps[k];
+            ASSERT_TRUE(p.waitForFinished(110000)) << idioma;
+            EXPECT_EQ(p.exitCode(), 0) << idioma << ": " << p.readAllStandardError().right(2000).toStdString();
+            const QDir d(dirs[k]->path());
+            QStringList fets = d.entryList({QStringLiteral("*.png")}, QDir::Files);
+            for (QString& f : fets)
+                f.chop(4);
+            fets.sort();
+            EXPECT_EQ(fets, esperades) << idioma;
+            for (const QString& f : fets) {
+                const QImage im(d.filePath(f + QStringLiteral(".png")));
+                EXPECT_FALSE(im.isNull()) << idioma << ' ' << f.toStdString();
+                if (f.startsWith(QLatin1String("estat")) || f.startsWith(QLatin1String("pagina")) || f.startsWith(QLatin1String("prog")))
+                    EXPECT_EQ(im.size(), QSize(921, 631)) << idioma << ' ' << f.toStdString();
+            }
         }
     }
 }
