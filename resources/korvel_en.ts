@@ -5214,5 +5214,33 @@ de la cuenta en la nube: inicie sesión</source>
         <translation>The event texts are read from
 the cloud account: sign in</translation>
     </message>
+<message>
+        <source>E/S</source>
+        <translation>I/O</translation>
+    </message>
+    <message>
+        <source>Protección de datos</source>
+        <translation>Data protection</translation>
+    </message>
+    <message>
+        <source>Este programa guarda en este ordenador, en sus ajustes locales, el correo electrónico de su cuenta y su contraseña cifrada, para iniciar la sesión al arrancar; "Cerrar sesión" los borra.</source>
+        <translation>This program keeps your account's e-mail address and its enciphered password on this computer, in its local settings, to sign you in at start; "Log out" deletes them.</translation>
+    </message>
+    <message>
+        <source>En la nube del programa se guardan su alias, su empresa, su instalador y su referencia, y el registro de las acciones hechas con los equipos (quién, cuándo y qué), que su empresa puede consultar.</source>
+        <translation>The program's cloud keeps your alias, company, installer and reference, and the record of the actions taken on the communicators (who, when and what), which your company can consult.</translation>
+    </message>
+    <message>
+        <source>El servicio en la nube no está configurado:<byte value="xd" />
+indique CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl y CloudApiKey en korvel.ini</source>
+        <translation>The cloud service is not configured:<byte value="xd" />
+set CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl and CloudApiKey in korvel.ini</translation>
+    </message>
+    <message>
+        <source>El servidor de actualizaciones no está configurado:<byte value="xd" />
+indique UpdateServerHost, UpdateServerPort y UpdateLinkKey en korvel.ini</source>
+        <translation>The update server is not configured:<byte value="xd" />
+set UpdateServerHost, UpdateServerPort and UpdateLinkKey in korvel.ini</translation>
+    </message>
 </context>
 </TS>

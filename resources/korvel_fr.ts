@@ -5214,5 +5214,33 @@ de la cuenta en la nube: inicie sesión</source>
         <translation>Les textes des événements viennent
 du compte dans le nuage : connectez-vous</translation>
     </message>
+<message>
+        <source>E/S</source>
+        <translation>E/S</translation>
+    </message>
+    <message>
+        <source>Protección de datos</source>
+        <translation>Protection des données</translation>
+    </message>
+    <message>
+        <source>Este programa guarda en este ordenador, en sus ajustes locales, el correo electrónico de su cuenta y su contraseña cifrada, para iniciar la sesión al arrancar; "Cerrar sesión" los borra.</source>
+        <translation>Ce programme conserve sur cet ordinateur, dans ses réglages locaux, l'adresse e-mail de votre compte et son mot de passe chiffré, pour ouvrir la session au démarrage ; « Se déconnecter » les efface.</translation>
+    </message>
+    <message>
+        <source>En la nube del programa se guardan su alias, su empresa, su instalador y su referencia, y el registro de las acciones hechas con los equipos (quién, cuándo y qué), que su empresa puede consultar.</source>
+        <translation>Le cloud du programme conserve votre alias, votre société, votre installateur et votre référence, ainsi que le journal des actions effectuées sur les transmetteurs (qui, quand et quoi), que votre société peut consulter.</translation>
+    </message>
+    <message>
+        <source>El servicio en la nube no está configurado:<byte value="xd" />
+indique CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl y CloudApiKey en korvel.ini</source>
+        <translation>Le service cloud n'est pas configuré :<byte value="xd" />
+renseignez CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl et CloudApiKey dans korvel.ini</translation>
+    </message>
+    <message>
+        <source>El servidor de actualizaciones no está configurado:<byte value="xd" />
+indique UpdateServerHost, UpdateServerPort y UpdateLinkKey en korvel.ini</source>
+        <translation>Le serveur de mises à jour n'est pas configuré :<byte value="xd" />
+renseignez UpdateServerHost, UpdateServerPort et UpdateLinkKey dans korvel.ini</translation>
+    </message>
 </context>
 </TS>

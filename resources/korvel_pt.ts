@@ -5214,5 +5214,33 @@ de la cuenta en la nube: inicie sesión</source>
         <translation>Os textos dos eventos são lidos
 da conta na nuvem: inicie sessão</translation>
     </message>
+<message>
+        <source>E/S</source>
+        <translation>E/S</translation>
+    </message>
+    <message>
+        <source>Protección de datos</source>
+        <translation>Proteção de dados</translation>
+    </message>
+    <message>
+        <source>Este programa guarda en este ordenador, en sus ajustes locales, el correo electrónico de su cuenta y su contraseña cifrada, para iniciar la sesión al arrancar; "Cerrar sesión" los borra.</source>
+        <translation>Este programa guarda neste computador, nas suas definições locais, o e-mail da sua conta e a sua palavra-passe cifrada, para iniciar a sessão no arranque; "Terminar sessão" apaga-os.</translation>
+    </message>
+    <message>
+        <source>En la nube del programa se guardan su alias, su empresa, su instalador y su referencia, y el registro de las acciones hechas con los equipos (quién, cuándo y qué), que su empresa puede consultar.</source>
+        <translation>A nuvem do programa guarda o seu alias, a sua empresa, o seu instalador e a sua referência, e o registo das ações feitas nos comunicadores (quem, quando e o quê), que a sua empresa pode consultar.</translation>
+    </message>
+    <message>
+        <source>El servicio en la nube no está configurado:<byte value="xd" />
+indique CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl y CloudApiKey en korvel.ini</source>
+        <translation>O serviço na nuvem não está configurado:<byte value="xd" />
+indique CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl e CloudApiKey em korvel.ini</translation>
+    </message>
+    <message>
+        <source>El servidor de actualizaciones no está configurado:<byte value="xd" />
+indique UpdateServerHost, UpdateServerPort y UpdateLinkKey en korvel.ini</source>
+        <translation>O servidor de atualizações não está configurado:<byte value="xd" />
+indique UpdateServerHost, UpdateServerPort e UpdateLinkKey em korvel.ini</translation>
+    </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@ pkgs=(build-essential cmake ninja-build pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-l10n-tools libgl-dev
       libmosquitto-dev mosquitto libssl-dev zlib1g-dev libpcre2-dev
       libgtest-dev libgmock-dev googletest libbenchmark-dev openssl fonts-dejavu-core
-      qt6-webengine-dev libjs-leaflet
+      qt6-webengine-dev libjs-leaflet qt6-translations-l10n
       libxlsxwriter-dev python3-openpyxl xdg-utils file)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -44,6 +44,7 @@
 #include "core/ProgramSettings.h"
 #include "core/ReplyDispatcher.h"
 #include "core/SerialLink.h"
+#include "core/ui/EstilCaselles.h"
 #include "core/ui/FormTexts.h"
 #include "core/Translator.h"
 #include "core/Tx.h"
@@ -138,6 +139,7 @@ void titolSegonsSessio(QMainWindow* w, State& st)
 TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FPrincipalKorvelES"));
+    usaEstilCaselles();
     ctx_.window = this;
     dispatcher_ = std::make_unique<ReplyDispatcher>(ctx_);
     buildMenus();

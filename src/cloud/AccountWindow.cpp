@@ -4,7 +4,6 @@
 #include "core/Context.h"
 #include "core/ui/FormTexts.h"
 #include "core/MessageDlg.h"
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +20,7 @@ constexpr int kAlt = 470;
 constexpr int kEsquerra = 150;   // side panel width
 constexpr int kClauAlt = 50;     // key panel height
 const QString kErrorClau = QStringLiteral("ERROR!!");
+constexpr int kTancarAlt = 36;   // the close button's row
 
 QPixmap imatgePrograma()
 {
@@ -136,10 +136,20 @@ void TFAjuda::build()
     RELOPD_ = new QTextEdit(this);
     RELOPD_->setObjectName(QStringLiteral("RELOPD"));
     RELOPD_->setReadOnly(true);
-    QFile f(QStringLiteral(":/RELOPD.html"));
-    if (f.open(QIODevice::ReadOnly))
-        RELOPD_->setHtml(QString::fromUtf8(f.readAll()));
-    RELOPD_->setGeometry(x, 212 + kClauAlt, kAmple - x - 14, kAlt - 212 - kClauAlt - 12);
+    RELOPD_->setGeometry(x, 212 + kClauAlt, kAmple - x - 14, kAlt - 212 - kClauAlt - 12 - kTancarAlt);
+    BBTancar_ = new QPushButton(Tx::mark("Cerrar"), this);
+    BBTancar_->setObjectName(QStringLiteral("BBTancar"));
+    connect(BBTancar_, &QPushButton::clicked, this, &QDialog::close);
+}
+
+QString avisProteccioDades()
+{
+    const auto p = [](const char* t) { return QStringLiteral("<p>") + Tx::of(t).toHtmlEscaped() + QStringLiteral("</p>"); };
+    return QStringLiteral("<p><b>") + Tx::tr("Protección de datos").toHtmlEscaped() + QStringLiteral("</b></p>")
+           + p(Tx::mark("Este programa guarda en este ordenador, en sus ajustes locales, el correo electrónico de su "
+                        "cuenta y su contraseña cifrada, para iniciar la sesión al arrancar; \"Cerrar sesión\" los borra."))
+           + p(Tx::mark("En la nube del programa se guardan su alias, su empresa, su instalador y su referencia, y el "
+                        "registro de las acciones hechas con los equipos (quién, cuándo y qué), que su empresa puede consultar."));
 }
 
 void TFAjuda::showEvent(QShowEvent* e)
@@ -167,6 +177,8 @@ void TFAjuda::FormActivate()
     const int alt = signat ? mida_pantalla : mida_pantalla - kClauAlt;
     setFixedSize(kAmple, alt);
     RELOPD_->move(RELOPD_->x(), signat ? 212 + kClauAlt : 212);
+    RELOPD_->setHtml(avisProteccioDades());
+    BBTancar_->setGeometry(kAmple - 14 - 100, alt - 12 - 28, 100, 28);
 }
 
 void TFAjuda::BBGuardarCanvisClick()

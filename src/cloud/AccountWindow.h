@@ -18,6 +18,9 @@ struct Context;
 class CloudRecords;
 class TFRegistre;
 
+// The data-protection notice of the window (rich text, in the current language).
+QString avisProteccioDades();
+
 class TFAjuda : public QDialog {
     Q_OBJECT
 public:
@@ -57,6 +60,7 @@ private:
     QPushButton *BBGuardarCanvis_, *BBAcceptar_, *BBMostraClau_, *BBRegistre_;
     QFrame* PMesdades_;
     QTextEdit* RELOPD_;
+    QPushButton* BBTancar_ = nullptr;
 };
 
 } // namespace korvel

@@ -32,7 +32,8 @@ namespace korvel {
 inline const QString kFalloConexio = QStringLiteral("12007");
 // An answer above this size is refused as a failure to reach the service.
 inline constexpr qint64 kMaxResposta = 32 * 1024 * 1024;
-inline const QString kSinConfigurar = QString::fromUtf8(Tx::mark("Servicio en la nube no configurado (korvel.ini)"));
+inline const QString kSinConfigurar = QString::fromUtf8(Tx::mark(
+    "El servicio en la nube no está configurado:\r\nindique CloudAuthUrl, CloudTokenUrl, CloudDatabaseUrl y CloudApiKey en korvel.ini"));
 
 struct CloudConfig {
     QString apiKey, authUrl, tokenUrl, databaseUrl;

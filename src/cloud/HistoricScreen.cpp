@@ -41,6 +41,36 @@ private:
     std::function<void()> f_;
 };
 
+// Keeps the grid's last column (the description) filling what the others leave of the
+// viewport, whatever its width with or without the vertical scroll bar.
+class UltimaColumna : public QObject {
+public:
+    explicit UltimaColumna(QTableWidget* g) : QObject(g), g_(g)
+    {
+        g->viewport()->installEventFilter(this);
+        connect(g->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { ajusta(); });
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize)
+            ajusta();
+        return QObject::eventFilter(o, e);
+    }
+    void ajusta()
+    {
+        const int n = g_->columnCount();
+        if (n == 0)
+            return;
+        int resta = g_->viewport()->width();
+        for (int c = 0; c < n - 1; ++c)
+            resta -= g_->isColumnHidden(c) ? 0 : g_->columnWidth(c);
+        if (resta > 0 && g_->columnWidth(n - 1) != resta)
+            g_->setColumnWidth(n - 1, resta);
+    }
+private:
+    QTableWidget* g_;
+};
+
 } // namespace
 
 HistoricScreen::HistoricScreen(Context& ctx, CloudRecords& records, QWidget* parent)
@@ -90,7 +120,10 @@ HistoricScreen::HistoricScreen(Context& ctx, CloudRecords& records, QWidget* par
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid_->horizontalHeader()->setSectionsClickable(false);
     grid_->setWordWrap(false);
+    // The description takes what the other columns leave: no sideways scrolling.
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Esborra_historic(this);
+    ultima_ = new UltimaColumna(grid_);
 
     connect(llegir_, &QPushButton::clicked, this, &HistoricScreen::BBLlegirEventsClick);
     connect(exportar_, &QPushButton::clicked, this, &HistoricScreen::BBExportarHistClick);
@@ -224,6 +257,7 @@ void HistoricScreen::mostraLlista(const QString& text)
         }
     }
     grid_->setUpdatesEnabled(true);
+    static_cast<UltimaColumna*>(ultima_)->ajusta();
     grid_->scrollToTop();
 }
 

@@ -59,6 +59,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    QObject* ultima_ = nullptr;   // keeps the description column to the grid's edge
     void buidaFiles();
     void errorExportacio(const QString& motiu);
 

@@ -164,6 +164,8 @@ QString failureCode(QAbstractSocket::SocketError error, const QString& qtText)
 
 QString queryFailureText(const QString& code)
 {
+    if (code == kNotConfigured)
+        return Tx::of(kNotConfigured);   // nothing was tried
     if (code.contains(QLatin1String("10060")) || code.contains(QLatin1String("10061")))
         return Tx::tr("No se ha encontrado ninguna actualización");
     if (code.contains(kConnectTimedOut))
@@ -181,6 +183,8 @@ constexpr const char* kPuertoPC = Tx::mark(
 
 QString connectFailureText(const QString& code)
 {
+    if (code == kNotConfigured)
+        return Tx::of(kNotConfigured);
     if (code.contains(QLatin1String("10061")))
         return Tx::of(kPuertoPC);
     return Tx::tr("Error de conexión con el servidor de actualizaciones: ") + Tx::of(code);
@@ -188,6 +192,8 @@ QString connectFailureText(const QString& code)
 
 QString writeFailureText(const QString& code)
 {
+    if (code == kNotConfigured)
+        return Tx::of(kNotConfigured);
     if (code.contains(QLatin1String("10061")))
         return Tx::tr("Se ha perdido la comunicación con el servidor de Actualizaciones");
     if (code.contains(QLatin1String("10057")))

@@ -73,7 +73,8 @@ QString frameErrorText(DeviceLine kind);
 QString failureCode(QAbstractSocket::SocketError error, const QString& qtText);
 inline const QString kConnectTimedOut = QStringLiteral("Connect timed out");
 inline const QString kReadTimedOut = QStringLiteral("Read timed out");
-inline const QString kNotConfigured = QString::fromUtf8(Tx::mark("Servidor de actualizaciones no configurado"));
+inline const QString kNotConfigured = QString::fromUtf8(Tx::mark(
+    "El servidor de actualizaciones no está configurado:\r\nindique UpdateServerHost, UpdateServerPort y UpdateLinkKey en korvel.ini"));
 // Box text of a failed version query.
 QString queryFailureText(const QString& code);
 // Box text of a failed update link opening.

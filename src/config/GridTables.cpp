@@ -183,7 +183,7 @@ GridSpec opcions(GridId id, const char* name, int rows, int W, int rowHeight, co
 
 GridSpec tamperAlim(GridId id, const char* name, const char* shadowName, int number, const char* combo)
 {
-    GridSpec g = base(id, name, 2, 6, false, 340, 20);
+    GridSpec g = base(id, name, 2, 6, false, 362, 20);
     g.columns = {res(Tx::mark("Alias"), rest(12)), res(Tx::mark("N. Disp."), fixed(52)), res(Tx::mark("N. Rest."), fixed(52)),
                  res(Tx::mark("T. Disp."), fixed(52)), res(Tx::mark("T. Rest."), fixed(52)), check(lit("NO", fixed(35)))};
     g = shadow(g, shadowName, 6, 1);

@@ -167,8 +167,8 @@ void applyGridLayout(QTableWidget* grid, GridId id)
 
 void ajustaCapcaleres(QTableWidget* grid)
 {
-    // A header text wider than its column is set smaller (down to 6 points), so that it
-    // shows whole in the column's width.
+    // A header text wider than its column is set smaller (down to 7 points, the smallest
+    // that reads), so that it shows whole in the column's width.
     QHeaderView* header = grid->horizontalHeader();
     const int marge = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
     for (int c = 0; c < grid->columnCount(); ++c) {
@@ -177,7 +177,7 @@ void ajustaCapcaleres(QTableWidget* grid)
             continue;
         QFont f = header->font();
         const int ample = grid->columnWidth(c) - marge;
-        while (f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(h->text()) > ample)
+        while (f.pointSize() > 7 && QFontMetrics(f).horizontalAdvance(h->text()) > ample)
             f.setPointSize(f.pointSize() - 1);
         if (h->font() != f)
             h->setFont(f);

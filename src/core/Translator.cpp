@@ -1,6 +1,8 @@
 #include "core/Translator.h"
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
@@ -38,6 +40,31 @@ QStringList& carpetesModulsIdioma()
     return c;
 }
 
+namespace {
+// Qt's own texts (calendar, file dialogs, standard buttons) and the default locale follow
+// the program's language; Qt's module is taken from the system's translations when there.
+void idiomaDeQt(const QString& codi)
+{
+    static std::unique_ptr<QTranslator> qt;
+    if (qt)
+        QCoreApplication::removeTranslator(qt.get());
+    qt.reset();
+    QLocale::setDefault(QLocale(codi));
+    // The language's own module, else one of its regional ones (Debian has only pt_BR).
+    const QDir dir(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QStringList noms{QStringLiteral("qtbase_") + codi + QStringLiteral(".qm")};
+    noms += dir.entryList({QStringLiteral("qtbase_") + codi + QStringLiteral("_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& nom : noms) {
+        auto t = std::make_unique<QTranslator>();
+        if (t->load(dir.filePath(nom))) {
+            qt = std::move(t);
+            QCoreApplication::installTranslator(qt.get());
+            return;
+        }
+    }
+}
+} // namespace
+
 bool carregaModulIdioma(int lcid)
 {
     static std::unique_ptr<QTranslator> actual;
@@ -49,6 +76,7 @@ bool carregaModulIdioma(int lcid)
         if (actual)
             QCoreApplication::removeTranslator(actual.get());
         actual.reset();
+        idiomaDeQt(codi);
         return true;
     }
     auto t = std::make_unique<QTranslator>();
@@ -63,6 +91,7 @@ bool carregaModulIdioma(int lcid)
         QCoreApplication::removeTranslator(actual.get());
     actual = std::move(t);
     QCoreApplication::installTranslator(actual.get());
+    idiomaDeQt(codi);
     return true;
 }
 

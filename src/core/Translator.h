@@ -11,7 +11,8 @@ namespace korvel {
 int lcidDelSistema();
 QString codiIdioma(int lcid);     // "en", "es", "fr", "pt"; empty for others
 // Loads and installs the module of a locale id; false when there is none. The modules are
-// looked for beside the program, then among those built in.
+// looked for beside the program, then among those built in. The default locale and Qt's
+// own module (from the system's translations, when installed) follow.
 bool carregaModulIdioma(int lcid);
 // Where the modules are looked for (tests empty it to have no module at all).
 QStringList& carpetesModulsIdioma();

@@ -12,6 +12,10 @@
 #include "core/Tx.h"
 #include <QAbstractButton>
 #include <QAction>
+#include <QCalendarWidget>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -136,6 +140,28 @@ TEST_F(LanguageSwitch, EveryTextFollowsEverySwitch)
             w.SwitchLanguage(item(w, de));
             w.SwitchLanguage(item(w, a));
             comprova(w, a, de.setting);
+        }
+    }
+}
+
+// Qt's own texts follow: the history's calendar names its months in the language shown,
+// already built or not, and Qt's standard buttons too when the system has Qt's modules.
+TEST_F(LanguageSwitch, QtsOwnTextsFollowTheLanguage)
+{
+    const struct { const char* item; const char* gener; const char* cancel; } taula[] = {
+        {"LanguageFrancais", "janvier", "Annuler"}, {"LanguageEnglish", "january", "Cancel"},
+        {"LanguagePortugues", "janeiro", "Cancelar"}, {"LanguageSpanish", "enero", "Cancelar"}};
+    TFPrincipalKorvelES w;
+    w.FormActivate();
+    auto* calendari = w.findChild<QCalendarWidget*>(QStringLiteral("CPEventsCalendari"));
+    ASSERT_NE(calendari, nullptr);
+    const bool qtModuls = QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm"));
+    for (const auto& t : taula) {
+        w.findChild<QAction*>(QString::fromLatin1(t.item))->trigger();
+        EXPECT_EQ(calendari->locale().standaloneMonthName(1).toLower(), QString::fromUtf8(t.gener)) << t.item;
+        EXPECT_EQ(QLocale().standaloneMonthName(1).toLower(), QString::fromUtf8(t.gener)) << t.item;
+        if (qtModuls) {
+            EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(t.cancel)) << t.item;
         }
     }
 }

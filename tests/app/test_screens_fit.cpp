@@ -14,6 +14,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QApplication>
 #include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -314,6 +318,114 @@ TYPED_TEST(PantallesSenceres, EveryCaptionShowsWhole)
     tallats.removeDuplicates();
     EXPECT_TRUE(tallats.isEmpty()) << tallats.size() << " cut:\n" << tallats.join(u'\n').toStdString();
     EXPECT_GT(vistos, 200);
+}
+
+// No text on any main screen, nor any grid header, is set below 7 points to make it fit.
+TYPED_TEST(PantallesSenceres, NoTextIsSetBelowSevenPoints)
+{
+    QStringList petits;
+    auto mira = [&](const QString& pantalla, const QString& on, const QFont& f, const QString& text) {
+        if (!text.trimmed().isEmpty() && f.pointSizeF() > 0 && f.pointSizeF() < 7)
+            petits << pantalla + u' ' + on + QStringLiteral(": \"") + text + QStringLiteral("\" ") + QString::number(f.pointSizeF());
+    };
+    for (const PantallesDeMostra::Pantalla& s : TestFixture::p->pantalles()) {
+        s.mostra();
+        PantallesDeMostra::reposa(50);
+        for (QWidget* w : TestFixture::p->finestra().template findChildren<QWidget*>()) {
+            if (!w->isVisible())
+                continue;
+            if (auto* l = qobject_cast<QLabel*>(w))
+                mira(s.nom, nom(w), l->font(), l->text());
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                mira(s.nom, nom(w), b->font(), b->text());
+            else if (auto* e = qobject_cast<QTextEdit*>(w))
+                mira(s.nom, nom(w), e->font(), e->toPlainText());
+            else if (auto* g = qobject_cast<QTableWidget*>(w))
+                for (int col = 0; col < g->columnCount(); ++col)
+                    if (const QTableWidgetItem* it = g->horizontalHeaderItem(col); it && !g->isColumnHidden(col))
+                        mira(s.nom, nom(g) + QStringLiteral(" column ") + QString::number(col), it->font(), it->text());
+        }
+    }
+    petits.removeDuplicates();
+    EXPECT_TRUE(petits.isEmpty()) << petits.size() << " below 7 pt:\n" << petits.join(u'\n').toStdString();
+}
+
+namespace {
+// Pixels of `r` in `im` that are not `c`.
+int altres(const QImage& im, const QRect& r, const QColor& c)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += QColor(im.pixel(x, y)) != c;
+    return n;
+}
+} // namespace
+
+// An unticked box is empty, enabled or disabled, whatever background the edit marks gave
+// the box or its list; a ticked one is not.
+TYPED_TEST(PantallesSenceres, UntickedCheckBoxesLookEmpty)
+{
+    const QColor blau(0x7D, 0xB8, 0xFF);
+    int vistes = 0;
+    for (const PantallesDeMostra::Pantalla& s : TestFixture::p->pantalles()) {
+        s.mostra();
+        PantallesDeMostra::reposa(50);
+        for (QCheckBox* c : TestFixture::p->finestra().template findChildren<QCheckBox*>()) {
+            if (!c->isVisible())
+                continue;
+            const QPalette abans = c->palette();
+            const bool activa = c->isEnabled();
+            QPalette p = abans;
+            p.setColor(QPalette::Base, blau);
+            p.setColor(QPalette::Window, blau);
+            c->setPalette(p);
+            QStyleOptionButton opt;
+            opt.initFrom(c);
+            const QRect ind = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, c).adjusted(3, 3, -3, -3);
+            for (const bool ticked : {false, true})
+                for (const bool enabled : {true, false}) {
+                    const QSignalBlocker b(c);
+                    c->setChecked(ticked);
+                    c->setEnabled(enabled);
+                    const QColor buit = QApplication::palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Base);
+                    const int n = altres(c->grab().toImage(), ind, buit);
+                    if (ticked)
+                        EXPECT_GT(n, 0) << s.nom.toStdString() << ' ' << nom(c).toStdString() << " ticked looks empty";
+                    else
+                        EXPECT_EQ(n, 0) << s.nom.toStdString() << ' ' << nom(c).toStdString() << (enabled ? "" : " disabled")
+                                        << " unticked is not empty";
+                }
+            {
+                const QSignalBlocker b(c);
+                c->setEnabled(activa);
+                c->setPalette(abans);
+            }
+            ++vistes;
+        }
+    }
+    EXPECT_GE(vistes, 2);
+    // The active parts of the configuration page: the unticked item's box keeps the empty colour.
+    auto* parts = TestFixture::template c<QListWidget>("CLBPartsActives");
+    ASSERT_NE(parts, nullptr);
+    TestFixture::p->pantalles()[1].mostra();
+    const QPalette abans = parts->palette();
+    QPalette p = abans;
+    p.setColor(QPalette::Base, blau);
+    parts->setPalette(p);
+    for (int i = 0; i < parts->count(); ++i) {
+        QListWidgetItem* it = parts->item(i);
+        const Qt::CheckState era = it->checkState();
+        it->setCheckState(Qt::Unchecked);
+        const QImage im = parts->viewport()->grab().toImage();
+        const QRect r = parts->visualItemRect(it);
+        const int mida = parts->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, parts) - 6;
+        EXPECT_GE(r.width() * r.height() - altres(im, r, QApplication::palette().color(QPalette::Active, QPalette::Base)),
+                  mida * mida)
+            << it->text().toStdString();
+        it->setCheckState(era);
+    }
+    parts->setPalette(abans);
 }
 
 // Last: the reset changes the screens for the tests after it.

@@ -4,6 +4,7 @@
 #include "cloud/CloudRecords.h"
 #include "core/Context.h"
 #include "core/MessageDlg.h"
+#include "core/Translator.h"
 #include "support/RtdbStandIn.h"
 #include <QFrame>
 #include <QLineEdit>
@@ -200,4 +201,32 @@ TEST_F(AccountWindowTest, TheEyeShowsTheKeyOnlyWhileHeld)
     EXPECT_EQ(e("EPassword")->echoMode(), QLineEdit::Normal);
     QTest::mouseRelease(eye, Qt::LeftButton);
     EXPECT_EQ(e("EPassword")->echoMode(), QLineEdit::Password);
+}
+
+// The data-protection notice names what is kept where, in the language shown, and the
+// window's own button closes it, signed in or not.
+TEST_F(AccountWindowTest, NoticeInTheLanguageShownAndACloseButton)
+{
+    const struct { int lcid; const char* titol; const char* correu; } idiomes[] = {
+        {3082, "Protección de datos", "correo electrónico"}, {1033, "Data protection", "e-mail address"},
+        {1036, "Protection des données", "adresse e-mail"}, {2070, "Proteção de dados", "e-mail"}};
+    for (const auto& i : idiomes) {
+        ASSERT_TRUE(carregaModulIdioma(i.lcid)) << i.lcid;
+        for (const bool signat : {true, false}) {
+            ctx.st.token = signat ? client->token() : QString();
+            w->show();
+            const QString avis = w->findChild<QWidget*>("RELOPD")->property("plainText").toString();
+            EXPECT_TRUE(avis.startsWith(QString::fromUtf8(i.titol))) << i.lcid << ' ' << avis;
+            EXPECT_TRUE(avis.contains(QString::fromUtf8(i.correu))) << i.lcid;
+            EXPECT_FALSE(avis.contains(QStringLiteral("provisional"))) << i.lcid;
+            auto* tancar = w->findChild<QPushButton*>("BBTancar");
+            ASSERT_NE(tancar, nullptr);
+            EXPECT_TRUE(tancar->isVisible());
+            EXPECT_TRUE(w->rect().contains(tancar->geometry())) << i.lcid << ' ' << signat;
+            EXPECT_FALSE(tancar->geometry().intersects(w->findChild<QWidget*>("RELOPD")->geometry()));
+            tancar->click();
+            EXPECT_FALSE(w->isVisible()) << i.lcid;
+        }
+    }
+    carregaModulIdioma(3082);
 }

@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <QScrollBar>
 
 using namespace korvel;
 
@@ -355,6 +356,15 @@ TEST_F(HistoricScreenTest, ListingDateFilterAndClear)
     for (int r = 0; r < esperades.size(); ++r)
         EXPECT_EQ(fila(r + 1), esperades[r]) << r + 1;
     EXPECT_EQ(log.filter("Historic: registre -Nb0000000000000007 omès (hora il·legible)").size(), 1);
+    // Every column inside the grid: no horizontal scroll bar, the description to the edge.
+    {
+        QTableWidget* g = grid();
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+        int ample = 0;
+        for (int c = 0; c < g->columnCount(); ++c)
+            ample += g->isColumnHidden(c) ? 0 : g->columnWidth(c);
+        EXPECT_EQ(ample, g->viewport()->width());
+    }
     if (!qEnvironmentVariableIsEmpty("KORVEL_SCREENSHOT"))
         w->grab().save(qEnvironmentVariable("KORVEL_SCREENSHOT"));
 

@@ -130,7 +130,12 @@ TEST(UpdateMessages, FailureTexts)
         EXPECT_EQ(connectFailureText(code), c.open);
     }
     EXPECT_EQ(queryFailureText(kConnectTimedOut), "No se ha podido establecer la comunicación con el servidor\r\n");
-    EXPECT_EQ(queryFailureText(kNotConfigured), "Error en la conexión TCP: \r\n" + kNotConfigured);
+    // A server that is not configured was never tried: the texts say what to set.
+    for (const auto& texte : {queryFailureText, connectFailureText, writeFailureText}) {
+        EXPECT_EQ(texte(kNotConfigured), kNotConfigured);
+        EXPECT_TRUE(kNotConfigured.contains("UpdateServerHost")) << kNotConfigured.toStdString();
+        EXPECT_FALSE(texte(kNotConfigured).contains("Error")) << texte(kNotConfigured).toStdString();
+    }
     EXPECT_EQ(writeFailureText("10057"),
               "No se ha podido establecer la comunicación con el servidor de actualizaciones\r\nCompruebe que el puerto del PC esté abierto para recibir datos");
     EXPECT_EQ(writeFailureText("10061"), "Se ha perdido la comunicación con el servidor de Actualizaciones");

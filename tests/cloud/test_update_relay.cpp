@@ -122,7 +122,7 @@ TEST_F(Relay, VersionQueryFailures)
         {"item without bar", [](UpdateServer& s, UpdateRelay&) { s.setVersionList("v9,Nueva,10"); }, "v9,Nueva,10"},
         {"split reply", [](UpdateServer& s, UpdateRelay&) { s.setSplitNext(true); }, ""},
         {"not configured", [](UpdateServer&, UpdateRelay& r) { auto c = r.config(); c.host.clear(); r.setConfig(c); },
-         "Error en la conexión TCP: \r\n" + upd::kNotConfigured},
+         upd::kNotConfigured},
     };
     for (const auto& c : cases) {
         UpdateServer s(server.key());

@@ -5,7 +5,9 @@
 #include "config/ConfigReader.h"
 #include "config/EditMarks.h"
 #include "config/ProgramacioView.h"
+#include "core/ProgramSettings.h"
 #include "core/Timing.h"
+#include <QAction>
 #include <QComboBox>
 #include <QDateTime>
 #include <QPushButton>
@@ -22,6 +24,17 @@ const QString DadesDeMostra::firmware = QStringLiteral("Korvel_v8.7.125");
 const QString DadesDeMostra::hardware = QStringLiteral("HW3.1");
 const QString DadesDeMostra::model = QStringLiteral("BC600");
 const QString DadesDeMostra::imei = QStringLiteral("356938035643809");
+
+QString idiomaDeMostra(const QString& paraula)
+{
+    static const struct { const char* codi; const char* idioma; } taula[] = {
+        {"es", "SPANISH"}, {"en", "ENGLISH"}, {"fr", "FRANCAIS"}, {"pt", "PORTUGUES"}};
+    for (const auto& t : taula)
+        if (paraula.compare(QLatin1String(t.codi), Qt::CaseInsensitive) == 0
+            || paraula.compare(QLatin1String(t.idioma), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(t.idioma);
+    return {};
+}
 
 namespace {
 PtySimulator::Options opcions(const QTemporaryDir& dir)
@@ -88,9 +101,13 @@ bool PantallesDeMostra::obre(QString* error)
     }
     qputenv("KORVEL_EXTRA_PORTS", sim_.linkPath().toLocal8Bit());
     escriuPortAlsAjustos(QString(), idioma_);   // no port chosen yet
+    if (!ajustosPrograma.isEmpty())
+        ProgramSettings::instance().setPath(ajustosPrograma);
     setMessageDlgBackend(&boxes_);
     setTimeScale(0.05);
     w_ = std::make_unique<TFPrincipalKorvelES>();
+    if (preparaFinestra)
+        preparaFinestra(*w_);
     w_->show();
     reposa(300);
     return true;
@@ -130,6 +147,38 @@ bool PantallesDeMostra::llegeixTot(QString* error)
     }, 15000);
     if (!fet && error)
         *error = QStringLiteral("the full read did not end");
+    reposa(200);
+    return fet;
+}
+
+bool PantallesDeMostra::canviaCentral(const QString& central, const QString& registre, const QString& linia,
+                                      QString* error)
+{
+    using D = DadesDeMostra;
+    SimDevice& d = sim_.device();
+    if (!registreCentral_.isEmpty())
+        d.setRecord(registreCentral_, QString());
+    registreCentral_ = linia.isEmpty() ? QString() : registre;
+    d.setModel(central);
+    d.setParams(configuracioCompleta(central));
+    d.setRecord(QStringLiteral("1"), SimDevice::identityRecord(D::empresa, D::instalador, D::referencia,
+                                                               D::identificador, D::imei, QStringLiteral("1"), central));
+    if (!linia.isEmpty())
+        d.setRecord(registre, registre + u'x' + linia);
+    State& st = w_->ctx().st;
+    if (!esperaFins([&] { return st.central == central; }, 10000)) {
+        if (error)
+            *error = QStringLiteral("the window did not take the model ") + central;
+        return false;
+    }
+    reposa(300);
+    if (auto* a = w_->findChild<QAction*>(QStringLiteral("MIILlegir")))
+        a->trigger();
+    const bool fet = esperaFins([&] {
+        return !w_->reader().ocupat() && st.puntercamp.isEmpty() && !st.llegirpag && !w_->ctx().status.busy();
+    }, 15000);
+    if (!fet && error)
+        *error = QStringLiteral("the read of ") + central + QStringLiteral(" did not end");
     reposa(200);
     return fet;
 }

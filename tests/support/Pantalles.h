@@ -16,6 +16,11 @@ namespace korvel {
 
 class TFPrincipalKorvelES;
 
+// The language setting for a language word of the screen renderer: "es", "en", "fr",
+// "pt" or the stored names ("SPANISH", "ENGLISH", "FRANCAIS", "PORTUGUES"), in any case;
+// empty for any other word.
+QString idiomaDeMostra(const QString& paraula);
+
 struct DadesDeMostra {
     static const QString empresa;
     static const QString instalador;
@@ -40,9 +45,21 @@ public:
     bool connecta(QString* error = nullptr);
     // Full read through the "Prog" button; waits until it has ended.
     bool llegeixTot(QString* error = nullptr);
+    // The communicator becomes one with panel model text `central` (its "+ver" reply, its
+    // identity record and its configuration), with the panel state record `registre`
+    // holding `linia` ("A7", "0|1|..."; none when empty); waits until the window has taken
+    // the model, then reads the configuration again ("Leer el circuito").
+    bool canviaCentral(const QString& central, const QString& registre, const QString& linia, QString* error = nullptr);
+
+    // A korvel.ini for the window instead of the repository's (empty: the repository's).
+    QString ajustosPrograma;
+    // Called with the window once built, before it shows.
+    std::function<void(TFPrincipalKorvelES&)> preparaFinestra;
 
     TFPrincipalKorvelES& finestra() { return *w_; }
     PtySimulator& simulador() { return sim_; }
+    // The boxes the window showed (recorded, answered at once).
+    const RecordingMessageDlg& caixes() const { return boxes_; }
 
     // The main screens by name, each with what brings it to the front.
     struct Pantalla {
@@ -60,6 +77,7 @@ private:
     PtySimulator sim_;
     RecordingMessageDlg boxes_;
     std::unique_ptr<TFPrincipalKorvelES> w_;
+    QString registreCentral_;   // the panel state record canviaCentral set
 };
 
 } // namespace korvel

@@ -76,8 +76,8 @@ void construeixConfig(QWidget* p)
     parts->setGridSize(QSize(58, 20));
     parts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     parts->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (const char* item : {"GPRS", "ADSL", "COM", "E/S"}) {
-        auto* it = new QListWidgetItem(QString::fromLatin1(item), parts);
+    for (const char* item : {"GPRS", "ADSL", "COM", Tx::mark("E/S")}) {
+        auto* it = new QListWidgetItem(QString::fromUtf8(item), parts);
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         it->setCheckState(Qt::Unchecked);
         it->setSizeHint(QSize(58, 20));

@@ -42,11 +42,11 @@ void construeixUsuari(QWidget* p)
     graella(sis, "SGTest", 10, 82, 240, 44);
     graella(sis, "SGTestOpc", 260, 82, 572, 44);
     etiqueta(sis, Tx::mark("Tamper"), 10, 132, 200);
-    graella(sis, "SGTamper", 10, 148, 340, 44);
-    graella(sis, "SGTamperOpc", 360, 148, 472, 44);
+    graella(sis, "SGTamper", 10, 148, 362, 44);
+    graella(sis, "SGTamperOpc", 382, 148, 472, 44);
     etiqueta(sis, Tx::mark("Alimentación"), 10, 198, 200);
-    graella(sis, "SGAlim", 10, 214, 340, 44);
-    graella(sis, "SGAlimOpc", 360, 214, 472, 44);
+    graella(sis, "SGAlim", 10, 214, 362, 44);
+    graella(sis, "SGAlimOpc", 382, 214, 472, 44);
     etiqueta(sis, Tx::mark("Pérdida de comunicaciones"), 10, 264, 250);
     graella(sis, "SGPerduaCOM", 10, 280, 811, 126);
     comboCella(sis, "CBSGInici", itemsCanal());

@@ -257,6 +257,11 @@ void carregaFormulari(QWidget* root)
 
 void recarregaFormularis()
 {
+    // Windows take the default locale when built; the ones built already take it now
+    // (a popup calendar is a window of its own).
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->isWindow() && w->locale() != QLocale())
+            w->setLocale(QLocale());
     for (auto& [o, r] : registres())
         aplica(o, r);
     // Texts built in code, after the plain ones so that they win.
