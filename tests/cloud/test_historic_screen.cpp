@@ -162,6 +162,12 @@ protected:
         ASSERT_TRUE(esperaFins([&] { return textDe(ui(w.get(), "PBotoNom2")) == "Garaje"
                                             && w->ctx().st.strZonaHoraria == "Europe/Paris"; }, 10000));
         EXPECT_EQ(w->ctx().st.identConnectar, ident);
+        // The door panel reads its layout from the database on a later link tick: the
+        // tests start once it has, so no read of it falls into a test's own.
+        ASSERT_TRUE(esperaFins([&] {
+            const QWidget* boto = w->findChild<QWidget*>("IPBoto1");
+            return boto && !boto->isHidden();
+        }, 10000));
         boxes.shown.clear();
     }
     void TearDown() override
@@ -246,6 +252,14 @@ protected:
         return n;
     }
     void registro() { w->findChild<QPushButton*>("BBEvents")->click(); }
+    // The boxes shown, one "title: text" a line (for a failure's message).
+    std::string cajas() const
+    {
+        std::string s;
+        for (const DlgRequest& r : boxes.shown)
+            s += (r.titol + QStringLiteral(": ") + r.msg).toStdString() + '\n';
+        return s;
+    }
 
     AuthEmulator* emu = nullptr;
     RtdbStandIn db;
@@ -399,7 +413,7 @@ TEST_F(HistoricScreenTest, FailedReadShowsTheBox)
 {
     db.permissionDenied = true;
     registro();
-    ASSERT_EQ(boxes.shown.size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 1u) << cajas();
     EXPECT_EQ(boxes.shown[0].titol, "ERROR");
     EXPECT_EQ(boxes.shown[0].msg, "Sin conexión a internet no se puede leer el histórico");
     EXPECT_EQ(boxes.shown[0].captions, QStringList{kAceptar});
