@@ -290,7 +290,7 @@ TEST_F(HistoricScreenTest, RefusalsInTheirOrder)
     // No internet (with the telecontrol on as well: the internet comes first).
     ajustos(QStringLiteral("http://127.0.0.1:1/none"));
     registro();
-    ASSERT_EQ(boxes.shown.size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 1u) << cajas();
     EXPECT_EQ(boxes.shown[0].titol, kTitolAtencio);
     EXPECT_EQ(boxes.shown[0].msg, "No hay conexión a internet");
     EXPECT_EQ(boxes.shown[0].seconds, 5);
@@ -305,22 +305,21 @@ TEST_F(HistoricScreenTest, RefusalsInTheirOrder)
     // Telecontrol.
     boxes.shown.clear();
     registro();
-    ASSERT_EQ(boxes.shown.size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 1u) << cajas();
     EXPECT_EQ(boxes.shown[0].msg, "Central en telecontrol\rNo se puede acceder a la programación");
     EXPECT_EQ(boxes.shown[0].type, DlgType::Warning);
     EXPECT_EQ(boxes.shown[0].seconds, 0);
     st.bidiCentral = false;
 
-    // No communicator answering (it stays silent while the click runs), lock on too. A reply
-    // already on its way is taken first: the click's internet check runs the event loop,
-    // and a version reply arriving there would find the communicator again.
+    // No communicator answering (it stays silent while the click runs), lock on too. The
+    // click comes once the program has found the communicator gone by itself (its box
+    // about the cut link), so no reply still on its way and no watchdog runs into it.
     sim.device().setSilent(true);
-    esperaFins([] { return false; }, 300);
-    st.circuit = false;
+    ASSERT_TRUE(esperaFins([&] { return !st.circuit && !st.circuittrobat; }, 15000));
     st.protegit = true;
     boxes.shown.clear();
     registro();
-    ASSERT_EQ(boxes.shown.size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 1u) << cajas();
     EXPECT_EQ(boxes.shown[0].msg, " No hay ningún equipo conectado");
     EXPECT_EQ(boxes.shown[0].seconds, 5);
     sim.device().setSilent(false);
@@ -488,7 +487,7 @@ TEST_F(HistoricScreenTest, ExportWithoutApplicationOrTemporaryFolder)
     registro();
     EXPECT_FALSE(ExcelInstallat());
     w->findChild<QPushButton*>("BBExportarHist")->click();
-    ASSERT_EQ(boxes.shown.size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 1u) << cajas();
     EXPECT_EQ(boxes.shown[0].titol, kTitolAtencio);
     EXPECT_EQ(boxes.shown[0].msg, "No se puede exportar a Excel porque no está instalado");
     EXPECT_EQ(boxes.shown[0].seconds, 0);

@@ -156,33 +156,42 @@ protected:
 
 const QString kSi = QStringLiteral("     Sí    ");
 
+// A handler called directly: the handler is a template argument, so no pointer to a
+// member function is called at run time.
+using Crida = void (*)(PanelOrders&);
+template <PanelOrders::Handler H>
+void crida(PanelOrders& o)
+{
+    (o.*H)();
+}
+
 struct Cas {
     const char* name;
-    PanelOrders::Handler h;
+    Crida h;
     const char* word;
     const char* question;   // null: none
     const char* text;       // null: no record, no box
     bool silentRefusal;
 };
 const Cas kVariants[] = {
-    {"re-arm A", &PanelOrders::SRearmeID3000MouseDown, "Rearme", "¿Está seguro que quiere Rearmar la Central?",
+    {"re-arm A", &crida<&PanelOrders::SRearmeID3000MouseDown>, "Rearme", "¿Está seguro que quiere Rearmar la Central?",
      "Rearmando la Central desde PC", false},
-    {"re-arm B", &PanelOrders::PResetClick, "Rearme", "¿Está seguro que quiere hacer Reset a la Central?",
+    {"re-arm B", &crida<&PanelOrders::PResetClick>, "Rearme", "¿Está seguro que quiere hacer Reset a la Central?",
      "Reset a la Central desde PC", false},
-    {"replacement", &PanelOrders::SBReposicioClick, "Repos", nullptr, "Reposición de la Central desde PC", false},
-    {"buzzer", &PanelOrders::SBSilenciClick, "Silenbuz", "¿Está seguro que quiere silenciar el zumbador?",
+    {"replacement", &crida<&PanelOrders::SBReposicioClick>, "Repos", nullptr, "Reposición de la Central desde PC", false},
+    {"buzzer", &crida<&PanelOrders::SBSilenciClick>, "Silenbuz", "¿Está seguro que quiere silenciar el zumbador?",
      "Silenciar zumbador desde PC", false},
-    {"buzzer acknowledge", &PanelOrders::PAD300SilenciarZumClick, "Silenbuz", nullptr, "    Enterado    ", false},
-    {"sirens", &PanelOrders::PSirenesClick, "Silensir", "¿Está seguro que quiere silenciar la sirena?",
+    {"buzzer acknowledge", &crida<&PanelOrders::PAD300SilenciarZumClick>, "Silenbuz", nullptr, "    Enterado    ", false},
+    {"sirens", &crida<&PanelOrders::PSirenesClick>, "Silensir", "¿Está seguro que quiere silenciar la sirena?",
      "Silenciar sirena desde PC", false},
-    {"sirens Cofem", &PanelOrders::PCofemSilenciarSirenesClick, "Silensir",
+    {"sirens Cofem", &crida<&PanelOrders::PCofemSilenciarSirenesClick>, "Silensir",
      "¿Está seguri que quiere silenciar/activar la sirena?", "Silenciar sirena desde PC", false},
-    {"sound sirens", &PanelOrders::PDisparSirenesClick, "ActiveSir", nullptr, "Disparo sirena desde PC", false},
-    {"sound sirens CCD-100", &PanelOrders::BDetnovActivarSirenesMouseDown, "Activesir", nullptr,
+    {"sound sirens", &crida<&PanelOrders::PDisparSirenesClick>, "ActiveSir", nullptr, "Disparo sirena desde PC", false},
+    {"sound sirens CCD-100", &crida<&PanelOrders::BDetnovActivarSirenesMouseDown>, "Activesir", nullptr,
      "Activar sirenas desde PC", false},
-    {"evacuate", &PanelOrders::PAD600EvacuacioClick, "Evacuacio", nullptr, "Evacuación manual desde PC", false},
-    {"connect", &PanelOrders::PConnectarClick, "Connex", nullptr, nullptr, false},
-    {"test", &PanelOrders::PProvaClick, "Test", nullptr, nullptr, true},
+    {"evacuate", &crida<&PanelOrders::PAD600EvacuacioClick>, "Evacuacio", nullptr, "Evacuación manual desde PC", false},
+    {"connect", &crida<&PanelOrders::PConnectarClick>, "Connex", nullptr, nullptr, false},
+    {"test", &crida<&PanelOrders::PProvaClick>, "Test", nullptr, nullptr, true},
 };
 
 } // namespace
@@ -203,7 +212,7 @@ TEST_F(OrdersTest, EveryVariantOnBothLinks)
             sim.device().clearCommands();
             remote.sts.clear();
             const int abans = int(db.requests.size());
-            (orders->*c.h)();
+            c.h(*orders);
             int b = 0;
             if (c.question) {
                 ASSERT_GT(boxes.shown.size(), 0u);
@@ -238,7 +247,7 @@ TEST_F(OrdersTest, EveryVariantOnBothLinks)
             boxes.shown.clear();
             remote.sts.clear();
             const int abans = int(db.requests.size());
-            (orders->*c.h)();
+            c.h(*orders);
             EXPECT_TRUE(remote.sts.isEmpty());
             EXPECT_EQ(int(db.requests.size()), abans);
             if (c.silentRefusal) {
@@ -293,13 +302,13 @@ TEST_F(OrdersTest, SendsThatFailGiveTheErrorBoxAndNoRecord)
         } else {
             ctx.st.connex_remota = QStringLiteral("UDP");
         }
-        for (PanelOrders::Handler h : {&PanelOrders::SBSilenciClick, &PanelOrders::PConnectarClick,
-                                       &PanelOrders::PProvaClick, &PanelOrders::SBRearmeClick}) {
+        for (Crida h : {&crida<&PanelOrders::SBSilenciClick>, &crida<&PanelOrders::PConnectarClick>,
+                        &crida<&PanelOrders::PProvaClick>, &crida<&PanelOrders::SBRearmeClick>}) {
             ctx.st.tempsRearme = QDateTime();
             boxes.shown.clear();
             boxes.answers = {mbOk};
             const int abans = int(db.requests.size());
-            (orders->*h)();
+            h(*orders);
             EXPECT_EQ(int(db.requests.size()), abans);
             ASSERT_FALSE(boxes.shown.empty());
             EXPECT_EQ(boxes.shown.back().titol, QStringLiteral("ERROR"));
