@@ -323,25 +323,28 @@ TEST_F(HistoricScreenTest, RefusalsInTheirOrder)
     EXPECT_EQ(boxes.shown[0].msg, " No hay ningún equipo conectado");
     EXPECT_EQ(boxes.shown[0].seconds, 5);
     sim.device().setSilent(false);
-    st.circuit = true;
-    // The silence may have cost the link (the program's waits run fast): back to connected.
+    // The program finds the communicator again by itself.
     ASSERT_TRUE(esperaFins([&] { return panellEstat(*w, 0) == "CONECTADO" && st.circuit && st.circuittrobat; }, 15000));
 
-    // The lock: the unlock panel instead.
-    st.protegit = true;
+    // The lock, as the communicator reports it (its status answers, which would lift a lock
+    // set by hand, say so): the unlock panel instead.
+    sim.device().setLocked(true);
+    ASSERT_TRUE(esperaFins([&] { return st.protegit; }, 15000));
     boxes.shown.clear();
     registro();
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown.empty()) << cajas();
     EXPECT_TRUE(esAlFront(w->findChild<QWidget*>("PBloqueig")));
     EXPECT_TRUE(pantalla->isHidden());
     EXPECT_EQ(consultes("100") + consultes("1000"), 0);
-    st.protegit = false;
+    sim.device().setLocked(false);
+    ASSERT_TRUE(esperaFins([&] { return !st.protegit; }, 15000));
 
+    boxes.shown.clear();
     registro();
     EXPECT_TRUE(esAlFront(pantalla));
     EXPECT_EQ(textDe(w->findChild<QWidget*>("PEvents2")), "REGISTRO DE EVENTOS");
     EXPECT_EQ(consultes("100"), 1);
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown.empty()) << cajas();
 }
 
 // The list, newest first, in the communicator's zone; the date filter reads the last
