@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <memory>
 
 using namespace korvel;
 
@@ -47,10 +48,14 @@ struct Rig {
     }
 };
 
+// Made on first use and destroyed at the end of main, before the application.
+std::unique_ptr<Rig> g_rig;
+
 Rig& rig()
 {
-    static Rig r;
-    return r;
+    if (!g_rig)
+        g_rig = std::make_unique<Rig>();
+    return *g_rig;
 }
 
 } // namespace
@@ -93,5 +98,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    g_rig.reset();
     return 0;
 }
