@@ -123,7 +123,7 @@ protected:
             return;
         emu = AuthEmulator::shared();
         if (!emu) {
-            if (AuthEmulator::why().startsWith(QLatin1String("node/npm")))
+            if (AuthEmulator::skippable())
                 GTEST_SKIP() << AuthEmulator::why().toStdString();
             FAIL() << AuthEmulator::why().toStdString();
         }

@@ -29,6 +29,13 @@ namespace {
 QString g_why;
 AuthEmulator* g_shared = nullptr;
 bool g_tried = false;
+bool g_noNode = false;
+
+bool required()
+{
+    const QByteArray v = qgetenv("KORVEL_REQUIRE_CLOUD_PEERS");
+    return !v.isEmpty() && v != "0";
+}
 
 quint16 freePort()
 {
@@ -66,6 +73,11 @@ QString AuthEmulator::why()
     return g_why;
 }
 
+bool AuthEmulator::skippable()
+{
+    return g_noNode && !required();
+}
+
 AuthEmulator::~AuthEmulator()
 {
     if (proc_ && proc_->state() != QProcess::NotRunning) {
@@ -86,11 +98,15 @@ bool AuthEmulator::start(QString& error)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("npm")).isEmpty()) {
-        error = QStringLiteral("node/npm not installed: the sign-in emulator cannot run");
+        g_noNode = true;
+        error = QStringLiteral("node/npm not installed: the sign-in emulator cannot run "
+                               "(bash scripts/install-deps.sh installs nodejs, npm and the emulator)");
+        if (required())
+            error += QStringLiteral("; KORVEL_REQUIRE_CLOUD_PEERS is set, so its tests fail instead of skipping");
         return false;
     }
     if (!QFileInfo::exists(firebaseBin())) {
-        error = QStringLiteral("firebase-tools missing: run scripts/install-cloud-peers.sh");
+        error = QStringLiteral("firebase-tools missing: run bash scripts/install-cloud-peers.sh");
         return false;
     }
     dir_ = std::make_unique<QTemporaryDir>();
