@@ -80,6 +80,11 @@ bool AuthEmulator::skippable()
 
 AuthEmulator::~AuthEmulator()
 {
+    stop();
+}
+
+void AuthEmulator::stop()
+{
     if (proc_ && proc_->state() != QProcess::NotRunning) {
         const qint64 pid = proc_->processId();
         ::kill(-pid, SIGTERM);   // the emulator runs in its own process group
@@ -117,6 +122,7 @@ bool AuthEmulator::start(QString& error)
     };
     QElapsedTimer t;
     t.start();
+    int lastStatus = 0;
     // The ports are free when picked, but another program may bind one before the
     // emulator does; it then says "port taken" and ends, and it starts again on others.
     // Only its own "ready" line counts: another emulator may answer on a taken port.
@@ -149,26 +155,38 @@ bool AuthEmulator::start(QString& error)
             error = QStringLiteral("firebase could not start");
             return false;
         }
-        bool taken = false;
+        bool again = false;
+        QElapsedTimer ready;
         while (t.elapsed() < 90000) {
             if (proc_->waitForFinished(250)) {
                 const QByteArray log = readLog();
-                taken = log.contains("port taken") || log.contains("is not open on");
+                again = log.contains("port taken") || log.contains("is not open on");
                 break;
             }
             if (!readLog().contains("All emulators ready"))
                 continue;
+            if (!ready.isValid())
+                ready.start();
             QByteArray out;
-            if (http("GET", base() + QStringLiteral("/emulator/v1/projects/") + projectId() + QStringLiteral("/config"),
-                     {}, &out) == 200) {
+            lastStatus = http("GET", base() + QStringLiteral("/emulator/v1/projects/") + projectId()
+                                         + QStringLiteral("/config"), {}, &out);
+            if (lastStatus == 200) {
                 startSeconds_ = t.elapsed() / 1000.0;
                 return true;
             }
+            // Ready by its own word but not answering on its port: stopped, and started
+            // again on others.
+            if (ready.elapsed() > 20000) {
+                stop();
+                again = true;
+                break;
+            }
         }
-        if (!taken)
+        if (!again)
             break;
     }
-    error = QStringLiteral("the sign-in emulator did not answer: ") + QString::fromUtf8(readLog().right(800));
+    error = QStringLiteral("the sign-in emulator did not answer (last status %1): ").arg(lastStatus)
+            + QString::fromUtf8(readLog().right(800));
     return false;
 }
 

@@ -56,6 +56,7 @@ public:
 private:
     AuthEmulator() = default;
     bool start(QString& error);
+    void stop();   // ends the emulator's whole process group
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QProcess> proc_;
