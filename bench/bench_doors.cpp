@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <memory>
 
 using namespace korvel;
 
@@ -72,10 +73,15 @@ struct Banc {
     }
 };
 
+// Made on first use and destroyed at the end of main, before the application: its
+// window must not outlive it.
+std::unique_ptr<Banc> g_banc;
+
 Banc& banc()
 {
-    static Banc b;
-    return b;
+    if (!g_banc)
+        g_banc = std::make_unique<Banc>();
+    return *g_banc;
 }
 
 // The program's own part of a load: reading the reply and filling grid and shadow.
@@ -158,5 +164,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    g_banc.reset();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
 
 using namespace korvel;
 using namespace korvel::tables;
@@ -44,10 +45,14 @@ struct Banc {
     }
 };
 
+// Made on first use and destroyed at the end of main, before the application.
+std::unique_ptr<Banc> g_banc;
+
 Banc& banc()
 {
-    static Banc b;
-    return b;
+    if (!g_banc)
+        g_banc = std::make_unique<Banc>();
+    return *g_banc;
 }
 
 void importa(benchmark::State& state, GridId id, const QString& fitxer)
@@ -89,5 +94,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    g_banc.reset();
     return 0;
 }

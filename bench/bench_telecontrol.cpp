@@ -19,6 +19,7 @@
 #include <unistd.h>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <memory>
 
 using namespace korvel;
 
@@ -66,10 +67,14 @@ struct Rig {
     }
 };
 
+// Made on first use and destroyed at the end of main, before the application.
+std::unique_ptr<Rig> g_rig;
+
 Rig& rig()
 {
-    static Rig r;
-    return r;
+    if (!g_rig)
+        g_rig = std::make_unique<Rig>();
+    return *g_rig;
 }
 
 } // namespace
@@ -205,5 +210,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    g_rig.reset();
     return 0;
 }

@@ -9,17 +9,19 @@
 
 namespace korvel {
 
+struct JMember;
+
 struct JValue {
     enum Kind { Null, Bool, Number, String, Array, Object };
     Kind kind = Null;
     QString text;                                     // string (decoded), number text, "true"/"false"
-    std::vector<std::pair<QString, JValue>> members;  // Object, in order
+    std::vector<JMember> members;                     // Object, in order
     std::vector<JValue> items;                        // Array
 
-    static JValue str(const QString& s) { JValue v; v.kind = String; v.text = s; return v; }
-    static JValue boolean(bool b) { JValue v; v.kind = Bool; v.text = b ? QStringLiteral("true") : QStringLiteral("false"); return v; }
-    static JValue number(const QString& t) { JValue v; v.kind = Number; v.text = t; return v; }
-    static JValue object() { JValue v; v.kind = Object; return v; }
+    static JValue str(const QString& s);
+    static JValue boolean(bool b);
+    static JValue number(const QString& t);
+    static JValue object();
 
     bool isNull() const { return kind == Null; }
     bool isObject() const { return kind == Object; }
@@ -33,6 +35,20 @@ struct JValue {
     // Parses one JSON text (UTF-8). ok false (and a null value) when it is not JSON.
     static JValue parse(const QByteArray& text, bool* ok = nullptr);
 };
+
+// One member of an object: its name and value (a struct of its own, not std::pair, so
+// the member list can be declared while JValue is still incomplete).
+struct JMember {
+    QString first;
+    JValue second;
+    JMember() = default;
+    JMember(QString name, JValue value) : first(std::move(name)), second(std::move(value)) {}
+};
+
+inline JValue JValue::str(const QString& s) { JValue v; v.kind = String; v.text = s; return v; }
+inline JValue JValue::boolean(bool b) { JValue v; v.kind = Bool; v.text = b ? QStringLiteral("true") : QStringLiteral("false"); return v; }
+inline JValue JValue::number(const QString& t) { JValue v; v.kind = Number; v.text = t; return v; }
+inline JValue JValue::object() { JValue v; v.kind = Object; return v; }
 
 // A string as JSON text, with its quotes.
 QString jsonQuote(const QString& s);

@@ -129,7 +129,9 @@ TEST_F(WriteE2E, WritesTheEditsAndNothingElse)
     EXPECT_EQ(sim.device().params(), esperat);
     EXPECT_EQ(escriptures(), QStringList({"0102", "0120", "3001"}));
     EXPECT_TRUE(sim.device().received("zq+inf"));
-    EXPECT_TRUE(sim.device().received("zq+vEr"));
+    // The version request closes the session: written as it ends, read by the simulator
+    // a moment later.
+    EXPECT_TRUE(esperaFins([&] { return sim.device().received("zq+vEr"); }, 5000));
     EXPECT_FALSE(esModificat(data(), find("EProgEmpresa")));
     EXPECT_FALSE(esModificat(data(), find("CBHora")));
     EXPECT_EQ(modifiedColumn(grid(GridId::SGEntrades), GridId::SGEntrades, data(), 1), -1);

@@ -71,8 +71,11 @@ protected:
     void SetUp() override
     {
         emu = AuthEmulator::shared();
-        if (!emu)
-            GTEST_SKIP() << AuthEmulator::why().toStdString();
+        if (!emu) {
+            if (AuthEmulator::skippable())
+                GTEST_SKIP() << AuthEmulator::why().toStdString();
+            FAIL() << AuthEmulator::why().toStdString();
+        }
         ASSERT_TRUE(broker.start()) << broker.output().toStdString();
         dev.setFrameInterval(100);
         ASSERT_TRUE(peer.start(broker, dev.identifier()));

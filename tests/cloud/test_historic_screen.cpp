@@ -124,7 +124,7 @@ protected:
             return;
         emu = AuthEmulator::shared();
         if (!emu) {
-            if (AuthEmulator::why().startsWith(QLatin1String("node/npm")))
+            if (AuthEmulator::skippable())
                 GTEST_SKIP() << AuthEmulator::why().toStdString();
             FAIL() << AuthEmulator::why().toStdString();
         }
@@ -163,6 +163,12 @@ protected:
         ASSERT_TRUE(esperaFins([&] { return textDe(ui(w.get(), "PBotoNom2")) == "Garaje"
                                             && w->ctx().st.strZonaHoraria == "Europe/Paris"; }, 10000));
         EXPECT_EQ(w->ctx().st.identConnectar, ident);
+        // The door panel reads its layout from the database on a later link tick: the
+        // tests start once it has, so no read of it falls into a test's own.
+        ASSERT_TRUE(esperaFins([&] {
+            const QWidget* boto = w->findChild<QWidget*>("IPBoto1");
+            return boto && !boto->isHidden();
+        }, 10000));
         boxes.shown.clear();
     }
     void TearDown() override
@@ -247,6 +253,14 @@ protected:
         return n;
     }
     void registro() { w->findChild<QPushButton*>("BBEvents")->click(); }
+    // The boxes shown, one "title: text" a line (for a failure's message).
+    std::string cajas() const
+    {
+        std::string s;
+        for (const DlgRequest& r : boxes.shown)
+            s += (r.titol + QStringLiteral(": ") + r.msg).toStdString() + '\n';
+        return s;
+    }
 
     AuthEmulator* emu = nullptr;
     RtdbStandIn db;
@@ -277,7 +291,7 @@ TEST_F(HistoricScreenTest, RefusalsInTheirOrder)
     // No internet (with the telecontrol on as well: the internet comes first).
     ajustos(QStringLiteral("http://127.0.0.1:1/none"));
     registro();
-    ASSERT_EQ(boxes.shown.size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 1u) << cajas();
     EXPECT_EQ(boxes.shown[0].titol, kTitolAtencio);
     EXPECT_EQ(boxes.shown[0].msg, "No hay conexión a internet");
     EXPECT_EQ(boxes.shown[0].seconds, 5);
@@ -292,44 +306,46 @@ TEST_F(HistoricScreenTest, RefusalsInTheirOrder)
     // Telecontrol.
     boxes.shown.clear();
     registro();
-    ASSERT_EQ(boxes.shown.size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 1u) << cajas();
     EXPECT_EQ(boxes.shown[0].msg, "Central en telecontrol\rNo se puede acceder a la programación");
     EXPECT_EQ(boxes.shown[0].type, DlgType::Warning);
     EXPECT_EQ(boxes.shown[0].seconds, 0);
     st.bidiCentral = false;
 
-    // No communicator answering (it stays silent while the click runs), lock on too. A reply
-    // already on its way is taken first: the click's internet check runs the event loop,
-    // and a version reply arriving there would find the communicator again.
+    // No communicator answering (it stays silent while the click runs), lock on too. The
+    // click comes once the program has found the communicator gone by itself (its box
+    // about the cut link), so no reply still on its way and no watchdog runs into it.
     sim.device().setSilent(true);
-    esperaFins([] { return false; }, 300);
-    st.circuit = false;
+    ASSERT_TRUE(esperaFins([&] { return !st.circuit && !st.circuittrobat; }, 15000));
     st.protegit = true;
     boxes.shown.clear();
     registro();
-    ASSERT_EQ(boxes.shown.size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 1u) << cajas();
     EXPECT_EQ(boxes.shown[0].msg, " No hay ningún equipo conectado");
     EXPECT_EQ(boxes.shown[0].seconds, 5);
     sim.device().setSilent(false);
-    st.circuit = true;
-    // The silence may have cost the link (the program's waits run fast): back to connected.
+    // The program finds the communicator again by itself.
     ASSERT_TRUE(esperaFins([&] { return panellEstat(*w, 0) == "CONECTADO" && st.circuit && st.circuittrobat; }, 15000));
 
-    // The lock: the unlock panel instead.
-    st.protegit = true;
+    // The lock, as the communicator reports it (its status answers, which would lift a lock
+    // set by hand, say so): the unlock panel instead.
+    sim.device().setLocked(true);
+    ASSERT_TRUE(esperaFins([&] { return st.protegit; }, 15000));
     boxes.shown.clear();
     registro();
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown.empty()) << cajas();
     EXPECT_TRUE(esAlFront(w->findChild<QWidget*>("PBloqueig")));
     EXPECT_TRUE(pantalla->isHidden());
     EXPECT_EQ(consultes("100") + consultes("1000"), 0);
-    st.protegit = false;
+    sim.device().setLocked(false);
+    ASSERT_TRUE(esperaFins([&] { return !st.protegit; }, 15000));
 
+    boxes.shown.clear();
     registro();
     EXPECT_TRUE(esAlFront(pantalla));
     EXPECT_EQ(textDe(w->findChild<QWidget*>("PEvents2")), "REGISTRO DE EVENTOS");
     EXPECT_EQ(consultes("100"), 1);
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown.empty()) << cajas();
 }
 
 // The list, newest first, in the communicator's zone; the date filter reads the last
@@ -409,7 +425,7 @@ TEST_F(HistoricScreenTest, FailedReadShowsTheBox)
 {
     db.permissionDenied = true;
     registro();
-    ASSERT_EQ(boxes.shown.size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 1u) << cajas();
     EXPECT_EQ(boxes.shown[0].titol, "ERROR");
     EXPECT_EQ(boxes.shown[0].msg, "Sin conexión a internet no se puede leer el histórico");
     EXPECT_EQ(boxes.shown[0].captions, QStringList{kAceptar});
@@ -484,7 +500,7 @@ TEST_F(HistoricScreenTest, ExportWithoutApplicationOrTemporaryFolder)
     registro();
     EXPECT_FALSE(ExcelInstallat());
     w->findChild<QPushButton*>("BBExportarHist")->click();
-    ASSERT_EQ(boxes.shown.size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 1u) << cajas();
     EXPECT_EQ(boxes.shown[0].titol, kTitolAtencio);
     EXPECT_EQ(boxes.shown[0].msg, "No se puede exportar a Excel porque no está instalado");
     EXPECT_EQ(boxes.shown[0].seconds, 0);

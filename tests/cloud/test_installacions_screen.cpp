@@ -287,8 +287,11 @@ TEST_F(LlistaTest, CloudFaults)
 TEST_F(LlistaTest, ExpiredTokenIsRenewed)
 {
     AuthEmulator* emu = AuthEmulator::shared();
-    if (!emu)
-        GTEST_SKIP() << AuthEmulator::why().toStdString();
+    if (!emu) {
+        if (AuthEmulator::skippable())
+            GTEST_SKIP() << AuthEmulator::why().toStdString();
+        FAIL() << AuthEmulator::why().toStdString();
+    }
     CloudConfig cfg = test::dbOnly(db.url());
     cfg.apiKey = AuthEmulator::apiKey();
     cfg.authUrl = emu->authUrl();

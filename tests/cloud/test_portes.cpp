@@ -359,7 +359,7 @@ TEST(PortesSignedIn, RightsOfTheEmulatorsAccount)
 {
     AuthEmulator* emu = AuthEmulator::shared();
     if (!emu) {
-        if (AuthEmulator::why().startsWith(QLatin1String("node/npm")))
+        if (AuthEmulator::skippable())
             GTEST_SKIP() << AuthEmulator::why().toStdString();
         FAIL() << AuthEmulator::why().toStdString();
     }

@@ -15,7 +15,6 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <csignal>
@@ -30,6 +29,13 @@ namespace {
 QString g_why;
 AuthEmulator* g_shared = nullptr;
 bool g_tried = false;
+bool g_noNode = false;
+
+bool required()
+{
+    const QByteArray v = qgetenv("KORVEL_REQUIRE_CLOUD_PEERS");
+    return !v.isEmpty() && v != "0";
+}
 
 quint16 freePort()
 {
@@ -67,7 +73,17 @@ QString AuthEmulator::why()
     return g_why;
 }
 
+bool AuthEmulator::skippable()
+{
+    return g_noNode && !required();
+}
+
 AuthEmulator::~AuthEmulator()
+{
+    stop();
+}
+
+void AuthEmulator::stop()
 {
     if (proc_ && proc_->state() != QProcess::NotRunning) {
         const qint64 pid = proc_->processId();
@@ -87,58 +103,90 @@ bool AuthEmulator::start(QString& error)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("npm")).isEmpty()) {
-        error = QStringLiteral("node/npm not installed: the sign-in emulator cannot run");
+        g_noNode = true;
+        error = QStringLiteral("node/npm not installed: the sign-in emulator cannot run "
+                               "(bash scripts/install-deps.sh installs nodejs, npm and the emulator)");
+        if (required())
+            error += QStringLiteral("; KORVEL_REQUIRE_CLOUD_PEERS is set, so its tests fail instead of skipping");
         return false;
     }
     if (!QFileInfo::exists(firebaseBin())) {
-        error = QStringLiteral("firebase-tools missing: run scripts/install-cloud-peers.sh");
+        error = QStringLiteral("firebase-tools missing: run bash scripts/install-cloud-peers.sh");
         return false;
     }
     dir_ = std::make_unique<QTemporaryDir>();
-    port_ = freePort();
-    QFile cfg(dir_->filePath(QStringLiteral("firebase.json")));
-    cfg.open(QIODevice::WriteOnly);
-    cfg.write(QStringLiteral(R"({"emulators":{"auth":{"host":"127.0.0.1","port":%1},"ui":{"enabled":false},)"
-                             R"("hub":{"host":"127.0.0.1","port":%2},"logging":{"host":"127.0.0.1","port":%3}}})")
-                  .arg(port_).arg(freePort()).arg(freePort()).toUtf8());
-    cfg.close();
-    proc_ = std::make_unique<QProcess>();
-    proc_->setWorkingDirectory(dir_->path());
-    proc_->setProcessChannelMode(QProcess::MergedChannels);
-    proc_->setStandardOutputFile(dir_->filePath(QStringLiteral("emulator.log")));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), dir_->path());
-    env.insert(QStringLiteral("NO_UPDATE_NOTIFIER"), QStringLiteral("1"));
-    env.insert(QStringLiteral("FIREBASE_CLI_EXPERIMENTS"), QString());
-    env.insert(QStringLiteral("CI"), QStringLiteral("1"));
-    proc_->setProcessEnvironment(env);
-    // Own process group (stopped as a whole); ends with the test program even on a crash.
-    proc_->setChildProcessModifier([] {
-        ::setpgid(0, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    });
+    const QString logPath = dir_->filePath(QStringLiteral("emulator.log"));
+    auto readLog = [&] {
+        QFile log(logPath);
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    };
     QElapsedTimer t;
     t.start();
-    proc_->start(firebaseBin(), {QStringLiteral("emulators:start"), QStringLiteral("--only"), QStringLiteral("auth"),
-                                 QStringLiteral("--project"), projectId()});
-    if (!proc_->waitForStarted(10000)) {
-        error = QStringLiteral("firebase could not start");
-        return false;
-    }
-    while (t.elapsed() < 90000) {
-        QByteArray out;
-        if (proc_->state() == QProcess::NotRunning)
-            break;
-        if (http("GET", base() + QStringLiteral("/emulator/v1/projects/") + projectId() + QStringLiteral("/config"),
-                 {}, &out) == 200) {
-            startSeconds_ = t.elapsed() / 1000.0;
-            return true;
+    int lastStatus = 0;
+    // The ports are free when picked, but another program may bind one before the
+    // emulator does; it then says "port taken" and ends, and it starts again on others.
+    // Only its own "ready" line counts: another emulator may answer on a taken port.
+    for (int attempt = 0; attempt < 10 && t.elapsed() < 90000; ++attempt) {
+        port_ = freePort();
+        QFile cfg(dir_->filePath(QStringLiteral("firebase.json")));
+        cfg.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        cfg.write(QStringLiteral(R"({"emulators":{"auth":{"host":"127.0.0.1","port":%1},"ui":{"enabled":false},)"
+                                 R"("hub":{"host":"127.0.0.1","port":%2},"logging":{"host":"127.0.0.1","port":%3}}})")
+                      .arg(port_).arg(freePort()).arg(freePort()).toUtf8());
+        cfg.close();
+        proc_ = std::make_unique<QProcess>();
+        proc_->setWorkingDirectory(dir_->path());
+        proc_->setProcessChannelMode(QProcess::MergedChannels);
+        proc_->setStandardOutputFile(logPath);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), dir_->path());
+        env.insert(QStringLiteral("NO_UPDATE_NOTIFIER"), QStringLiteral("1"));
+        env.insert(QStringLiteral("FIREBASE_CLI_EXPERIMENTS"), QString());
+        env.insert(QStringLiteral("CI"), QStringLiteral("1"));
+        proc_->setProcessEnvironment(env);
+        // Own process group (stopped as a whole); ends with the test program even on a crash.
+        proc_->setChildProcessModifier([] {
+            ::setpgid(0, 0);
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        });
+        proc_->start(firebaseBin(), {QStringLiteral("emulators:start"), QStringLiteral("--only"), QStringLiteral("auth"),
+                                     QStringLiteral("--project"), projectId()});
+        if (!proc_->waitForStarted(10000)) {
+            error = QStringLiteral("firebase could not start");
+            return false;
         }
-        QThread::msleep(250);
+        bool again = false;
+        QElapsedTimer ready;
+        while (t.elapsed() < 90000) {
+            if (proc_->waitForFinished(250)) {
+                const QByteArray log = readLog();
+                again = log.contains("port taken") || log.contains("is not open on");
+                break;
+            }
+            if (!readLog().contains("All emulators ready"))
+                continue;
+            if (!ready.isValid())
+                ready.start();
+            QByteArray out;
+            lastStatus = http("GET", base() + QStringLiteral("/emulator/v1/projects/") + projectId()
+                                         + QStringLiteral("/config"), {}, &out);
+            if (lastStatus == 200) {
+                startSeconds_ = t.elapsed() / 1000.0;
+                return true;
+            }
+            // Ready by its own word but not answering on its port: stopped, and started
+            // again on others.
+            if (ready.elapsed() > 20000) {
+                stop();
+                again = true;
+                break;
+            }
+        }
+        if (!again)
+            break;
     }
-    QFile log(dir_->filePath(QStringLiteral("emulator.log")));
-    log.open(QIODevice::ReadOnly);
-    error = QStringLiteral("the sign-in emulator did not answer: ") + QString::fromUtf8(log.readAll().right(800));
+    error = QStringLiteral("the sign-in emulator did not answer (last status %1): ").arg(lastStatus)
+            + QString::fromUtf8(readLog().right(800));
     return false;
 }
 

@@ -26,6 +26,9 @@ public:
     // The shared instance, started on first call; nullptr (with why()) when it cannot run.
     static AuthEmulator* shared();
     static QString why();
+    // Whether a test may skip for want of the emulator: only when node or npm is missing
+    // and KORVEL_REQUIRE_CLOUD_PEERS is unset (CI sets it); any other failure fails.
+    static bool skippable();
     ~AuthEmulator();
 
     quint16 port() const { return port_; }
@@ -53,6 +56,7 @@ public:
 private:
     AuthEmulator() = default;
     bool start(QString& error);
+    void stop();   // ends the emulator's whole process group
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QProcess> proc_;

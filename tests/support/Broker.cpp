@@ -4,7 +4,6 @@
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 
 namespace korvel {
 
@@ -74,6 +73,7 @@ bool Broker::launch()
                               "log_dest stdout\n"
                               "log_type error\n"
                               "log_type warning\n"
+                              "log_type information\n"
                               "connection_messages false\n")
                    .arg(port_)
                    .arg(dir_.filePath(QStringLiteral("passwd")))
@@ -81,26 +81,38 @@ bool Broker::launch()
     conf.close();
     QFile::setPermissions(conf.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 
-    process_.start(program(), {QStringLiteral("-c"), conf.fileName()});
+    // Line-buffered output, so its "running" line (printed once every listener is bound)
+    // arrives while it runs: a probe alone could reach another program on a taken port.
+    portTaken_ = false;
+    process_.start(QStringLiteral("/usr/bin/stdbuf"), {QStringLiteral("-oL"), program(), QStringLiteral("-c"), conf.fileName()});
     if (!process_.waitForStarted(5000)) {
         output_ += QStringLiteral("cannot start ") + program() + QStringLiteral(": ") + process_.errorString() + u'\n';
         return false;
     }
+    QByteArray out;
+    bool running = false;
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 5000) {
-        if (process_.state() != QProcess::Running)
+    while (!running && t.elapsed() < 20000) {
+        process_.waitForReadyRead(100);
+        out += process_.readAll();
+        running = out.contains(" running");
+        if (!running && process_.state() == QProcess::NotRunning)
             break;
+    }
+    if (running) {
         QTcpSocket probe;
         probe.connectToHost(QHostAddress::LocalHost, quint16(port_));
-        if (probe.waitForConnected(200)) {
+        if (probe.waitForConnected(5000)) {
             probe.abort();
+            output_ += QString::fromLocal8Bit(out);
             return true;
         }
-        QThread::msleep(20);
     }
     process_.waitForFinished(100);
-    output_ += QString::fromLocal8Bit(process_.readAll());
+    out += process_.readAll();
+    portTaken_ = out.contains("Address already in use");
+    output_ += QString::fromLocal8Bit(out);
     if (process_.state() != QProcess::NotRunning) {
         process_.kill();
         process_.waitForFinished(2000);
@@ -116,12 +128,16 @@ bool Broker::start()
         return false;
     if (port_ != 0)
         return launch();
-    // The first start picks a free port; another program may take it meanwhile.
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    // The first start picks a free port; another program may take it before the broker
+    // binds it, and then the broker says so and ends: another port.
+    for (int attempt = 0; attempt < 20; ++attempt) {
         port_ = freePort();
         if (port_ != 0 && launch())
             return true;
+        if (!portTaken_)
+            break;
     }
+    port_ = 0;
     return false;
 }
 

@@ -46,6 +46,7 @@ private:
     QString password_;
     int port_ = 0;
     bool filesWritten_ = false;
+    bool portTaken_ = false;   // the last launch found its port taken
     QString output_;
 };
 

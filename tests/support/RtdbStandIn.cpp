@@ -338,7 +338,7 @@ void RtdbStandIn::handle(QTcpSocket* s, const QByteArray& method, const QByteArr
                                    + "\\\", for path \\\"/" + segs.join(u'/').toUtf8() + "\\\", to the rules\"}");
                 return;
             }
-            std::vector<std::pair<QString, JValue>> kids = out.isObject() ? out.members : decltype(kids){};
+            std::vector<JMember> kids = out.isObject() ? out.members : decltype(kids){};
             auto by = [&](const JValue& v) { return child == QLatin1String("$key") ? nullptr : v.member(child); };
             if (query.hasQueryItem(QStringLiteral("equalTo"))) {
                 const JValue want = JValue::parse(query.queryItemValue(QStringLiteral("equalTo"), QUrl::FullyDecoded).toUtf8());

@@ -94,8 +94,14 @@ void UpdateServer::onData(QTcpSocket* s)
         it = inbuf_.insert(s, upd::MessageAssembler(key_));
     it->add(s->readAll());
     QByteArray plain;
-    while (it->next(&plain))
+    // handle() may close the socket, and its disconnected handler drops the entry: look
+    // it up again before each message.
+    for (;;) {
+        it = inbuf_.find(s);
+        if (it == inbuf_.end() || !it->next(&plain))
+            break;
         handle(s, xxtea::fromLink(plain));
+    }
 }
 
 QByteArray UpdateServer::control(const QString& text)

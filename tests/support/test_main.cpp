@@ -10,6 +10,47 @@ using TestApplication = QCoreApplication;
 using TestApplication = QApplication;
 #endif
 #include "core/Timing.h"
+#include <QFile>
+
+namespace {
+
+// Each skipped case as one line "Suite.Case<TAB>reason" appended to the file that
+// KORVEL_SKIP_LOG names (scripts/test.sh counts them at the end of the run).
+class SkipLog : public ::testing::EmptyTestEventListener {
+public:
+    explicit SkipLog(QString path) : path_(std::move(path)) {}
+    void OnTestEnd(const ::testing::TestInfo& t) override
+    {
+        if (!t.result()->Skipped())
+            return;
+        QString why;
+        for (int i = 0; i < t.result()->total_part_count(); ++i)
+            if (t.result()->GetTestPartResult(i).skipped())
+                why = QString::fromUtf8(t.result()->GetTestPartResult(i).message()).simplified();
+        QFile f(path_);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Append))
+            f.write((QString::fromLatin1(t.test_suite_name()) + u'.' + QString::fromLatin1(t.name()) + u'\t'
+                     + (why.isEmpty() ? QStringLiteral("(no reason given)") : why) + u'\n').toUtf8());
+    }
+
+private:
+    QString path_;
+};
+
+} // namespace
+
+#ifdef KORVEL_SANITIZER_DIR
+// The sanitizer build's defaults: the repository's suppression files (an ASAN_OPTIONS,
+// LSAN_OPTIONS or UBSAN_OPTIONS of the environment adds to these).
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" KORVEL_SANITIZER_DIR "/lsan.supp:print_suppressions=0";
+}
+extern "C" const char* __ubsan_default_options()
+{
+    return "suppressions=" KORVEL_SANITIZER_DIR "/ubsan.supp:print_stacktrace=1";
+}
+#endif
 
 int main(int argc, char** argv)
 {
@@ -29,6 +70,8 @@ int main(int argc, char** argv)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     ::testing::InitGoogleMock(&argc, argv);
+    if (const QString log = qEnvironmentVariable("KORVEL_SKIP_LOG"); !log.isEmpty())
+        ::testing::UnitTest::GetInstance()->listeners().Append(new SkipLog(log));
     TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
