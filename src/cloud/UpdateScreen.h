@@ -23,7 +23,7 @@ public:
     void PBotonsClick();
     // "Actual.".
     void BBActualitzarClick();
-    // Search and "Ver".
+    // Search and "Ver": starts the version query; its list fills the grid when it ends.
     void BBuscarVersionsClick();
     // Starts the update of a listed row (1 = first version).
     void SGVersionsDblClick(int row);
@@ -37,6 +37,7 @@ private:
     void posaCapcaleres();
     struct Row { QString version, description, bytes; };
     void omplirVersions();
+    void mostraVersions(const QString& list);
     void mostraPantalla();
     void mostraProgres(const QString& text, int value, int maximum);
     void amagaProgres();

@@ -44,6 +44,8 @@ protected:
         // The search is ignored while the hourglass shows (the link's own work at identification).
         ASSERT_TRUE(esperaFins([&] { return !w.ctx().status.busy(); }, 10000));
         QTest::mouseClick(w.findChild<QPushButton*>("BBuscarVersions"), Qt::LeftButton);
+        // The list arrives after the click has returned.
+        ASSERT_TRUE(esperaFins([&] { return !w.updateRelay().busy(); }, 10000));
         ASSERT_EQ(w.actualitzacions()->rowCount(), 1);
     }
     bool idle(TFPrincipalKorvelES& w)

@@ -5,6 +5,7 @@
 #include "core/Context.h"
 #include "core/MessageDlg.h"
 #include "core/Timing.h"
+#include "support/AppHarness.h"
 #include "support/UpdateServer.h"
 #include <QMainWindow>
 #include <QProgressBar>
@@ -16,7 +17,7 @@
 using namespace korvel;
 
 namespace {
-class Screen : public ::testing::Test {
+class UpdateScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -53,7 +54,7 @@ protected:
 };
 } // namespace
 
-TEST_F(Screen, ActualChecks)
+TEST_F(UpdateScreenTest, ActualChecks)
 {
     struct Case { const char* what; bool circuit, protegit; QString box; int unlock; } cases[] = {
         // No internet check address is configured here: the first check stops.
@@ -72,7 +73,7 @@ TEST_F(Screen, ActualChecks)
     EXPECT_TRUE(ctx.st.senseInternet);
 }
 
-TEST_F(Screen, GridRowsButtonsAndDoubleClick)
+TEST_F(UpdateScreenTest, GridRowsButtonsAndDoubleClick)
 {
     server.setVersionList("v9.1.0,Nueva,65536|v9.0.0,Anterior,60000|");
     // Empty grid: a double click starts nothing.
@@ -81,7 +82,10 @@ TEST_F(Screen, GridRowsButtonsAndDoubleClick)
     EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "VERSION");
     EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), "DESCARGAR");
 
+    // The search returns at once; the grid fills when the list arrives.
     screen->BBuscarVersionsClick();
+    EXPECT_TRUE(relay->busy());
+    ASSERT_TRUE(esperaFins([&] { return !relay->busy(); }, 3000));
     ASSERT_EQ(screen->rowCount(), 2);
     EXPECT_EQ(grid->item(1, 1)->text(), "Anterior");
     EXPECT_TRUE(screen->findChild<QPushButton*>("BDescarregar1"));
@@ -109,11 +113,37 @@ TEST_F(Screen, GridRowsButtonsAndDoubleClick)
     EXPECT_FALSE(grid->cellWidget(0, 3));
 }
 
-TEST_F(Screen, SearchWithoutCommunicator)
+TEST_F(UpdateScreenTest, SearchWithoutCommunicator)
 {
     ctx.st.circuittrobat = false;
     screen->BBuscarVersionsClick();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].msg, " No hay ningún equipo conectado");
     EXPECT_EQ(server.connections(), 0);
+}
+
+// A second search or download click while the search waits for the server is ignored:
+// one query, the grid filled once, no hourglass after.
+TEST_F(UpdateScreenTest, ClicksWhileTheSearchWaits)
+{
+    server.setVersionList("v9.1.0,Nueva,65536|");
+    server.setHold(true);
+    screen->BBuscarVersionsClick();
+    ASSERT_TRUE(esperaFins([&] { return server.received().size() == 1; }, 3000));
+    EXPECT_TRUE(ctx.status.busy());
+    screen->BBuscarVersionsClick();
+    QTest::mouseClick(screen->findChild<QPushButton*>("BTotesVer"), Qt::LeftButton);
+    screen->SGVersionsDblClick(1);
+    EXPECT_EQ(screen->rowCount(), 0);
+    server.release();
+    ASSERT_TRUE(esperaFins([&] { return !relay->busy(); }, 3000));
+    deixaCorrer(400);
+    EXPECT_EQ(server.connections(), 1);
+    EXPECT_EQ(server.receivedCount("zq+nver:"), 1);
+    EXPECT_EQ(screen->rowCount(), 1);
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 0)->text(), "v9.1.0");
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(ctx.status.busy());
+    EXPECT_FALSE(relay->running());
 }
