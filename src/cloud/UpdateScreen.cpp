@@ -190,10 +190,21 @@ void UpdateScreen::PBotonsClick()
 
 void UpdateScreen::BBActualitzarClick()
 {
-    State& st = ctx_.st;
-    if (relay_.running())
+    if (relay_.running() || comprovant_)
         return;
-    if (!ConnexioInternet(ProgramSettings::instance().value(QStringLiteral("InternetCheckUrl")))) {
+    // The internet check goes on while the program runs; a click meanwhile is ignored.
+    comprovant_ = true;
+    ConnexioInternetAsync(ProgramSettings::instance().value(QStringLiteral("InternetCheckUrl")), this,
+                          [this](bool internet) {
+                              comprovant_ = false;
+                              actualitzar(internet);
+                          });
+}
+
+void UpdateScreen::actualitzar(bool internet)
+{
+    State& st = ctx_.st;
+    if (!internet) {
         st.senseInternet = true;
         if (auto* mw = qobject_cast<QMainWindow*>(ctx_.window))
             mw->setWindowTitle(st.Titol + Tx::tr("        sin internet"));
