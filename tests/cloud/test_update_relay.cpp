@@ -16,6 +16,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace korvel;
 
@@ -613,4 +619,76 @@ TEST_F(Relay, EndDuringTheVersionQuery)
     server.release();
     deixaCorrer(400);
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+namespace {
+// A listening socket that never accepts, its queue filled: a further connection attempt
+// stays unanswered. Port 0 when that could not be arranged here.
+class FullBacklog {
+public:
+    FullBacklog()
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(fd_, 0) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        const quint16 port = ntohs(a.sin_port);
+        for (int i = 0; i < 8; ++i) {
+            auto s = std::make_unique<QTcpSocket>();
+            s->connectToHost(QHostAddress::LocalHost, port);
+            const bool up = s->waitForConnected(200);
+            fillers_.push_back(std::move(s));
+            if (!up) {
+                port_ = port;   // this one hangs: so will the next
+                return;
+            }
+        }
+    }
+    ~FullBacklog()
+    {
+        fillers_.clear();
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    quint16 port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    quint16 port_ = 0;
+    std::vector<std::unique_ptr<QTcpSocket>> fillers_;
+};
+} // namespace
+
+// A server that never completes the connection: the query and the link opening end at
+// their connect time-out, counted from the request, and leave the relay idle.
+TEST_F(Relay, ConnectTimeOut)
+{
+    FullBacklog b;
+    if (!b.port())
+        GTEST_SKIP() << "no unanswered connection could be arranged";
+    auto cfg = relay->config();
+    cfg.port = b.port();
+    relay->setConfig(cfg);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(busca(*relay, info()), "");
+    EXPECT_GE(t.elapsed(), scaledMs(5000) - 20);
+    EXPECT_LT(t.elapsed(), scaledMs(5000) + 2000);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].msg, "No se ha podido establecer la comunicación con el servidor\r\n");
+    EXPECT_FALSE(hourglass);
+
+    boxes.shown.clear();
+    t.restart();
+    ASSERT_TRUE(relay->startUpdate("v9.1.0", "Nueva version"));
+    ASSERT_TRUE(esperaFins([&] { return !boxes.shown.empty(); }, scaledMs(5000) + 2000));
+    EXPECT_GE(t.elapsed(), scaledMs(5000) - 20);
+    EXPECT_EQ(boxes.shown[0].titol, "ACTUALIZACION");
+    EXPECT_TRUE(boxes.shown[0].msg.startsWith("Error de conexión con el servidor de actualizaciones: "))
+        << boxes.shown[0].msg.toStdString();
+    EXPECT_TRUE(esperaFins([&] { return idle(); }, 2000));
 }
