@@ -5,8 +5,8 @@
 #include "core/ProgramSettings.h"
 #include "core/SerialLink.h"
 #include "core/Timing.h"
-#include <QEventLoop>
 #include <QTcpSocket>
+#include <utility>
 
 namespace korvel {
 
@@ -18,28 +18,6 @@ constexpr const char* kServidorTallat =
 constexpr const char* kInfoIncorrecta =
     Tx::mark("La información recibida del servidor de actualizaciones es incorrecta\r\nSe cierra la conexión");
 
-// Runs a local event loop until `done` holds after one of the socket's events, or the
-// (scaled) time runs out. Returns done().
-template <class Done>
-bool espera(QTcpSocket& s, int ms, Done done)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer t;
-    t.setSingleShot(true);
-    QObject::connect(&t, &QTimer::timeout, &loop, &QEventLoop::quit);
-    auto check = [&] { if (done()) loop.quit(); };
-    const auto c1 = QObject::connect(&s, &QTcpSocket::connected, &loop, check);
-    const auto c2 = QObject::connect(&s, &QTcpSocket::readyRead, &loop, check);
-    const auto c3 = QObject::connect(&s, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
-    const auto c4 = QObject::connect(&s, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
-    t.start(scaledMs(ms));
-    loop.exec();
-    for (const auto& c : {c1, c2, c3, c4})
-        QObject::disconnect(c);
-    return done();
-}
 } // namespace
 
 UpdateRelay::Config UpdateRelay::Config::fromProgramSettings()
@@ -57,16 +35,23 @@ UpdateRelay::UpdateRelay(Context& ctx, QObject* parent) : QObject(parent), ctx_(
 {
     relayTimer_.setSingleShot(true);
     connect(&relayTimer_, &QTimer::timeout, this, &UpdateRelay::relayNext);
+    waitTimer_.setSingleShot(true);
+    connect(&waitTimer_, &QTimer::timeout, this, [this] { onWaitEvent(Why::TimeOut); });
     setConfig(Config::fromProgramSettings());
 }
 
 UpdateRelay::~UpdateRelay()
 {
-    if (link_) {
-        link_->disconnect(this);
-        link_->abort();
-        delete link_;
-    }
+    waitTimer_.stop();
+    for (QTcpSocket* s : {link_.data(), waiting_.data()})
+        if (s) {
+            s->disconnect(this);
+            s->abort();
+            delete s;
+        }
+    // A wait cut short by the window's end leaves no hourglass behind.
+    if (busy())
+        ctx_.status.setBusy(false);
 }
 
 void UpdateRelay::setConfig(const Config& c)
@@ -85,83 +70,184 @@ void UpdateRelay::setBusy(bool querying, bool running)
         emit busyChanged(busy());
 }
 
-bool UpdateRelay::openSocket(QTcpSocket& s, QString* failure)
+QTcpSocket* UpdateRelay::newSocket()
 {
-    if (!cfg_.configured()) {
-        *failure = upd::kNotConfigured;
-        return false;
-    }
-    s.connectToHost(cfg_.host, cfg_.port);
-    const bool ok = espera(s, 5000, [&] {
-        return s.state() == QAbstractSocket::ConnectedState || s.state() == QAbstractSocket::UnconnectedState;
+    auto* s = new QTcpSocket(this);
+    waiting_ = s;
+    connect(s, &QTcpSocket::connected, this, [this] { onWaitEvent(Why::Event); });
+    connect(s, &QTcpSocket::readyRead, this, [this] {
+        readQuery();
+        onWaitEvent(Why::Event);
     });
-    if (ok && s.state() == QAbstractSocket::ConnectedState)
-        return true;
-    *failure = s.state() == QAbstractSocket::UnconnectedState ? upd::failureCode(s.error(), s.errorString())
-                                                              : upd::kConnectTimedOut;
-    s.abort();
-    return false;
+    connect(s, &QTcpSocket::errorOccurred, this, [this] { onWaitEvent(Why::Error); });
+    connect(s, &QTcpSocket::disconnected, this, [this] { onWaitEvent(Why::Error); });
+    return s;
 }
 
-QString UpdateRelay::BuscaVersions(const QString& filter, const upd::QueryInfo& info)
+void UpdateRelay::arm(Wait w, int ms)
 {
-    if (busy())
-        return {};
-    setBusy(true, false);
-    QString result;
-    QTcpSocket s;
+    wait_ = w;
+    settlePosted_ = false;
+    waitTimer_.start(scaledMs(ms));
+}
+
+void UpdateRelay::dropSocket(QPointer<QTcpSocket>& s)
+{
+    if (!s)
+        return;
+    QTcpSocket* p = s;
+    s = nullptr;
+    p->disconnect(this);
+    p->abort();
+    p->deleteLater();
+}
+
+// The reply of the version query, gathered as it arrives; the first whole message is it.
+void UpdateRelay::readQuery()
+{
+    if (wait_ != Wait::QueryRead || queryGot_ || !waiting_)
+        return;
+    queryIn_.add(waiting_->readAll());
+    queryGot_ = queryIn_.next(&queryPlain_, &queryBefore_);
+}
+
+// A socket event or the time-out: once what is waited for holds, or the socket failed or
+// the time ran out, the wait ends after the event at hand has been handled.
+void UpdateRelay::onWaitEvent(Why why)
+{
+    if (wait_ == Wait::None || settlePosted_ || !waiting_)
+        return;
+    bool done = why != Why::Event;
+    if (wait_ == Wait::QueryRead)
+        done = done || queryGot_;
+    else
+        done = done || waiting_->state() == QAbstractSocket::ConnectedState ||
+               waiting_->state() == QAbstractSocket::UnconnectedState;
+    if (!done)
+        return;
+    settlePosted_ = true;
+    waitTimer_.stop();
+    QMetaObject::invokeMethod(this, &UpdateRelay::settle, Qt::QueuedConnection);
+}
+
+void UpdateRelay::settle()
+{
+    if (!settlePosted_ || !waiting_)
+        return;
+    settlePosted_ = false;
+    const Wait w = std::exchange(wait_, Wait::None);
+    QTcpSocket* s = waiting_;
+    const auto state = s->state();
+    switch (w) {
+    case Wait::None:
+        return;
+    case Wait::QueryConnect:
+    case Wait::LinkConnect: {
+        if (state == QAbstractSocket::ConnectedState) {
+            if (w == Wait::QueryConnect)
+                queryConnected();
+            else
+                linkConnected();
+            return;
+        }
+        const QString failure = state == QAbstractSocket::UnconnectedState
+                                    ? upd::failureCode(s->error(), s->errorString())
+                                    : upd::kConnectTimedOut;
+        dropSocket(waiting_);
+        if (w == Wait::QueryConnect)
+            endQuery(failure, {});
+        else
+            linkFailed(failure);
+        return;
+    }
+    case Wait::QueryRead:
+        break;
+    }
+    // The version list's read ended: the reply, or why none came.
+    if (!queryGot_) {
+        queryIn_.add(s->readAll());
+        queryGot_ = queryIn_.next(&queryPlain_, &queryBefore_);
+    }
+    logDescartats(queryBefore_ + queryIn_.abandon());
     QString failure;
-    if (openSocket(s, &failure)) {
-        s.readAll();
-        crc_.reset();
-        s.write(xxtea::encrypt(xxtea::toLink(upd::versionQuery(filter, info)), cfg_.key));
-        upd::MessageAssembler in(cfg_.key);
-        QByteArray plain;
-        qint64 before = 0;
-        bool got = false;
-        espera(s, 10000, [&] {
-            if (!got)
-                in.add(s.readAll());
-            got = got || in.next(&plain, &before);
-            return got;
-        });
-        logDescartats(before + in.abandon());
-        if (!got)
-            failure = s.state() == QAbstractSocket::ConnectedState ? upd::kReadTimedOut
-                                                                    : upd::failureCode(s.error(), s.errorString());
-        s.disconnectFromHost();
-        s.abort();
-        if (got) {
-            const upd::VersionList vl = upd::readVersionList(xxtea::fromLink(plain), info.identifier, crc_);
-            switch (vl.kind) {
-            case upd::VersionList::List:
-                result = vl.text;
-                break;
-            case upd::VersionList::NotForThisDevice:
-                ElMeuMessageDlgTemps(kActualitzacio, Tx::mark("No se ha podido conectar a internet"),
-                                     DlgType::Error, mbOk, {kCerrar}, 8);
-                break;
-            case upd::VersionList::ErrorText:
-                ElMeuMessageDlgTemps(Tx::mark("ERROR EN LA ACTUALIZACION"), vl.text, DlgType::Error,
-                                     mbOk, {kAceptar}, 8);
-                break;
-            case upd::VersionList::Empty:
-                ElMeuMessageDlgTemps(kTitolAtencio, Tx::mark(" No hay una nueva actualización"),
-                                     DlgType::Information, mbOk, {kAceptar}, 5);
-                break;
-            case upd::VersionList::BadCrc:
-                ElMeuMessageDlgTemps(kActualitzacio,
-                                     Tx::mark("Los datos recibidos para la actualización son incorrectos"),
-                                     DlgType::Error, mbOk, {kCerrar}, 8);
-                break;
-            }
+    if (!queryGot_)
+        failure = state == QAbstractSocket::ConnectedState ? upd::kReadTimedOut
+                                                           : upd::failureCode(s->error(), s->errorString());
+    s->disconnect(this);
+    s->disconnectFromHost();
+    dropSocket(waiting_);
+    QString result;
+    if (queryGot_) {
+        const upd::VersionList vl =
+            upd::readVersionList(xxtea::fromLink(queryPlain_), queryInfo_.identifier, crc_);
+        switch (vl.kind) {
+        case upd::VersionList::List:
+            result = vl.text;
+            break;
+        case upd::VersionList::NotForThisDevice:
+            ElMeuMessageDlgTemps(kActualitzacio, Tx::mark("No se ha podido conectar a internet"),
+                                 DlgType::Error, mbOk, {kCerrar}, 8);
+            break;
+        case upd::VersionList::ErrorText:
+            ElMeuMessageDlgTemps(Tx::mark("ERROR EN LA ACTUALIZACION"), vl.text, DlgType::Error,
+                                 mbOk, {kAceptar}, 8);
+            break;
+        case upd::VersionList::Empty:
+            ElMeuMessageDlgTemps(kTitolAtencio, Tx::mark(" No hay una nueva actualización"),
+                                 DlgType::Information, mbOk, {kAceptar}, 5);
+            break;
+        case upd::VersionList::BadCrc:
+            ElMeuMessageDlgTemps(kActualitzacio,
+                                 Tx::mark("Los datos recibidos para la actualización son incorrectos"),
+                                 DlgType::Error, mbOk, {kCerrar}, 8);
+            break;
         }
     }
+    endQuery(failure, result);
+}
+
+bool UpdateRelay::BuscaVersions(const QString& filter, const upd::QueryInfo& info)
+{
+    if (busy())
+        return false;
+    setBusy(true, false);
+    queryInfo_ = info;
+    request_ = upd::versionQuery(filter, info);
+    if (!cfg_.configured()) {
+        endQuery(upd::kNotConfigured, {});
+        return true;
+    }
+    QTcpSocket* s = newSocket();
+    s->connectToHost(cfg_.host, cfg_.port);
+    arm(Wait::QueryConnect, 5000);
+    onWaitEvent(Why::Event);
+    return true;
+}
+
+// Connected: the request goes out and the read time-out runs from it.
+void UpdateRelay::queryConnected()
+{
+    QTcpSocket* s = waiting_;
+    s->readAll();
+    crc_.reset();
+    s->write(xxtea::encrypt(xxtea::toLink(request_), cfg_.key));
+    queryIn_.setKey(cfg_.key);
+    queryIn_.clear();
+    queryPlain_.clear();
+    queryBefore_ = 0;
+    queryGot_ = false;
+    arm(Wait::QueryRead, 10000);
+    readQuery();
+    onWaitEvent(Why::Event);
+}
+
+void UpdateRelay::endQuery(const QString& failure, const QString& result)
+{
     if (!failure.isEmpty())
         ElMeuMessageDlgTemps(kActualitzacio, upd::queryFailureText(failure), DlgType::Error, mbOk,
                              {kCerrar}, 5);
     setBusy(false, false);
-    return result;
+    emit versionsFound(result);
 }
 
 bool UpdateRelay::startUpdate(const QString& version, const QString& description)
@@ -170,19 +256,34 @@ bool UpdateRelay::startUpdate(const QString& version, const QString& description
         return false;
     versioActu_ = version + u'(' + description + u')';
     midapack_ = 1024;
-    const QString msg = upd::startRequest(ctx_.st.identConnectar, ctx_.st.CodiReg, versioActu_, midapack_);
+    request_ = upd::startRequest(ctx_.st.identConnectar, ctx_.st.CodiReg, versioActu_, midapack_);
 
     setBusy(false, true);
+    linkTimerWasOn_ = false;
     ctx_.Escriure_REPortserie(QStringLiteral(" Connectar TCP Actualització"));
-    auto* s = new QTcpSocket(this);
-    QString failure;
-    if (!openSocket(*s, &failure)) {
-        delete s;
-        setBusy(false, false);
-        ElMeuMessageDlgTemps(kActualitzacio, upd::connectFailureText(failure), DlgType::Error, mbOk,
-                             {kCerrar}, 5);
+    if (!cfg_.configured()) {
+        linkFailed(upd::kNotConfigured);
         return false;
     }
+    QTcpSocket* s = newSocket();
+    s->connectToHost(cfg_.host, cfg_.port);
+    arm(Wait::LinkConnect, 5000);
+    onWaitEvent(Why::Event);
+    return true;
+}
+
+void UpdateRelay::linkFailed(const QString& failure)
+{
+    setBusy(false, false);
+    ElMeuMessageDlgTemps(kActualitzacio, upd::connectFailureText(failure), DlgType::Error, mbOk, {kCerrar}, 5);
+}
+
+// The link is open: the relay takes the socket over and sends the start request.
+void UpdateRelay::linkConnected()
+{
+    QTcpSocket* s = waiting_;
+    waiting_ = nullptr;
+    s->disconnect(this);
     link_ = s;
     ending_ = false;
     crc_.reset();   // a new link starts with the whole tolerance
@@ -197,15 +298,14 @@ bool UpdateRelay::startUpdate(const QString& version, const QString& description
     linkTimerInterval_ = ctx_.TimerCircuit.interval();
     ctx_.TimerCircuit.setEnabled(false);
     QString wf;
-    if (!writeText(msg, &wf)) {
+    if (!writeText(request_, &wf)) {
         disconnectAsync();
         ElMeuMessageDlg(Tx::mark("ACTUALIZACION DEL KORVEL: ERROR GRAVE"), upd::writeFailureText(wf),
                         DlgType::Error, mbOk, {kCerrar});
-        return false;
+        return;
     }
     // No valid start reply within 30 s ends the update through the watchdog.
     ctx_.st.tempsActu = 300;
-    return true;
 }
 
 bool UpdateRelay::writeText(const QString& text, QString* failure)
@@ -416,6 +516,13 @@ void UpdateRelay::finishUpdate(upd::DeviceLine kind)
 void UpdateRelay::disconnectAsync()
 {
     ctx_.Escriure_REPortserie(QStringLiteral(" Desconnecta TCP Actualitzacions "));
+    // A link still being opened is given up (the version query's wait is not this link's).
+    if (wait_ == Wait::LinkConnect) {
+        waitTimer_.stop();
+        wait_ = Wait::None;
+        settlePosted_ = false;
+        dropSocket(waiting_);
+    }
     const bool wasRunning = running_;
     relayTimer_.stop();
     pending_.clear();

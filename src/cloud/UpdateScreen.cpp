@@ -117,6 +117,7 @@ UpdateScreen::UpdateScreen(Context& ctx, UpdateRelay& relay, QWidget* parent)
     LVersionsActualitzar->setPalette(lp);
 
     connect(&relay_, &UpdateRelay::progress, this, &UpdateScreen::mostraProgres);
+    connect(&relay_, &UpdateRelay::versionsFound, this, &UpdateScreen::mostraVersions);
     connect(&relay_, &UpdateRelay::linkEnded, this, [this] {
         amagaProgres();
         hide();
@@ -189,10 +190,21 @@ void UpdateScreen::PBotonsClick()
 
 void UpdateScreen::BBActualitzarClick()
 {
-    State& st = ctx_.st;
-    if (relay_.running())
+    if (relay_.running() || comprovant_)
         return;
-    if (!ConnexioInternet(ProgramSettings::instance().value(QStringLiteral("InternetCheckUrl")))) {
+    // The internet check goes on while the program runs; a click meanwhile is ignored.
+    comprovant_ = true;
+    ConnexioInternetAsync(ProgramSettings::instance().value(QStringLiteral("InternetCheckUrl")), this,
+                          [this](bool internet) {
+                              comprovant_ = false;
+                              actualitzar(internet);
+                          });
+}
+
+void UpdateScreen::actualitzar(bool internet)
+{
+    State& st = ctx_.st;
+    if (!internet) {
         st.senseInternet = true;
         if (auto* mw = qobject_cast<QMainWindow*>(ctx_.window))
             mw->setWindowTitle(st.Titol + Tx::tr("        sin internet"));
@@ -250,7 +262,12 @@ void UpdateScreen::BBuscarVersionsClick()
     q.installer = textDe(ctx_.window, "EProgInstal");
     q.reference = textDe(ctx_.window, "EProgRef");
     q.user = st.CodiReg;
-    const QString list = relay_.BuscaVersions(QStringLiteral("Tots"), q);
+    relay_.BuscaVersions(QStringLiteral("Tots"), q);
+}
+
+// The search's result: the rows, and the screen to the front when it listed any.
+void UpdateScreen::mostraVersions(const QString& list)
+{
     for (const upd::VersionRow& r : upd::versionRows(list))
         rows_.push_back({r.version, r.description, r.bytes});
     omplirVersions();

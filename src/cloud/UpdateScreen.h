@@ -21,9 +21,10 @@ public:
 
     // Left button bar click: the eleventh opens the screen (with an identified communicator).
     void PBotonsClick();
-    // "Actual.".
+    // "Actual.": checks the internet access, then goes on in actualitzar().
     void BBActualitzarClick();
-    // Search and "Ver".
+    bool checkingInternet() const { return comprovant_; }
+    // Search and "Ver": starts the version query; its list fills the grid when it ends.
     void BBuscarVersionsClick();
     // Starts the update of a listed row (1 = first version).
     void SGVersionsDblClick(int row);
@@ -37,6 +38,8 @@ private:
     void posaCapcaleres();
     struct Row { QString version, description, bytes; };
     void omplirVersions();
+    void mostraVersions(const QString& list);
+    void actualitzar(bool internet);
     void mostraPantalla();
     void mostraProgres(const QString& text, int value, int maximum);
     void amagaProgres();
@@ -54,6 +57,7 @@ private:
     QLabel* LActualitzant = nullptr;
     std::vector<Row> rows_;
     int picarActu_ = 0;
+    bool comprovant_ = false;   // the internet check of "Actual." runs
 };
 
 } // namespace korvel

@@ -11,6 +11,8 @@
 #include <QTimeZone>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
+#include <memory>
 
 namespace korvel {
 
@@ -218,20 +220,42 @@ public:
     }
 };
 
-} // namespace
-
-bool ConnexioInternet(const QString& url, int timeoutMs)
+// The HEAD request of the check; null for an empty or invalid url.
+QNetworkReply* pregunta(QNetworkAccessManager& nam, const QString& url, int timeoutMs)
 {
     const QUrl u(url.trimmed());
     if (url.trimmed().isEmpty() || !u.isValid())
-        return false;
-    QNetworkAccessManager nam;
+        return nullptr;
     nam.setProxyFactory(new SystemProxies);
     QNetworkRequest req(u);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     req.setHeader(QNetworkRequest::UserAgentHeader, QCoreApplication::applicationName());
     req.setTransferTimeout(timeoutMs);
-    QNetworkReply* reply = nam.head(req);
+    return nam.head(req);
+}
+
+// Any HTTP status is an answer; only a failure to reach the server is not. An unfinished
+// request is given up.
+bool respost(QNetworkReply* reply)
+{
+    bool answered = false;
+    if (reply->isFinished()) {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        answered = status.isValid() && status.toInt() > 0;
+    } else {
+        reply->abort();
+    }
+    return answered;
+}
+
+} // namespace
+
+bool ConnexioInternet(const QString& url, int timeoutMs)
+{
+    QNetworkAccessManager nam;
+    QNetworkReply* reply = pregunta(nam, url, timeoutMs);
+    if (!reply)
+        return false;
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -240,16 +264,34 @@ bool ConnexioInternet(const QString& url, int timeoutMs)
     timer.start(timeoutMs);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    bool answered = false;
-    if (reply->isFinished()) {
-        // Any HTTP status is an answer; only a failure to reach the server is not.
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        answered = status.isValid() && status.toInt() > 0;
-    } else {
-        reply->abort();
-    }
+    const bool answered = respost(reply);
     delete reply;
     return answered;
+}
+
+void ConnexioInternetAsync(const QString& url, QObject* context, std::function<void(bool)> done, int timeoutMs)
+{
+    auto* nam = new QNetworkAccessManager(context);
+    QNetworkReply* reply = pregunta(*nam, url, timeoutMs);
+    if (!reply) {
+        nam->deleteLater();
+        QTimer::singleShot(0, context, [done = std::move(done)] { done(false); });
+        return;
+    }
+    auto* timer = new QTimer(nam);
+    timer->setSingleShot(true);
+    auto fi = [nam, reply, timer, done = std::move(done), told = false]() mutable {
+        if (std::exchange(told, true))
+            return;
+        timer->stop();
+        const bool answered = respost(reply);   // an abort finishes the reply: told holds
+        nam->deleteLater();
+        done(answered);
+    };
+    auto shared = std::make_shared<decltype(fi)>(std::move(fi));
+    QObject::connect(reply, &QNetworkReply::finished, nam, [shared] { (*shared)(); });
+    QObject::connect(timer, &QTimer::timeout, nam, [shared] { (*shared)(); });
+    timer->start(timeoutMs);
 }
 
 } // namespace korvel

@@ -5,6 +5,9 @@
 #include <QChar>
 #include <QDateTime>
 #include <QString>
+#include <functional>
+
+class QObject;
 
 namespace korvel {
 
@@ -39,5 +42,9 @@ int dpiPad(int dpi);
 
 // True when url answers over HTTP (any status) within timeoutMs; empty url = false.
 bool ConnexioInternet(const QString& url, int timeoutMs = 5000);
+// The same check without waiting: `done` gets the answer later, on `context`'s thread
+// (never when `context` is gone first).
+void ConnexioInternetAsync(const QString& url, QObject* context, std::function<void(bool)> done,
+                           int timeoutMs = 5000);
 
 } // namespace korvel

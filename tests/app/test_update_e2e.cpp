@@ -44,6 +44,8 @@ protected:
         // The search is ignored while the hourglass shows (the link's own work at identification).
         ASSERT_TRUE(esperaFins([&] { return !w.ctx().status.busy(); }, 10000));
         QTest::mouseClick(w.findChild<QPushButton*>("BBuscarVersions"), Qt::LeftButton);
+        // The list arrives after the click has returned.
+        ASSERT_TRUE(esperaFins([&] { return !w.updateRelay().busy(); }, 10000));
         ASSERT_EQ(w.actualitzacions()->rowCount(), 1);
     }
     bool idle(TFPrincipalKorvelES& w)
@@ -170,4 +172,41 @@ TEST_F(UpdateE2E, Failures)
         EXPECT_EQ(boxes.count(c.msg), 1);
         w.close();
     }
+}
+
+// While the search waits for a server that holds its answer back, the communicator's
+// status frames on the serial link are handled as they arrive, a second search click is
+// ignored, and the list fills the grid once the answer comes.
+TEST_F(UpdateE2E, TheLinkRunsOnWhileTheSearchWaits)
+{
+    server.setVersionList("v9.1.0,Nueva version,65536|");
+    TFPrincipalKorvelES w;
+    w.show();
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
+    auto* bar = w.findChild<QWidget*>("PBotons");
+    for (int i = 0; i < 11; ++i)
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(esperaFins([&] { return !w.ctx().status.busy(); }, 10000));
+    w.ctx().st.inf = true;   // status frames accepted
+    sim.device().setFrameInterval(50);
+    sim.device().setFramesOn(true);
+    int framesWhileBusy = 0;
+    QObject::connect(&w.ctx(), &Session::statusFrame, &w, [&] { framesWhileBusy += w.updateRelay().busy(); });
+
+    server.setHold(true);
+    auto* buscar = w.findChild<QPushButton*>("BBuscarVersions");
+    QTest::mouseClick(buscar, Qt::LeftButton);
+    ASSERT_TRUE(esperaFins([&] { return server.received().size() == 1; }, 5000));
+    EXPECT_TRUE(QApplication::overrideCursor());
+    QTest::mouseClick(buscar, Qt::LeftButton);
+    EXPECT_TRUE(esperaFins([&] { return framesWhileBusy >= 2; }, 5000));
+    EXPECT_EQ(w.actualitzacions()->rowCount(), 0);
+    server.release();
+    ASSERT_TRUE(esperaFins([&] { return !w.updateRelay().busy(); }, 5000));
+    EXPECT_EQ(w.actualitzacions()->rowCount(), 1);
+    EXPECT_EQ(server.connections(), 1);
+    EXPECT_EQ(server.receivedCount("zq+nver:"), 1);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(QApplication::overrideCursor());
+    sim.device().setFramesOn(false);
 }

@@ -52,6 +52,7 @@ TEST(UpdateRemote, WholeUpdateThroughTheBroker)
         for (int i = 0; i < 11; ++i)
             QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseClick(w.findChild<QPushButton*>("BBuscarVersions"), Qt::LeftButton);
+        ASSERT_TRUE(esperaFins([&] { return !w.updateRelay().busy(); }, 10000));
         ASSERT_EQ(w.actualitzacions()->rowCount(), 1);
         QTest::mouseClick(w.findChild<QPushButton*>("BDescarregar1"), Qt::LeftButton);
         ASSERT_TRUE(esperaFins([&] { return boxes.count("Korvel actualizado a la versión") > 0; }, 30000))

@@ -12,9 +12,16 @@
 #include "support/RecordingLink.h"
 #include "support/UpdateServer.h"
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace korvel;
 
@@ -57,6 +64,25 @@ protected:
         setTimeScale(1.0);
         setMessageDlgBackend(nullptr);
     }
+    // Starts a version query, which returns at once, and waits for the list it tells.
+    static QString busca(UpdateRelay& r, const upd::QueryInfo& q, bool* ended = nullptr)
+    {
+        QString list;
+        int told = 0;
+        const auto c = QObject::connect(&r, &UpdateRelay::versionsFound, [&](const QString& l) {
+            list = l;
+            ++told;
+        });
+        EXPECT_TRUE(r.BuscaVersions("Tots", q));
+        const bool done = esperaFins([&] { return told > 0; }, scaledMs(15000) + 3000);
+        EXPECT_TRUE(done);
+        deixaCorrer(400);
+        EXPECT_EQ(told, 1);
+        QObject::disconnect(c);
+        if (ended)
+            *ended = done;
+        return list;
+    }
     // The communicator's side: a line as it arrives on the remote link.
     void device(const QString& line) { dispatcher.dispatchRemoteMessage(line + "\r"); }
     bool idle() const
@@ -96,7 +122,18 @@ upd::QueryInfo info() { return {"KRV0000001", "Korvel_v8.7.12", "HW3.1", "E", "I
 TEST_F(Relay, VersionQuery)
 {
     server.setVersionList("v9.1.0,Nueva version,65536|v9.0.0,Anterior,60000|");
-    EXPECT_EQ(relay->BuscaVersions("Tots", info()), "v9.1.0,Nueva version,65536|v9.0.0,Anterior,60000|");
+    QStringList lists;
+    QObject::connect(relay.get(), &UpdateRelay::versionsFound, [&](const QString& l) {
+        lists << l;
+        EXPECT_FALSE(relay->busy());   // told once the query has ended
+    });
+    // The call returns at once: the query goes on with the hourglass showing.
+    ASSERT_TRUE(relay->BuscaVersions("Tots", info()));
+    EXPECT_TRUE(relay->busy());
+    EXPECT_TRUE(hourglass);
+    EXPECT_TRUE(lists.isEmpty());
+    ASSERT_TRUE(esperaFins([&] { return !lists.isEmpty(); }, 3000));
+    EXPECT_EQ(lists, QStringList{"v9.1.0,Nueva version,65536|v9.0.0,Anterior,60000|"});
     ASSERT_EQ(server.received().size(), 1);
     EXPECT_EQ(server.received()[0], xxtea::withCrc("zq+nver:#0Tots#1KRV0000001#2Korvel_v8.7.12#3HW3.1#7E#8I#9R#A"));
     EXPECT_EQ(server.crcFailures(), 0);
@@ -133,7 +170,7 @@ TEST_F(Relay, VersionQueryFailures)
         r.setConfig(cfg);
         c.knob(s, r);
         boxes.shown.clear();
-        const QString list = r.BuscaVersions("Tots", info());
+        const QString list = busca(r, info());
         if (c.box.isEmpty()) {
             EXPECT_EQ(list, s.image().isEmpty() ? "" : "v9.1.0,Nueva version,65536|") << c.what;
             EXPECT_TRUE(boxes.shown.empty()) << c.what;
@@ -150,10 +187,12 @@ TEST_F(Relay, VersionQueryFailures)
 TEST_F(Relay, WholeUpdate)
 {
     ASSERT_TRUE(relay->startUpdate("v9.1.0", "Nueva version"));
+    // Opening: the hourglass shows; the link timer stops once the link is open.
     EXPECT_TRUE(relay->running());
     EXPECT_TRUE(hourglass);
-    EXPECT_FALSE(ctx.TimerCircuit.enabled());
+    EXPECT_TRUE(log.contains(" Connectar TCP Actualització"));
     ASSERT_TRUE(esperaFins([&] { return !remote.texts.isEmpty(); }, 3000));
+    EXPECT_FALSE(ctx.TimerCircuit.enabled());
     EXPECT_EQ(remote.texts, QStringList{"zq+act=1024,65536,0,0\r"});
     EXPECT_EQ(server.received().value(0), xxtea::withCrc("zq+act:KRV0000001,,v9.1.0(Nueva version),1024"));
     EXPECT_EQ(relay->totalpack(), 65);
@@ -266,7 +305,12 @@ TEST_F(Relay, CrcToleranceDuringUpdate)
 TEST_F(Relay, LinkFailureAtStart)
 {
     server.setRefuse(true);
-    EXPECT_FALSE(relay->startUpdate("v9.1.0", "Nueva version"));
+    // The refusal comes after the call has returned, the hourglass showing meanwhile.
+    ASSERT_TRUE(relay->startUpdate("v9.1.0", "Nueva version"));
+    EXPECT_TRUE(hourglass);
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_TRUE(esperaFins([&] { return !boxes.shown.empty(); }, 3000));
+    deixaCorrer(400);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].titol, "ACTUALIZACION");
     EXPECT_TRUE(boxes.shown[0].msg.contains("Compruebe que el puerto del PC"));
@@ -360,7 +404,7 @@ TEST_F(Relay, VersionQueryAgainstGarbage)
         log.clear();
         QElapsedTimer t;
         t.start();
-        EXPECT_EQ(relay->BuscaVersions("Tots", info()), c.result);
+        EXPECT_EQ(busca(*relay, info()), c.result);
         EXPECT_LT(t.elapsed(), scaledMs(10000) + 2000);
         if (c.box.isEmpty()) {
             EXPECT_TRUE(boxes.shown.empty());
@@ -414,4 +458,237 @@ TEST_F(Relay, UpdateAgainstGarbage)
         EXPECT_TRUE(esperaFins([&] { return idle(); }, 2000));
         EXPECT_EQ(log.filter(" Dades descartades").size(), 1);
     }
+}
+
+namespace {
+// What a case does while the server holds its answer back, and how the query must end.
+struct During {
+    const char* what;
+    std::function<void(UpdateServer&)> act;   // run from a timer while the answer is held
+    bool release;                      // then the server lets its answer go
+    QString list;                      // the result told
+    QString box;                       // the start of the one box shown, or none
+};
+} // namespace
+
+// While the relay waits for the server, the rest of the program runs on as usual: a line
+// from the communicator is dispatched when it arrives, not after the wait, and every way
+// the wait ends leaves the relay idle with no hourglass.
+TEST_F(Relay, InterleavingsDuringTheVersionQuery)
+{
+    const QString list = "v9.1.0,Nueva version,65536|";
+    QStringList events;
+    QObject::connect(&ctx, &Session::statusFrame, [&](const QString&) {
+        events << (relay->busy() ? "frame while busy" : "frame");
+    });
+    const During cases[] = {
+        {"a status frame", [&](UpdateServer&) { device("{#0001;0002;0003}"); }, true, list, ""},
+        {"a version reply",
+         [&](UpdateServer&) {
+             device("+vEr:Korvel_v8.7.12,KRV0000001,HW3.1,0000");
+             events << (ctx.st.StrCom.startsWith("+vEr:") && relay->busy() ? "reply while busy" : "reply");
+         },
+         true, list, ""},
+        {"the server closes", [](UpdateServer& s) { s.closeClients(); }, false, "", "Error en la conexión TCP: \r\n"},
+        {"the time runs out", nullptr, false, "", "Error en la conexión TCP: \r\nRead timed out"},
+        {"a second search",
+         [&](UpdateServer&) { events << (relay->BuscaVersions("Tots", info()) ? "second ran" : "second ignored"); },
+         true, list, ""},
+        {"the update link is told to end", [&](UpdateServer&) { emit ctx.updateLinkCloseRequested(); }, true, list, ""},
+    };
+    ctx.st.inf = true;   // status frames accepted
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UpdateServer s(server.key());
+        ASSERT_TRUE(s.start());
+        s.setHold(true);
+        auto cfg = relay->config();
+        cfg.port = s.port();
+        relay->setConfig(cfg);
+        boxes.shown.clear();
+        events.clear();
+        QStringList told;
+        const auto conn = QObject::connect(relay.get(), &UpdateRelay::versionsFound, [&](const QString& l) {
+            told << l;
+            events << "told";
+        });
+        ASSERT_TRUE(relay->BuscaVersions("Tots", info()));
+        events << "returned";
+        ASSERT_TRUE(esperaFins([&] { return s.received().size() == 1; }, 3000));
+        if (c.act) {
+            // From the event loop, as a line from the link or a click would come.
+            bool ran = false;
+            QTimer::singleShot(0, [&] {
+                c.act(s);
+                ran = true;
+            });
+            ASSERT_TRUE(esperaFins([&] { return ran; }, 3000));
+        }
+        if (c.release)
+            s.release();
+        QElapsedTimer t;
+        t.start();
+        ASSERT_TRUE(esperaFins([&] { return !told.isEmpty(); }, scaledMs(10000) + 3000));
+        deixaCorrer(400);
+        QObject::disconnect(conn);
+        EXPECT_EQ(told, QStringList{c.list});
+        if (c.box.isEmpty()) {
+            EXPECT_TRUE(boxes.shown.empty());
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_TRUE(boxes.shown[0].msg.startsWith(c.box)) << boxes.shown[0].msg.toStdString();
+        }
+        EXPECT_EQ(s.connections(), 1);
+        EXPECT_EQ(s.receivedCount("zq+nver:"), 1);
+        EXPECT_EQ(events.value(0), "returned");
+        EXPECT_EQ(events.last(), "told");
+        if (QLatin1String(c.what) == QLatin1String("a status frame"))
+            EXPECT_EQ(events, QStringList({"returned", "frame while busy", "told"}));
+        if (QLatin1String(c.what) == QLatin1String("a version reply"))
+            EXPECT_EQ(events, QStringList({"returned", "reply while busy", "told"}));
+        if (QLatin1String(c.what) == QLatin1String("a second search"))
+            EXPECT_EQ(events, QStringList({"returned", "second ignored", "told"}));
+        EXPECT_FALSE(relay->busy());
+        EXPECT_FALSE(hourglass);
+        EXPECT_FALSE(ctx.status.busy());
+    }
+}
+
+// The update link's opening: a second start is refused, the link told to end gives the
+// opening up, and the relay's end ends the wait; each leaves no hourglass.
+TEST_F(Relay, InterleavingsDuringTheLinkOpening)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> act;   // right after the start, before the link opens
+        bool opens;                        // the start request still reaches the server
+    } cases[] = {
+        {"a second start", [&] { EXPECT_FALSE(relay->startUpdate("v9.0.0", "Anterior")); }, true},
+        {"a second search", [&] { EXPECT_FALSE(relay->BuscaVersions("Tots", info())); }, true},
+        {"the update link is told to end", [&] { emit ctx.updateLinkCloseRequested(); }, false},
+        {"the relay ends", [&] { relay.reset(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!relay) {
+            relay = std::make_unique<UpdateRelay>(ctx);
+            QObject::connect(&ctx, &Session::updateLine, relay.get(), &UpdateRelay::onDeviceUpdateLine);
+            QObject::connect(&ctx, &Session::updateLinkCloseRequested, relay.get(), &UpdateRelay::disconnectAsync);
+        }
+        UpdateServer s(server.key());
+        ASSERT_TRUE(s.start());
+        auto cfg = relay->config();
+        cfg.port = s.port();
+        relay->setConfig(cfg);
+        boxes.shown.clear();
+        remote.texts.clear();
+        ASSERT_TRUE(relay->startUpdate("v9.1.0", "Nueva version"));
+        EXPECT_TRUE(relay->opening());
+        EXPECT_TRUE(hourglass);
+        c.act();
+        if (c.opens) {
+            ASSERT_TRUE(esperaFins([&] { return !remote.texts.isEmpty(); }, 3000));
+            EXPECT_EQ(s.receivedCount("zq+act:"), 1);
+            EXPECT_EQ(relay->versioActu(), "v9.1.0(Nueva version)");
+            relay->disconnectAsync();
+        } else {
+            deixaCorrer(2000);
+            EXPECT_TRUE(s.received().isEmpty());
+            EXPECT_TRUE(remote.texts.isEmpty());
+        }
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_FALSE(hourglass);
+        EXPECT_FALSE(ctx.status.busy());
+        if (relay) {
+            EXPECT_FALSE(relay->busy());
+            EXPECT_TRUE(esperaFins([&] { return idle(); }, 2000));
+        }
+    }
+}
+
+// The relay's end in the middle of a version query leaves no hourglass behind.
+TEST_F(Relay, EndDuringTheVersionQuery)
+{
+    server.setHold(true);
+    ASSERT_TRUE(relay->BuscaVersions("Tots", info()));
+    ASSERT_TRUE(esperaFins([&] { return server.received().size() == 1; }, 3000));
+    EXPECT_TRUE(hourglass);
+    relay.reset();
+    EXPECT_FALSE(hourglass);
+    EXPECT_FALSE(ctx.status.busy());
+    server.release();
+    deixaCorrer(400);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+namespace {
+// A listening socket that never accepts, its queue filled: a further connection attempt
+// stays unanswered. Port 0 when that could not be arranged here.
+class FullBacklog {
+public:
+    FullBacklog()
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(fd_, 0) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        const quint16 port = ntohs(a.sin_port);
+        for (int i = 0; i < 8; ++i) {
+            auto s = std::make_unique<QTcpSocket>();
+            s->connectToHost(QHostAddress::LocalHost, port);
+            const bool up = s->waitForConnected(200);
+            fillers_.push_back(std::move(s));
+            if (!up) {
+                port_ = port;   // this one hangs: so will the next
+                return;
+            }
+        }
+    }
+    ~FullBacklog()
+    {
+        fillers_.clear();
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    quint16 port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    quint16 port_ = 0;
+    std::vector<std::unique_ptr<QTcpSocket>> fillers_;
+};
+} // namespace
+
+// A server that never completes the connection: the query and the link opening end at
+// their connect time-out, counted from the request, and leave the relay idle.
+TEST_F(Relay, ConnectTimeOut)
+{
+    FullBacklog b;
+    if (!b.port())
+        GTEST_SKIP() << "no unanswered connection could be arranged";
+    auto cfg = relay->config();
+    cfg.port = b.port();
+    relay->setConfig(cfg);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(busca(*relay, info()), "");
+    EXPECT_GE(t.elapsed(), scaledMs(5000) - 20);
+    EXPECT_LT(t.elapsed(), scaledMs(5000) + 2000);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].msg, "No se ha podido establecer la comunicación con el servidor\r\n");
+    EXPECT_FALSE(hourglass);
+
+    boxes.shown.clear();
+    t.restart();
+    ASSERT_TRUE(relay->startUpdate("v9.1.0", "Nueva version"));
+    ASSERT_TRUE(esperaFins([&] { return !boxes.shown.empty(); }, scaledMs(5000) + 2000));
+    EXPECT_GE(t.elapsed(), scaledMs(5000) - 20);
+    EXPECT_EQ(boxes.shown[0].titol, "ACTUALIZACION");
+    EXPECT_TRUE(boxes.shown[0].msg.startsWith("Error de conexión con el servidor de actualizaciones: "))
+        << boxes.shown[0].msg.toStdString();
+    EXPECT_TRUE(esperaFins([&] { return idle(); }, 2000));
 }

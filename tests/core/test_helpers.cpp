@@ -218,3 +218,43 @@ TEST(ConnexioInternet, NoAnswerIsFalse)
     EXPECT_FALSE(ConnexioInternet(silent.url(), 300));
 }
 
+// The check without waiting: the call returns at once and the answer comes once, later.
+TEST(ConnexioInternet, WithoutWaiting)
+{
+    quint16 freePort;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        freePort = probe.serverPort();
+    }
+    LocalHttp ok("404 Not Found"), silent{QByteArray()};
+    const struct {
+        const char* what;
+        QString url;
+        int timeoutMs;
+        bool answered;
+    } cases[] = {
+        {"an answer", ok.url(), 3000, true},
+        {"no url", QString(), 3000, false},
+        {"refused", QStringLiteral("http://127.0.0.1:%1/").arg(freePort), 2000, false},
+        {"silent", silent.url(), 300, false},
+    };
+    for (const auto& c : cases) {
+        QObject context;
+        QList<bool> told;
+        ConnexioInternetAsync(c.url, &context, [&](bool a) { told << a; }, c.timeoutMs);
+        EXPECT_TRUE(told.isEmpty()) << c.what;
+        QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), c.timeoutMs + 2000);
+        QTest::qWait(50);
+        EXPECT_EQ(told, QList<bool>{c.answered}) << c.what;
+    }
+    // The context gone first: nothing is told.
+    bool told = false;
+    {
+        QObject context;
+        ConnexioInternetAsync(silent.url(), &context, [&](bool) { told = true; }, 100);
+    }
+    QTest::qWait(300);
+    EXPECT_FALSE(told);
+}
+

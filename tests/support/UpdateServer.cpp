@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <utility>
 
 namespace korvel {
 
@@ -93,15 +94,10 @@ void UpdateServer::onData(QTcpSocket* s)
     if (it == inbuf_.end())
         it = inbuf_.insert(s, upd::MessageAssembler(key_));
     it->add(s->readAll());
+    // Found again for each message: an answer may close the link and drop its buffer.
     QByteArray plain;
-    // handle() may close the socket, and its disconnected handler drops the entry: look
-    // it up again before each message.
-    for (;;) {
-        it = inbuf_.find(s);
-        if (it == inbuf_.end() || !it->next(&plain))
-            break;
+    for (it = inbuf_.find(s); it != inbuf_.end() && it->next(&plain); it = inbuf_.find(s))
         handle(s, xxtea::fromLink(plain));
-    }
 }
 
 QByteArray UpdateServer::control(const QString& text)
@@ -156,8 +152,27 @@ void UpdateServer::handle(QTcpSocket* s, const QString& text)
     }
 }
 
+void UpdateServer::release()
+{
+    hold_ = false;
+    for (const auto& [p, plain] : std::exchange(held_, {}))
+        if (p)
+            send(p, plain, true);
+}
+
+void UpdateServer::closeClients()
+{
+    for (const auto& c : clients_)
+        if (c)
+            c->disconnectFromHost();
+}
+
 void UpdateServer::send(QTcpSocket* s, const QByteArray& plain, bool)
 {
+    if (hold_) {
+        held_.append({QPointer<QTcpSocket>(s), plain});
+        return;
+    }
     const QByteArray c = xxtea::encrypt(plain, key_);
     if (split_) {
         split_ = false;

@@ -53,6 +53,9 @@ public:
     void setCloseAfterBlocks(int n) { closeAfter_ = n; }           // closes the link after n blocks (-1 off)
     void setSplitNext(bool on) { split_ = on; }        // the next reply in two writes, 150 ms apart
     void setTwoInOneWrite(bool on) { twoInOne_ = on; } // a harmless control message and the start reply in one write
+    void setHold(bool on) { hold_ = on; }              // answers are kept back until release()
+    void release();                                    // sends the kept answers, in order, and stops holding
+    void closeClients();                               // closes every client's link
 
     // --- record
     QStringList received() const { return received_; }   // deciphered, in order
@@ -85,6 +88,8 @@ private:
     int closeAfter_ = -1;
     bool split_ = false;
     bool twoInOne_ = false;
+    bool hold_ = false;
+    QList<QPair<QPointer<QTcpSocket>, QByteArray>> held_;
     QStringList received_;
     int crcFailures_ = 0;
     int blocksSent_ = 0;
