@@ -84,6 +84,7 @@ TEST(LinkTick, UnansweredProbesSpendTheBudgetThenTheLinkIsLost)
     t.ctx.st.StrCom = "+ver:Korvel_v8.7.1,KRV1,Syncro\r";
     t.sup.TimerCircuitTimer();
     ASSERT_TRUE(t.ctx.st.circuittrobat);
+    ASSERT_TRUE(esperaFins([&] { return !t.sup.enConnexio(); }, 2000));   // the link-up's last wait
     t.ctx.st.espero = "+ver";
     t.ctx.st.vegades_espero = 10;
     for (int i = 0; i < 9; ++i) {
