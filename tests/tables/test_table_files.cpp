@@ -2,6 +2,7 @@
 // message-box seams.
 #include <gtest/gtest.h>
 #include "tables/table_rig.h"
+#include "support/AppHarness.h"
 #include "config/EditMarks.h"
 #include "config/TableRows.h"
 #include "core/MessageDlg.h"
@@ -306,9 +307,13 @@ TEST(TableErase, RemoteLinkPublishesTheBareCommandsWithTheSameWaits)
     setCellText(rig.grid(GridId::SGCentralMA2000), 6, 1, "Uno");
     QElapsedTimer t;
     t.start();
+    QList<qint64> quan;
+    remote.resposta = [&](const QString&) { quan << t.elapsed(); };
     rig.files->EsborrarFitxerMA2000Click();
-    EXPECT_GE(t.elapsed(), scaledMs(500));
+    ASSERT_TRUE(esperaFins([&] { return remote.texts.size() == 3; }, 3000));
     EXPECT_EQ(remote.texts, (QStringList{"zq+9500=", "zq+96xx=0", "zq+975x=0"}));
+    ASSERT_EQ(quan.size(), 3);
+    EXPECT_GE(quan[2] - quan[1], scaledMs(500));   // 500 ms before the last
     rig.files->respostaDispositiu("+96xx:Erased\r");
     EXPECT_TRUE(rig.files->esborrant());   // one answer still awaited
     EXPECT_EQ(cellText(rig.grid(GridId::SGCentralMA2000), 6, 1), "Uno");
