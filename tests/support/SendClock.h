@@ -39,6 +39,8 @@ public:
     SendClock& operator=(const SendClock&) = delete;
 
     qint64 now() const { return t_.elapsed(); }
+    // Another event of the test's own, on the same clock.
+    void mark(const QString& what) { events.append({t_.elapsed(), what}); }
     // Index of the first event from `from` on that is `what` (or starts with it when
     // `prefix`), -1 when none.
     int find(const QString& what, int from = 0, bool prefix = false) const
