@@ -389,8 +389,7 @@ TEST(FullRead, ReadsTheWholeDumpAndEndsOnItsOwnReplyLine)
     EXPECT_FALSE(alBolcat.timer);
     ASSERT_GE(r.remot.texts.indexOf("zq+inf"), 0);
     EXPECT_LT(r.remot.texts.indexOf("zq+inf"), r.remot.texts.indexOf("zq+Xxxx"));
-    ASSERT_TRUE(r.espera([&] { return r.st().progllegida; }));
-    EXPECT_TRUE(r.idle());
+    ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }));
     EXPECT_EQ(r.c<QLineEdit>("EProgRef")->text(), "Ref x:Ok");
     EXPECT_EQ(r.c<QLineEdit>("EProgEmpresa")->text(), "v0102");
     EXPECT_EQ(cellText(r.c<QTableWidget>("SGCentralSyncro"), 6, 255), "Evento 255");
@@ -624,4 +623,21 @@ TEST(FullRead, ValuesHoldingReplyWordsReadAndWriteBack)
         EXPECT_TRUE(r.boxes.shown.empty()) << extra;
         r.st().tempsActu = 0;
     }
+}
+
+// A reset during the wait before the dump ends that read: only a read started afterwards
+// asks for the dump.
+TEST(FullRead, ResetDuringTheWaitBeforeTheDumpCancelsIt)
+{
+    ReaderRig r("Syncro");
+    r.sim.setParams(configuracioCompleta("Syncro"));
+    r.reader.BBLlegirClick();
+    ASSERT_EQ(r.remot.count("zq+inf"), 1);
+    r.ctx().resetScreens();
+    EXPECT_FALSE(r.reader.ocupat());
+    r.st().circuittrobat = true;
+    r.reader.BBLlegirClick();
+    ASSERT_EQ(r.remot.count("zq+inf"), 2);
+    ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }));
+    EXPECT_EQ(r.remot.count("zq+Xxxx"), 1);
 }

@@ -332,3 +332,47 @@ TEST(LinkMenus, ClosingOnTheRemoteLinkSendsNothingToTheUsbPort)
     t.ctx.serialLink = nullptr;
     RecordingLink::detach(t.ctx);
 }
+
+// A reset of the link during the link-up's wait: the frames-on command is not sent into
+// it and the link-up ends.
+TEST(LinkUp, ResetDuringItsWaitSendsNoFramesOn)
+{
+    PtySimulator sim;
+    ASSERT_TRUE(sim.start());
+    Tick t;
+    ReplyDispatcher d{t.ctx};
+    SerialLink serial{t.ctx, d};
+    ASSERT_TRUE(serial.obrir(sim.devicePath()));
+    t.ctx.serial = &serial;
+    t.ctx.serialLink = &serial;
+    t.ctx.st.connex_remota.clear();
+    t.ctx.st.StrCom = "+ver:Korvel_v8.7.1,KRV1,Syncro\r";
+    t.sup.TimerCircuitTimer();
+    ASSERT_TRUE(t.sup.enConnexio());
+    t.ctx.resetScreens();
+    ASSERT_TRUE(esperaFins([&] { return !t.sup.enConnexio(); }, 2000));
+    serial.sendCommand("zq+Inf");   // a later command: whatever came before it has arrived
+    ASSERT_TRUE(esperaFins([&] { return sim.device().received("zq+Inf"); }, 2000));
+    EXPECT_TRUE(sim.device().received("zq+ver"));
+    EXPECT_FALSE(sim.device().received("zq+INf"));
+    t.ctx.serial = nullptr;
+    t.ctx.serialLink = nullptr;
+}
+
+// A link timer tick during the link-up's wait runs once the link-up has ended.
+TEST(LinkUp, TickDuringItsWaitRunsAfterIt)
+{
+    Tick t;
+    RecordingLink remot;
+    remot.attach(t.ctx);
+    t.ctx.st.StrCom = "+ver:Korvel_v8.7.1,KRV1,Syncro\r";
+    t.sup.TimerCircuitTimer();
+    ASSERT_TRUE(t.sup.enConnexio());   // its last wait
+    ASSERT_EQ(remot.count("zq+INf"), 1);
+    t.ctx.st.StrCom = "+vEr:Korvel_v8.7.1,KRV1,HW3,1111\r";
+    t.sup.TimerCircuitTimer();
+    EXPECT_TRUE(t.ctx.st.hardware.isEmpty());
+    ASSERT_TRUE(esperaFins([&] { return !t.sup.enConnexio(); }, 2000));
+    EXPECT_EQ(t.ctx.st.hardware, "HW3");
+    RecordingLink::detach(t.ctx);
+}
