@@ -485,10 +485,14 @@ void LinkSupervisor::MIIComunicacioRemotaClick()
             aRemot_ = true;
             QTimer::singleShot(scaledMs(100), this, [this, tanca, remota] {
                 aRemot_ = false;
+                const bool connecta = connectarPendent_;
+                connectarPendent_ = false;
                 if (ctx_.status.localChecked() || tancant_)
                     return;
                 tanca();
                 remota();
+                if (connecta)
+                    BBConnectarRemotClick();
             });
             return;
         }
@@ -499,6 +503,10 @@ void LinkSupervisor::MIIComunicacioRemotaClick()
 
 void LinkSupervisor::BBConnectarRemotClick()
 {
+    if (aRemot_) {
+        connectarPendent_ = true;   // once the serial port is closed
+        return;
+    }
     if (!ctx_.status.remoteDisconnect()) {
         if (ctx_.remote)
             ctx_.remote->BConnectarMQTTClick();

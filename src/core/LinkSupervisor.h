@@ -92,6 +92,7 @@ private:
     bool ticPendent_ = false;        // a tick came meanwhile
     bool pausaTicker_ = false;       // the update watchdog's wait: the ticker's other steps wait
     bool aRemot_ = false;            // "Remota" waits before closing the port
+    bool connectarPendent_ = false;  // the remote button was clicked meanwhile
     quint64 enllac_ = 0;             // changes with every screen reset (port change, loss, menus)
 };
 

@@ -376,3 +376,43 @@ TEST(LinkUp, TickDuringItsWaitRunsAfterIt)
     EXPECT_EQ(t.ctx.st.hardware, "HW3");
     RecordingLink::detach(t.ctx);
 }
+
+// "Remota" on an identified serial link: the frames-off command, the wait, then the port
+// closes; the remote button clicked during the wait acts once the port is closed, and a
+// second "Remota" meanwhile is refused.
+TEST(LinkMenus, RemoteWaitsBeforeClosingThePortAndDefersTheButton)
+{
+    PtySimulator sim;
+    ASSERT_TRUE(sim.start());
+    Tick t;
+    ReplyDispatcher d{t.ctx};
+    SerialLink serial{t.ctx, d};
+    ASSERT_TRUE(serial.obrir(sim.devicePath()));
+    t.ctx.serial = &serial;
+    t.ctx.serialLink = &serial;
+    struct Remot : RecordingLink {
+        bool portObertEnConnectar = true;
+        SerialLink* s = nullptr;
+        void BConnectarMQTTClick() override { portObertEnConnectar = s->isOpen(); }
+    } remot;
+    remot.s = &serial;
+    remot.attach(t.ctx);
+    t.ctx.st.connex_remota.clear();
+    t.ctx.status.setLocalChecked(true);
+    t.ctx.st.circuit = t.ctx.st.circuittrobat = true;
+    int resets = 0;
+    QObject::connect(&t.ctx, &Session::screensReset, &t.ctx, [&] { ++resets; });
+    t.sup.MIIComunicacioRemotaClick();
+    EXPECT_TRUE(serial.isOpen());   // the wait after the frames-off command
+    t.sup.MIIComunicacioRemotaClick();
+    t.sup.BBConnectarRemotClick();
+    ASSERT_TRUE(esperaFins([&] { return !serial.isOpen(); }, 2000));
+    EXPECT_TRUE(t.ctx.status.remoteChecked());
+    EXPECT_FALSE(remot.portObertEnConnectar);
+    EXPECT_EQ(resets, 1);
+    ASSERT_TRUE(esperaFins([&] { return sim.device().received("zq+inf"); }, 2000));
+    EXPECT_EQ(sim.device().commandCount("zq+inf"), 1);
+    t.ctx.serial = nullptr;
+    t.ctx.serialLink = nullptr;
+    RecordingLink::detach(t.ctx);
+}
