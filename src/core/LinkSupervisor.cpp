@@ -3,7 +3,9 @@
 #include "core/MessageDlg.h"
 #include "core/SerialLink.h"
 #include "core/Tx.h"
+#include <QEventLoopLocker>
 #include <QTimer>
+#include <memory>
 
 namespace korvel {
 
@@ -112,14 +114,24 @@ void LinkSupervisor::tancaEnllac()
     tancant_ = true;
     ++enllac_;
     if (st.connex_remota.isEmpty() && st.circuittrobat && ctx_.serial && ctx_.serial->isOpen()) {
-        SerialLink& s = *ctx_.serial;
-        s.sendCommand(QStringLiteral("zq+cdp=*"));
-        delay(100);
-        s.sendCommand(QStringLiteral("zq+inf"));
-        delay(100);
-        s.netejaBuffers();
-        st.circuittrobat = false;   // the frames-off command is already out
-        s.tancar();
+        SerialLink* s = ctx_.serial;
+        s->sendCommand(QStringLiteral("zq+cdp=*"));
+        // The steps after each wait run on timers; the program does not quit before the last.
+        auto viu = std::make_shared<QEventLoopLocker>();
+        QTimer::singleShot(scaledMs(100), this, [this, s, viu] {
+            if (ctx_.serial == s && s->isOpen())
+                s->sendCommand(QStringLiteral("zq+inf"));
+            QTimer::singleShot(scaledMs(100), this, [this, s, viu] {
+                if (ctx_.serial == s) {
+                    s->netejaBuffers();
+                    ctx_.st.circuittrobat = false;   // the frames-off command is already out
+                    s->tancar();
+                }
+                if (ctx_.remot() && ctx_.remote)
+                    ctx_.remote->DesconnectarMQTT();
+            });
+        });
+        return;
     }
     if (ctx_.remot() && ctx_.remote)
         ctx_.remote->DesconnectarMQTT();

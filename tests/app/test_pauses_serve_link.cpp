@@ -63,6 +63,15 @@ void vigilantActualitzacio(Finestra& f)
     f.w.ctx().st.tempsActu = 1;
 }
 
+// The program closes: the lock, frames off and the port closed, a wait between each. A
+// status frame sent after the lock command is taken during the first wait.
+void tancaPrograma(Finestra& f)
+{
+    QObject::connect(&f.w.serial().ComPort, &QIODevice::aboutToClose, f.viu, [c = &f.clock] { c->mark("close"); });
+    f.w.close();
+    f.sim.device().pushFrame();
+}
+
 void esborraAD300(Finestra& f)
 {
     f.w.taules().files().BBEsborrarFitxerAD300Click();
@@ -79,6 +88,8 @@ const Pausa kPauses[] = {
     {"remote menu: frames off, then the port closes", passaARemot, "tx:zq+inf", "close", 100},
     {"update watchdog: link closed, then the port reopened", vigilantActualitzacio, "updateClose", "close", 100,
      false, 1.0},
+    {"closing: the lock, then frames off", tancaPrograma, "tx:zq+cdp=*", "tx:zq+inf", 100},
+    {"closing: frames off, then the port closes", tancaPrograma, "tx:zq+inf", "close", 100},
     {"AD300 erase: 500 ms before its last command", esborraAD300, "tx:zq+970x=0", "tx:zq+971x=0", 500},
     {"zone list erase: 300 ms after the first command", esborraZones, "tx:zq+9000=", "tx:zq+91xx=0", 300},
 };
