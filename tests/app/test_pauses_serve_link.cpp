@@ -119,7 +119,6 @@ TEST_P(PausesServeTheLink, CommandsKeepTheirOrderAndWaitAndRepliesAreTakenMeanwh
                     && !w.reader().ocupat();
             },
             10000));
-        esperaFins([] { return false; }, 200);
         if (p.escala != 0.05)
             setTimeScale(p.escala);
         desde = int(clock.events.size());
