@@ -94,8 +94,13 @@ void UpdateServer::onData(QTcpSocket* s)
         it = inbuf_.insert(s, upd::MessageAssembler(key_));
     it->add(s->readAll());
     QByteArray plain;
-    while (it->next(&plain))
+    // Looked up again after each message: handling one may close the client and drop its buffer.
+    for (;;) {
+        it = inbuf_.find(s);
+        if (it == inbuf_.end() || !it->next(&plain))
+            break;
         handle(s, xxtea::fromLink(plain));
+    }
 }
 
 QByteArray UpdateServer::control(const QString& text)
