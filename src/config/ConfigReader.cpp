@@ -322,6 +322,7 @@ void ConfigReader::enviaLectura(const QString& peticio)
 void ConfigReader::setLecturaPagina(bool on)
 {
     ocupat_ = on;
+    ++lectura_;
     if (on) {
         lectures_.clear();
         indexa();
@@ -364,8 +365,17 @@ void ConfigReader::BBLlegirClick()
     lectures_.clear();
     st.llegir = true;
     ctx_.enviaComanda(QStringLiteral("zq+inf"));
-    delay(1000);
-    if (!ocupat_)
+    // The dump is asked for after the wait; the read stays running meanwhile and the link
+    // timer probes nothing in between.
+    ctx_.TimerCircuit.setEnabled(false);
+    const quint64 lectura = ++lectura_;
+    QTimer::singleShot(scaledMs(1000), vida(), [this, lectura] { demanaBolcat(lectura); });
+}
+
+void ConfigReader::demanaBolcat(quint64 lectura)
+{
+    State& st = ctx_.st;
+    if (!ocupat_ || lectura != lectura_)
         return;   // the link failed meanwhile and the screens were reset
     ctx_.status.setBusy(true);
     ctx_.status.setReading();
@@ -587,6 +597,7 @@ void ConfigReader::tornaARepos()
     vigilant_.stop();
     lectures_.clear();
     ocupat_ = false;
+    ++lectura_;
     st.llegir = false;
     st.llegirpag = false;
     ctx_.TimerLlegir.setEnabled(false);

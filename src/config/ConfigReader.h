@@ -131,6 +131,7 @@ private:
         QWidget* pestanya = nullptr;   // tab sheet of a fire-panel table
     };
     void enviaLectura(const QString& peticio);
+    void demanaBolcat(quint64 lectura);   // the full read after its wait
     void finalLectura();
     void vigila();
     bool taulaVisible(GridId id) const;
@@ -145,6 +146,7 @@ private:
     ConfigModel& model_;
     bool wired_ = false;
     bool ocupat_ = false;
+    quint64 lectura_ = 0;              // the full read a pending wait belongs to
     QStringList lectures_;             // ids of the reads sent since the read began
     QTimer vigilant_;                  // watches a read for silence and for the lock
     QElapsedTimer darreraLinia_;

@@ -3,8 +3,16 @@
 #include "core/MessageDlg.h"
 #include "core/SerialLink.h"
 #include "core/Tx.h"
+#include <QEventLoopLocker>
+#include <QTimer>
+#include <memory>
 
 namespace korvel {
+
+LinkSupervisor::LinkSupervisor(Context& ctx, QObject* parent) : QObject(parent), ctx_(ctx)
+{
+    connect(&ctx_, &Session::screensResetting, this, [this] { ++enllac_; });
+}
 
 void botoRemot(Context& ctx, bool desconnectar)
 {
@@ -104,15 +112,26 @@ void LinkSupervisor::tancaEnllac()
 {
     State& st = ctx_.st;
     tancant_ = true;
+    ++enllac_;
     if (st.connex_remota.isEmpty() && st.circuittrobat && ctx_.serial && ctx_.serial->isOpen()) {
-        SerialLink& s = *ctx_.serial;
-        s.sendCommand(QStringLiteral("zq+cdp=*"));
-        delay(100);
-        s.sendCommand(QStringLiteral("zq+inf"));
-        delay(100);
-        s.netejaBuffers();
-        st.circuittrobat = false;   // the frames-off command is already out
-        s.tancar();
+        SerialLink* s = ctx_.serial;
+        s->sendCommand(QStringLiteral("zq+cdp=*"));
+        // The steps after each wait run on timers; the program does not quit before the last.
+        auto viu = std::make_shared<QEventLoopLocker>();
+        QTimer::singleShot(scaledMs(100), this, [this, s, viu] {
+            if (ctx_.serial == s && s->isOpen())
+                s->sendCommand(QStringLiteral("zq+inf"));
+            QTimer::singleShot(scaledMs(100), this, [this, s, viu] {
+                if (ctx_.serial == s) {
+                    s->netejaBuffers();
+                    ctx_.st.circuittrobat = false;   // the frames-off command is already out
+                    s->tancar();
+                }
+                if (ctx_.remot() && ctx_.remote)
+                    ctx_.remote->DesconnectarMQTT();
+            });
+        });
+        return;
     }
     if (ctx_.remot() && ctx_.remote)
         ctx_.remote->DesconnectarMQTT();
@@ -120,6 +139,10 @@ void LinkSupervisor::tancaEnllac()
 
 void LinkSupervisor::TimerCircuitTimer()
 {
+    if (enConnexio_) {
+        ticPendent_ = true;
+        return;
+    }
     State& st = ctx_.st;
     ctx_.TimerCircuit.setInterval(5000);
     ctx_.Escriure_REPortserie(QStringLiteral("Timercircuit  Strcom= ") + amagaSecrets(st.StrCom));
@@ -239,9 +262,24 @@ void LinkSupervisor::accionsConnexio()
     ctx_.status.setPanel(2, QString());
     resetBarraProgres();
     st.espero = QStringLiteral("+ver");
+    enConnexio_ = true;
     if (!remot) {
         ctx_.sendCommand(QStringLiteral("zq+ver"));
-        delay(500);
+        const quint64 enllac = enllac_;
+        QTimer::singleShot(scaledMs(500), this, [this, enllac] { acabaConnexio(false, enllac); });
+        return;
+    }
+    acabaConnexio(true, enllac_);
+}
+
+void LinkSupervisor::acabaConnexio(bool remot, quint64 enllac)
+{
+    // A reset, a port change or the other link meanwhile: the link-up ends unsent.
+    const bool viu = enllac == enllac_ && !tancant_ && ctx_.st.circuittrobat && remot == ctx_.remot()
+        && (remot || (ctx_.serial && ctx_.serial->isOpen()));
+    if (!viu) {
+        fiConnexio();
+        return;
     }
     ctx_.sendCommand(QStringLiteral("zq+INf"));
     emit connectionOpening();
@@ -250,7 +288,16 @@ void LinkSupervisor::accionsConnexio()
     if (remot)
         botoRemot(ctx_, true);
     emit connectionShown(remot);
-    delay(200);
+    QTimer::singleShot(scaledMs(200), this, [this] { fiConnexio(); });
+}
+
+void LinkSupervisor::fiConnexio()
+{
+    enConnexio_ = false;
+    if (ticPendent_) {
+        ticPendent_ = false;
+        TimerCircuitTimer();
+    }
 }
 
 // A silent identified serial link is reported once, whichever of the watchdog and the
@@ -317,6 +364,8 @@ void LinkSupervisor::reobrePort(int interval)
 
 void LinkSupervisor::TimerLedsTimer()
 {
+    if (pausaTicker_)
+        return;   // the rest of an earlier tick is still due
     State& st = ctx_.st;
     // 1. Lamp off-delays.
     struct L { int* t; const char* name; };
@@ -327,37 +376,50 @@ void LinkSupervisor::TimerLedsTimer()
             ctx_.status.setLamp(QString::fromLatin1(l.name), false);
 
     // 2. Firmware-update watchdog.
+    auto informa = [this] {
+        State& st = ctx_.st;
+        const QString msg = st.msgerrorActu;
+        st.msgerrorActu.clear();
+        // The pending text may be a marked text or one already translated by its setter.
+        ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")), Tx::tr("ERROR EN LA ACTUALIZACION\r\n") + Tx::of(msg),
+                             DlgType::Error, mbOk, {kCerrar}, 5);
+    };
     if (st.tempsActu > 0) {
         --st.tempsActu;
-        bool informa = false;
         if (st.tempsActu == 999) {
             emit ctx_.updateLinkCloseRequested();
-            informa = true;
+            informa();
         } else if (st.tempsActu == 0) {
             emit ctx_.updateLinkCloseRequested();
-            delay(100);
-            st.msgerrorActu = QString::fromUtf8(
-                Tx::mark("Se ha cortado la comunicación entre el equipo Korvel y el servidor de actualizaciones"));
-            if (st.connex_prog_Agui)
-                emit ctx_.panelLinkCloseRequested();
-            if (ctx_.remot()) {
-                if (ctx_.remote)
-                    ctx_.remote->DesconnectarMQTT();
-            } else {
-                st.circuit = false;
-                reobrePort(100);
-            }
-            informa = true;
-        }
-        if (informa) {
-            const QString msg = st.msgerrorActu;
-            st.msgerrorActu.clear();
-            // The pending text may be a marked text or one already translated by its setter.
-            ElMeuMessageDlgTemps(QString::fromUtf8(Tx::mark("ERROR")), Tx::tr("ERROR EN LA ACTUALIZACION\r\n") + Tx::of(msg),
-                                 DlgType::Error, mbOk, {kCerrar}, 5);
+            // The rest of this tick after the wait; the ticks meanwhile do nothing.
+            pausaTicker_ = true;
+            QTimer::singleShot(scaledMs(100), this, [this, informa] {
+                State& st = ctx_.st;
+                pausaTicker_ = false;
+                st.msgerrorActu = QString::fromUtf8(
+                    Tx::mark("Se ha cortado la comunicación entre el equipo Korvel y el servidor de actualizaciones"));
+                if (st.connex_prog_Agui)
+                    emit ctx_.panelLinkCloseRequested();
+                if (ctx_.remot()) {
+                    if (ctx_.remote)
+                        ctx_.remote->DesconnectarMQTT();
+                } else {
+                    st.circuit = false;
+                    reobrePort(100);
+                }
+                informa();
+                vigilantsTicker();
+            });
+            return;
         }
     }
+    vigilantsTicker();
+}
 
+// Steps 3 and 4 of the ticker.
+void LinkSupervisor::vigilantsTicker()
+{
+    State& st = ctx_.st;
     // 3. Device-link watchdog.
     if (st.tempsllegir > 0 && --st.tempsllegir == 0) {
         if (ctx_.remot()) {
@@ -408,15 +470,11 @@ void LinkSupervisor::MIIComunicacioLocalClick()
 void LinkSupervisor::MIIComunicacioRemotaClick()
 {
     State& st = ctx_.st;
-    if (ctx_.status.updateRunning())
+    if (ctx_.status.updateRunning() || aRemot_)
         return;
-    if (ctx_.status.localChecked()) {
-        ctx_.status.setLocalChecked(false);
+    auto tanca = [this] {
+        State& st = ctx_.st;
         if (ctx_.serial) {
-            if (st.circuittrobat) {
-                ctx_.serial->escriu_port(QStringLiteral("\rzq+inf\r"));
-                delay(100);
-            }
             ctx_.serial->netejaBuffers();
             st.circuittrobat = false;   // the frames-off command is already out
             ctx_.serial->tancar();
@@ -425,13 +483,42 @@ void LinkSupervisor::MIIComunicacioRemotaClick()
         st.circuittrobat = false;
         st.tempsllegir = 0;
         ctx_.resetScreens();
+    };
+    auto remota = [this] {
+        ctx_.status.setRemoteChecked(true);
+        emit ctx_.panelToFront(QStringLiteral("PIP"));
+    };
+    if (ctx_.status.localChecked()) {
+        ctx_.status.setLocalChecked(false);
+        if (ctx_.serial && st.circuittrobat) {
+            ctx_.serial->escriu_port(QStringLiteral("\rzq+inf\r"));
+            // The port closes after the wait, unless "Local" was chosen again or the
+            // program closes meanwhile.
+            aRemot_ = true;
+            QTimer::singleShot(scaledMs(100), this, [this, tanca, remota] {
+                aRemot_ = false;
+                const bool connecta = connectarPendent_;
+                connectarPendent_ = false;
+                if (ctx_.status.localChecked() || tancant_)
+                    return;
+                tanca();
+                remota();
+                if (connecta)
+                    BBConnectarRemotClick();
+            });
+            return;
+        }
+        tanca();
     }
-    ctx_.status.setRemoteChecked(true);
-    emit ctx_.panelToFront(QStringLiteral("PIP"));
+    remota();
 }
 
 void LinkSupervisor::BBConnectarRemotClick()
 {
+    if (aRemot_) {
+        connectarPendent_ = true;   // once the serial port is closed
+        return;
+    }
     if (!ctx_.status.remoteDisconnect()) {
         if (ctx_.remote)
             ctx_.remote->BConnectarMQTTClick();

@@ -34,7 +34,7 @@ struct VistaCentral {
 class LinkSupervisor : public QObject {
     Q_OBJECT
 public:
-    explicit LinkSupervisor(Context& ctx, QObject* parent = nullptr) : QObject(parent), ctx_(ctx) {}
+    explicit LinkSupervisor(Context& ctx, QObject* parent = nullptr);
 
     void TimerCircuitTimer();
     void TimerLedsTimer();
@@ -45,6 +45,8 @@ public:
     void primerSondeig();
     // Closing the program: lock and frames off to an identified communicator, link closed.
     void tancaEnllac();
+    // The link-up actions are between their waits (the identification is not complete).
+    bool enConnexio() const { return enConnexio_; }
 
     // The panel status view of a panel model text: the panel catalogue's
     // (config/PanelCatalog.h), given by the window. Unset: the communicator's own view alone.
@@ -69,6 +71,9 @@ private:
     void parseVEr(const QStringList& f);
     void mostraVistaCentral();
     void accionsConnexio();
+    void acabaConnexio(bool remot, quint64 enllac);
+    void fiConnexio();
+    void vigilantsTicker();
     void accionsPerdua();
     void tornaSenseEquip();
     void reobrePort(int interval);
@@ -82,6 +87,13 @@ private:
     bool enCaixa_ = false;           // a watchdog box is open
     bool enLocal_ = false;           // inside "Local"
     bool tancant_ = false;           // the program closes
+    // The link-up actions are between their waits: a link timer tick waits for their end.
+    bool enConnexio_ = false;
+    bool ticPendent_ = false;        // a tick came meanwhile
+    bool pausaTicker_ = false;       // the update watchdog's wait: the ticker's other steps wait
+    bool aRemot_ = false;            // "Remota" waits before closing the port
+    bool connectarPendent_ = false;  // the remote button was clicked meanwhile
+    quint64 enllac_ = 0;             // changes with every screen reset (port change, loss, menus)
 };
 
 } // namespace korvel

@@ -193,6 +193,7 @@ TableFiles::TableFiles(Context& ctx, QWidget* root, ConfigData& data, std::funct
       enCurs_(std::move(enCurs))
 {
     espera_.onTimer = [this] { acabaEsborrat(false); };
+    connect(&ctx_, &Session::screensResetting, this, [this] { ++enllac_; });
 }
 
 TableFiles::~TableFiles()
@@ -399,14 +400,48 @@ void TableFiles::esborra(GridId id)
         if (clau.contains(u'x'))
             pendents_.insert(clau);
     }
+    passos_.clear();
     for (const OrdreEsborra& o : t->ordres) {
         if (o.abans)
-            delay(o.abans);
-        ctx_.enviaComanda(QLatin1String(o.ordre));
+            passos_.push_back({QString(), o.abans});
+        passos_.push_back({QLatin1String(o.ordre), 0});
         if (o.despres)
-            delay(o.despres);
-        if (!esborrant_)
-            return;   // the link went down while sending
+            passos_.push_back({QString(), o.despres});
+    }
+    pas_ = 0;
+    enviant_ = true;
+    refusat_ = false;
+    enllacEsborrat_ = enllac_;
+    segueixEsborrat(++esborrat_);
+}
+
+// The erase's commands and pauses in order, each pause a single-shot timer. Replies that
+// arrive meanwhile are counted; the erase ends only once every command is out.
+void TableFiles::segueixEsborrat(quint64 esborrat)
+{
+    if (esborrat != esborrat_ || !esborrant_ || !enviant_)
+        return;
+    while (pas_ < passos_.size()) {
+        if (enllac_ != enllacEsborrat_)
+            break;   // the link went down or changed: nothing more is sent into it
+        const Pas p = passos_[pas_++];
+        if (p.espera > 0) {
+            QTimer::singleShot(scaledMs(p.espera), this, [this, esborrat] { segueixEsborrat(esborrat); });
+            return;
+        }
+        ctx_.enviaComanda(p.ordre);
+        if (esborrat != esborrat_ || !esborrant_)
+            return;
+    }
+    enviant_ = false;
+    passos_.clear();
+    if (refusat_) {
+        acabaEsborrat(false);
+        return;
+    }
+    if (pendents_.isEmpty()) {
+        acabaEsborrat(true);
+        return;
     }
     espera_.setInterval(5000);
     espera_.setEnabled(true);
@@ -417,7 +452,10 @@ void TableFiles::respostaDispositiu(const QString& linia)
     if (!esborrant_)
         return;
     if (linia.contains(QLatin1String(":Protect"))) {
-        acabaEsborrat(false);
+        if (enviant_)
+            refusat_ = true;   // told once the last command is out
+        else
+            acabaEsborrat(false);
         return;
     }
     qsizetype p = 0;
@@ -427,7 +465,7 @@ void TableFiles::respostaDispositiu(const QString& linia)
             pendents_.remove(linia.mid(mes + 1, p - mes - 1));
         p += 7;
     }
-    if (pendents_.isEmpty())
+    if (pendents_.isEmpty() && !enviant_)
         acabaEsborrat(true);
 }
 
@@ -436,6 +474,8 @@ void TableFiles::acabaEsborrat(bool ok)
     espera_.setEnabled(false);
     if (!esborrant_)
         return;
+    enviant_ = false;
+    passos_.clear();
     const GridId id = *esborrant_;
     esborrant_.reset();
     pendents_.clear();

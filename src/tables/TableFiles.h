@@ -118,6 +118,7 @@ private:
     bool lliure() const;
     void fitxerIncorrecte(const QString& fitxer);
     void acabaEsborrat(bool ok);
+    void segueixEsborrat(quint64 esborrat);
 
     Context& ctx_;
     QWidget* root_;
@@ -128,6 +129,18 @@ private:
     bool wired_ = false;
     std::optional<GridId> esborrant_;
     QSet<QString> pendents_;     // erase patterns not answered yet
+    // The running erase's steps: a command, or a pause (ms) when the command is empty.
+    struct Pas {
+        QString ordre;
+        int espera = 0;
+    };
+    QVector<Pas> passos_;
+    qsizetype pas_ = 0;
+    bool enviant_ = false;       // commands or pauses of the erase are still due
+    bool refusat_ = false;       // the lock answered while they were
+    quint64 esborrat_ = 0;       // the erase a pending pause belongs to
+    quint64 enllac_ = 0;         // changes with every screen reset
+    quint64 enllacEsborrat_ = 0; // its value when the erase began
     KTimer espera_{QStringLiteral("TimerEsborra"), 5000, false};
 };
 

@@ -5,6 +5,7 @@
 #include "support/PtySimulator.h"
 #include "support/SimConfig.h"
 #include "app/MainWindow.h"
+#include "core/LinkSupervisor.h"
 #include "config/ConfigReader.h"
 #include "config/EditMarks.h"
 #include "config/GridTables.h"
@@ -53,7 +54,8 @@ protected:
     bool connecta(Programa& p)
     {
         p.w.show();
-        return esperaFins([&] { return panellEstat(p.w, 0) == "CONECTADO" && p.st().circuittrobat; }, 10000);
+        return esperaFins([&] { return panellEstat(p.w, 0) == "CONECTADO" && p.st().circuittrobat && !p.w.supervisor().enConnexio(); },
+                          10000);
     }
 };
 
@@ -129,7 +131,9 @@ TEST_F(ConfigReadE2E, ADumpCutOffMidwayLeavesTheProgramIdleAndPolling)
     EXPECT_TRUE(p.idle());
     EXPECT_EQ(int(boxes.shown.size()), boxesAbans + 1);
     sim.device().setSilent(false);
-    ASSERT_TRUE(esperaFins([&] { return panellEstat(p.w, 0) == "CONECTADO" && p.st().circuittrobat; }, 10000));
+    ASSERT_TRUE(esperaFins(
+        [&] { return panellEstat(p.w, 0) == "CONECTADO" && p.st().circuittrobat && !p.w.supervisor().enConnexio(); },
+        10000));
 }
 
 TEST_F(ConfigReadE2E, ALockedCommunicatorShowsTheUnlockPanelAndTheRightCodeUnlocks)

@@ -29,7 +29,7 @@ TEST_F(LinkE2E, IdentifiesPollsLosesAndRecovers)
     // Link-up: "zq+ver", then the frames-on command; then status polls.
     const int ver = index("zq+ver");
     ASSERT_GE(ver, 0);
-    EXPECT_GT(index("zq+INf", ver), ver);
+    EXPECT_TRUE(esperaFins([&] { return index("zq+INf", ver) > ver; }, 5000));
     ASSERT_TRUE(esperaFins([&] { return index("zq+Inf") >= 0; }, 5000));
     EXPECT_TRUE(w.findChild<QAction*>("MIILlegir")->isEnabled());
     if (!qEnvironmentVariableIsEmpty("KORVEL_SCREENSHOT")) {
@@ -118,15 +118,14 @@ TEST_F(Cable, PulledAndPluggedBack)
     escriuPortAlsAjustos(link);
     TFPrincipalKorvelES w;
     w.show();
-    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO" && !w.supervisor().enConnexio(); }, 10000));
     QSignalSpy resets(&w.ctx(), &Session::screensReset);
     QSignalSpy lost(&w.ctx(), &Session::linkLost);
     QSignalSpy identified(&w.ctx(), &Session::identified);
 
     sim->unplug();
     // Within the probe period: no link, the screens reset, the loss told once.
-    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "SIN   CONEXION"; }, 3000));
-    EXPECT_FALSE(w.ctx().st.circuittrobat);
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "SIN   CONEXION" && !w.ctx().st.circuittrobat; }, 3000));
     EXPECT_GE(resets.count(), 1);
     EXPECT_EQ(lost.count(), 1);
     ASSERT_TRUE(esperaFins([&] { return boxes.count("Se ha cortado la comunicación con el equipo Korvel") == 1; }, 2000));
@@ -138,8 +137,8 @@ TEST_F(Cable, PulledAndPluggedBack)
     ASSERT_TRUE(sim->replug());
     ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
     EXPECT_EQ(boxes.count("Se ha cortado la comunicación con el equipo Korvel"), 1);
+    EXPECT_TRUE(esperaFins([&] { return identified.count() == 1; }, 5000));
     EXPECT_EQ(lost.count(), 1);
-    EXPECT_EQ(identified.count(), 1);
 }
 
 TEST_F(Cable, PluggedInAfterStartIsOfferedByTheDropDown)

@@ -2,6 +2,7 @@
 // simulated communicator on a pseudo-terminal.
 #include <gtest/gtest.h>
 #include "app/MainWindow.h"
+#include "core/LinkSupervisor.h"
 #include "cloud/UpdateRelay.h"
 #include "cloud/UpdateScreen.h"
 #include "support/AppHarness.h"
@@ -35,7 +36,7 @@ protected:
     // Opens the update screen through the hidden gesture and lists the versions.
     void obreILlista(TFPrincipalKorvelES& w)
     {
-        ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
+        ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO" && !w.supervisor().enConnexio(); }, 10000));
         auto* bar = w.findChild<QWidget*>("PBotons");
         ASSERT_TRUE(bar);
         for (int i = 0; i < 11; ++i)
@@ -63,7 +64,7 @@ TEST_F(UpdateE2E, HiddenGestureOpensTheScreen)
 {
     TFPrincipalKorvelES w;
     w.show();
-    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
+    ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO" && !w.supervisor().enConnexio(); }, 10000));
     auto* bar = w.findChild<QWidget*>("PBotons");
     UpdateScreen* s = w.actualitzacions();
     // Without an identified communicator the eleventh click only resets the count.

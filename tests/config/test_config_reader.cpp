@@ -370,16 +370,26 @@ TEST(FullRead, ReadsTheWholeDumpAndEndsOnItsOwnReplyLine)
     ReaderRig r("Syncro");
     r.sim.setParams(configuracioCompleta("Syncro"));
     r.sim.setParam("0104", "Ref x:Ok");   // a stored value that holds "x:Ok"
+    // What the reader shows when it asks for the dump.
+    struct { bool vist = false, ocupat = false, busy = false, timer = true; QString punter, panell; } alBolcat;
+    const auto responia = r.remot.resposta;
+    r.remot.resposta = [&](const QString& cmd) {
+        if (cmd == "zq+Xxxx" && !alBolcat.vist)
+            alBolcat = {true, r.reader.ocupat(), r.ctx().status.busy(), r.ctx().TimerCircuit.enabled(),
+                        r.st().puntercamp, r.ctx().status.panel(1)};
+        responia(cmd);
+    };
     r.reader.BBLlegirClick();
     EXPECT_TRUE(r.reader.ocupat());
-    EXPECT_EQ(r.st().puntercamp, "xxx");
-    EXPECT_TRUE(r.ctx().status.busy());
-    EXPECT_EQ(r.ctx().status.panel(1), "Leyendo");
-    EXPECT_FALSE(r.ctx().TimerCircuit.enabled());
+    ASSERT_TRUE(r.espera([&] { return alBolcat.vist; }));
+    EXPECT_TRUE(alBolcat.ocupat);
+    EXPECT_EQ(alBolcat.punter, "xxx");
+    EXPECT_TRUE(alBolcat.busy);
+    EXPECT_EQ(alBolcat.panell, "Leyendo");
+    EXPECT_FALSE(alBolcat.timer);
     ASSERT_GE(r.remot.texts.indexOf("zq+inf"), 0);
     EXPECT_LT(r.remot.texts.indexOf("zq+inf"), r.remot.texts.indexOf("zq+Xxxx"));
-    ASSERT_TRUE(r.espera([&] { return r.st().progllegida; }));
-    EXPECT_TRUE(r.idle());
+    ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }));
     EXPECT_EQ(r.c<QLineEdit>("EProgRef")->text(), "Ref x:Ok");
     EXPECT_EQ(r.c<QLineEdit>("EProgEmpresa")->text(), "v0102");
     EXPECT_EQ(cellText(r.c<QTableWidget>("SGCentralSyncro"), 6, 255), "Evento 255");
@@ -398,8 +408,11 @@ TEST(FullRead, NotWhileAnotherReadOrAWriteRuns)
     r.simActiu = false;
     r.reader.BBLlegirClick();
     ASSERT_TRUE(r.reader.ocupat());
+    r.reader.BBLlegirClick();   // also during the wait before the dump
+    EXPECT_EQ(r.remot.count("zq+inf"), 1);
+    ASSERT_TRUE(r.espera([&] { return r.remot.count("zq+Xxxx") == 1; }));
     r.reader.BBLlegirClick();
-    EXPECT_EQ(r.remot.count("zq+Xxxx"), 1);
+    EXPECT_EQ(r.remot.count("zq+inf"), 1);
     r.ctx().resetScreens();
     EXPECT_TRUE(r.idle());
     r.ctx().TimerGravar.setEnabled(true);
@@ -567,7 +580,7 @@ TEST(ProgrammingView, EntersWithoutARereadWhenAlreadyRead)
     r.st().panelmostrat = "Estat";
     r.st().progllegida = false;
     r.reader.BBProgClick();
-    EXPECT_EQ(r.remot.count("zq+Xxxx"), 1);
+    EXPECT_TRUE(r.espera([&] { return r.remot.count("zq+Xxxx") == 1; }));
     EXPECT_TRUE(r.espera([&] { return r.idle(); }));
 }
 
@@ -610,4 +623,21 @@ TEST(FullRead, ValuesHoldingReplyWordsReadAndWriteBack)
         EXPECT_TRUE(r.boxes.shown.empty()) << extra;
         r.st().tempsActu = 0;
     }
+}
+
+// A reset during the wait before the dump ends that read: only a read started afterwards
+// asks for the dump.
+TEST(FullRead, ResetDuringTheWaitBeforeTheDumpCancelsIt)
+{
+    ReaderRig r("Syncro");
+    r.sim.setParams(configuracioCompleta("Syncro"));
+    r.reader.BBLlegirClick();
+    ASSERT_EQ(r.remot.count("zq+inf"), 1);
+    r.ctx().resetScreens();
+    EXPECT_FALSE(r.reader.ocupat());
+    r.st().circuittrobat = true;
+    r.reader.BBLlegirClick();
+    ASSERT_EQ(r.remot.count("zq+inf"), 2);
+    ASSERT_TRUE(r.espera([&] { return r.st().progllegida && r.idle(); }));
+    EXPECT_EQ(r.remot.count("zq+Xxxx"), 1);
 }

@@ -84,6 +84,7 @@ TEST(LinkTick, UnansweredProbesSpendTheBudgetThenTheLinkIsLost)
     t.ctx.st.StrCom = "+ver:Korvel_v8.7.1,KRV1,Syncro\r";
     t.sup.TimerCircuitTimer();
     ASSERT_TRUE(t.ctx.st.circuittrobat);
+    ASSERT_TRUE(esperaFins([&] { return !t.sup.enConnexio(); }, 2000));   // the link-up's last wait
     t.ctx.st.espero = "+ver";
     t.ctx.st.vegades_espero = 10;
     for (int i = 0; i < 9; ++i) {
@@ -327,6 +328,90 @@ TEST(LinkMenus, ClosingOnTheRemoteLinkSendsNothingToTheUsbPort)
     EXPECT_EQ(remot.disconnects, 1);
     esperaFins([] { return false; }, 100);
     EXPECT_TRUE(sim.device().commands().isEmpty()) << sim.device().commands().join(" ").toStdString();
+    t.ctx.serial = nullptr;
+    t.ctx.serialLink = nullptr;
+    RecordingLink::detach(t.ctx);
+}
+
+// A reset of the link during the link-up's wait: the frames-on command is not sent into
+// it and the link-up ends.
+TEST(LinkUp, ResetDuringItsWaitSendsNoFramesOn)
+{
+    PtySimulator sim;
+    ASSERT_TRUE(sim.start());
+    Tick t;
+    ReplyDispatcher d{t.ctx};
+    SerialLink serial{t.ctx, d};
+    ASSERT_TRUE(serial.obrir(sim.devicePath()));
+    t.ctx.serial = &serial;
+    t.ctx.serialLink = &serial;
+    t.ctx.st.connex_remota.clear();
+    t.ctx.st.StrCom = "+ver:Korvel_v8.7.1,KRV1,Syncro\r";
+    t.sup.TimerCircuitTimer();
+    ASSERT_TRUE(t.sup.enConnexio());
+    t.ctx.resetScreens();
+    ASSERT_TRUE(esperaFins([&] { return !t.sup.enConnexio(); }, 2000));
+    serial.sendCommand("zq+Inf");   // a later command: whatever came before it has arrived
+    ASSERT_TRUE(esperaFins([&] { return sim.device().received("zq+Inf"); }, 2000));
+    EXPECT_TRUE(sim.device().received("zq+ver"));
+    EXPECT_FALSE(sim.device().received("zq+INf"));
+    t.ctx.serial = nullptr;
+    t.ctx.serialLink = nullptr;
+}
+
+// A link timer tick during the link-up's wait runs once the link-up has ended.
+TEST(LinkUp, TickDuringItsWaitRunsAfterIt)
+{
+    Tick t;
+    RecordingLink remot;
+    remot.attach(t.ctx);
+    t.ctx.st.StrCom = "+ver:Korvel_v8.7.1,KRV1,Syncro\r";
+    t.sup.TimerCircuitTimer();
+    ASSERT_TRUE(t.sup.enConnexio());   // its last wait
+    ASSERT_EQ(remot.count("zq+INf"), 1);
+    t.ctx.st.StrCom = "+vEr:Korvel_v8.7.1,KRV1,HW3,1111\r";
+    t.sup.TimerCircuitTimer();
+    EXPECT_TRUE(t.ctx.st.hardware.isEmpty());
+    ASSERT_TRUE(esperaFins([&] { return !t.sup.enConnexio(); }, 2000));
+    EXPECT_EQ(t.ctx.st.hardware, "HW3");
+    RecordingLink::detach(t.ctx);
+}
+
+// "Remota" on an identified serial link: the frames-off command, the wait, then the port
+// closes; the remote button clicked during the wait acts once the port is closed, and a
+// second "Remota" meanwhile is refused.
+TEST(LinkMenus, RemoteWaitsBeforeClosingThePortAndDefersTheButton)
+{
+    PtySimulator sim;
+    ASSERT_TRUE(sim.start());
+    Tick t;
+    ReplyDispatcher d{t.ctx};
+    SerialLink serial{t.ctx, d};
+    ASSERT_TRUE(serial.obrir(sim.devicePath()));
+    t.ctx.serial = &serial;
+    t.ctx.serialLink = &serial;
+    struct Remot : RecordingLink {
+        bool portObertEnConnectar = true;
+        SerialLink* s = nullptr;
+        void BConnectarMQTTClick() override { portObertEnConnectar = s->isOpen(); }
+    } remot;
+    remot.s = &serial;
+    remot.attach(t.ctx);
+    t.ctx.st.connex_remota.clear();
+    t.ctx.status.setLocalChecked(true);
+    t.ctx.st.circuit = t.ctx.st.circuittrobat = true;
+    int resets = 0;
+    QObject::connect(&t.ctx, &Session::screensReset, &t.ctx, [&] { ++resets; });
+    t.sup.MIIComunicacioRemotaClick();
+    EXPECT_TRUE(serial.isOpen());   // the wait after the frames-off command
+    t.sup.MIIComunicacioRemotaClick();
+    t.sup.BBConnectarRemotClick();
+    ASSERT_TRUE(esperaFins([&] { return !serial.isOpen(); }, 2000));
+    EXPECT_TRUE(t.ctx.status.remoteChecked());
+    EXPECT_FALSE(remot.portObertEnConnectar);
+    EXPECT_EQ(resets, 1);
+    ASSERT_TRUE(esperaFins([&] { return sim.device().received("zq+inf"); }, 2000));
+    EXPECT_EQ(sim.device().commandCount("zq+inf"), 1);
     t.ctx.serial = nullptr;
     t.ctx.serialLink = nullptr;
     RecordingLink::detach(t.ctx);

@@ -1,7 +1,9 @@
 // Import and export between the grids and text files, through the file-dialog and
 // message-box seams.
 #include <gtest/gtest.h>
+#include <QTimer>
 #include "tables/table_rig.h"
+#include "support/AppHarness.h"
 #include "config/EditMarks.h"
 #include "config/TableRows.h"
 #include "core/MessageDlg.h"
@@ -306,9 +308,13 @@ TEST(TableErase, RemoteLinkPublishesTheBareCommandsWithTheSameWaits)
     setCellText(rig.grid(GridId::SGCentralMA2000), 6, 1, "Uno");
     QElapsedTimer t;
     t.start();
+    QList<qint64> quan;
+    remote.resposta = [&](const QString&) { quan << t.elapsed(); };
     rig.files->EsborrarFitxerMA2000Click();
-    EXPECT_GE(t.elapsed(), scaledMs(500));
+    ASSERT_TRUE(esperaFins([&] { return remote.texts.size() == 3; }, 3000));
     EXPECT_EQ(remote.texts, (QStringList{"zq+9500=", "zq+96xx=0", "zq+975x=0"}));
+    ASSERT_EQ(quan.size(), 3);
+    EXPECT_GE(quan[2] - quan[1], scaledMs(500));   // 500 ms before the last
     rig.files->respostaDispositiu("+96xx:Erased\r");
     EXPECT_TRUE(rig.files->esborrant());   // one answer still awaited
     EXPECT_EQ(cellText(rig.grid(GridId::SGCentralMA2000), 6, 1), "Uno");
@@ -324,6 +330,66 @@ TEST(TableErase, RemoteLinkPublishesTheBareCommandsWithTheSameWaits)
     // Tables without "Borrar" send nothing.
     rig.files->esborra(GridId::SGCentralSupra);
     EXPECT_TRUE(remote.texts.isEmpty());
+    setTimeScale(1.0);
+    setMessageDlgBackend(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A reset of the link during an erase's pause: nothing more is sent, and the erase ends
+// as not done once its wait for answers runs out.
+TEST(TableErase, ResetDuringAPauseSendsNothingMore)
+{
+    RecordingMessageDlg boxes;
+    setMessageDlgBackend(&boxes);
+    setTimeScale(0.05);
+    TableRig rig;
+    RecordingLink remote;
+    remote.attach(rig.ctx);
+    rig.ctx.st.connex_remota = "MQTT";
+    setCellText(rig.grid(GridId::SGCentralAD300), 6, 1, "Uno");
+    rig.files->BBEsborrarFitxerAD300Click();
+    EXPECT_EQ(remote.texts, (QStringList{"zq+9500=", "zq+970x=0"}));   // the pause before the last
+    EXPECT_TRUE(rig.files->esborrant());
+    rig.ctx.resetScreens();
+    ASSERT_TRUE(esperaFins([&] { return !rig.files->esborrant(); }, 3000));
+    EXPECT_EQ(remote.texts, (QStringList{"zq+9500=", "zq+970x=0"}));
+    EXPECT_TRUE(esperaFins([&] { return boxes.count("No se ha podido borrar la tabla del circuito") == 1; }, 1000));
+    EXPECT_EQ(cellText(rig.grid(GridId::SGCentralAD300), 6, 1), "Uno");
+    RecordingLink::detach(rig.ctx);
+    setTimeScale(1.0);
+    setMessageDlgBackend(nullptr);
+}
+
+// The lock answering during a pause: the erase still sends its last command, then ends
+// as not done.
+TEST(TableErase, LockDuringAPauseEndsItAfterTheLastCommand)
+{
+    RecordingMessageDlg boxes;
+    setMessageDlgBackend(&boxes);
+    setTimeScale(0.05);
+    TableRig rig;
+    RecordingLink remote;
+    remote.attach(rig.ctx);
+    rig.ctx.st.connex_remota = "MQTT";
+    setCellText(rig.grid(GridId::SGCentralAD300), 6, 1, "Uno");
+    bool protegitAbans = false;
+    remote.resposta = [&](const QString& cmd) {
+        if (cmd == "zq+970x=0")
+            QTimer::singleShot(0, &rig.ctx, [&] { rig.files->respostaDispositiu("+970x:Protect\r"); });
+        if (cmd == "zq+971x=0")
+            protegitAbans = rig.files->esborrant();
+    };
+    rig.files->BBEsborrarFitxerAD300Click();
+    ASSERT_TRUE(esperaFins([&] { return remote.texts.size() == 3; }, 3000));
+    EXPECT_EQ(remote.texts.last(), "zq+971x=0");
+    EXPECT_TRUE(protegitAbans);   // still running when its last command went out
+    EXPECT_FALSE(rig.files->esborrant());
+    EXPECT_TRUE(esperaFins([&] { return boxes.count("No se ha podido borrar la tabla del circuito") == 1; }, 1000));
+    EXPECT_EQ(cellText(rig.grid(GridId::SGCentralAD300), 6, 1), "Uno");
+    RecordingLink::detach(rig.ctx);
     setTimeScale(1.0);
     setMessageDlgBackend(nullptr);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "support/AppHarness.h"
 #include "support/PtySimulator.h"
+#include "support/SendClock.h"
 #include "app/MainWindow.h"
 #include "config/ConfigWriter.h"
 #include "config/GridTables.h"
@@ -172,30 +173,37 @@ TEST_F(TablesE2E, PanelEraseResetsTheGridOnceErased)
 TEST_F(TablesE2E, PanelEraseWaitsAndZoneListErase)
 {
     llegeix(GridId::SGLlistatZonesAgui, 9101, 3);
-    QElapsedTimer t;
-    t.start();
+    test::SendClock clock(w->ctx());
     w->taules().files().BBEsborraZonesClick();
-    EXPECT_GE(t.elapsed(), scaledMs(300) * 10);   // 300 ms after each of the ten
     EXPECT_EQ(boxes.count("Se borrarán todas las zonas programadas del circuito"), 1);
     ASSERT_TRUE(esperaFins([&] { return !w->taules().files().esborrant(); }, 3000));
     int i = index("zq+9000=");
     EXPECT_GE(i, 0);
+    int e = clock.sent("zq+9000=");
+    ASSERT_GE(e, 0);
     for (const char* c : {"zq+91xx=0", "zq+92xx=0", "zq+93xx=0", "zq+94xx=0", "zq+95xx=0", "zq+96xx=0", "zq+97xx=0",
                           "zq+98xx=0", "zq+99xx=0"}) {
         const int j = index(c, i);
         EXPECT_GT(j, i) << c;
         i = j;
+        const int f = clock.sent(c, e);
+        ASSERT_GT(f, e) << c;
+        EXPECT_GE(clock.gap(e, f), scaledMs(300)) << c;   // 300 ms after each
+        e = f;
     }
     EXPECT_EQ(cellText(grid(GridId::SGLlistatZonesAgui), 2, 1), "");
 
     llegeix(GridId::SGCentralAD300, 9701, 2);
-    t.restart();
+    const int desde = int(clock.events.size());
     w->taules().files().BBEsborrarFitxerAD300Click();
-    EXPECT_GE(t.elapsed(), scaledMs(500));
     ASSERT_TRUE(esperaFins([&] { return !w->taules().files().esborrant(); }, 3000));
     const int a = index("zq+970x=0");
     EXPECT_GE(a, 0);
     EXPECT_GT(index("zq+971x=0", a), a);
+    const int ta = clock.sent("zq+970x=0", desde), tb = clock.sent("zq+971x=0", desde);
+    ASSERT_GE(ta, 0);
+    ASSERT_GT(tb, ta);
+    EXPECT_GE(clock.gap(ta, tb), scaledMs(500));
     EXPECT_EQ(cellText(grid(GridId::SGCentralAD300), 6, 1), "");
 }
 
