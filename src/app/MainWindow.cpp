@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "app/Lamp.h"
 #include "app/LinkScreens.h"
+#include "app/StartupTimes.h"
 #include "app/Wiring.h"
 #include "config/Colors.h"
 #include "cloud/UpdateRelay.h"
@@ -782,7 +783,12 @@ void TFPrincipalKorvelES::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
     QTimer::singleShot(0, this, [this] { placeLamps(); });   // once the status bar is laid out
     if (ctx_.st.primeravegada)
-        QTimer::singleShot(0, this, [this] { FormActivate(); });
+        QTimer::singleShot(0, this, [this] {
+            const qint64 t = startup::araNs();
+            FormActivate();
+            startup::fases().activacio = startup::araNs() - t;
+            startup::imprimeix();
+        });
 }
 
 void TFPrincipalKorvelES::changeEvent(QEvent* e)
