@@ -139,6 +139,8 @@ void titolSegonsSessio(QMainWindow* w, State& st)
 TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FPrincipalKorvelES"));
+    // The window's font before its children exist: each takes it as it is made.
+    setFont(QFont(QStringLiteral("Arial")));
     ctx_.window = this;
     dispatcher_ = std::make_unique<ReplyDispatcher>(ctx_);
     buildMenus();
@@ -712,9 +714,7 @@ void TFPrincipalKorvelES::guardarConfig()
 void TFPrincipalKorvelES::FormCreate()
 {
     State& st = ctx_.st;
-    setFixedSize(921, 631);
-    QFont arial(QStringLiteral("Arial"));
-    setFont(arial);
+    setFixedSize(921, 631);   // font Arial: set by the constructor before the children
     QPalette tip = QToolTip::palette();
     tip.setColor(QPalette::ToolTipBase, QColor(0x00, 0xFF, 0xFF));
     QToolTip::setPalette(tip);
@@ -728,10 +728,6 @@ void TFPrincipalKorvelES::FormCreate()
     carregarConfigInicial(st, *FIniFile);   // writes at most once: never loops on a read-only store
     if (!passphraseUsable())
         ElMeuMessageDlg(kTitolAtencio, kTextSenseAjustosPrograma, DlgType::Warning, mbOk, {kAceptar});
-    // The list shows the stored port only when the system lists it.
-    const QString shown = serial_->selectPort(st.ComUSB);
-    if (!shown.isEmpty())
-        serial_->ComPort.setPortName(shown);
 
     const struct { const char* idioma; int item; } langs[] = {
         {"SPANISH", 0}, {"ENGLISH", 1}, {"PORTUGUES", 2}, {"FRANCAIS", 3}};
@@ -836,6 +832,11 @@ void TFPrincipalKorvelES::FormActivate()
 
     st.strZonaHoraria = TexteZonaHoraria(st.zonaHoraria);
 
+    // The port list, scanned once now that the window shows: it shows the stored port only
+    // when the system lists it, and that port is opened.
+    const QString shown = serial_->selectPort(st.ComUSB);
+    if (!shown.isEmpty())
+        serial_->ComPort.setPortName(shown);
     supervisor_->primerSondeig();
     if (auto* b = findChild<QPushButton*>(QStringLiteral("BBLlegirEstat")))
         b->setFocus();
