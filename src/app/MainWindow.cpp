@@ -138,6 +138,7 @@ void titolSegonsSessio(QMainWindow* w, State& st)
 
 TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
 {
+    const NameIndex::SenseConstruir senseConstruir;
     setObjectName(QStringLiteral("FPrincipalKorvelES"));
     // The window's font before its children exist: each takes it as it is made.
     setFont(QFont(QStringLiteral("Arial")));
@@ -235,9 +236,18 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
 
 // Event history: the screen, its "Registro" button and what it asks of the shell. The only
 // place the history is connected to the rest of the program (FormActivate builds its
-// event-id table).
+// event-id table). The screen is built at its first need.
 void TFPrincipalKorvelES::wireHistoric()
 {
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBEvents")))
+        connect(b, &QPushButton::clicked, this, [this] { historic()->BBEventsClick(); });
+    NameIndex::espera(screenArea_, [this] { historic(); });
+}
+
+HistoricScreen* TFPrincipalKorvelES::historic()
+{
+    if (historic_)
+        return historic_;
     historic_ = new HistoricScreen(ctx_, cloud_->records(), screenArea_);
     historic_->setProperty("ompleArea", true);
     historic_->setGeometry(screenArea_->rect());
@@ -246,22 +256,49 @@ void TFPrincipalKorvelES::wireHistoric()
     historic_->nomPorta = [this](int n) {
         return n >= 1 && n <= 4 ? Tx::of(ctx_.st.nomPorta[n - 1]) : QString();
     };
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBEvents")))
-        connect(b, &QPushButton::clicked, historic_, &HistoricScreen::BBEventsClick);
     connect(historic_, &HistoricScreen::desbloqueigDemanat, &ctx_, &Session::unlockRequested);
     connect(historic_, &HistoricScreen::senseInternet, mapa_, &MapScreen::senseInternet);
+    if (!events_.isEmpty())
+        historic_->LlistatEvents(events_);   // the table of the start-up language
+    acabaPantalla(historic_);
+    return historic_;
 }
 
-// "Acerca de": the account window, one instance, modeless.
+// A screen built after the window: its texts in the current language, its names indexed.
+void TFPrincipalKorvelES::acabaPantalla(QWidget* w)
+{
+    carregaFormulari(w);
+    NameIndex::afegeixArbre(w);
+    if (hintsArbre_)   // a later language switch gives the hints to the whole window
+        InicialitzaHint(w);
+}
+
+void TFPrincipalKorvelES::ensureBuilt()
+{
+    historic();
+    llistaCircuits();
+    ajuda();
+}
+
+// "Acerca de": the account window, one instance, modeless, built at its first need.
 void TFPrincipalKorvelES::wireAjuda()
 {
+    showAbout = [this] {
+        ajuda()->show();
+        ajuda_->raise();
+    };
+    NameIndex::espera(this, [this] { ajuda(); });
+}
+
+TFAjuda* TFPrincipalKorvelES::ajuda()
+{
+    if (ajuda_)
+        return ajuda_;
     ajuda_ = new TFAjuda(ctx_, cloud_->records(), this);
     connect(ajuda_, &TFAjuda::mostraEstat, &ctx_, &Session::statusScreenRequested);
     connect(ajuda_, &TFAjuda::registre, this, [this] { TFRegistre::Execute(ctx_, cloud_->client(), this); });
-    showAbout = [this] {
-        ajuda_->show();
-        ajuda_->raise();
-    };
+    acabaPantalla(ajuda_);
+    return ajuda_;
 }
 
 // Door panel: its engine on PEstatPortes, the view operation of the link timer and the
@@ -282,6 +319,7 @@ void TFPrincipalKorvelES::wirePortes()
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()
 {
+    NameIndex::oblidaEsperes(this);   // nothing is built while the window goes
     QObject::disconnect(&ctx_, &Session::eraseReply, nullptr, nullptr);
     taules_.reset();
     writer_.reset();
@@ -615,9 +653,6 @@ void TFPrincipalKorvelES::esborraEstat()
 // menu and the left bar) and what it asks of the shell. The only place they are connected.
 void TFPrincipalKorvelES::wireInstallacions()
 {
-    llista_ = new InstallacionsScreen(ctx_, cloud_->records(), screenArea_);
-    llista_->setProperty("ompleArea", true);
-    llista_->setGeometry(screenArea_->rect());
     instantania_ = new InstantaniaEquip(ctx_, cloud_->records(), *estat_, *adapters_, mapa_, this);
     connect(instantania_, &InstantaniaEquip::comptadors, this, [this](const QString& vista, const QStringList& c) {
         const auto& l = vista == QLatin1String("PEstatBC216") ? model_.punters.display.PunterNumBC216
@@ -625,6 +660,23 @@ void TFPrincipalKorvelES::wireInstallacions()
         for (int i = 1; i <= 6 && i < l.size(); ++i)
             posaText(l[i], c.value(i - 1));
     });
+    connect(instantania_, &InstantaniaEquip::logLinia, this, [this](const QString& l) { ctx_.Escriure_REPortserie(l); });
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBBuscar")))
+        connect(b, &QPushButton::clicked, this, [this] { llistaCircuits()->MIBuscarClick(); });
+    if (auto* a = findChild<QAction*>(QStringLiteral("MIBuscar")))
+        connect(a, &QAction::triggered, this, [this] { llistaCircuits()->MIBuscarClick(); });
+    NameIndex::indexa(this);
+    NameIndex::espera(screenArea_, [this] { llistaCircuits(); });
+}
+
+// The installation list, built at its first need.
+InstallacionsScreen* TFPrincipalKorvelES::llistaCircuits()
+{
+    if (llista_)
+        return llista_;
+    llista_ = new InstallacionsScreen(ctx_, cloud_->records(), screenArea_);
+    llista_->setProperty("ompleArea", true);
+    llista_->setGeometry(screenArea_->rect());
     connect(llista_, &InstallacionsScreen::deixaSerie, this, [this] {
         serial_->netejaBuffers();
         serial_->tancar();
@@ -637,12 +689,8 @@ void TFPrincipalKorvelES::wireInstallacions()
     connect(llista_, &InstallacionsScreen::senseInternet, mapa_, &MapScreen::senseInternet);
     connect(llista_, &InstallacionsScreen::llistat, this, [this] { titolSegonsSessio(this, ctx_.st); });
     connect(llista_, &InstallacionsScreen::logLinia, this, [this](const QString& l) { ctx_.Escriure_REPortserie(l); });
-    connect(instantania_, &InstantaniaEquip::logLinia, this, [this](const QString& l) { ctx_.Escriure_REPortserie(l); });
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBBuscar")))
-        connect(b, &QPushButton::clicked, llista_, &InstallacionsScreen::MIBuscarClick);
-    if (auto* a = findChild<QAction*>(QStringLiteral("MIBuscar")))
-        connect(a, &QAction::triggered, llista_, &InstallacionsScreen::MIBuscarClick);
-    NameIndex::indexa(this);
+    acabaPantalla(llista_);
+    return llista_;
 }
 
 // Panel orders: the one order pattern every view's order controls run (they find it under
@@ -808,6 +856,7 @@ void TFPrincipalKorvelES::mostraSenseConnexio()
 
 void TFPrincipalKorvelES::FormActivate()
 {
+    const NameIndex::SenseConstruir senseConstruir;
     State& st = ctx_.st;
     if (!st.primeravegada) {
         ctx_.st.tempsRearme = QDateTime::currentDateTime();
@@ -815,8 +864,11 @@ void TFPrincipalKorvelES::FormActivate()
     }
     ctx_.Escriure_REPortserie(QStringLiteral("Servidor : ") + ProgramSettings::instance().value(QStringLiteral("CloudProjectId")));
     st.primeravegada = false;
+    // The event-id table, once, in the start-up language (the history takes it when built).
+    if (events_.isEmpty())
+        events_ = LlistatEvents();
     if (historic_)
-        historic_->LlistatEvents();   // the event-id table, once, in the start-up language
+        historic_->LlistatEvents(events_);
     mostraSenseConnexio();
     st.panelmostrat = QStringLiteral("Estat");
     alFront(this, QStringLiteral("PUSB"));
@@ -899,6 +951,7 @@ void TFPrincipalKorvelES::MIInfoClick()
 
 void TFPrincipalKorvelES::SwitchLanguage(QAction* item)
 {
+    const NameIndex::SenseConstruir senseConstruir;
     State& st = ctx_.st;
     static const char* noms[] = {"SPANISH", "ENGLISH", "PORTUGUES", "FRANCAIS"};
     // The items are checkable, so the clicked one is already ticked: a refused switch
@@ -925,6 +978,7 @@ void TFPrincipalKorvelES::SwitchLanguage(QAction* item)
         model_.Llista_Param = Llegir_parametres();
         InicialitzaPunters(this, model_.Llista_Param, model_.punters);
         InicialitzaHint(this);
+        hintsArbre_ = true;
         model_.Llista_DefInfo = Llegir_DefInfo();
         ctx_.resetScreens();
         mostraSenseConnexio();

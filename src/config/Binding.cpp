@@ -376,6 +376,7 @@ QString idCable(int numero)
 
 QStringList InicialitzaPunters(QWidget* root, const LlistaNomValor& Llista_Param, Punters& p)
 {
+    const NameIndex::SenseConstruir senseConstruir;
     QStringList errors;
     if (!root)
         return {QStringLiteral("Sin ventana")};

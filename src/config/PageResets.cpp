@@ -341,6 +341,7 @@ void Esborra_Portes(QWidget* root, ConfigData& d, int opcio)
 
 void Esborra_param(QWidget* root, ConfigData& d, const QString& central)
 {
+    const NameIndex::SenseConstruir senseConstruir;
     for (const DissenyVinculat& v : taulaDissenyVinculats()) {
         const QString name = QLatin1String(v.nom);
         switch (v.tipus) {
@@ -411,6 +412,7 @@ void Esborra_param(QWidget* root, ConfigData& d, const QString& central)
 
 void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
 {
+    const NameIndex::SenseConstruir senseConstruir;
     State& st = ctx.st;
     const QString REKorvel = QStringLiteral("REKorvel");
 
