@@ -214,7 +214,10 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     e.parser = parser_.get();
     e.taules = taules_.get();
     e.relay = relay_.get();
-    e.actualitzacions = actualitzacions_;
+    e.resetUpdates = [this] {   // a screen built later is built in its reset state
+        if (actualitzacions_)
+            actualitzacions_->InicialitzaSGVersions();
+    };
     e.resetWindow = [this] {
         Esborra_Camps(ctx_, this, model_.data);
         botoRemot(ctx_, false);   // the reset offers the remote connection again
@@ -277,6 +280,7 @@ void TFPrincipalKorvelES::ensureBuilt()
 {
     historic();
     llistaCircuits();
+    actualitzacions();
     ajuda();
 }
 
@@ -617,21 +621,31 @@ void TFPrincipalKorvelES::wirePanels()
 void TFPrincipalKorvelES::wireUpdateRelay()
 {
     relay_ = std::make_unique<UpdateRelay>(ctx_);
-    actualitzacions_ = new UpdateScreen(ctx_, *relay_, screenArea_);
-    actualitzacions_->setProperty("ompleArea", true);
-    actualitzacions_->setGeometry(screenArea_->rect());
-    actualitzacions_->hide();
+    NameIndex::espera(screenArea_, [this] { actualitzacions(); });
     // The left button bar (behind the screen buttons): its clicks count for the hidden gesture.
     QWidget* c = centralWidget();
     auto* bar = new QFrame(c);
     bar->setObjectName(QStringLiteral("PBotons"));
     bar->setGeometry(266, 0, 6 * 106 + 2, kFranja);
     bar->lower();
-    bar->installEventFilter(new PressFilter(Qt::LeftButton, [this] { actualitzacions_->PBotonsClick(); }, bar));
+    bar->installEventFilter(new PressFilter(Qt::LeftButton, [this] { actualitzacions()->PBotonsClick(); }, bar));
     if (auto* b = findChild<QPushButton*>(QStringLiteral("BBActualitzar"))) {
-        connect(b, &QPushButton::clicked, this, [this] { actualitzacions_->BBActualitzarClick(); });
-        b->installEventFilter(new PressFilter(Qt::RightButton, [this] { actualitzacions_->BBActualitzarClick(); }, b));
+        connect(b, &QPushButton::clicked, this, [this] { actualitzacions()->BBActualitzarClick(); });
+        b->installEventFilter(new PressFilter(Qt::RightButton, [this] { actualitzacions()->BBActualitzarClick(); }, b));
     }
+}
+
+// The firmware update screen, built at its first need.
+UpdateScreen* TFPrincipalKorvelES::actualitzacions()
+{
+    if (actualitzacions_)
+        return actualitzacions_;
+    actualitzacions_ = new UpdateScreen(ctx_, *relay_, screenArea_);
+    actualitzacions_->setProperty("ompleArea", true);
+    actualitzacions_->setGeometry(screenArea_->rect());
+    actualitzacions_->hide();
+    acabaPantalla(actualitzacions_);
+    return actualitzacions_;
 }
 
 // The status screen's part of a screen reset: the inputs selector, the two gauges at

@@ -100,12 +100,12 @@ public:
     InstallacionsScreen* llistaCircuits();
     HistoricScreen* historic();
     TFAjuda* ajuda();
+    UpdateScreen* actualitzacions();
     // Builds every screen that waits for its first need.
     void ensureBuilt();
     InstantaniaEquip& instantania() { return *instantania_; }
     PanelRegistry& adapters() { return *adapters_; }
     UpdateRelay& updateRelay() { return *relay_; }
-    UpdateScreen* actualitzacions() const { return actualitzacions_; }
     CloudGate& cloud() { return *cloud_; }
     Portes& portes() { return *portes_; }
     Accesos& accesos() { return *accesos_; }

@@ -7,6 +7,7 @@
 #include "cloud/AccountWindow.h"
 #include "cloud/HistoricScreen.h"
 #include "cloud/InstallacionsScreen.h"
+#include "cloud/UpdateScreen.h"
 #include "core/Session.h"
 #include "core/ui/Ui.h"
 #include "tables/Tables.h"
@@ -29,6 +30,7 @@ struct Pantalla {
 const Pantalla kPantalles[] = {
     {"PEvents", "SGHistoric", [](TFPrincipalKorvelES& w) -> QWidget* { return w.historic(); }},
     {"PLlistatCircuits", "BBLlistatBusca", [](TFPrincipalKorvelES& w) -> QWidget* { return w.llistaCircuits(); }},
+    {"PActualitzacions", "PBActualitzacio", [](TFPrincipalKorvelES& w) -> QWidget* { return w.actualitzacions(); }},
     {"FAjuda", "PLateral", [](TFPrincipalKorvelES& w) -> QWidget* { return w.ajuda(); }},
 };
 void PrintTo(const Pantalla& p, std::ostream* os)
