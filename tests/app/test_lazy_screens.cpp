@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTableWidget>
 
 using namespace korvel;
@@ -128,6 +129,11 @@ TEST_F(LazyScreens, NotBuiltUntilNeeded)
     TFPrincipalKorvelES w;
     w.FormActivate();
     w.ctx().resetScreens();
+    // The link timers' ticks look controls up too: a few of them pass.
+    QSignalSpy ticks(&w.ctx(), &Session::ledTick);
+    while (ticks.count() < 3 && ticks.wait(1000)) {
+    }
+    EXPECT_GE(ticks.count(), 3);
     for (const Pantalla& p : kPantalles)
         EXPECT_EQ(w.findChild<QWidget*>(QString::fromLatin1(p.nom)), nullptr) << p.nom;
     w.ensureBuilt();
