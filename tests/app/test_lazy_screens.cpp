@@ -8,6 +8,7 @@
 #include "cloud/HistoricScreen.h"
 #include "cloud/InstallacionsScreen.h"
 #include "cloud/UpdateScreen.h"
+#include "config/EditMarks.h"
 #include "core/Session.h"
 #include "core/ui/Ui.h"
 #include "tables/Tables.h"
@@ -134,6 +135,8 @@ TEST_F(LazyScreens, NotBuiltUntilNeeded)
     while (ticks.count() < 3 && ticks.wait(1000)) {
     }
     EXPECT_GE(ticks.count(), 3);
+    // A page chosen in the programming view clears every grid's selection.
+    w.marks().PCProgramacioChange();
     for (const Pantalla& p : kPantalles)
         EXPECT_EQ(w.findChild<QWidget*>(QString::fromLatin1(p.nom)), nullptr) << p.nom;
     w.ensureBuilt();
