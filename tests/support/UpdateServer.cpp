@@ -89,12 +89,12 @@ void UpdateServer::onConnection()
 
 void UpdateServer::onData(QTcpSocket* s)
 {
-    auto it = inbuf_.find(s);
-    if (it == inbuf_.end())
-        it = inbuf_.insert(s, upd::MessageAssembler(key_));
-    it->add(s->readAll());
+    if (!inbuf_.contains(s))
+        inbuf_.insert(s, upd::MessageAssembler(key_));
+    inbuf_[s].add(s->readAll());
     QByteArray plain;
-    while (it->next(&plain))
+    // A reply may close the link, which forgets the socket's buffer: looked up each time.
+    for (auto it = inbuf_.find(s); it != inbuf_.end() && it->next(&plain); it = inbuf_.find(s))
         handle(s, xxtea::fromLink(plain));
 }
 
