@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "app/Lamp.h"
 #include "app/LinkScreens.h"
+#include "app/StartupTimes.h"
 #include "app/Wiring.h"
 #include "config/Colors.h"
 #include "cloud/UpdateRelay.h"
@@ -138,8 +139,11 @@ void titolSegonsSessio(QMainWindow* w, State& st)
 
 TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
 {
+    const NameIndex::SenseConstruir senseConstruir;
     setObjectName(QStringLiteral("FPrincipalKorvelES"));
     usaEstilCaselles();
+    // The window's font before its children exist: each takes it as it is made.
+    setFont(QFont(QStringLiteral("Arial")));
     ctx_.window = this;
     dispatcher_ = std::make_unique<ReplyDispatcher>(ctx_);
     buildMenus();
@@ -212,7 +216,10 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
     e.parser = parser_.get();
     e.taules = taules_.get();
     e.relay = relay_.get();
-    e.actualitzacions = actualitzacions_;
+    e.resetUpdates = [this] {   // a screen built later is built in its reset state
+        if (actualitzacions_)
+            actualitzacions_->InicialitzaSGVersions();
+    };
     e.resetWindow = [this] {
         Esborra_Camps(ctx_, this, model_.data);
         botoRemot(ctx_, false);   // the reset offers the remote connection again
@@ -234,9 +241,18 @@ TFPrincipalKorvelES::TFPrincipalKorvelES(QWidget* parent) : QMainWindow(parent)
 
 // Event history: the screen, its "Registro" button and what it asks of the shell. The only
 // place the history is connected to the rest of the program (FormActivate builds its
-// event-id table).
+// event-id table). The screen is built at its first need.
 void TFPrincipalKorvelES::wireHistoric()
 {
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBEvents")))
+        connect(b, &QPushButton::clicked, this, [this] { historic()->BBEventsClick(); });
+    NameIndex::espera(screenArea_, [this] { historic(); });
+}
+
+HistoricScreen* TFPrincipalKorvelES::historic()
+{
+    if (historic_)
+        return historic_;
     historic_ = new HistoricScreen(ctx_, cloud_->records(), screenArea_);
     historic_->setProperty("ompleArea", true);
     historic_->setGeometry(screenArea_->rect());
@@ -245,22 +261,50 @@ void TFPrincipalKorvelES::wireHistoric()
     historic_->nomPorta = [this](int n) {
         return n >= 1 && n <= 4 ? Tx::of(ctx_.st.nomPorta[n - 1]) : QString();
     };
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBEvents")))
-        connect(b, &QPushButton::clicked, historic_, &HistoricScreen::BBEventsClick);
     connect(historic_, &HistoricScreen::desbloqueigDemanat, &ctx_, &Session::unlockRequested);
     connect(historic_, &HistoricScreen::senseInternet, mapa_, &MapScreen::senseInternet);
+    if (!events_.isEmpty())
+        historic_->LlistatEvents(events_);   // the table of the start-up language
+    acabaPantalla(historic_);
+    return historic_;
 }
 
-// "Acerca de": the account window, one instance, modeless.
+// A screen built after the window: its texts in the current language, its names indexed.
+void TFPrincipalKorvelES::acabaPantalla(QWidget* w)
+{
+    carregaFormulari(w);
+    NameIndex::afegeixArbre(w);
+    if (hintsArbre_)   // a later language switch gives the hints to the whole window
+        InicialitzaHint(w);
+}
+
+void TFPrincipalKorvelES::ensureBuilt()
+{
+    historic();
+    llistaCircuits();
+    actualitzacions();
+    ajuda();
+}
+
+// "Acerca de": the account window, one instance, modeless, built at its first need.
 void TFPrincipalKorvelES::wireAjuda()
 {
+    showAbout = [this] {
+        ajuda()->show();
+        ajuda_->raise();
+    };
+    NameIndex::espera(this, [this] { ajuda(); });
+}
+
+TFAjuda* TFPrincipalKorvelES::ajuda()
+{
+    if (ajuda_)
+        return ajuda_;
     ajuda_ = new TFAjuda(ctx_, cloud_->records(), this);
     connect(ajuda_, &TFAjuda::mostraEstat, &ctx_, &Session::statusScreenRequested);
     connect(ajuda_, &TFAjuda::registre, this, [this] { TFRegistre::Execute(ctx_, cloud_->client(), this); });
-    showAbout = [this] {
-        ajuda_->show();
-        ajuda_->raise();
-    };
+    acabaPantalla(ajuda_);
+    return ajuda_;
 }
 
 // Door panel: its engine on PEstatPortes, the view operation of the link timer and the
@@ -281,6 +325,7 @@ void TFPrincipalKorvelES::wirePortes()
 
 TFPrincipalKorvelES::~TFPrincipalKorvelES()
 {
+    NameIndex::oblidaEsperes(this);   // nothing is built while the window goes
     QObject::disconnect(&ctx_, &Session::eraseReply, nullptr, nullptr);
     taules_.reset();
     writer_.reset();
@@ -576,21 +621,31 @@ void TFPrincipalKorvelES::wirePanels()
 void TFPrincipalKorvelES::wireUpdateRelay()
 {
     relay_ = std::make_unique<UpdateRelay>(ctx_);
-    actualitzacions_ = new UpdateScreen(ctx_, *relay_, screenArea_);
-    actualitzacions_->setProperty("ompleArea", true);
-    actualitzacions_->setGeometry(screenArea_->rect());
-    actualitzacions_->hide();
+    NameIndex::espera(screenArea_, [this] { actualitzacions(); });
     // The left button bar (behind the screen buttons): its clicks count for the hidden gesture.
     QWidget* c = centralWidget();
     auto* bar = new QFrame(c);
     bar->setObjectName(QStringLiteral("PBotons"));
     bar->setGeometry(266, 0, 6 * 106 + 2, kFranja);
     bar->lower();
-    bar->installEventFilter(new PressFilter(Qt::LeftButton, [this] { actualitzacions_->PBotonsClick(); }, bar));
+    bar->installEventFilter(new PressFilter(Qt::LeftButton, [this] { actualitzacions()->PBotonsClick(); }, bar));
     if (auto* b = findChild<QPushButton*>(QStringLiteral("BBActualitzar"))) {
-        connect(b, &QPushButton::clicked, this, [this] { actualitzacions_->BBActualitzarClick(); });
-        b->installEventFilter(new PressFilter(Qt::RightButton, [this] { actualitzacions_->BBActualitzarClick(); }, b));
+        connect(b, &QPushButton::clicked, this, [this] { actualitzacions()->BBActualitzarClick(); });
+        b->installEventFilter(new PressFilter(Qt::RightButton, [this] { actualitzacions()->BBActualitzarClick(); }, b));
     }
+}
+
+// The firmware update screen, built at its first need.
+UpdateScreen* TFPrincipalKorvelES::actualitzacions()
+{
+    if (actualitzacions_)
+        return actualitzacions_;
+    actualitzacions_ = new UpdateScreen(ctx_, *relay_, screenArea_);
+    actualitzacions_->setProperty("ompleArea", true);
+    actualitzacions_->setGeometry(screenArea_->rect());
+    actualitzacions_->hide();
+    acabaPantalla(actualitzacions_);
+    return actualitzacions_;
 }
 
 // The status screen's part of a screen reset: the inputs selector, the two gauges at
@@ -612,9 +667,6 @@ void TFPrincipalKorvelES::esborraEstat()
 // menu and the left bar) and what it asks of the shell. The only place they are connected.
 void TFPrincipalKorvelES::wireInstallacions()
 {
-    llista_ = new InstallacionsScreen(ctx_, cloud_->records(), screenArea_);
-    llista_->setProperty("ompleArea", true);
-    llista_->setGeometry(screenArea_->rect());
     instantania_ = new InstantaniaEquip(ctx_, cloud_->records(), *estat_, *adapters_, mapa_, this);
     connect(instantania_, &InstantaniaEquip::comptadors, this, [this](const QString& vista, const QStringList& c) {
         const auto& l = vista == QLatin1String("PEstatBC216") ? model_.punters.display.PunterNumBC216
@@ -622,6 +674,23 @@ void TFPrincipalKorvelES::wireInstallacions()
         for (int i = 1; i <= 6 && i < l.size(); ++i)
             posaText(l[i], c.value(i - 1));
     });
+    connect(instantania_, &InstantaniaEquip::logLinia, this, [this](const QString& l) { ctx_.Escriure_REPortserie(l); });
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBBuscar")))
+        connect(b, &QPushButton::clicked, this, [this] { llistaCircuits()->MIBuscarClick(); });
+    if (auto* a = findChild<QAction*>(QStringLiteral("MIBuscar")))
+        connect(a, &QAction::triggered, this, [this] { llistaCircuits()->MIBuscarClick(); });
+    NameIndex::indexa(this);
+    NameIndex::espera(screenArea_, [this] { llistaCircuits(); });
+}
+
+// The installation list, built at its first need.
+InstallacionsScreen* TFPrincipalKorvelES::llistaCircuits()
+{
+    if (llista_)
+        return llista_;
+    llista_ = new InstallacionsScreen(ctx_, cloud_->records(), screenArea_);
+    llista_->setProperty("ompleArea", true);
+    llista_->setGeometry(screenArea_->rect());
     connect(llista_, &InstallacionsScreen::deixaSerie, this, [this] {
         serial_->netejaBuffers();
         serial_->tancar();
@@ -634,12 +703,8 @@ void TFPrincipalKorvelES::wireInstallacions()
     connect(llista_, &InstallacionsScreen::senseInternet, mapa_, &MapScreen::senseInternet);
     connect(llista_, &InstallacionsScreen::llistat, this, [this] { titolSegonsSessio(this, ctx_.st); });
     connect(llista_, &InstallacionsScreen::logLinia, this, [this](const QString& l) { ctx_.Escriure_REPortserie(l); });
-    connect(instantania_, &InstantaniaEquip::logLinia, this, [this](const QString& l) { ctx_.Escriure_REPortserie(l); });
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBBuscar")))
-        connect(b, &QPushButton::clicked, llista_, &InstallacionsScreen::MIBuscarClick);
-    if (auto* a = findChild<QAction*>(QStringLiteral("MIBuscar")))
-        connect(a, &QAction::triggered, llista_, &InstallacionsScreen::MIBuscarClick);
-    NameIndex::indexa(this);
+    acabaPantalla(llista_);
+    return llista_;
 }
 
 // Panel orders: the one order pattern every view's order controls run (they find it under
@@ -712,9 +777,7 @@ void TFPrincipalKorvelES::guardarConfig()
 void TFPrincipalKorvelES::FormCreate()
 {
     State& st = ctx_.st;
-    setFixedSize(921, 631);
-    QFont arial(QStringLiteral("Arial"));
-    setFont(arial);
+    setFixedSize(921, 631);   // font Arial: set by the constructor before the children
     QPalette tip = QToolTip::palette();
     tip.setColor(QPalette::ToolTipBase, QColor(0x00, 0xFF, 0xFF));
     QToolTip::setPalette(tip);
@@ -728,10 +791,6 @@ void TFPrincipalKorvelES::FormCreate()
     carregarConfigInicial(st, *FIniFile);   // writes at most once: never loops on a read-only store
     if (!passphraseUsable())
         ElMeuMessageDlg(kTitolAtencio, kTextSenseAjustosPrograma, DlgType::Warning, mbOk, {kAceptar});
-    // The list shows the stored port only when the system lists it.
-    const QString shown = serial_->selectPort(st.ComUSB);
-    if (!shown.isEmpty())
-        serial_->ComPort.setPortName(shown);
 
     const struct { const char* idioma; int item; } langs[] = {
         {"SPANISH", 0}, {"ENGLISH", 1}, {"PORTUGUES", 2}, {"FRANCAIS", 3}};
@@ -783,7 +842,12 @@ void TFPrincipalKorvelES::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
     QTimer::singleShot(0, this, [this] { placeLamps(); });   // once the status bar is laid out
     if (ctx_.st.primeravegada)
-        QTimer::singleShot(0, this, [this] { FormActivate(); });
+        QTimer::singleShot(0, this, [this] {
+            const qint64 t = startup::araNs();
+            FormActivate();
+            startup::fases().activacio = startup::araNs() - t;
+            startup::imprimeix();
+        });
 }
 
 void TFPrincipalKorvelES::changeEvent(QEvent* e)
@@ -807,6 +871,7 @@ void TFPrincipalKorvelES::mostraSenseConnexio()
 
 void TFPrincipalKorvelES::FormActivate()
 {
+    const NameIndex::SenseConstruir senseConstruir;
     State& st = ctx_.st;
     if (!st.primeravegada) {
         ctx_.st.tempsRearme = QDateTime::currentDateTime();
@@ -814,8 +879,11 @@ void TFPrincipalKorvelES::FormActivate()
     }
     ctx_.Escriure_REPortserie(QStringLiteral("Servidor : ") + ProgramSettings::instance().value(QStringLiteral("CloudProjectId")));
     st.primeravegada = false;
+    // The event-id table, once, in the start-up language (the history takes it when built).
+    if (events_.isEmpty())
+        events_ = LlistatEvents();
     if (historic_)
-        historic_->LlistatEvents();   // the event-id table, once, in the start-up language
+        historic_->LlistatEvents(events_);
     mostraSenseConnexio();
     st.panelmostrat = QStringLiteral("Estat");
     alFront(this, QStringLiteral("PUSB"));
@@ -831,6 +899,11 @@ void TFPrincipalKorvelES::FormActivate()
 
     st.strZonaHoraria = TexteZonaHoraria(st.zonaHoraria);
 
+    // The port list, scanned once now that the window shows: it shows the stored port only
+    // when the system lists it, and that port is opened.
+    const QString shown = serial_->selectPort(st.ComUSB);
+    if (!shown.isEmpty())
+        serial_->ComPort.setPortName(shown);
     supervisor_->primerSondeig();
     if (auto* b = findChild<QPushButton*>(QStringLiteral("BBLlegirEstat")))
         b->setFocus();
@@ -893,6 +966,7 @@ void TFPrincipalKorvelES::MIInfoClick()
 
 void TFPrincipalKorvelES::SwitchLanguage(QAction* item)
 {
+    const NameIndex::SenseConstruir senseConstruir;
     State& st = ctx_.st;
     static const char* noms[] = {"SPANISH", "ENGLISH", "PORTUGUES", "FRANCAIS"};
     // The items are checkable, so the clicked one is already ticked: a refused switch
@@ -919,6 +993,7 @@ void TFPrincipalKorvelES::SwitchLanguage(QAction* item)
         model_.Llista_Param = Llegir_parametres();
         InicialitzaPunters(this, model_.Llista_Param, model_.punters);
         InicialitzaHint(this);
+        hintsArbre_ = true;
         model_.Llista_DefInfo = Llegir_DefInfo();
         ctx_.resetScreens();
         mostraSenseConnexio();

@@ -4,6 +4,8 @@
 #include "config/ConfigModel.h"
 #include "core/Context.h"
 #include <QMainWindow>
+#include <QPair>
+#include <QVector>
 #include <memory>
 
 class QAction;
@@ -94,16 +96,19 @@ public:
     ProgramacioView* programacio() const { return programacio_; }
     StatusPage* estat() const { return estat_; }
     MapScreen* mapa() const { return mapa_; }
-    InstallacionsScreen* llistaCircuits() const { return llista_; }
+    // Screens built at their first need: each accessor builds its screen when it is not yet.
+    InstallacionsScreen* llistaCircuits();
+    HistoricScreen* historic();
+    TFAjuda* ajuda();
+    UpdateScreen* actualitzacions();
+    // Builds every screen that waits for its first need.
+    void ensureBuilt();
     InstantaniaEquip& instantania() { return *instantania_; }
-    HistoricScreen* historic() const { return historic_; }
     PanelRegistry& adapters() { return *adapters_; }
     UpdateRelay& updateRelay() { return *relay_; }
-    UpdateScreen* actualitzacions() const { return actualitzacions_; }
     CloudGate& cloud() { return *cloud_; }
     Portes& portes() { return *portes_; }
     Accesos& accesos() { return *accesos_; }
-    TFAjuda* ajuda() const { return ajuda_; }
     PanelOrders* ordres() const { return ordres_; }
     Telecontrol* telecontrol() const { return telecontrol_; }
 
@@ -133,6 +138,7 @@ private:
     void wirePanelOrders();
     void wireTelecontrol();
     void placeLamps();
+    void acabaPantalla(QWidget* w);
     void esborraEstat();
     void mostraSenseConnexio();
     void guardarConfig();
@@ -160,6 +166,7 @@ private:
     InstallacionsScreen* llista_ = nullptr;     // installation list (owned as a child)
     InstantaniaEquip* instantania_ = nullptr;   // cloud snapshot (owned as a child)
     HistoricScreen* historic_ = nullptr;
+    QVector<QPair<QString, QString>> events_;   // the event-id table of the start-up language
     std::unique_ptr<PanelRegistry> adapters_;
     std::unique_ptr<StatusParser> parser_;
     std::unique_ptr<LedPainter> painter_;
@@ -177,6 +184,7 @@ private:
     QAction* langItems[4] = {nullptr, nullptr, nullptr, nullptr};
     int picar = 0;
     bool closing_ = false;
+    bool hintsArbre_ = false;   // the hints were given to the whole window again
 };
 
 } // namespace korvel

@@ -76,6 +76,8 @@ void wireSession(Session& s, const Engines& e)
         onReset(s, "status", &s, e.resetStatus);
     if (UpdateScreen* u = e.actualitzacions)
         onReset(s, "updates", u, [u] { u->InicialitzaSGVersions(); });
+    else if (e.resetUpdates)
+        onReset(s, "updates", &s, e.resetUpdates);
     if (ConfigReader* r = e.reader) {
         onReset(s, "reader", r->vida(), [r] { r->tornaARepos(); });
         wireReader(s, *r);

@@ -32,6 +32,9 @@ struct Engines {
     tables::Tables* taules = nullptr;     // table erases await their reply
     UpdateRelay* relay = nullptr;         // firmware update: the communicator's "+U" lines
     UpdateScreen* actualitzacions = nullptr;
+    // The update screen's reset when the screen is built at its first need (instead of
+    // `actualitzacions`).
+    std::function<void()> resetUpdates;
     std::function<void()> resetWindow;   // the whole window's own part of a screen reset
     std::function<void()> resetStatus;   // the status screen's reset
 };

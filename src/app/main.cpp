@@ -1,6 +1,7 @@
 // The program's main block: one instance, the windows, the message loop.
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
+#include "app/StartupTimes.h"
 #include "app/StopSignals.h"
 #include "core/ui/Info.h"
 #include "core/ui/QtMessageDlg.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    korvel::startup::fases().inici = korvel::startup::araNs();
     // The map's browser engine shares its OpenGL contexts with the widgets.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
@@ -28,13 +30,17 @@ int main(int argc, char** argv)
     }
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    qint64 t = korvel::startup::araNs();
     korvel::TFPrincipalKorvelES main;
+    korvel::startup::fases().finestra = korvel::startup::araNs() - t;
     korvel::TFInfo info(main.ctx());
     main.ctx().logSink = [&info](const QString& s) { info.Escriure_REPortserie(s); };
     QObject::connect(&main, &korvel::TFPrincipalKorvelES::monitorVisibilityRequested, &info, &QWidget::setVisible);
     main.monitorVisible = [&info] { return info.isVisible(); };
     QApplication::restoreOverrideCursor();
+    t = korvel::startup::araNs();
     main.show();
+    korvel::startup::fases().mostra = korvel::startup::araNs() - t;
     // SIGTERM, SIGINT and the end of the desktop session close the program as its window does.
     korvel::StopSignals stop;
     QObject::connect(&stop, &korvel::StopSignals::stopRequested, &main, [&main] { main.close(); });

@@ -151,6 +151,12 @@ void HistoricScreen::LlistatEvents()
         events_ = korvel::LlistatEvents();
 }
 
+void HistoricScreen::LlistatEvents(const TaulaEvents& t)
+{
+    if (events_.isEmpty())
+        events_ = t;
+}
+
 void HistoricScreen::BBEventsClick()
 {
     State& st = ctx_.st;

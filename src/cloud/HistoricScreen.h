@@ -39,6 +39,8 @@ public:
     void mostraLlista(const QString& memberText);
     // Builds the event-id table (once; at the first activation of the window).
     void LlistatEvents();
+    // The same with a table built before the screen was.
+    void LlistatEvents(const TaulaEvents& t);
 
     // Door n's name (1..4); the shell gives the names the status records carry.
     std::function<QString(int)> nomPorta;

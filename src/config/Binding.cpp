@@ -1,4 +1,6 @@
 #include "core/NameIndex.h"
+#include <QSet>
+#include <QHash>
 #include "config/Binding.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -312,8 +314,21 @@ void aplicaDissenyVinculats(QWidget* root)
 {
     if (!root)
         return;
+    // One walk of the tree for the whole table; a name held twice is looked up as before.
+    QHash<QString, QWidget*> noms;
+    QSet<QString> repetits;
+    for (QWidget* c : root->findChildren<QWidget*>()) {
+        const QString n = c->objectName();
+        if (n.isEmpty())
+            continue;
+        if (noms.contains(n))
+            repetits.insert(n);
+        else
+            noms.insert(n, c);
+    }
     for (const DissenyVinculat& dv : taulaDissenyVinculats()) {
-        QWidget* w = troba<QWidget>(root, QString::fromLatin1(dv.nom));
+        const QString nom = QString::fromLatin1(dv.nom);
+        QWidget* w = repetits.contains(nom) ? troba<QWidget>(root, nom) : noms.value(nom);
         if (!w)
             continue;
         setMnem(w, QString::fromLatin1(dv.mnem));
@@ -376,6 +391,7 @@ QString idCable(int numero)
 
 QStringList InicialitzaPunters(QWidget* root, const LlistaNomValor& Llista_Param, Punters& p)
 {
+    const NameIndex::SenseConstruir senseConstruir;
     QStringList errors;
     if (!root)
         return {QStringLiteral("Sin ventana")};

@@ -1,4 +1,5 @@
 #include "config/EditMarks.h"
+#include "core/NameIndex.h"
 #include "config/PanelCatalog.h"
 
 #include "config/Binding.h"
@@ -536,6 +537,8 @@ void EditMarks::PCProgramacioChange()
     }
     if (QWidget* full = tabs->currentWidget())
         full->setFocus();
+    // A grid not built yet has no selection: the walk builds nothing.
+    const NameIndex::SenseConstruir senseConstruir;
     for (const char* n : {"SGOperadores", "SGEntrades", "SGSortides", "SGSortidesTemps", "SGSortidesEnt", "SGTamper",
                           "SGAlim", "SGTest", "SGEntradesOpc", "SGSortidesOpc", "SGTamperOpc", "SGAlimOpc", "SGTestOpc",
                           "SGPerduaCOM", "SGCentralAgui", "SGLlistatZonesAgui", "SGCentralBC600", "SGHistoric",

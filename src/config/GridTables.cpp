@@ -616,7 +616,8 @@ void setCellText(QTableWidget* grid, int col, int row, const QString& text)
         return;
     QTableWidgetItem* it = grid->item(row - 1, col);
     if (!it) {
-        it = new QTableWidgetItem(text);
+        // An empty cell's item holds no text: it reads empty, and costs a fraction to make.
+        it = text.isEmpty() ? new QTableWidgetItem : new QTableWidgetItem(text);
         grid->setItem(row - 1, col, it);
     } else if (it->text() != text) {
         it->setText(text);

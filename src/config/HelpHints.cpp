@@ -238,6 +238,7 @@ QStringList nomsAmbHint()
 
 void InicialitzaHint(QWidget* root)
 {
+    const NameIndex::SenseConstruir senseConstruir;
     if (!root)
         return;
     for (const EntradaHint& e : entrades()) {

@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <optional>
 
 namespace korvel {
 
@@ -125,12 +126,13 @@ void applyGridLayout(QTableWidget* grid, GridId id)
         return;
     const GridSpec& g = gridSpec(id);
     const QSignalBlocker block(grid);
+    // Hidden before the rows come: a shown row header measures every row it gets.
+    grid->verticalHeader()->hide();
     if (g.rows > 0)
         grid->setRowCount(g.rows - 1);
     grid->setColumnCount(g.cols);
     if (g.W > 0)
         grid->setFixedWidth(g.W);
-    grid->verticalHeader()->hide();
     if (g.rowHeight > 0) {
         grid->verticalHeader()->setMinimumSectionSize(1);
         grid->verticalHeader()->setDefaultSectionSize(g.rowHeight);
@@ -195,6 +197,9 @@ void resetGrid(QWidget* root, ConfigData& d, GridId id, const QString& central)
     if (grid) {
         applyGridLayout(grid, id);
         const QSignalBlocker block(grid);
+        // The view hears of the cells once, after all of them are written.
+        QAbstractItemModel* model = grid->model();
+        std::optional<QSignalBlocker> blockModel(std::in_place, model);
         for (int r = 1; r <= rows; ++r) {
             for (int c = 0; c < g.cols; ++c) {
                 QString v = QString::fromLatin1(g.columns[c].empty);
@@ -215,6 +220,11 @@ void resetGrid(QWidget* root, ConfigData& d, GridId id, const QString& central)
                 }
             }
         }
+        blockModel.reset();
+        const int shown = std::min(rows, grid->rowCount());
+        const int cols = std::min(g.cols, grid->columnCount());
+        if (shown > 0 && cols > 0)
+            emit model->dataChanged(model->index(0, 0), model->index(shown - 1, cols - 1));
         grid->clearSelection();
     }
 
@@ -331,6 +341,7 @@ void Esborra_Portes(QWidget* root, ConfigData& d, int opcio)
 
 void Esborra_param(QWidget* root, ConfigData& d, const QString& central)
 {
+    const NameIndex::SenseConstruir senseConstruir;
     for (const DissenyVinculat& v : taulaDissenyVinculats()) {
         const QString name = QLatin1String(v.nom);
         switch (v.tipus) {
@@ -401,6 +412,7 @@ void Esborra_param(QWidget* root, ConfigData& d, const QString& central)
 
 void Esborra_Camps(Context& ctx, QWidget* root, ConfigData& d)
 {
+    const NameIndex::SenseConstruir senseConstruir;
     State& st = ctx.st;
     const QString REKorvel = QStringLiteral("REKorvel");
 

@@ -2,6 +2,8 @@
 #include <QHash>
 #include <QPointer>
 #include <QVector>
+#include <algorithm>
+#include <vector>
 
 namespace korvel::NameIndex {
 
@@ -35,6 +37,73 @@ void afegeix(QObject* o)
         if (p == o)
             return;
     v.append(o);
+}
+
+void afegeixArbre(QObject* root)
+{
+    if (!root)
+        return;
+    afegeix(root);
+    for (QObject* o : root->findChildren<QObject*>())
+        afegeix(o);
+}
+
+namespace {
+struct Espera {
+    QPointer<QObject> parent;
+    std::function<void()> build;
+};
+std::vector<Espera>& esperes()
+{
+    static std::vector<Espera> e;
+    return e;
+}
+} // namespace
+
+void espera(QObject* parent, std::function<void()> build)
+{
+    if (parent && build)
+        esperes().push_back({parent, std::move(build)});
+}
+
+void oblidaEsperes(QObject* root)
+{
+    auto& e = esperes();
+    e.erase(std::remove_if(e.begin(), e.end(), [root](const Espera& x) { return !x.parent || dins(x.parent.data(), root); }),
+            e.end());
+}
+
+namespace {
+int& sensePendents()
+{
+    static int n = 0;
+    return n;
+}
+} // namespace
+
+SenseConstruir::SenseConstruir() { ++sensePendents(); }
+SenseConstruir::~SenseConstruir() { --sensePendents(); }
+
+bool construeix(QObject* root)
+{
+    auto& e = esperes();
+    if (!root || e.empty() || sensePendents() > 0)
+        return false;
+    // Taken out before they run: a lookup inside a builder does not run it again.
+    std::vector<std::function<void()>> toca;
+    for (auto it = e.begin(); it != e.end();) {
+        if (!it->parent) {
+            it = e.erase(it);
+        } else if (dins(it->parent.data(), root)) {
+            toca.push_back(std::move(it->build));
+            it = e.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& f : toca)
+        f();
+    return !toca.empty();
 }
 
 void indexa(QObject* root)

@@ -79,7 +79,7 @@ SerialLink::SerialLink(Context& ctx, ReplyDispatcher& dispatcher, QObject* paren
                 ComPort.close();
         }
     });
-    relistPorts(true);
+    // The ports are listed by selectPort or relistPorts, not here: a scan costs.
 }
 
 void SerialLink::relistPorts(bool force)

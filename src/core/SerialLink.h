@@ -43,7 +43,8 @@ public:
     // Re-list the system's ports when the set of devices changed (always with `force`).
     // The chosen port stays chosen while its device is away.
     void relistPorts(bool force = false);
-    // Select a port at start-up: only a listed port can be chosen; returns the choice.
+    // Select a port at start-up (the list is scanned here, the constructor lists none):
+    // only a listed port can be chosen; returns the choice.
     QString selectPort(const QString& name);
     // The user chose a port in the list.
     void choosePort(const QString& name) { chosen_ = name; }

@@ -1,4 +1,5 @@
 #include "tables/GridEditors.h"
+#include "core/NameIndex.h"
 #include "config/EditMarks.h"
 #include "core/Context.h"
 #include "tables/CellDraw.h"
@@ -233,7 +234,7 @@ void GridEditors::wire()
         g->setItemDelegate(new Delegate(this, g, e.id));
         const GridSpec& gs = gridSpec(e.id);
         if (gs.combo) {
-            if (auto* c = root_->findChild<QComboBox*>(QLatin1String(gs.combo))) {
+            if (auto* c = troba<QComboBox>(root_, QLatin1String(gs.combo))) {
                 comboGrid_[idx(e.id)] = c;
                 if (!c->property("korvelWired").toBool()) {
                     c->setProperty("korvelWired", true);
@@ -286,7 +287,7 @@ void GridEditors::alineaCapcaleres(QTableWidget* g, GridId id)
 
 void GridEditors::wireCBHora()
 {
-    auto* c = root_->findChild<QComboBox*>(QStringLiteral("CBHora"));
+    auto* c = troba<QComboBox>(root_, QStringLiteral("CBHora"));
     if (!c)
         return;
     c->setItemDelegate(new HoraDelegate(c));

@@ -1,4 +1,5 @@
 #include "tables/TableFiles.h"
+#include "core/NameIndex.h"
 #include "config/Colors.h"
 #include "config/EditMarks.h"
 #include "config/PageResets.h"
@@ -209,7 +210,7 @@ void TableFiles::wire()
     auto connecta = [this](const char* nom, std::function<void()> f) {
         if (!nom)
             return;
-        if (auto* b = root_->findChild<QAbstractButton*>(QLatin1String(nom)))
+        if (auto* b = troba<QAbstractButton>(root_, QLatin1String(nom)))
             connect(b, &QAbstractButton::clicked, this, [f] { f(); });
     };
     for (const TaulaFitxer& t : taulesFitxer()) {

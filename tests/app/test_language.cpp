@@ -133,6 +133,7 @@ TEST_F(LanguageSwitch, EveryTextFollowsEverySwitch)
 {
     TFPrincipalKorvelES w;
     w.FormActivate();
+    w.ensureBuilt();   // the screens built at their first need are read too
     for (const Idioma& de : kIdiomes) {
         for (const Idioma& a : kIdiomes) {
             if (&de == &a)
@@ -176,6 +177,7 @@ TEST_F(LanguageSwitch, TheStoredLanguageIsShownFromTheStart)
         EXPECT_TRUE(item(w, i)->isChecked()) << i.setting;
         comprova(w, i, "start");
         w.FormActivate();
+        w.ensureBuilt();
         comprova(w, i, "activation");
     }
 }

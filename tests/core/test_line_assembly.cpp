@@ -169,6 +169,8 @@ TEST(SerialBytes, PortsRelistedOnlyWhenDevicesChange)
     Context ctx;
     ReplyDispatcher d(ctx);
     SerialLink link(ctx, d);
+    EXPECT_TRUE(link.ports().isEmpty());   // the link lists nothing until asked
+    link.relistPorts(true);                // the first list, as the first activation asks it
     QSignalSpy listed(&link, &SerialLink::portsListed);
     link.relistPorts();
     link.relistPorts();
