@@ -10,6 +10,17 @@ using TestApplication = QCoreApplication;
 using TestApplication = QApplication;
 #endif
 #include "core/Timing.h"
+#ifdef KORVEL_TEST_WINDOW_IDLE
+#include "support/AppHarness.h"
+
+namespace {
+// Every main window a test builds is idle as it goes, fixture-owned ones included.
+class ReposAlTancar : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { korvel::comprovaReposAlTancar(true); }
+    void OnTestEnd(const ::testing::TestInfo&) override { korvel::comprovaReposAlTancar(false); }
+};
+} // namespace
+#endif
 
 int main(int argc, char** argv)
 {
@@ -30,5 +41,8 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     ::testing::InitGoogleMock(&argc, argv);
     TestApplication app(argc, argv);
+#ifdef KORVEL_TEST_WINDOW_IDLE
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ReposAlTancar);
+#endif
     return RUN_ALL_TESTS();
 }
