@@ -29,11 +29,6 @@ void comprovaReposAlTancar(bool on)
     };
 }
 
-} // namespace korvel
-
-
-namespace korvel {
-
 void ProgramaAmbSimulador::SetUp()
 {
     ASSERT_TRUE(sim.start()) << sim.errorString().toStdString();
