@@ -323,8 +323,47 @@ void TFPrincipalKorvelES::wirePortes()
     connect(accesos_, &Accesos::usuarisCanviats, portes_, &Portes::reinicia);
 }
 
+std::function<void(TFPrincipalKorvelES&)>& TFPrincipalKorvelES::abansDeTancar()
+{
+    static std::function<void(TFPrincipalKorvelES&)> f;
+    return f;
+}
+
+QStringList TFPrincipalKorvelES::ocupacions() const
+{
+    QStringList o;
+    const State& st = ctx_.st;
+    if (reader_ && reader_->ocupat())
+        o << QStringLiteral("lectura");
+    if (st.llegirpag)
+        o << QStringLiteral("llegirpag");
+    if (writer_ && writer_->restaurant())
+        o << QStringLiteral("restauracio");
+    else if (writer_ && writer_->enCurs())
+        o << QStringLiteral("gravacio");
+    if (ctx_.TimerGravar.enabled())
+        o << QStringLiteral("TimerGravar");
+    if (taules_ && taules_->files().esborrant())
+        o << QStringLiteral("esborrat de taula");
+    if (st.tempsActu != 0)
+        o << QStringLiteral("tempsActu");
+    if (relay_ && relay_->busy())
+        o << QStringLiteral("actualitzacio");
+    if (mqtt_ && mqtt_->client().connectant())
+        o << QStringLiteral("connexio MQTT");
+    if (st.puntercamp == QLatin1String("xxx"))
+        o << QStringLiteral("puntercamp xxx");
+    if (ctx_.status.busy() || QApplication::overrideCursor())
+        o << QStringLiteral("rellotge");
+    if (QApplication::activeModalWidget())
+        o << QStringLiteral("caixa modal");
+    return o;
+}
+
 TFPrincipalKorvelES::~TFPrincipalKorvelES()
 {
+    if (abansDeTancar())
+        abansDeTancar()(*this);
     NameIndex::oblidaEsperes(this);   // nothing is built while the window goes
     QObject::disconnect(&ctx_, &Session::eraseReply, nullptr, nullptr);
     taules_.reset();

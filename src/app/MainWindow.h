@@ -114,6 +114,11 @@ public:
 
     ConfigModel& model() { return model_; }
 
+    // What runs in the session now, one name each; empty when the session is idle.
+    QStringList ocupacions() const;
+    // Called first thing as a main window goes, while everything in it still runs.
+    static std::function<void(TFPrincipalKorvelES&)>& abansDeTancar();
+
 signals:
     void monitorVisibilityRequested(bool visible);
 

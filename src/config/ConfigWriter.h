@@ -89,6 +89,8 @@ public:
     // A write or restore started here (or by setting the state directly) that has not
     // ended yet.
     bool enCurs() const;
+    // A factory restore started here that has not ended yet.
+    bool restaurant() const { return enCurs() && sessio_ == Sessio::Restauracio; }
     // What the last write could not do (kept until the next one starts).
     const std::vector<Fallada>& fallades() const { return fallades_; }
 

@@ -65,6 +65,8 @@ public:
     void abort();
 
     bool isConnected() const { return phase_ == Phase::Connected; }
+    // A connection attempt runs (name lookup or broker handshake).
+    bool connectant() const { return phase_ == Phase::Resolving || phase_ == Phase::Connecting; }
 
     // Queues a subscription; returns its packet id, or -1 with the reason in error.
     int subscribe(const QString& topic, int qos, QString* error = nullptr);

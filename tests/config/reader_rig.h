@@ -71,11 +71,15 @@ struct ReaderRig {
     ConfigData& data() { return w.model().data; }
     template <class T = QWidget>
     T* c(const char* nom) { return w.findChild<T*>(QString::fromLatin1(nom)); }
-    // One dump line through the dispatcher in dump mode.
+    // One dump line through the dispatcher in dump mode; dump mode ends with the line
+    // unless the line changed it.
     void dump(const QString& clau, const QString& valor)
     {
+        const QString abans = st().puntercamp;
         st().puntercamp = QStringLiteral("xxx");
         disp.dispatchRemoteMessage(u'+' + clau + u':' + valor + u'\r');
+        if (st().puntercamp == QLatin1String("xxx"))
+            st().puntercamp = abans;
     }
     bool espera(const std::function<bool()>& cond, int ms = 3000) { return esperaFins(cond, ms); }
     bool idle()

@@ -361,6 +361,7 @@ TEST(DumpReader, ProgressShownPerLine)
     r.st().StrCom = "+inf:Disabled\r";
     r.reader.Llegir_pantalla(QStringLiteral("+inf:Disabled\r"));
     EXPECT_EQ(r.st().StrCom, "+inf:Disabled\r");
+    r.st().puntercamp.clear();   // the dump mode set above ends
 }
 
 // ---- Full read ------------------------------------------------------------------------------

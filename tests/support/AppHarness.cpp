@@ -2,6 +2,8 @@
 #include "app/MainWindow.h"
 #include "core/LocalSettings.h"
 #include "core/ProgramSettings.h"
+#include "core/Timing.h"
+#include <algorithm>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -13,11 +15,19 @@ QString panellEstat(TFPrincipalKorvelES& w, int i)
     return w.ctx().status.panel(i);
 }
 
-} // namespace korvel
-
-#include "core/Timing.h"
-
-namespace korvel {
+void comprovaReposAlTancar(bool on)
+{
+    if (!on) {
+        TFPrincipalKorvelES::abansDeTancar() = nullptr;
+        return;
+    }
+    TFPrincipalKorvelES::abansDeTancar() = [](TFPrincipalKorvelES& w) {
+        if (esperaFins([&w] { return w.ocupacions().isEmpty(); }, std::max(scaledMs(5000), 500)))
+            return;
+        ADD_FAILURE() << "the session is not idle at the end of the test: "
+                      << w.ocupacions().join(QStringLiteral(", ")).toStdString();
+    };
+}
 
 void ProgramaAmbSimulador::SetUp()
 {

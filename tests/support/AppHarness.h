@@ -18,6 +18,10 @@ bool esperaFins(const std::function<bool()>& cond, int timeoutMs);
 // Lets the program run for `ms` of its own time (shortened by the time scale).
 void deixaCorrer(int ms);
 QString panellEstat(TFPrincipalKorvelES& w, int i);
+// On: every main window that goes is first given a short while (5 s of program time) to
+// become idle, then the running test fails naming what still runs (its ocupacions()).
+// The test main of the window tests keeps it on during each test.
+void comprovaReposAlTancar(bool on);
 
 } // namespace korvel
 

@@ -11,8 +11,19 @@ using TestApplication = QApplication;
 #endif
 #include "core/Timing.h"
 #include <QFile>
+#ifdef KORVEL_TEST_WINDOW_IDLE
+#include "support/AppHarness.h"
+#endif
 
 namespace {
+
+#ifdef KORVEL_TEST_WINDOW_IDLE
+// Every main window a test builds is idle as it goes, fixture-owned ones included.
+class ReposAlTancar : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { korvel::comprovaReposAlTancar(true); }
+    void OnTestEnd(const ::testing::TestInfo&) override { korvel::comprovaReposAlTancar(false); }
+};
+#endif
 
 // Each skipped case as one line "Suite.Case<TAB>reason" appended to the file that
 // KORVEL_SKIP_LOG names (scripts/test.sh counts them at the end of the run).
@@ -72,6 +83,9 @@ int main(int argc, char** argv)
     ::testing::InitGoogleMock(&argc, argv);
     if (const QString log = qEnvironmentVariable("KORVEL_SKIP_LOG"); !log.isEmpty())
         ::testing::UnitTest::GetInstance()->listeners().Append(new SkipLog(log));
+#ifdef KORVEL_TEST_WINDOW_IDLE
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ReposAlTancar);
+#endif
     TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
