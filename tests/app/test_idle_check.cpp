@@ -36,10 +36,18 @@ TEST_F(IdleCheck, AFullReadIsNamedWhileItRunsAndTheSessionIsIdleAfter)
     TFPrincipalKorvelES w;
     ASSERT_TRUE(connecta(w));
     EXPECT_TRUE(w.ocupacions().isEmpty()) << w.ocupacions().join(", ").toStdString();
+    // The hourglass comes on once the read's pause before the dump is over.
+    QStringList ambRellotge;
+    QObject::connect(&w.ctx().status, &ShellStatus::busyChanged, &w, [&](bool on) {
+        if (on)
+            ambRellotge = w.ocupacions();
+    });
     w.findChild<QPushButton*>(QStringLiteral("BBProg"))->click();
     const QStringList durant = w.ocupacions();
     EXPECT_TRUE(durant.contains("lectura")) << durant.join(", ").toStdString();
-    EXPECT_TRUE(durant.contains("rellotge")) << durant.join(", ").toStdString();
+    ASSERT_TRUE(esperaFins([&] { return !ambRellotge.isEmpty(); }, 5000));
+    EXPECT_TRUE(ambRellotge.contains("lectura")) << ambRellotge.join(", ").toStdString();
+    EXPECT_TRUE(ambRellotge.contains("rellotge")) << ambRellotge.join(", ").toStdString();
     ASSERT_TRUE(esperaFins([&] { return w.ctx().st.progllegida && w.ocupacions().isEmpty(); }, 10000))
         << w.ocupacions().join(", ").toStdString();
 }

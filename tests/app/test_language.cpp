@@ -154,6 +154,7 @@ TEST_F(LanguageSwitch, QtsOwnTextsFollowTheLanguage)
         {"LanguagePortugues", "janeiro", "Cancelar"}, {"LanguageSpanish", "enero", "Cancelar"}};
     TFPrincipalKorvelES w;
     w.FormActivate();
+    w.ensureBuilt();   // the history, where the calendar is, is built when first needed
     auto* calendari = w.findChild<QCalendarWidget*>(QStringLiteral("CPEventsCalendari"));
     ASSERT_NE(calendari, nullptr);
     const bool qtModuls = QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm"));
