@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 #include "../tests/cloud/CloudTestUtil.h"
 #include "app/MainWindow.h"
-#include "cloud/Accesos.h"
-#include "cloud/AccesosRules.h"
+#include "doors/Accesos.h"
+#include "doors/AccesosRules.h"
 #include "cloud/CloudGate.h"
 #include "config/GridTables.h"
 #include "core/MessageDlg.h"

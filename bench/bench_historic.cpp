@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 #include "cloud/CloudClient.h"
 #include "cloud/CloudRecords.h"
-#include "cloud/HistoricExport.h"
-#include "cloud/HistoricScreen.h"
+#include "history/HistoricExport.h"
+#include "history/HistoricScreen.h"
 #include "cloud/Json.h"
 #include "config/GridTables.h"
 #include "core/Context.h"

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 #include "cloud/CloudClient.h"
 #include "cloud/CloudRecords.h"
-#include "cloud/InstallacionsScreen.h"
+#include "installs/InstallacionsScreen.h"
 #include "cloud/Json.h"
 #include "core/Context.h"
 #include <QApplication>

@@ -3,7 +3,7 @@
 // view loaded), and a later "Mapa" for another communicator to the re-centred map.
 #include <benchmark/benchmark.h>
 #include "app/MainWindow.h"
-#include "cloud/MapScreen.h"
+#include "map/MapScreen.h"
 #include "core/ProgramSettings.h"
 #include "support/AppHarness.h"
 #include "support/MapTileServer.h"

@@ -4,7 +4,7 @@
 // as at start) in the path; /0: without a monitor. Then a client flooding 20 MB.
 #include <benchmark/benchmark.h>
 #include "monitor_in_path.h"
-#include "cloud/Telecontrol.h"
+#include "telecontrol/Telecontrol.h"
 #include "core/Context.h"
 #include "core/MqttLink.h"
 #include "core/ui/Info.h"

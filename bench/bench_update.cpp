@@ -6,9 +6,9 @@
 // under 50 ms).
 #include <benchmark/benchmark.h>
 #include "monitor_in_path.h"
-#include "cloud/UpdateMessages.h"
-#include "cloud/UpdateRelay.h"
-#include "cloud/Xxtea.h"
+#include "update/UpdateMessages.h"
+#include "update/UpdateRelay.h"
+#include "update/Xxtea.h"
 #include "core/Context.h"
 #include <QApplication>
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "support/SimDevice.h"
 #include "app/MainWindow.h"
 #include "cloud/CloudGate.h"
-#include "cloud/Telecontrol.h"
+#include "telecontrol/Telecontrol.h"
 #include "core/LinkSupervisor.h"
 #include "core/MessageDlg.h"
 #include "core/MqttLink.h"

@@ -4,7 +4,7 @@
 // cloud snapshot.
 #include <gtest/gtest.h>
 #include "../cloud/CloudTestUtil.h"
-#include "../cloud/InstallsTestUtil.h"
+#include "installs/InstallsTestUtil.h"
 #include "support/AppHarness.h"
 #include "support/AuthEmulator.h"
 #include "support/Broker.h"
@@ -13,7 +13,7 @@
 #include "support/SimConfig.h"
 #include "support/SimDevice.h"
 #include "app/MainWindow.h"
-#include "cloud/InstallacionsScreen.h"
+#include "installs/InstallacionsScreen.h"
 #include "cloud/TFRegistre.h"
 #include "config/ConfigReader.h"
 #include "core/LinkSupervisor.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include "app/MainWindow.h"
 #include "core/LinkSupervisor.h"
-#include "cloud/UpdateRelay.h"
-#include "cloud/UpdateScreen.h"
+#include "update/UpdateRelay.h"
+#include "update/UpdateScreen.h"
 #include "support/AppHarness.h"
 #include "support/UpdateServer.h"
 #include <QApplication>

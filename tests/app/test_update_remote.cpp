@@ -2,8 +2,8 @@
 // behind it and the local update server.
 #include <gtest/gtest.h>
 #include "app/MainWindow.h"
-#include "cloud/UpdateRelay.h"
-#include "cloud/UpdateScreen.h"
+#include "update/UpdateRelay.h"
+#include "update/UpdateScreen.h"
 #include "core/LinkSupervisor.h"
 #include "core/MessageDlg.h"
 #include "core/MqttLink.h"

@@ -1,6 +1,6 @@
 #include "UpdateServer.h"
-#include "cloud/UpdateMessages.h"
-#include "cloud/Xxtea.h"
+#include "update/UpdateMessages.h"
+#include "update/Xxtea.h"
 #include "core/ProgramSettings.h"
 #include <QDir>
 #include <QFile>

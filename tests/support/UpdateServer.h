@@ -11,7 +11,7 @@
 //
 // Every message received is recorded deciphered; control messages (those not holding
 // "+U") are checked for their CRC suffix.
-#include "cloud/UpdateMessages.h"
+#include "update/UpdateMessages.h"
 #include <QByteArray>
 #include <QHash>
 #include <QList>
