@@ -860,6 +860,30 @@ void StatusPage::connectaBarraEstat()
     }
 }
 
+// A brand too wide for panel 2: the blanks before it give way, one by one, until it ends
+// the bar's margin short of the panel's edge, keeping clear of the panel-link lamps.
+QString StatusPage::ajustaMarca(QString text, QWidget* panelWidget, const QRect& r) const
+{
+    const int k = text.indexOf(QLatin1String("Korvel"));
+    if (k < 0)
+        return text;
+    const int buits = k + 6;
+    const QFontMetrics fm(lletraBarra(panelWidget));
+    const int ample = r.width() - kBarraTextX - kBarraMargeDret;
+    int lamps = 0;   // right end of the lamps, from the text's left
+    if (QWidget* l = w(QStringLiteral("ComLedTXAgui")); l && l->isVisible() && l->parentWidget())
+        lamps = panelWidget->mapFrom(l->parentWidget(), l->geometry().topRight()).x() - r.left() - kBarraTextX;
+    int blancs = 0;
+    while (text.mid(buits + blancs, 1) == QLatin1String(" "))
+        ++blancs;
+    while (blancs > 1 && fm.horizontalAdvance(text) > ample
+           && fm.horizontalAdvance(text.left(buits + blancs - 1)) >= lamps + kBarraImatgeX) {
+        text.remove(buits, 1);
+        --blancs;
+    }
+    return text;
+}
+
 void StatusPage::SBEstatDrawPanel(QWidget* panelWidget, int index, QPainter& p, const QRect& r)
 {
     const State& st = ctx_.st;
@@ -880,6 +904,9 @@ void StatusPage::SBEstatDrawPanel(QWidget* panelWidget, int index, QPainter& p, 
                 lamp->setVisible(a.lamps == 1);
     if (a.aguiAlarma)
         emit BBAguiAlarmaClick();
+
+    if (index == 2 && a.canviaText)
+        shown = ajustaMarca(shown, panelWidget, r);
 
     p.setFont(lletraBarra(panelWidget));
     p.fillRect(r, a.brush);

@@ -63,6 +63,8 @@ QFont lletraBarra(const QWidget* panel);
 // Where the owner draw puts a panel's picture and text, from the panel's left and top.
 constexpr int kBarraImatgeX = 3, kBarraImatgeY = 5, kBarraImatgeMida = 16;
 constexpr int kBarraTextX = kBarraImatgeMida + 8, kBarraTextY = 2;
+// The space a text keeps from the right end of its panel (as from its picture).
+constexpr int kBarraMargeDret = kBarraTextX - kBarraImatgeMida;
 // The panel height that shows the owner-drawn text and picture whole.
 int alcadaPanellBarra(const QWidget* panel);
 
@@ -112,6 +114,7 @@ public:
     // main window (installed by the constructor when they exist, or later by this call).
     void connectaBarraEstat();
     void SBEstatDrawPanel(QWidget* panel, int index, QPainter& p, const QRect& r);
+    QString ajustaMarca(QString text, QWidget* panelWidget, const QRect& r) const;
     void refrescaBarra();   // repaints the status bar panels
 
     // Device event log.

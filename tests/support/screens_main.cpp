@@ -5,7 +5,8 @@
 //   korvel-screens [FOLDER] [LANGUAGE]   (default: the current folder, es; LANGUAGE is es,
 //                                         en, fr, pt or SPANISH, ENGLISH, FRANCAIS, PORTUGUES)
 // Each screen is reached the way the program reaches it: its button or menu item, and each
-// panel make's replica and page with the simulated communicator being of that make.
+// panel make's replica and page with the simulated communicator being of that make (and the
+// make's cloud event lists in the stand-in).
 #include "support/Pantalles.h"
 #include "support/AppHarness.h"
 #include "support/RtdbStandIn.h"
@@ -29,11 +30,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -51,12 +54,108 @@ QString liniaEstat(const QString& model)
 {
     static const struct { const char* model; const char* linia; } taula[] = {
         {"Syncro", "0|1|0|0|1|0|1|1|0|1"}, {"AvenarBosch", "0|2|0|1|0"}, {"AD300", "0|1|0|0|0|0|2|1|0|0"},
-        {"BC600", "0|3|2|0|0|1|0|0"}, {"BC216", "0|1|0|0|1|0|0|0|2"}, {"Portes", "Puerta 1|Garaje||Patio"},
+        {"BC600", "0|3|2|0|0|1|0|0"}, {"BC216", "0|1|2|0|0|1|0|0|2"}, {"Portes", "Puerta 1|Garaje||Patio"},
+        {"JadeBird", "100000000000000000000000000000|1|1|0|1|0|1|0|0|0"},
+        {"Ctec", "01000000000000000000000000000000|1|0|1|0|0|1|1|0|0"},
     };
     for (const auto& t : taula)
         if (model == QLatin1String(t.model))
             return QString::fromLatin1(t.linia);
     return QStringLiteral("0|1|1|0|1|0|1|0|1|0");
+}
+
+// The cloud event lists a make's replica reads, in its record layout: the node under the
+// communicator ("Syncro", "Bosch", "BC600") and its lists; none for the other makes.
+struct Llistes {
+    QString node;
+    QString json;
+};
+Llistes llistes(const QString& model)
+{
+    static const struct { const char* model; const char* node; const char* json; } taula[] = {
+        {"Syncro", "Syncro", R"({"buzzerAndNums":"0|1|0|0|1|0|1|1|0|1",
+          "Fire":{"00013011020A":{"deviceText":"Detector sala reuniones"},"000130120003":{"deviceText":"Pulsador escalera B"}},
+          "Fault":{"00061209000":{"deviceText":"Sirena planta 1"}},
+          "Disablement":{"00070A0301":{"deviceText":"Detector cocina"}}})"},
+        {"AvenarBosch", "Bosch", R"({"Fire":{"0001001A0B":{"text":"Detector almacen"},"0001010003":{"text":"Pulsador salida"}},
+          "Fault":{"0002000501":{"text":"Sirena muelle"}}})"},
+        {"AD300", "Syncro", R"({"buzzerAndNums":"0|1|0|0|0|0|2|1|0|0",
+          "Fire":{"0001330001020314":{"deviceText":"Pulsador planta baja nave 2"}},
+          "Fault":{"0001336401020304":{"deviceText":"Lazo 2"},"0001336402010205":{"deviceText":"Detector oficina"}},
+          "Disablement":{"0001336403020106":{"deviceText":"Sirena exterior"}}})"},
+        {"BC600", "BC600", R"({
+          "Alarm":{"EV01A0010012-003":{"time":"5F5E1000","eventText":"Alarma","zoneText":"Planta 1","elementText":"Detector"},
+                   "EV02A0010100-FFF":{"time":"5F5E1E10","eventText":"Alarma zona","zoneText":"Sotano","elementText":""}},
+          "Fault":{"EV03xx0512":{"time":"5F5E1000","eventText":"Fallo","zoneText":"Zona 5","elementText":"Sirena"}},
+          "Message":{"EV04xx0207":{"time":"5F5E1200","eventText":"Alarma tecnica","zoneText":"Zona 2","elementText":"Inundacion"}}})"},
+        {"ID3000", "Syncro", R"({
+          "Fire":{"000100010020101":{"eventText":"0110153002000000\"Detector pasillo\""},
+                  "000100010030101":{"eventText":"0110161202000000\"Detector aula 3\""}},
+          "Fault":{"000600040040102":{"eventText":"0109300503000000\"Pulsador salida\""}}})"},
+        {"MA2000", "Syncro", R"({
+          "Fire":{"000100010120101":{"eventText":"0110153002000000\"Detector pasillo\""},
+                  "000100010130101":{"eventText":"0110161202000000\"Detector aula 3\""}},
+          "Fault":{"000600040040102":{"eventText":"0109300503000000\"Pulsador salida\""}}})"},
+        {"AD600", "Syncro", R"({
+          "Fire":{"0001650005010101":{"eventText":"Alarma&Planta 1&Detector oficina&10\/05\/24 10:15:30"}},
+          "Fault":{"0001430003010102":{"eventText":"Averia&Planta 2&Sirena pasillo&10\/05\/24 09:40:12"}},
+          "TechAlarm":{"0001710002010103":{"eventText":"Evento&Planta 3&Pulsador&10\/05\/24 08:05:00"}}})"},
+        {"JadeBird", "Syncro", R"({
+          "Fire":{"0001":{"eventText":"[Alarma incendio 001\nZona 3  Detector humo\nAula 3  10\/05\/24 10:15][Alarma incendio 002\nZona 3  Pulsador\nPasillo  10\/05\/24 10:16]"}},
+          "Fault":{"0001":{"eventText":"[Averia 001\nLazo 1  Sirena\nPlanta 1  10\/05\/24 09:00]"}}})"},
+        {"Ctec", "Syncro", R"({
+          "Fire":{"000105000000000000000003":{"eventText":"Planta 1&Detector oficina&01"}},
+          "Fault":{"000101000320000000000005":{"eventText":"Planta 2&Sirena pasillo&02"}},
+          "Disablement":{"000103000000000000000007":{"eventText":"Cocina&Detector calor&01"}},
+          "Test":{}})"},
+    };
+    for (const auto& t : taula)
+        if (model == QLatin1String(t.model))
+            return {QString::fromLatin1(t.node), QString::fromUtf8(t.json)};
+    if (model == QLatin1String("BC216"))
+        return {QStringLiteral("BC600"), QStringLiteral(R"({
+          "Alarm":{"EV01xx0301":{"time":"5F5E1000","eventText":"Alarma","zoneText":"Planta 1","elementText":"Detector despacho"},
+                   "EV02xx0302":{"time":"5F5E1E10","eventText":"Alarma","zoneText":"Planta 1","elementText":"Pulsador escalera"}},
+          "Fault":{"EV03xx0512":{"time":"5F5E1000","eventText":"Fallo","zoneText":"Zona 5","elementText":"Sirena"}}})")};
+    return {};
+}
+
+// Puts a make's lists under the communicator (the lists of the make before it removed).
+void sembraLlistes(RtdbStandIn& db, const QString& ident, const QString& model)
+{
+    for (auto& [nom, equips] : db.tree.members)
+        for (auto& [id, node] : equips.members)
+            if (nom == QLatin1String("Equipments") && id == ident) {
+                const Llistes l = llistes(model);
+                for (const char* n : {"Syncro", "Bosch", "BC600"})
+                    node.set(QString::fromLatin1(n), JValue::object());
+                bool ok = true;
+                if (!l.node.isEmpty())
+                    node.set(l.node, JValue::parse(QStringLiteral(R"({"Events":%1})").arg(l.json).toUtf8(), &ok));
+                if (!ok)
+                    std::fprintf(stderr, "korvel-screens: the lists of %s are not JSON\n", qPrintable(model));
+            }
+}
+
+// The makes that list a category only when it is clicked: the category (its fire or alarm
+// count) and the display the list shows in.
+struct Clic {
+    QWidget* categoria = nullptr;
+    QTextEdit* pantalla = nullptr;
+};
+Clic clicLlista(QWidget& w, const QString& model)
+{
+    Clic c;
+    if (model == QLatin1String("AvenarBosch")) {
+        for (QWidget* x : w.findChildren<QWidget*>())
+            if (x->isVisible() && x->property("categoriaAvenar").isValid() && x->property("categoriaAvenar").toInt() == 0)
+                c.categoria = x;
+        c.pantalla = w.findChild<QTextEdit*>(QStringLiteral("REAvenarBoschPantalla"));
+    } else if (model == QLatin1String("BC216")) {
+        c.categoria = w.findChild<QWidget*>(QStringLiteral("LBC216NumAlarmes"));
+        c.pantalla = w.findChild<QTextEdit*>(QStringLiteral("REBC216"));
+    }
+    return c;
 }
 
 // Event notices a make's panel sends one by one (its list on the status replica).
@@ -267,10 +366,19 @@ int main(int argc, char** argv)
         const QString model = QString::fromLatin1(m.model);
         const QString central = QString::fromLatin1(m.texts[0]);
         const QString registre = m.stateRecord ? QStringLiteral("A") + QLatin1Char(m.stateRecord) : QString();
+        sembraLlistes(db, DadesDeMostra::identificador, model);
         if (!p.canviaCentral(central, registre, registre.isEmpty() ? QString() : liniaEstat(model), &error))
             return falla(error);
         w.findChild<QPushButton*>(QStringLiteral("BBLlegirEstat"))->click();
         PantallesDeMostra::reposa(700);
+        // Clicked again when a state line has cleared the display before it was grabbed.
+        if (const Clic c = clicLlista(w, model); c.categoria && c.pantalla)
+            for (int i = 0; i < 5 && c.pantalla->toPlainText().isEmpty(); ++i) {
+                QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QCoreApplication::sendEvent(c.categoria, &clic);
+                esperaFins([&] { return !c.pantalla->toPlainText().isEmpty(); }, 1000);
+            }
         for (const QString& a : avisos(model)) {
             p.simulador().device().pushFrame({a});
             PantallesDeMostra::reposa(150);
