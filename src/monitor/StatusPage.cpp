@@ -860,8 +860,9 @@ void StatusPage::connectaBarraEstat()
     }
 }
 
-// A brand too wide for panel 2: the blanks before it give way, one by one, until it ends
-// the bar's margin short of the panel's edge, keeping clear of the panel-link lamps.
+// The model of panel 2's brand starts clear of the panel-link lamps (the blanks before it
+// grow where this font draws them narrower), and where it is too wide for the panel the
+// blanks give way, one by one, until it ends the bar's margin short of the panel's edge.
 QString StatusPage::ajustaMarca(QString text, QWidget* panelWidget, const QRect& r) const
 {
     const int k = text.indexOf(QLatin1String("Korvel"));
@@ -876,8 +877,15 @@ QString StatusPage::ajustaMarca(QString text, QWidget* panelWidget, const QRect&
     int blancs = 0;
     while (text.mid(buits + blancs, 1) == QLatin1String(" "))
         ++blancs;
+    if (blancs == 0 || buits + blancs >= text.size())
+        return text;
+    const int inici = lamps > 0 ? lamps + kBarraImatgeX : 0;   // where the model may start
+    while (fm.horizontalAdvance(text.left(buits + blancs)) < inici && blancs < 40) {
+        text.insert(buits, u' ');
+        ++blancs;
+    }
     while (blancs > 1 && fm.horizontalAdvance(text) > ample
-           && fm.horizontalAdvance(text.left(buits + blancs - 1)) >= lamps + kBarraImatgeX) {
+           && fm.horizontalAdvance(text.left(buits + blancs - 1)) >= inici) {
         text.remove(buits, 1);
         --blancs;
     }
