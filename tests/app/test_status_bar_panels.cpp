@@ -40,3 +40,37 @@ TEST(StatusBarPanels, WidthsAndModelTextFit)
     }
     setMessageDlgBackend(nullptr);
 }
+
+// Every make's brand on panel 2: the model starts clear of the panel-link lamps and ends
+// inside the panel, whatever the blanks the brand table gives it.
+TEST(StatusBarPanels, EveryBrandClearsTheLampsAndFits)
+{
+    RecordingMessageDlg boxes;
+    escriuPortAlsAjustos(QString());
+    setMessageDlgBackend(&boxes);
+    {
+        TFPrincipalKorvelES w;
+        w.show();
+        esperaFins([&] { return w.isVisible(); }, 500);
+        auto* p2 = w.findChild<QLabel*>(QStringLiteral("SBEstatPanel2"));
+        auto* led = w.findChild<QWidget*>(QStringLiteral("ComLedTXAgui"));
+        ASSERT_NE(p2, nullptr);
+        ASSERT_NE(led, nullptr);
+        led->show();
+        const QRect r = p2->rect();
+        const int lamps = p2->mapFrom(led->parentWidget(), led->geometry().topRight()).x() - r.left() - kBarraTextX;
+        QFont f = p2->font();
+        f.setBold(true);
+        f.setPointSize(midaLletraBarra(p2->logicalDpiX()));
+        const QFontMetrics fm(f);
+        for (const char* t : {"  Korvel            BC600", "  Korvel            K-CONECTA", "  Korvel            Aguilera",
+                              "  Korvel          JadeBird", "  Korvel          C-TEC XFP", "  Korvel         C-TEC XFP"}) {
+            const QString shown = w.estat()->ajustaMarca(QString::fromLatin1(t), p2, r);
+            const QString model = shown.mid(shown.indexOf(QLatin1String("Korvel")) + 6).trimmed();
+            const int inici = fm.horizontalAdvance(shown.left(shown.lastIndexOf(model)));
+            EXPECT_GE(inici, lamps) << t;
+            EXPECT_LE(kBarraTextX + fm.horizontalAdvance(shown), r.width()) << t;
+        }
+    }
+    setMessageDlgBackend(nullptr);
+}
