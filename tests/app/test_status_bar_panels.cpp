@@ -56,9 +56,13 @@ TEST(StatusBarPanels, EveryBrandClearsTheLampsAndFits)
         auto* led = w.findChild<QWidget*>(QStringLiteral("ComLedTXAgui"));
         ASSERT_NE(p2, nullptr);
         ASSERT_NE(led, nullptr);
-        led->show();
         const QRect r = p2->rect();
-        const int lamps = p2->mapFrom(led->parentWidget(), led->geometry().topRight()).x() - r.left() - kBarraTextX;
+        const auto dretaLamps = [&] {   // right end of the lamps, from the text's left
+            return p2->mapFrom(led->parentWidget(), led->geometry().topRight()).x() - r.left() - kBarraTextX;
+        };
+        ASSERT_TRUE(esperaFins([&] { return dretaLamps() > 0; }, 2000)) << "the lamps were never laid out";
+        const int lamps = dretaLamps();
+        led->show();   // as with a panel link: the brand measures itself against the lamps
         QFont f = p2->font();
         f.setBold(true);
         f.setPointSize(midaLletraBarra(p2->logicalDpiX()));
