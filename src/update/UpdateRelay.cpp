@@ -489,12 +489,7 @@ void UpdateRelay::finishUpdate(upd::DeviceLine kind)
         disconnectAsync();
         QTimer::singleShot(scaledMs(100), this, [this, kind] {
             State& st = ctx_.st;
-            if (st.connex_prog_Agui)   // before the remote link closes
-                emit ctx_.panelLinkCloseRequested();
-            if (ctx_.remot()) {
-                if (ctx_.remote)
-                    ctx_.remote->DesconnectarMQTT();
-            } else {
+            if (!ctx_.tancaEnllacRemot()) {
                 st.circuit = false;
                 st.circuittrobat = false;
                 st.StrCom.clear();
