@@ -262,12 +262,7 @@ TEST_F(OfflineSiteRemote, ABoxOpenKeepsTheBrokerLink)
 {
     TFPrincipalKorvelES w;
     w.show();
-    w.mqtt().setConfig({broker.host(), broker.port(), broker.user(), broker.password()});
-    w.ctx().st.CodiReg = QStringLiteral("uid-test");
-    w.findChild<QAction*>("MIIComunicacioRemota")->setVisible(true);
-    w.supervisor().MIIComunicacioRemotaClick();
-    w.ctx().st.identConnectar = dev.identifier();
-    w.supervisor().BBConnectarRemotClick();
+    connectaRemot(w, broker, dev.identifier());
     ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
     ASSERT_TRUE(esperaFins([&] { return !pantallaSyncro(w).isEmpty(); }, 5000));
     {

@@ -46,13 +46,7 @@ protected:
     // Chooses the remote link and connects to the simulated communicator.
     void connecta(TFPrincipalKorvelES& w)
     {
-        w.mqtt().setConfig({broker.host(), broker.port(), broker.user(), broker.password()});
-        w.ctx().st.CodiReg = QStringLiteral("uid-test");
-        w.findChild<QAction*>("MIIComunicacioRemota")->setVisible(true);
-        w.supervisor().MIIComunicacioRemotaClick();
-        // The installation list names the communicator, then connects.
-        w.ctx().st.identConnectar = dev.identifier();
-        w.supervisor().BBConnectarRemotClick();
+        connectaRemot(w, broker, dev.identifier());
     }
     QString cfg() const { return QStringLiteral("scfg/") + dev.identifier() + QStringLiteral("/. "); }
 
