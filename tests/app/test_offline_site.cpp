@@ -144,11 +144,7 @@ TEST_F(OfflineSite, AFailingCloudShowsOneBoxPerOutage)
     sim.device().setFrameInterval(100);
     sim.device().setRecord("A7", "A70" + kSyncroLinia);
     TFPrincipalKorvelES w;
-    w.cloudGate = nullptr;
-    CloudClient& c = w.cloud().client();
-    c.setConfig(test::dbOnly(db.url()));
-    c.setSession(test::fakeToken("uid1"), QString(), "uid1");
-    w.ctx().st.token = c.token();
+    usaNuvolDeProva(w, db.url(), "uid1");
     w.show();
     ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
     const QString kError = QString::fromUtf8("Compruebe la conexión a internet");
@@ -178,11 +174,7 @@ TEST_F(OfflineSite, SlowListsEndWithTheNewestLineWhole)
     sim.device().setIdentifier("KVSEED");
     sim.device().setFrameInterval(0);
     TFPrincipalKorvelES w;
-    w.cloudGate = nullptr;
-    CloudClient& c = w.cloud().client();
-    c.setConfig(test::dbOnly(db.url()));
-    c.setSession(test::fakeToken("uid1"), QString(), "uid1");
-    w.ctx().st.token = c.token();
+    usaNuvolDeProva(w, db.url(), "uid1");
     w.show();
     ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
     auto linia = [](int i) { return QStringLiteral("A700|1|0|0|0|0|%1|0|0|0").arg(i); };

@@ -171,11 +171,7 @@ TEST_F(RemoteE2E, DoorClickPublishesTheOrderChosenByTheCloudState)
         "Equipments":{"%1":{"Users":{"uid-test":true},"ButtonStatus":{"2":"OPEN"}}}})").arg(id).toUtf8()));
     dev.setModel("Puertas");
     TFPrincipalKorvelES w;
-    w.cloudGate = nullptr;
-    CloudClient& c = w.cloud().client();
-    c.setConfig(test::dbOnly(db.url()));
-    c.setSession(test::fakeToken("uid-test"), QString(), "uid-test");
-    w.ctx().st.token = c.token();
+    usaNuvolDeProva(w, db.url(), "uid-test");
     w.show();
     connecta(w);
     auto* b2 = w.findChild<QAbstractButton*>("IPBoto2");

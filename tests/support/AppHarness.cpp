@@ -1,5 +1,7 @@
 #include "AppHarness.h"
 #include "Broker.h"
+#include "../cloud/CloudTestUtil.h"
+#include "cloud/CloudGate.h"
 #include "app/MainWindow.h"
 #include "core/LinkSupervisor.h"
 #include "core/LocalSettings.h"
@@ -17,6 +19,15 @@ namespace korvel {
 QString panellEstat(TFPrincipalKorvelES& w, int i)
 {
     return w.ctx().status.panel(i);
+}
+
+void usaNuvolDeProva(TFPrincipalKorvelES& w, const QString& dbUrl, const QString& uid)
+{
+    w.cloudGate = nullptr;
+    CloudClient& c = w.cloud().client();
+    c.setConfig(test::dbOnly(dbUrl));
+    c.setSession(test::fakeToken(uid), QString(), uid);
+    w.ctx().st.token = c.token();
 }
 
 void connectaRemot(TFPrincipalKorvelES& w, const Broker& broker, const QString& ident)
