@@ -26,9 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(db.start());
-        client = std::make_unique<CloudClient>(test::dbOnly(db.url()));
-        client->setSession(fakeToken(QStringLiteral("uid1")), QString(), QStringLiteral("uid1"));
-        ctx.st.token = client->token();
+        client = test::clientSignat(db.url(), QStringLiteral("uid1"), ctx.st);
         ctx.st.Titol = QStringLiteral("WQR");
         ctx.window = &window;
         records = std::make_unique<CloudRecords>(ctx, *client);

@@ -66,10 +66,8 @@ protected:
         f.write(("[General]\nSettingsPassphrase=eOx1iz2k2diDkrBK\nInternetCheckUrl=" + db.url() + "/\n").toUtf8());
         f.close();
         ProgramSettings::instance().setPath(dir.filePath("korvel.ini"));
-        client = std::make_unique<CloudClient>(test::dbOnly(db.url()));
-        client->setSession(fakeToken(QStringLiteral("uid1")), QString(), QStringLiteral("uid1"));
         State& st = ctx.st;
-        st.token = client->token();
+        client = test::clientSignat(db.url(), QStringLiteral("uid1"), st);
         st.CodiReg = QStringLiteral("uid1");
         st.EmpresaEmail = QStringLiteral("ana@example.com");
         st.EmpresaNom = QStringLiteral("ACME");
