@@ -9,6 +9,7 @@
 #include "core/MqttLink.h"
 #include "core/ui/Info.h"
 #include "support/ResidentMemory.h"
+#include "support/TelecontrolSite.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -49,14 +50,7 @@ struct Rig {
     QTcpSocket client;
     Rig()
     {
-        ctx.remote = &remote;
-        ctx.st.connex_remota = QStringLiteral("MQTT");
-        ctx.st.identConnectar = QStringLiteral("KV1");
-        ctx.st.BidiIP = QStringLiteral("127.0.0.1");
-        QTcpServer s;
-        s.listen(QHostAddress::LocalHost, 0);
-        ctx.st.BidiPort = QString::number(s.serverPort());
-        s.close();
+        test::preparaTelecontrol(ctx, remote);
         t = std::make_unique<Telecontrol>(ctx, nullptr, nullptr);
         t->espera = [](int, std::function<void()> f) { f(); };
         t->ConnexioAGE44();
@@ -125,14 +119,7 @@ static void flood(benchmark::State& state, bool monitorShown)
         Context ctx;
         Sink remote;
         remote.log = &ctx;
-        ctx.remote = &remote;
-        ctx.st.connex_remota = QStringLiteral("MQTT");
-        ctx.st.identConnectar = QStringLiteral("KV1");
-        ctx.st.BidiIP = QStringLiteral("127.0.0.1");
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        ctx.st.BidiPort = QString::number(probe.serverPort());
-        probe.close();
+        test::preparaTelecontrol(ctx, remote);
         TFInfo info(ctx);
         if (monitorShown)
             info.show();
