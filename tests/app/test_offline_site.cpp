@@ -1,6 +1,7 @@
 // On site without internet, and with a box open: the whole main window against the
 // simulated communicator, on the pseudo-terminal and behind the broker.
 #include <gtest/gtest.h>
+#include "RemoteSite.h"
 #include "support/AppHarness.h"
 #include "support/Broker.h"
 #include "support/MqttSimPeer.h"
@@ -226,27 +227,9 @@ TEST_F(OfflineSite, ABoxOpenKeepsThePtyLink)
 }
 
 namespace {
-class OfflineSiteRemote : public ::testing::Test {
+class OfflineSiteRemote : public ProgramaRemot {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(broker.start()) << broker.output().toStdString();
-        dev.setFrameInterval(100);
-        dev.setRecord("A7", "A70" + kSyncroLinia);
-        ASSERT_TRUE(peer.start(broker, dev.identifier()));
-        escriuPortAlsAjustos(QString());
-        setMessageDlgBackend(&boxes);
-        setTimeScale(0.05);
-    }
-    void TearDown() override
-    {
-        setTimeScale(1.0);
-        setMessageDlgBackend(nullptr);
-    }
-    Broker broker;
-    SimDevice dev;
-    MqttSimPeer peer{dev};
-    RecordingMessageDlg boxes;
+    void preparaEquip() override { dev.setRecord("A7", "A70" + kSyncroLinia); }
 };
 } // namespace
 
