@@ -8,9 +8,10 @@
 #include "core/Context.h"
 #include "core/MqttLink.h"
 #include "core/ui/Info.h"
+#include "support/ResidentMemory.h"
+#include "support/TelecontrolSite.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTimer>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -49,14 +50,7 @@ struct Rig {
     QTcpSocket client;
     Rig()
     {
-        ctx.remote = &remote;
-        ctx.st.connex_remota = QStringLiteral("MQTT");
-        ctx.st.identConnectar = QStringLiteral("KV1");
-        ctx.st.BidiIP = QStringLiteral("127.0.0.1");
-        QTcpServer s;
-        s.listen(QHostAddress::LocalHost, 0);
-        ctx.st.BidiPort = QString::number(s.serverPort());
-        s.close();
+        test::preparaTelecontrol(ctx, remote);
         t = std::make_unique<Telecontrol>(ctx, nullptr, nullptr);
         t->espera = [](int, std::function<void()> f) { f(); };
         t->ConnexioAGE44();
@@ -115,19 +109,6 @@ static void BM_RelayPieceToClient(benchmark::State& state)
 }
 BENCHMARK(BM_RelayPieceToClient)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-namespace {
-qint64 rssKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.startsWith("VmRSS:"))
-            return l.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-} // namespace
-
 // A local client floods 20 MB as fast as the PC takes it, from another thread, while the
 // monitor window (hidden as at start, or shown) logs the reads. The window's thread must
 // never stall more than 100 ms between two ticks of a 10 ms timer, and memory stays bounded.
@@ -138,14 +119,7 @@ static void flood(benchmark::State& state, bool monitorShown)
         Context ctx;
         Sink remote;
         remote.log = &ctx;
-        ctx.remote = &remote;
-        ctx.st.connex_remota = QStringLiteral("MQTT");
-        ctx.st.identConnectar = QStringLiteral("KV1");
-        ctx.st.BidiIP = QStringLiteral("127.0.0.1");
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        ctx.st.BidiPort = QString::number(probe.serverPort());
-        probe.close();
+        test::preparaTelecontrol(ctx, remote);
         TFInfo info(ctx);
         if (monitorShown)
             info.show();
@@ -158,7 +132,7 @@ static void flood(benchmark::State& state, bool monitorShown)
         t.espera = [](int, std::function<void()> f) { f(); };
         t.ConnexioAGE44();
         const quint16 port = t.port();
-        const qint64 rss0 = rssKb();
+        const qint64 rss0 = test::residentKb();
         qint64 rssMax = rss0;
         std::thread flood([port] {
             const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -186,7 +160,7 @@ static void flood(benchmark::State& state, bool monitorShown)
             const qint64 now = clock.elapsed();
             worst = std::max(worst, now - last);
             last = now;
-            rssMax = std::max(rssMax, rssKb());
+            rssMax = std::max(rssMax, test::residentKb());
         });
         tick.start(10);
         while (remote.bytes < kTotal && clock.elapsed() < 60000)

@@ -398,12 +398,7 @@ void LinkSupervisor::TimerLedsTimer()
                 pausaTicker_ = false;
                 st.msgerrorActu = QString::fromUtf8(
                     Tx::mark("Se ha cortado la comunicación entre el equipo Korvel y el servidor de actualizaciones"));
-                if (st.connex_prog_Agui)
-                    emit ctx_.panelLinkCloseRequested();
-                if (ctx_.remot()) {
-                    if (ctx_.remote)
-                        ctx_.remote->DesconnectarMQTT();
-                } else {
+                if (!ctx_.tancaEnllacRemot()) {
                     st.circuit = false;
                     reobrePort(100);
                 }

@@ -183,6 +183,17 @@ void Session::escriu_port(const QString& frame)
         serialLink->sendRaw(bytesPerPort(frame));
 }
 
+bool Session::tancaEnllacRemot()
+{
+    if (st.connex_prog_Agui)
+        emit panelLinkCloseRequested();
+    if (!remot())
+        return false;
+    if (remote)
+        remote->DesconnectarMQTT();
+    return true;
+}
+
 void Session::resetScreens()
 {
     emit screensResetting();

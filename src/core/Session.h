@@ -101,6 +101,9 @@ public:
     // Serial frame as given (the caller frames it), on the serial link.
     void escriu_port(const QString& frame);
     bool remot() const { return st.connex_remota == QLatin1String("MQTT"); }
+    // Ends the relayed telecontrol client, then the remote link when it is the one in
+    // use; false on the serial link, which the caller closes its own way.
+    bool tancaEnllacRemot();
 
     // Applies one serial line: returns the row taken (0 none).
     int dispatchLine(const QString& line);

@@ -25,7 +25,10 @@ bool llegeix(Context& ctx, CloudRecords& rec, const QString& path, JValue& out)
     return true;
 }
 
-bool modifica(CloudRecords& rec, const QString& path, const JValue& object, QString& error)
+namespace {
+
+// Whether a write may go out: a path, and the database open.
+bool preparaEscriptura(CloudRecords& rec, const QString& path, QString& error)
 {
     if (path.isEmpty()) {
         error = QStringLiteral("Invalid path");
@@ -35,19 +38,22 @@ bool modifica(CloudRecords& rec, const QString& path, const JValue& object, QStr
         error = Tx::tr("Error de acceso a RealTime DataBase");
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool modifica(CloudRecords& rec, const QString& path, const JValue& object, QString& error)
+{
+    if (!preparaEscriptura(rec, path, error))
+        return false;
     return rec.client().patch(GetRTDBPath(path), object, error);
 }
 
 bool esborra(CloudRecords& rec, const QString& path, QString& error)
 {
-    if (path.isEmpty()) {
-        error = QStringLiteral("Invalid path");
+    if (!preparaEscriptura(rec, path, error))
         return false;
-    }
-    if (!rec.CheckAndCreateRealTimeDBClass()) {
-        error = Tx::tr("Error de acceso a RealTime DataBase");
-        return false;
-    }
     return rec.client().remove(GetRTDBPath(path), error);
 }
 

@@ -76,22 +76,28 @@ void PanelRegistry::addStatus(MakeStatus status)
     statuses_.push_back(std::move(status));
 }
 
-const LedTableRule* PanelRegistry::ledTable(const QString& name) const
+namespace {
+// The first row of any make's list `list` whose key `key` reads `name`.
+template <typename Row>
+const Row* primeraFila(const std::vector<MakeStatus>& statuses, std::vector<Row> MakeStatus::*list,
+                       const char* Row::*key, const QString& name)
 {
-    for (const MakeStatus& m : statuses_)
-        for (const LedTableRule& r : m.leds)
-            if (name == QLatin1String(r.table))
+    for (const MakeStatus& m : statuses)
+        for (const Row& r : m.*list)
+            if (name == QLatin1String(r.*key))
                 return &r;
     return nullptr;
+}
+} // namespace
+
+const LedTableRule* PanelRegistry::ledTable(const QString& name) const
+{
+    return primeraFila(statuses_, &MakeStatus::leds, &LedTableRule::table, name);
 }
 
 const OrderRow* PanelRegistry::orderRow(const QString& handler) const
 {
-    for (const MakeStatus& m : statuses_)
-        for (const OrderRow& r : m.orders)
-            if (handler == QLatin1String(r.handler))
-                return &r;
-    return nullptr;
+    return primeraFila(statuses_, &MakeStatus::orders, &OrderRow::handler, handler);
 }
 
 void PanelRegistry::brandText(const QString& model, const QString& central, int connex, BrandText& b) const

@@ -84,6 +84,14 @@ QTcpSocket* UpdateRelay::newSocket()
     return s;
 }
 
+void UpdateRelay::connecta(Wait w)
+{
+    QTcpSocket* s = newSocket();
+    s->connectToHost(cfg_.host, cfg_.port);
+    arm(w, 5000);
+    onWaitEvent(Why::Event);
+}
+
 void UpdateRelay::arm(Wait w, int ms)
 {
     wait_ = w;
@@ -217,10 +225,7 @@ bool UpdateRelay::BuscaVersions(const QString& filter, const upd::QueryInfo& inf
         endQuery(upd::kNotConfigured, {});
         return true;
     }
-    QTcpSocket* s = newSocket();
-    s->connectToHost(cfg_.host, cfg_.port);
-    arm(Wait::QueryConnect, 5000);
-    onWaitEvent(Why::Event);
+    connecta(Wait::QueryConnect);
     return true;
 }
 
@@ -265,10 +270,7 @@ bool UpdateRelay::startUpdate(const QString& version, const QString& description
         linkFailed(upd::kNotConfigured);
         return false;
     }
-    QTcpSocket* s = newSocket();
-    s->connectToHost(cfg_.host, cfg_.port);
-    arm(Wait::LinkConnect, 5000);
-    onWaitEvent(Why::Event);
+    connecta(Wait::LinkConnect);
     return true;
 }
 
@@ -489,12 +491,7 @@ void UpdateRelay::finishUpdate(upd::DeviceLine kind)
         disconnectAsync();
         QTimer::singleShot(scaledMs(100), this, [this, kind] {
             State& st = ctx_.st;
-            if (st.connex_prog_Agui)   // before the remote link closes
-                emit ctx_.panelLinkCloseRequested();
-            if (ctx_.remot()) {
-                if (ctx_.remote)
-                    ctx_.remote->DesconnectarMQTT();
-            } else {
+            if (!ctx_.tancaEnllacRemot()) {
                 st.circuit = false;
                 st.circuittrobat = false;
                 st.StrCom.clear();

@@ -83,6 +83,8 @@ private:
     enum class Wait { None, QueryConnect, QueryRead, LinkConnect };
     enum class Why { Event, Error, TimeOut };
     QTcpSocket* newSocket();
+    // A new socket toward the server, its connect wait armed.
+    void connecta(Wait w);
     void watch(QTcpSocket* s);
     void arm(Wait w, int ms);
     void onWaitEvent(Why why);

@@ -34,11 +34,7 @@ TEST_F(DoorsE2E, LayoutNamesStateAndASerialClick)
     sim.device().setModel("Puertas");
     sim.device().setIdentifier("K0001");
     TFPrincipalKorvelES w;
-    w.cloudGate = nullptr;
-    CloudClient& c = w.cloud().client();
-    c.setConfig(test::dbOnly(db.url()));
-    c.setSession(test::fakeToken("uid1"), QString(), "uid1");
-    w.ctx().st.token = c.token();
+    usaNuvolDeProva(w, db.url(), "uid1");
     w.ctx().st.CodiReg = "uid1";
     w.portes().internet = [] { return true; };
     w.show();
@@ -105,11 +101,7 @@ TEST_F(DoorsE2E, EveryEditOfTheAccessListsShowsGuardarAndSavesItsRow)
     sim.device().setModel("Puertas");
     sim.device().setIdentifier("K0001");
     TFPrincipalKorvelES w;
-    w.cloudGate = nullptr;
-    CloudClient& c = w.cloud().client();
-    c.setConfig(test::dbOnly(db.url()));
-    c.setSession(test::fakeToken("uid1"), QString(), "uid1");
-    w.ctx().st.token = c.token();
+    usaNuvolDeProva(w, db.url(), "uid1");
     w.ctx().st.CodiReg = "uid1";
     w.portes().internet = [] { return true; };
     w.show();

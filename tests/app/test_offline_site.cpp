@@ -1,6 +1,7 @@
 // On site without internet, and with a box open: the whole main window against the
 // simulated communicator, on the pseudo-terminal and behind the broker.
 #include <gtest/gtest.h>
+#include "RemoteSite.h"
 #include "support/AppHarness.h"
 #include "support/Broker.h"
 #include "support/MqttSimPeer.h"
@@ -144,11 +145,7 @@ TEST_F(OfflineSite, AFailingCloudShowsOneBoxPerOutage)
     sim.device().setFrameInterval(100);
     sim.device().setRecord("A7", "A70" + kSyncroLinia);
     TFPrincipalKorvelES w;
-    w.cloudGate = nullptr;
-    CloudClient& c = w.cloud().client();
-    c.setConfig(test::dbOnly(db.url()));
-    c.setSession(test::fakeToken("uid1"), QString(), "uid1");
-    w.ctx().st.token = c.token();
+    usaNuvolDeProva(w, db.url(), "uid1");
     w.show();
     ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
     const QString kError = QString::fromUtf8("Compruebe la conexión a internet");
@@ -178,11 +175,7 @@ TEST_F(OfflineSite, SlowListsEndWithTheNewestLineWhole)
     sim.device().setIdentifier("KVSEED");
     sim.device().setFrameInterval(0);
     TFPrincipalKorvelES w;
-    w.cloudGate = nullptr;
-    CloudClient& c = w.cloud().client();
-    c.setConfig(test::dbOnly(db.url()));
-    c.setSession(test::fakeToken("uid1"), QString(), "uid1");
-    w.ctx().st.token = c.token();
+    usaNuvolDeProva(w, db.url(), "uid1");
     w.show();
     ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
     auto linia = [](int i) { return QStringLiteral("A700|1|0|0|0|0|%1|0|0|0").arg(i); };
@@ -234,27 +227,9 @@ TEST_F(OfflineSite, ABoxOpenKeepsThePtyLink)
 }
 
 namespace {
-class OfflineSiteRemote : public ::testing::Test {
+class OfflineSiteRemote : public ProgramaRemot {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(broker.start()) << broker.output().toStdString();
-        dev.setFrameInterval(100);
-        dev.setRecord("A7", "A70" + kSyncroLinia);
-        ASSERT_TRUE(peer.start(broker, dev.identifier()));
-        escriuPortAlsAjustos(QString());
-        setMessageDlgBackend(&boxes);
-        setTimeScale(0.05);
-    }
-    void TearDown() override
-    {
-        setTimeScale(1.0);
-        setMessageDlgBackend(nullptr);
-    }
-    Broker broker;
-    SimDevice dev;
-    MqttSimPeer peer{dev};
-    RecordingMessageDlg boxes;
+    void preparaEquip() override { dev.setRecord("A7", "A70" + kSyncroLinia); }
 };
 } // namespace
 
@@ -262,12 +237,7 @@ TEST_F(OfflineSiteRemote, ABoxOpenKeepsTheBrokerLink)
 {
     TFPrincipalKorvelES w;
     w.show();
-    w.mqtt().setConfig({broker.host(), broker.port(), broker.user(), broker.password()});
-    w.ctx().st.CodiReg = QStringLiteral("uid-test");
-    w.findChild<QAction*>("MIIComunicacioRemota")->setVisible(true);
-    w.supervisor().MIIComunicacioRemotaClick();
-    w.ctx().st.identConnectar = dev.identifier();
-    w.supervisor().BBConnectarRemotClick();
+    connectaRemot(w, broker, dev.identifier());
     ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO"; }, 10000));
     ASSERT_TRUE(esperaFins([&] { return !pantallaSyncro(w).isEmpty(); }, 5000));
     {

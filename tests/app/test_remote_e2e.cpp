@@ -1,6 +1,7 @@
 // The whole main window on the remote link: a real mosquitto broker and the simulated
 // communicator behind it.
 #include <gtest/gtest.h>
+#include "RemoteSite.h"
 #include "support/AppHarness.h"
 #include "support/Broker.h"
 #include "support/MqttSimPeer.h"
@@ -26,40 +27,18 @@
 
 using namespace korvel;
 
-class RemoteE2E : public ::testing::Test {
+class RemoteE2E : public ProgramaRemot {
 protected:
-    void SetUp() override
+    void preparaEquip() override
     {
-        ASSERT_TRUE(broker.start()) << broker.output().toStdString();
-        dev.setFrameInterval(100);
         dev.setRecord("0", SimDevice::dateTimeRecord(QDateTime(QDate(2026, 12, 21), QTime(9, 15)), 1));
-        ASSERT_TRUE(peer.start(broker, dev.identifier()));
-        escriuPortAlsAjustos(QString());
-        setMessageDlgBackend(&boxes);
-        setTimeScale(0.05);
-    }
-    void TearDown() override
-    {
-        setTimeScale(1.0);
-        setMessageDlgBackend(nullptr);
     }
     // Chooses the remote link and connects to the simulated communicator.
     void connecta(TFPrincipalKorvelES& w)
     {
-        w.mqtt().setConfig({broker.host(), broker.port(), broker.user(), broker.password()});
-        w.ctx().st.CodiReg = QStringLiteral("uid-test");
-        w.findChild<QAction*>("MIIComunicacioRemota")->setVisible(true);
-        w.supervisor().MIIComunicacioRemotaClick();
-        // The installation list names the communicator, then connects.
-        w.ctx().st.identConnectar = dev.identifier();
-        w.supervisor().BBConnectarRemotClick();
+        connectaRemot(w, broker, dev.identifier());
     }
     QString cfg() const { return QStringLiteral("scfg/") + dev.identifier() + QStringLiteral("/. "); }
-
-    Broker broker;
-    SimDevice dev;
-    MqttSimPeer peer{dev};
-    RecordingMessageDlg boxes;
 };
 
 TEST_F(RemoteE2E, IdentifiesShowsFramesAndDisconnects)
@@ -177,11 +156,7 @@ TEST_F(RemoteE2E, DoorClickPublishesTheOrderChosenByTheCloudState)
         "Equipments":{"%1":{"Users":{"uid-test":true},"ButtonStatus":{"2":"OPEN"}}}})").arg(id).toUtf8()));
     dev.setModel("Puertas");
     TFPrincipalKorvelES w;
-    w.cloudGate = nullptr;
-    CloudClient& c = w.cloud().client();
-    c.setConfig(test::dbOnly(db.url()));
-    c.setSession(test::fakeToken("uid-test"), QString(), "uid-test");
-    w.ctx().st.token = c.token();
+    usaNuvolDeProva(w, db.url(), "uid-test");
     w.show();
     connecta(w);
     auto* b2 = w.findChild<QAbstractButton*>("IPBoto2");

@@ -40,12 +40,7 @@ TEST(UpdateRemote, WholeUpdateThroughTheBroker)
     {
         TFPrincipalKorvelES w;
         w.show();
-        w.mqtt().setConfig({broker.host(), broker.port(), broker.user(), broker.password()});
-        w.ctx().st.CodiReg = QStringLiteral("uid-test");
-        w.findChild<QAction*>("MIIComunicacioRemota")->setVisible(true);
-        w.supervisor().MIIComunicacioRemotaClick();
-        w.ctx().st.identConnectar = dev.identifier();
-        w.supervisor().BBConnectarRemotClick();
+        connectaRemot(w, broker, dev.identifier());
         ASSERT_TRUE(esperaFins([&] { return panellEstat(w, 0) == "CONECTADO" && w.ctx().st.circuittrobat; }, 10000));
 
         auto* bar = w.findChild<QWidget*>("PBotons");

@@ -3,7 +3,9 @@
 // client pointed at the stand-in (and, when given, the sign-in emulator).
 #include "cloud/CloudClient.h"
 #include "cloud/Json.h"
+#include "core/State.h"
 #include <QDateTime>
+#include <memory>
 #include <ostream>
 
 namespace korvel::test {
@@ -30,6 +32,15 @@ inline CloudConfig dbOnly(const QString& dbUrl)
     c.tokenUrl = QStringLiteral("http://127.0.0.1:9/securetoken.googleapis.com/v1/token");
     c.databaseUrl = dbUrl;
     return c;
+}
+
+// A client on the stand-in at `dbUrl`, signed in as `uid`; its token also in `st`.
+inline std::unique_ptr<CloudClient> clientSignat(const QString& dbUrl, const QString& uid, State& st)
+{
+    auto client = std::make_unique<CloudClient>(dbOnly(dbUrl));
+    client->setSession(fakeToken(uid), QString(), uid);
+    st.token = client->token();
+    return client;
 }
 
 } // namespace korvel::test

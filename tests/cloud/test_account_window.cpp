@@ -27,10 +27,8 @@ protected:
     {
         ASSERT_TRUE(db.start());
         ASSERT_TRUE(db.load(kSeed));
-        client = std::make_unique<CloudClient>(test::dbOnly(db.url()));
-        client->setSession(fakeToken(QStringLiteral("uid1")), QString(), QStringLiteral("uid1"));
         State& st = ctx.st;
-        st.token = client->token();
+        client = test::clientSignat(db.url(), QStringLiteral("uid1"), st);
         st.CodiReg = QStringLiteral("uid1");
         st.EmpresaEmail = QStringLiteral("ana@x.com");
         st.EmpresaNickname = QStringLiteral("Ana");

@@ -5,6 +5,7 @@
 #include "core/Context.h"
 #include "core/MessageDlg.h"
 #include "core/Timing.h"
+#include "support/ResidentMemory.h"
 #include "support/RtdbStandIn.h"
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,9 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(db.start());
-        client = std::make_unique<CloudClient>(test::dbOnly(db.url()));
-        client->setSession(fakeToken(QStringLiteral("uid1")), QString(), QStringLiteral("uid1"));
-        ctx.st.token = client->token();
+        client = test::clientSignat(db.url(), QStringLiteral("uid1"), ctx.st);
         ctx.st.Titol = QStringLiteral("WQR");
         ctx.window = &window;
         records = std::make_unique<CloudRecords>(ctx, *client);
@@ -237,16 +236,6 @@ public:
     QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
     qint64 sent = 0;      // on the last request's connection
     qint64 rssMost = 0;
-    static qint64 rssKb()
-    {
-        QFile f(QStringLiteral("/proc/self/status"));
-        if (!f.open(QIODevice::ReadOnly))
-            return 0;
-        for (const QByteArray& l : f.readAll().split('\n'))
-            if (l.startsWith("VmRSS:"))
-                return l.mid(6).trimmed().split(' ').value(0).toLongLong();
-        return 0;
-    }
 
 private:
     void start(QTcpSocket* s)
@@ -264,7 +253,7 @@ private:
     }
     void more(QTcpSocket* s)
     {
-        rssMost = std::max(rssMost, rssKb());
+        rssMost = std::max(rssMost, test::residentKb());
         if (!s->property("started").toBool() || sent >= kTotal || s->bytesToWrite() > (1 << 20))
             return;
         const QByteArray piece(256 << 10, 'a');
@@ -288,7 +277,7 @@ TEST_F(CloudClientTest, AHugeAnswerIsAConnectionFailure)
         ctx.st.ErrorFirebase.clear();
         JValue v;
         QString e;
-        const qint64 rss0 = HugeAnswer::rssKb();
+        const qint64 rss0 = test::residentKb();
         EXPECT_FALSE(client->get({QStringLiteral("Equipments")}, {}, v, e));
         EXPECT_TRUE(e.contains(kFalloConexio)) << e.toStdString();
         EXPECT_LT((peer.rssMost - rss0) * 1024, 2 * kMaxResposta);

@@ -29,9 +29,7 @@ protected:
     {
         setTimeScale(0.01);
         ASSERT_TRUE(db.start());
-        client = std::make_unique<CloudClient>(test::dbOnly(db.url()));
-        client->setSession(fakeToken(QStringLiteral("uid1")), QString(), QStringLiteral("uid1"));
-        ctx.st.token = client->token();
+        client = test::clientSignat(db.url(), QStringLiteral("uid1"), ctx.st);
         ctx.st.identConnectar = QStringLiteral("KVSEED");
         ctx.st.connex_korvel_Agui = 2;
         ctx.st.circuittrobat = true;

@@ -235,18 +235,38 @@ TEST(LinkTick, LoggedReplyHidesSecrets)
     EXPECT_FALSE(log[0].contains("1234")) << log[0].toStdString();
 }
 
+namespace {
+// A Tick on a serial link to the simulated communicator, unhooked at its end.
+struct OnSerial {
+    PtySimulator sim;
+    bool up = sim.start();
+    Tick t;
+    ReplyDispatcher d{t.ctx};
+    SerialLink serial{t.ctx, d};
+    bool obert = up && serial.obrir(sim.devicePath());
+    OnSerial()
+    {
+        t.ctx.serial = &serial;
+        t.ctx.serialLink = &serial;
+    }
+    ~OnSerial()
+    {
+        t.ctx.serial = nullptr;
+        t.ctx.serialLink = nullptr;
+    }
+};
+} // namespace
+
 // The client reports the lost connection at once, which asks for "Local" again from
 // inside "Local": the port-change sequence, the reset and the save run once.
 TEST(LinkMenus, LocalFromTheRemoteLinkRunsOnce)
 {
-    PtySimulator sim;
-    ASSERT_TRUE(sim.start());
-    Tick t;
-    ReplyDispatcher d{t.ctx};
-    SerialLink serial{t.ctx, d};
-    ASSERT_TRUE(serial.obrir(sim.devicePath()));
-    t.ctx.serial = &serial;
-    t.ctx.serialLink = &serial;
+    OnSerial on;
+    ASSERT_TRUE(on.up);
+    ASSERT_TRUE(on.obert);
+    PtySimulator& sim = on.sim;
+    Tick& t = on.t;
+    SerialLink& serial = on.serial;
     int guardats = 0;
     QObject::connect(&serial, &SerialLink::guardarConfig, &serial, [&] { ++guardats; });
     struct Remot : RecordingLink {
@@ -268,8 +288,6 @@ TEST(LinkMenus, LocalFromTheRemoteLinkRunsOnce)
     ASSERT_TRUE(esperaFins([&] { return sim.device().received("zq+ver"); }, 2000));
     EXPECT_EQ(sim.device().commandCount("zq+cdp=*"), 1);
     EXPECT_EQ(sim.device().commandCount("zq+ver"), 1);
-    t.ctx.serial = nullptr;
-    t.ctx.serialLink = nullptr;
     RecordingLink::detach(t.ctx);
 }
 
@@ -304,14 +322,11 @@ TEST(LinkMenus, SilentRemoteCommunicatorShowsNoSerialBox)
 // sends nothing to the USB port.
 TEST(LinkMenus, ClosingOnTheRemoteLinkSendsNothingToTheUsbPort)
 {
-    PtySimulator sim;
-    ASSERT_TRUE(sim.start());
-    Tick t;
-    ReplyDispatcher d{t.ctx};
-    SerialLink serial{t.ctx, d};
-    ASSERT_TRUE(serial.obrir(sim.devicePath()));
-    t.ctx.serial = &serial;
-    t.ctx.serialLink = &serial;
+    OnSerial on;
+    ASSERT_TRUE(on.up);
+    ASSERT_TRUE(on.obert);
+    PtySimulator& sim = on.sim;
+    Tick& t = on.t;
     struct Remot : RecordingLink {
         Tick* t = nullptr;
         void DesconnectarMQTT() override
@@ -328,8 +343,6 @@ TEST(LinkMenus, ClosingOnTheRemoteLinkSendsNothingToTheUsbPort)
     EXPECT_EQ(remot.disconnects, 1);
     esperaFins([] { return false; }, 100);
     EXPECT_TRUE(sim.device().commands().isEmpty()) << sim.device().commands().join(" ").toStdString();
-    t.ctx.serial = nullptr;
-    t.ctx.serialLink = nullptr;
     RecordingLink::detach(t.ctx);
 }
 
@@ -337,14 +350,12 @@ TEST(LinkMenus, ClosingOnTheRemoteLinkSendsNothingToTheUsbPort)
 // it and the link-up ends.
 TEST(LinkUp, ResetDuringItsWaitSendsNoFramesOn)
 {
-    PtySimulator sim;
-    ASSERT_TRUE(sim.start());
-    Tick t;
-    ReplyDispatcher d{t.ctx};
-    SerialLink serial{t.ctx, d};
-    ASSERT_TRUE(serial.obrir(sim.devicePath()));
-    t.ctx.serial = &serial;
-    t.ctx.serialLink = &serial;
+    OnSerial on;
+    ASSERT_TRUE(on.up);
+    ASSERT_TRUE(on.obert);
+    PtySimulator& sim = on.sim;
+    Tick& t = on.t;
+    SerialLink& serial = on.serial;
     t.ctx.st.connex_remota.clear();
     t.ctx.st.StrCom = "+ver:Korvel_v8.7.1,KRV1,Syncro\r";
     t.sup.TimerCircuitTimer();
@@ -355,8 +366,6 @@ TEST(LinkUp, ResetDuringItsWaitSendsNoFramesOn)
     ASSERT_TRUE(esperaFins([&] { return sim.device().received("zq+Inf"); }, 2000));
     EXPECT_TRUE(sim.device().received("zq+ver"));
     EXPECT_FALSE(sim.device().received("zq+INf"));
-    t.ctx.serial = nullptr;
-    t.ctx.serialLink = nullptr;
 }
 
 // A link timer tick during the link-up's wait runs once the link-up has ended.
@@ -382,14 +391,12 @@ TEST(LinkUp, TickDuringItsWaitRunsAfterIt)
 // second "Remota" meanwhile is refused.
 TEST(LinkMenus, RemoteWaitsBeforeClosingThePortAndDefersTheButton)
 {
-    PtySimulator sim;
-    ASSERT_TRUE(sim.start());
-    Tick t;
-    ReplyDispatcher d{t.ctx};
-    SerialLink serial{t.ctx, d};
-    ASSERT_TRUE(serial.obrir(sim.devicePath()));
-    t.ctx.serial = &serial;
-    t.ctx.serialLink = &serial;
+    OnSerial on;
+    ASSERT_TRUE(on.up);
+    ASSERT_TRUE(on.obert);
+    PtySimulator& sim = on.sim;
+    Tick& t = on.t;
+    SerialLink& serial = on.serial;
     struct Remot : RecordingLink {
         bool portObertEnConnectar = true;
         SerialLink* s = nullptr;
@@ -412,7 +419,5 @@ TEST(LinkMenus, RemoteWaitsBeforeClosingThePortAndDefersTheButton)
     EXPECT_EQ(resets, 1);
     ASSERT_TRUE(esperaFins([&] { return sim.device().received("zq+inf"); }, 2000));
     EXPECT_EQ(sim.device().commandCount("zq+inf"), 1);
-    t.ctx.serial = nullptr;
-    t.ctx.serialLink = nullptr;
     RecordingLink::detach(t.ctx);
 }

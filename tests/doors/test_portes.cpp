@@ -45,9 +45,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(db.start());
-        client = std::make_unique<CloudClient>(test::dbOnly(db.url()));
-        client->setSession(fakeToken(QStringLiteral("uid1")), QString(), QStringLiteral("uid1"));
-        ctx.st.token = client->token();
+        client = test::clientSignat(db.url(), QStringLiteral("uid1"), ctx.st);
         ctx.st.CodiReg = QStringLiteral("uid1");
         ctx.st.identConnectar = QStringLiteral("K0001");
         ctx.window = &window;

@@ -29,6 +29,29 @@ using korvel::test::fakeToken;
 
 namespace {
 
+// A local server whose every reply is a JSON body that cannot be read.
+class RespostaIllegible {
+public:
+    bool escolta()
+    {
+        if (!server_.listen(QHostAddress::LocalHost))
+            return false;
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            QTcpSocket* s = server_.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+                s->readAll();
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 7\r\nConnection: close\r\n\r\n{\"a\":,}");
+                s->disconnectFromHost();
+            });
+        });
+        return true;
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+
+private:
+    QTcpServer server_;
+};
+
 const QString kAlta = QStringLiteral("\r\nLos datos empresa/instalador/referencia no existen en la base de datos.\r\n¿Desea darlos de alta?\r\n");
 const QString kNoTrobat = QStringLiteral("\r\nNo se ha encontrado ningún equipo para esta empresa/instalador/referencia\r\n");
 
@@ -43,10 +66,8 @@ protected:
         f.write(("[General]\nSettingsPassphrase=eOx1iz2k2diDkrBK\nInternetCheckUrl=" + db.url() + "/\n").toUtf8());
         f.close();
         ProgramSettings::instance().setPath(dir.filePath("korvel.ini"));
-        client = std::make_unique<CloudClient>(test::dbOnly(db.url()));
-        client->setSession(fakeToken(QStringLiteral("uid1")), QString(), QStringLiteral("uid1"));
         State& st = ctx.st;
-        st.token = client->token();
+        client = test::clientSignat(db.url(), QStringLiteral("uid1"), st);
         st.CodiReg = QStringLiteral("uid1");
         st.EmpresaEmail = QStringLiteral("ana@example.com");
         st.EmpresaNom = QStringLiteral("ACME");
@@ -266,17 +287,9 @@ TEST_F(LlistaTest, CloudFaults)
 
     // A reply that cannot be read: "Error: " and the reason in one box, the list empty.
     boxes.shown.clear();
-    QTcpServer roto;
-    ASSERT_TRUE(roto.listen(QHostAddress::LocalHost));
-    QObject::connect(&roto, &QTcpServer::newConnection, [&] {
-        QTcpSocket* s = roto.nextPendingConnection();
-        QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
-            s->readAll();
-            s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 7\r\nConnection: close\r\n\r\n{\"a\":,}");
-            s->disconnectFromHost();
-        });
-    });
-    client->setConfig(test::dbOnly(QStringLiteral("http://127.0.0.1:%1").arg(roto.serverPort())));
+    RespostaIllegible roto;
+    ASSERT_TRUE(roto.escolta());
+    client->setConfig(test::dbOnly(roto.url()));
     screen->LlistatCircuits("ACME", "", "");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].msg.startsWith("Error: ")) << boxes.shown[0].msg;
@@ -474,17 +487,9 @@ TEST_F(LlistaTest, DecisionsHoldInAnotherLanguage)
 
     // An unreadable reply still gets its own box (not the connection one).
     boxes.shown.clear();
-    QTcpServer roto;
-    ASSERT_TRUE(roto.listen(QHostAddress::LocalHost));
-    QObject::connect(&roto, &QTcpServer::newConnection, [&] {
-        QTcpSocket* s = roto.nextPendingConnection();
-        QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
-            s->readAll();
-            s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 7\r\nConnection: close\r\n\r\n{\"a\":,}");
-            s->disconnectFromHost();
-        });
-    });
-    client->setConfig(test::dbOnly(QStringLiteral("http://127.0.0.1:%1").arg(roto.serverPort())));
+    RespostaIllegible roto;
+    ASSERT_TRUE(roto.escolta());
+    client->setConfig(test::dbOnly(roto.url()));
     screen->LlistatCircuits("ACME", "", "");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].type, DlgType::Custom);

@@ -1,9 +1,15 @@
 #include "AppHarness.h"
+#include "Broker.h"
+#include "../cloud/CloudTestUtil.h"
+#include "cloud/CloudGate.h"
 #include "app/MainWindow.h"
+#include "core/LinkSupervisor.h"
 #include "core/LocalSettings.h"
+#include "core/MqttLink.h"
 #include "core/ProgramSettings.h"
 #include "core/Timing.h"
 #include <algorithm>
+#include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -13,6 +19,25 @@ namespace korvel {
 QString panellEstat(TFPrincipalKorvelES& w, int i)
 {
     return w.ctx().status.panel(i);
+}
+
+void usaNuvolDeProva(TFPrincipalKorvelES& w, const QString& dbUrl, const QString& uid)
+{
+    w.cloudGate = nullptr;
+    CloudClient& c = w.cloud().client();
+    c.setConfig(test::dbOnly(dbUrl));
+    c.setSession(test::fakeToken(uid), QString(), uid);
+    w.ctx().st.token = c.token();
+}
+
+void connectaRemot(TFPrincipalKorvelES& w, const Broker& broker, const QString& ident)
+{
+    w.mqtt().setConfig({broker.host(), broker.port(), broker.user(), broker.password()});
+    w.ctx().st.CodiReg = QStringLiteral("uid-test");
+    w.findChild<QAction*>("MIIComunicacioRemota")->setVisible(true);
+    w.supervisor().MIIComunicacioRemotaClick();
+    w.ctx().st.identConnectar = ident;
+    w.supervisor().BBConnectarRemotClick();
 }
 
 void comprovaReposAlTancar(bool on)

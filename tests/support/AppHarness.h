@@ -6,6 +6,7 @@
 
 namespace korvel {
 
+class Broker;
 class TFPrincipalKorvelES;
 
 // Writes the local settings of the current XDG_CONFIG_HOME with REG2 = port and the
@@ -18,6 +19,10 @@ bool esperaFins(const std::function<bool()>& cond, int timeoutMs);
 // Lets the program run for `ms` of its own time (shortened by the time scale).
 void deixaCorrer(int ms);
 QString panellEstat(TFPrincipalKorvelES& w, int i);
+// The window's cloud on the database stand-in at `dbUrl`, signed in as `uid`, no gate.
+void usaNuvolDeProva(TFPrincipalKorvelES& w, const QString& dbUrl, const QString& uid);
+// Chooses the remote link through `broker` and connects to communicator `ident`.
+void connectaRemot(TFPrincipalKorvelES& w, const Broker& broker, const QString& ident);
 // On: every main window that goes is first given a short while (5 s of program time) to
 // become idle, then the running test fails naming what still runs (its ocupacions()).
 // The test main of the window tests keeps it on during each test.

@@ -296,15 +296,36 @@ TEST_F(TableFilesTest, OverwriteQuestionAndFailedSave)
 
 namespace {
 
-TEST(TableErase, RemoteLinkPublishesTheBareCommandsWithTheSameWaits)
-{
+// The table rig on the remote link, its boxes recorded and its time at 1/20.
+class TableErase : public ::testing::Test {
+protected:
+    TableErase()
+    {
+        remote.attach(rig.ctx);
+        rig.ctx.st.connex_remota = "MQTT";
+    }
+    ~TableErase() override
+    {
+        RecordingLink::detach(rig.ctx);
+        setTimeScale(1.0);
+        setMessageDlgBackend(nullptr);
+    }
     RecordingMessageDlg boxes;
-    setMessageDlgBackend(&boxes);
-    setTimeScale(0.05);
+    bool preparat_ = prepara(boxes);
     TableRig rig;
     RecordingLink remote;
-    remote.attach(rig.ctx);
-    rig.ctx.st.connex_remota = "MQTT";
+
+private:
+    static bool prepara(RecordingMessageDlg& b)
+    {
+        setMessageDlgBackend(&b);
+        setTimeScale(0.05);
+        return true;
+    }
+};
+
+TEST_F(TableErase, RemoteLinkPublishesTheBareCommandsWithTheSameWaits)
+{
     setCellText(rig.grid(GridId::SGCentralMA2000), 6, 1, "Uno");
     QElapsedTimer t;
     t.start();
@@ -330,8 +351,6 @@ TEST(TableErase, RemoteLinkPublishesTheBareCommandsWithTheSameWaits)
     // Tables without "Borrar" send nothing.
     rig.files->esborra(GridId::SGCentralSupra);
     EXPECT_TRUE(remote.texts.isEmpty());
-    setTimeScale(1.0);
-    setMessageDlgBackend(nullptr);
 }
 
 } // namespace
@@ -340,15 +359,8 @@ namespace {
 
 // A reset of the link during an erase's pause: nothing more is sent, and the erase ends
 // as not done once its wait for answers runs out.
-TEST(TableErase, ResetDuringAPauseSendsNothingMore)
+TEST_F(TableErase, ResetDuringAPauseSendsNothingMore)
 {
-    RecordingMessageDlg boxes;
-    setMessageDlgBackend(&boxes);
-    setTimeScale(0.05);
-    TableRig rig;
-    RecordingLink remote;
-    remote.attach(rig.ctx);
-    rig.ctx.st.connex_remota = "MQTT";
     setCellText(rig.grid(GridId::SGCentralAD300), 6, 1, "Uno");
     rig.files->BBEsborrarFitxerAD300Click();
     EXPECT_EQ(remote.texts, (QStringList{"zq+9500=", "zq+970x=0"}));   // the pause before the last
@@ -358,22 +370,12 @@ TEST(TableErase, ResetDuringAPauseSendsNothingMore)
     EXPECT_EQ(remote.texts, (QStringList{"zq+9500=", "zq+970x=0"}));
     EXPECT_TRUE(esperaFins([&] { return boxes.count("No se ha podido borrar la tabla del circuito") == 1; }, 1000));
     EXPECT_EQ(cellText(rig.grid(GridId::SGCentralAD300), 6, 1), "Uno");
-    RecordingLink::detach(rig.ctx);
-    setTimeScale(1.0);
-    setMessageDlgBackend(nullptr);
 }
 
 // The lock answering during a pause: the erase still sends its last command, then ends
 // as not done.
-TEST(TableErase, LockDuringAPauseEndsItAfterTheLastCommand)
+TEST_F(TableErase, LockDuringAPauseEndsItAfterTheLastCommand)
 {
-    RecordingMessageDlg boxes;
-    setMessageDlgBackend(&boxes);
-    setTimeScale(0.05);
-    TableRig rig;
-    RecordingLink remote;
-    remote.attach(rig.ctx);
-    rig.ctx.st.connex_remota = "MQTT";
     setCellText(rig.grid(GridId::SGCentralAD300), 6, 1, "Uno");
     bool protegitAbans = false;
     remote.resposta = [&](const QString& cmd) {
@@ -389,9 +391,6 @@ TEST(TableErase, LockDuringAPauseEndsItAfterTheLastCommand)
     EXPECT_FALSE(rig.files->esborrant());
     EXPECT_TRUE(esperaFins([&] { return boxes.count("No se ha podido borrar la tabla del circuito") == 1; }, 1000));
     EXPECT_EQ(cellText(rig.grid(GridId::SGCentralAD300), 6, 1), "Uno");
-    RecordingLink::detach(rig.ctx);
-    setTimeScale(1.0);
-    setMessageDlgBackend(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The telecontrol peer rule.
 #include "telecontrol/Telecontrol.h"
+#include "support/TelecontrolSite.h"
 #include <gtest/gtest.h>
 
 using namespace korvel;
@@ -56,15 +57,8 @@ protected:
     void SetUp() override
     {
         setTimeScale(0.01);
-        ctx.remote = &remote;
-        ctx.st.connex_remota = QStringLiteral("MQTT");
+        test::preparaTelecontrol(ctx, remote);
         ctx.st.connexADSL = true;
-        ctx.st.identConnectar = QStringLiteral("KV1");
-        ctx.st.BidiIP = QStringLiteral("127.0.0.1");
-        QTcpServer s;
-        s.listen(QHostAddress::LocalHost, 0);
-        ctx.st.BidiPort = QString::number(s.serverPort());
-        s.close();
         ctx.logSink = [this](const QString& l) { log << l; };
         t = std::make_unique<Telecontrol>(ctx, nullptr, nullptr);
         t->espera = [this](int ms, std::function<void()> f) { waits.append({ms, std::move(f)}); };

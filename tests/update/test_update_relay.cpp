@@ -64,6 +64,13 @@ protected:
         setTimeScale(1.0);
         setMessageDlgBackend(nullptr);
     }
+    // The relay's server at `port` on this machine.
+    void usaPort(quint16 port)
+    {
+        auto cfg = relay->config();
+        cfg.port = port;
+        relay->setConfig(cfg);
+    }
     // Starts a version query, which returns at once, and waits for the list it tells.
     static QString busca(UpdateRelay& r, const upd::QueryInfo& q, bool* ended = nullptr)
     {
@@ -255,9 +262,7 @@ TEST_F(Relay, UpdateFailures)
         SCOPED_TRACE(c.what);
         UpdateServer s(server.key());
         ASSERT_TRUE(s.start());
-        auto cfg = relay->config();
-        cfg.port = s.port();
-        relay->setConfig(cfg);
+        usaPort(s.port());
         c.knob(s);
         boxes.shown.clear();
         remote.texts.clear();
@@ -397,9 +402,7 @@ TEST_F(Relay, VersionQueryAgainstGarbage)
         HostileServer h(server.key(), c.junk, c.piece);
         if (c.then)
             c.then(h);
-        auto cfg = relay->config();
-        cfg.port = h.port();
-        relay->setConfig(cfg);
+        usaPort(h.port());
         boxes.shown.clear();
         log.clear();
         QElapsedTimer t;
@@ -441,9 +444,7 @@ TEST_F(Relay, UpdateAgainstGarbage)
         HostileServer h(server.key(), c.junk, c.piece);
         if (c.then)
             c.then(h);
-        auto cfg = relay->config();
-        cfg.port = h.port();
-        relay->setConfig(cfg);
+        usaPort(h.port());
         boxes.shown.clear();
         remote.texts.clear();
         log.clear();
@@ -502,9 +503,7 @@ TEST_F(Relay, InterleavingsDuringTheVersionQuery)
         UpdateServer s(server.key());
         ASSERT_TRUE(s.start());
         s.setHold(true);
-        auto cfg = relay->config();
-        cfg.port = s.port();
-        relay->setConfig(cfg);
+        usaPort(s.port());
         boxes.shown.clear();
         events.clear();
         QStringList told;
@@ -577,9 +576,7 @@ TEST_F(Relay, InterleavingsDuringTheLinkOpening)
         }
         UpdateServer s(server.key());
         ASSERT_TRUE(s.start());
-        auto cfg = relay->config();
-        cfg.port = s.port();
-        relay->setConfig(cfg);
+        usaPort(s.port());
         boxes.shown.clear();
         remote.texts.clear();
         ASSERT_TRUE(relay->startUpdate("v9.1.0", "Nueva version"));
@@ -670,9 +667,7 @@ TEST_F(Relay, ConnectTimeOut)
     FullBacklog b;
     if (!b.port())
         GTEST_SKIP() << "no unanswered connection could be arranged";
-    auto cfg = relay->config();
-    cfg.port = b.port();
-    relay->setConfig(cfg);
+    usaPort(b.port());
     QElapsedTimer t;
     t.start();
     EXPECT_EQ(busca(*relay, info()), "");
