@@ -194,8 +194,49 @@ bool Session::tancaEnllacRemot()
     return true;
 }
 
+void Session::esperaRestauracio()
+{
+    restaurant_ = true;
+    for (KTimer* t : {&TimerCircuit, &TimerGravar, &TimerLlegir})
+        t->setHeld(true);
+    const quint64 r = ++restauracio_;
+    QTimer::singleShot(scaledMs(5000), this, [this, r] { acabaRestauracio(r); });
+}
+
+void Session::acabaRestauracio(quint64 restauracio)
+{
+    if (restauracio != restauracio_ || !restaurant_)
+        return;   // the screens were reset meanwhile
+    st.tempsllegir = 100;
+    st.inf = false;
+    st.camp_final = 0;
+    TimerGravar.setEnabled(false);
+    emit restored();
+    if (restauracio != restauracio_ || !restaurant_)
+        return;
+    if (restauracionsPendents_ > 0) {
+        --restauracionsPendents_;
+        const quint64 r = ++restauracio_;
+        QTimer::singleShot(scaledMs(5000), this, [this, r] { acabaRestauracio(r); });
+        return;
+    }
+    alliberaTemporitzadors();
+}
+
+void Session::alliberaTemporitzadors()
+{
+    restaurant_ = false;
+    restauracionsPendents_ = 0;
+    for (KTimer* t : {&TimerCircuit, &TimerGravar, &TimerLlegir})
+        t->setHeld(false);
+}
+
 void Session::resetScreens()
 {
+    if (restaurant_) {
+        ++restauracio_;
+        alliberaTemporitzadors();
+    }
     emit screensResetting();
     emit screensReset();
 }
@@ -278,12 +319,10 @@ int Session::apply(const Classified& c, bool remote, bool* restoreDone)
                 return 0;
             *restoreDone = true;
         }
-        delay(5000);
-        st.tempsllegir = 100;
-        st.inf = false;
-        st.camp_final = 0;
-        TimerGravar.setEnabled(false);
-        emit restored();
+        if (restaurant_)
+            ++restauracionsPendents_;
+        else
+            esperaRestauracio();
         break;
     case ReplyKind::Erased:
         st.tempsllegir = 100;

@@ -152,6 +152,14 @@ signals:
 private:
     int apply(const Classified& c, bool remote, bool* restoreDone = nullptr);
     void lamp(const char* name, int& counter, int ticks);
+    // The factory restore's wait: the engines' timers are held meanwhile; a restore reply
+    // taken during it gets its own wait after this one.
+    void esperaRestauracio();
+    void acabaRestauracio(quint64 restauracio);
+    void alliberaTemporitzadors();
+    bool restaurant_ = false;
+    int restauracionsPendents_ = 0;
+    quint64 restauracio_ = 0;
     bool avisaEsborrat(const QString& line);   // whether it was announced
 };
 

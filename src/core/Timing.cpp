@@ -69,13 +69,34 @@ KTimer::KTimer(const QString& name, int intervalMs, bool enabled, QObject* paren
 {
     setObjectName(name);
     timer_.setSingleShot(false);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        if (onTimer)
-            onTimer();
-        emit timeout();
-    });
+    connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
     if (enabled_)
         restart();
+}
+
+void KTimer::tick()
+{
+    if (held_) {
+        missed_ = true;
+        return;
+    }
+    if (onTimer)
+        onTimer();
+    emit timeout();
+}
+
+void KTimer::setHeld(bool on)
+{
+    if (on == held_)
+        return;
+    held_ = on;
+    if (on || !missed_)
+        return;
+    missed_ = false;
+    QTimer::singleShot(0, this, [this] {
+        if (enabled_ && !held_)
+            tick();
+    });
 }
 
 void KTimer::restart()

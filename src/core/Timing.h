@@ -34,14 +34,19 @@ public:
     int interval() const { return interval_; }
     void setEnabled(bool on);
     bool enabled() const { return enabled_; }
+    // While held, ticks are not run; one missed tick runs after the release, if still enabled.
+    void setHeld(bool on);
     std::function<void()> onTimer;
 signals:
     void timeout();
 private:
     void restart();
+    void tick();
     QTimer timer_;
     int interval_;
     bool enabled_;
+    bool held_ = false;
+    bool missed_ = false;
 };
 
 } // namespace korvel

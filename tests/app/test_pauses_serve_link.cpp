@@ -17,6 +17,7 @@
 #include "core/Timing.h"
 #include "tables/Tables.h"
 #include <QAction>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -29,7 +30,21 @@ struct Finestra {
     PtySimulator& sim;
     test::SendClock& clock;
     QObject* viu;   // context of the test's connections, gone before the clock
+    RecordingMessageDlg& boxes;
 };
+
+// Once the clock holds `what`, the communicator sends a status frame.
+void tramaDespresDe(Finestra& f, const QString& what)
+{
+    auto* t = new QTimer(f.viu);
+    QObject::connect(t, &QTimer::timeout, f.viu, [t, &f, what] {
+        if (f.clock.find(what) < 0)
+            return;
+        t->stop();
+        f.sim.device().pushFrame();
+    });
+    t->start(1);
+}
 
 struct Pausa {
     QString nom;
@@ -82,6 +97,15 @@ void esborraZones(Finestra& f)
     f.w.taules().files().BBEsborraZonesClick();
 }
 
+// The factory restore: after its reply, the wait, then the full read's frames-off command. A
+// status frame sent after the reply is taken during the wait.
+void restauraFabrica(Finestra& f)
+{
+    f.boxes.answers = {mbYes};
+    tramaDespresDe(f, QStringLiteral("rx:+xxxx:Initialized"));
+    f.w.findChild<QAction*>("MIIDefecte")->trigger();
+}
+
 const Pausa kPauses[] = {
     {"link-up: version probe, then frames on", {}, "tx:zq+ver", "tx:zq+INf", 500},
     {"full read: frames off, then the dump", lecturaCompleta, "tx:zq+inf", "tx:zq+Xxxx", 1000},
@@ -92,6 +116,7 @@ const Pausa kPauses[] = {
     {"closing: frames off, then the port closes", tancaPrograma, "tx:zq+inf", "close", 100},
     {"AD300 erase: 500 ms before its last command", esborraAD300, "tx:zq+970x=0", "tx:zq+971x=0", 500},
     {"zone list erase: 300 ms after the first command", esborraZones, "tx:zq+9000=", "tx:zq+91xx=0", 300},
+    {"factory restore: its reply, then the full read", restauraFabrica, "rx:+xxxx:Initialized", "tx:zq+inf", 5000},
 };
 
 class PausesServeTheLink : public ProgramaAmbSimulador, public ::testing::WithParamInterface<Pausa> {
@@ -109,7 +134,7 @@ TEST_P(PausesServeTheLink, CommandsKeepTheirOrderAndWaitAndRepliesAreTakenMeanwh
     TFPrincipalKorvelES w;
     test::SendClock clock(w.ctx());
     QObject viu;
-    Finestra f{w, sim, clock, &viu};
+    Finestra f{w, sim, clock, &viu, boxes};
     w.show();
     int desde = 0;
     if (p.dispara) {
@@ -127,7 +152,9 @@ TEST_P(PausesServeTheLink, CommandsKeepTheirOrderAndWaitAndRepliesAreTakenMeanwh
     int i = -1, j = -1;
     ASSERT_TRUE(esperaFins(
         [&] {
-            j = clock.find(p.segon, desde);
+            // The first `segon` after a `primer` (an earlier one is another step's).
+            const int p0 = clock.find(p.primer, desde);
+            j = p0 < 0 ? -1 : clock.find(p.segon, p0 + 1);
             for (int k = j - 1; k >= desde; --k)
                 if (clock.events[k].what == p.primer) {
                     i = k;

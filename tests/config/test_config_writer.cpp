@@ -13,6 +13,7 @@
 #include "core/ReplyDispatcher.h"
 #include "core/Timing.h"
 #include "grid_fixture.h"
+#include "support/AppHarness.h"
 #include "support/ProbeLanguage.h"
 
 #include <QAction>
@@ -123,8 +124,11 @@ struct Writer : ::testing::Test {
             for (int i = before; i < remote.texts.size(); ++i) {
                 const QString cmd = remote.texts[i];
                 if (cmd == QLatin1String("zq+Xxxx=0")) {
-                    if (auto r = restoreAnswer())
-                        disp->dispatch(*r);
+                    if (auto r = restoreAnswer()) {
+                        // The restore's wait ends the write: its timer is off after it.
+                        if (disp->dispatch(*r) == int(ReplyKind::Restored))
+                            esperaFins([this] { return !ctx().TimerGravar.enabled(); }, 5000);
+                    }
                     continue;
                 }
                 const int eq = cmd.indexOf(u'=');

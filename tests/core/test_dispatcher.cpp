@@ -3,6 +3,7 @@
 #include "core/ReplyDispatcher.h"
 #include "core/Timing.h"
 #include "support/SessionRecorder.h"
+#include <QTest>
 
 using namespace korvel;
 
@@ -43,6 +44,8 @@ TEST_P(DispatcherRows, FirstMatchWins)
     f.ctx.st.tempsActu = c.tempsActu;
     f.ctx.st.circuittrobat = c.circuittrobat;
     EXPECT_EQ(f.d.dispatch(c.line), c.row) << c.name;
+    if (c.row == int(ReplyKind::Restored))   // announced after the restore's wait
+        QTest::qWaitFor([&] { return !f.called().isEmpty(); }, 1000);
     if (*c.consumer)
         EXPECT_EQ(f.called(), QStringList{c.consumer}) << c.name;
     else
@@ -331,6 +334,10 @@ TEST(DispatcherHostile, RemoteMessages)
         f.ctx.logSink = [&](const QString& s) { log << s; };
         f.ctx.st.puntercamp = c.puntercamp;
         f.d.dispatchRemoteMessage(c.message);
+        if (c.restores > 0) {   // announced after the restore's wait; a second would follow it
+            QTest::qWaitFor([&] { return f.rec.names.count("restored") >= c.restores; }, 1000);
+            QTest::qWait(10);
+        }
         EXPECT_EQ(f.rec.names.count("restored"), c.restores) << c.name;
         EXPECT_EQ(f.rec.names.count("dumpLine"), c.dumps) << c.name;
         ASSERT_FALSE(log.isEmpty()) << c.name;
